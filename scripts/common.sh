@@ -1,0 +1,43 @@
+# Sourced by the other scripts; moves to the top of the checkout.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+
+install_packages() {
+    local packages missing=() package as_root=()
+    mapfile -t packages < <(grep -Ev '^(#|$)' packages.txt)
+
+    if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+        echo "Not a Debian system. If the build fails, install the equivalents of: ${packages[*]}" >&2
+        return
+    fi
+    for package in "${packages[@]}"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] ||
+            missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages; as root, run: apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+configure() {
+    install_packages
+    [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
+}
+
+# build PRESET [cmake --build options]
+build() {
+    configure "$1"
+    cmake --build --preset "$1" --parallel "$jobs" "${@:2}"
+}
