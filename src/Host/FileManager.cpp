@@ -1,0 +1,43 @@
+#include "Host/FileManager.h"
+
+#include "Host/Links.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace korvane {
+
+FileManager::FileManager(HomeLayout layout, FileURL procRoot)
+    : layout_(std::move(layout)), procRoot_(std::move(procRoot)) {}
+
+std::optional<FileStatus> FileManager::status(const FileURL& url) const {
+    return FileStatus::at(AT_FDCWD, url.path().c_str());
+}
+
+bool FileManager::isDirectory(const FileURL& url) const {
+    struct stat status {};
+    return stat(url.path().c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+FileURL FileManager::resolvingSymbolicLinks(const FileURL& url) const {
+    return korvane::resolvingSymbolicLinks(url);
+}
+
+std::optional<std::string> FileManager::volumeName(const FileStatus& status) const {
+    const std::scoped_lock lock(volumeNamesMutex_);
+    const auto [known, isNew] = volumeNames_.try_emplace({status.mountId, status.device});
+    if (isNew) {
+        for (const Mount& mount : mounts()) {
+            if (mount.id == status.mountId) {
+                known->second = volumeNameOf(mount);
+            }
+        }
+    }
+    return known->second;
+}
+
+bool FileManager::volumeSupportsCaseSensitiveNames(const FileURL& folder) const {
+    return hasCaseSensitiveNames(folder);
+}
+
+} // namespace korvane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Host/Directory.h"
+#include "Host/FileStatus.h"
+#include "Host/HomeLayout.h"
+#include "Host/Mounts.h"
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+/// The engine's way to the user's files, for one home. Threads may share one.
+///
+/// Questions never throw: what cannot be read is absent or false. Actions throw FileError.
+class FileManager {
+public:
+    explicit FileManager(HomeLayout layout, FileURL procRoot = FileURL("/proc"));
+    virtual ~FileManager() = default;
+
+    const HomeLayout& layout() const { return layout_; }
+
+    /// The item itself; a link is not followed.
+    std::optional<FileStatus> status(const FileURL& url) const;
+    /// A link to a folder counts.
+    bool isDirectory(const FileURL& url) const;
+    FileURL resolvingSymbolicLinks(const FileURL& url) const;
+    Directory openDirectory(const FileURL& url) const { return Directory::open(url); }
+
+    std::vector<Mount> mounts() const { return readMounts(procRoot_); }
+    /// The label, else the mount point, of the volume that holds an item.
+    std::optional<std::string> volumeName(const FileStatus& status) const;
+    virtual bool volumeSupportsCaseSensitiveNames(const FileURL& folder) const;
+
+private:
+    HomeLayout layout_;
+    FileURL procRoot_;
+    mutable std::mutex volumeNamesMutex_;
+    mutable std::map<std::pair<std::uint64_t, std::uint64_t>, std::optional<std::string>> volumeNames_;
+};
+
+} // namespace korvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Host/FileURL.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Korvane's own small files. Everything here throws FileError.
+namespace korvane {
+
+enum class FileAccess {
+    /// Only the user: 0600, or 0700 for a folder.
+    ownerOnly,
+    /// Whatever the user's umask allows.
+    standard,
+};
+
+/// The first `maximumBytes` of a regular file. Anything else is refused without being opened.
+std::string readFile(const FileURL& url, std::size_t maximumBytes);
+
+/// Whenever the process or the machine stops, `url` holds the old bytes or the new ones.
+void writeFileAtomically(const FileURL& url, std::string_view bytes, FileAccess access);
+
+/// Makes the folder and its missing parents; those that exist are left as they are.
+void createDirectories(const FileURL& url, FileAccess access);
+
+/// For the host layer. False leaves the reason in `errno`.
+bool writeAll(int descriptor, std::string_view bytes);
+
+} // namespace korvane
