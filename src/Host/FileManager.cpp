@@ -7,8 +7,8 @@
 
 namespace korvane {
 
-FileManager::FileManager(HomeLayout layout, FileURL procRoot)
-    : layout_(std::move(layout)), procRoot_(std::move(procRoot)) {}
+FileManager::FileManager(HomeLayout layout, Clock clock, FileURL procRoot)
+    : layout_(std::move(layout)), clock_(std::move(clock)), procRoot_(std::move(procRoot)) {}
 
 std::optional<FileStatus> FileManager::status(const FileURL& url) const {
     return FileStatus::at(AT_FDCWD, url.path().c_str());

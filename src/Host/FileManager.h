@@ -18,7 +18,7 @@ namespace korvane {
 /// Questions never throw: what cannot be read is absent or false. Actions throw FileError.
 class FileManager {
 public:
-    explicit FileManager(HomeLayout layout, FileURL procRoot = FileURL("/proc"));
+    explicit FileManager(HomeLayout layout, Clock clock = Date::now, FileURL procRoot = FileURL("/proc"));
     virtual ~FileManager() = default;
 
     const HomeLayout& layout() const { return layout_; }
@@ -37,6 +37,7 @@ public:
 
 private:
     HomeLayout layout_;
+    Clock clock_;
     FileURL procRoot_;
     mutable std::mutex volumeNamesMutex_;
     mutable std::map<std::pair<std::uint64_t, std::uint64_t>, std::optional<std::string>> volumeNames_;

@@ -1,0 +1,78 @@
+#include "Host/FileError.h"
+#include "Host/Files.h"
+#include "Host/HomeLayout.h"
+#include "Host/Mounts.h"
+#include "Support/GermanLocale.h"
+#include "Support/TemporaryHome.h"
+
+#include <gmock/gmock.h>
+
+namespace korvane::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using enum UserFolderKind;
+
+TEST(HomeLayout, ResolvesItsFoldersAndIgnoresRelativeVariables) {
+    const TemporaryHome home;
+    home.link(".cache", home.folder("large/cache"));
+    const FileURL linkedHome = home.link("../linked", home.url());
+
+    const auto layout = HomeLayout::make(
+        linkedHome, {.configHome = "relative", .dataHome = linkedHome.appending("data").path()});
+    EXPECT_EQ(layout.home, home.url());
+    EXPECT_EQ(layout.cacheFolder, home.url("large/cache"));
+    EXPECT_EQ(layout.configFolder, home.url(".config"));
+    EXPECT_EQ(layout.trashFolder(), home.url("data/Trash"));
+}
+
+TEST(HomeLayout, AnotherHomeDoesNotBorrowTheRealOnesVariables) {
+    const TemporaryHome home;
+    setenv("XDG_DATA_HOME", "/real/data", 1);
+    EXPECT_EQ(home.layout().dataFolder, home.url(".local/share"));
+    unsetenv("XDG_DATA_HOME");
+}
+
+TEST(HomeLayout, ReadsUserFoldersWithoutAShell) {
+    const TemporaryHome home;
+    home.write(".config/user-dirs.dirs", R"sh(# XDG_MUSIC_DIR="$HOME/Commented"
+XDG_DOWNLOAD_DIR="$HOME/Téléchargements"
+XDG_DESKTOP_DIR="$HOME/"
+  XDG_DOCUMENTS_DIR = "/data/My \"$(docs)\""
+XDG_VIDEOS_DIR="$HOME/Téléchargements/Vidéos"
+XDG_PICTURES_DIR="$HOME/Téléchargements"
+XDG_MUSIC_DIR="$HOMELESS/Music"
+)sh");
+    const auto layout = home.layout();
+    const UserFolder downloaded{downloads, home.url("Téléchargements")};
+    const UserFolder written{documents, FileURL("/data/My \"$(docs)\"")};
+    const UserFolder heard{music, home.url("Music")};
+    EXPECT_THAT(layout.userFolders,
+                ElementsAre(downloaded, written, UserFolder{movies, home.url("Téléchargements/Vidéos")},
+                            UserFolder{pictures, downloaded.url}, heard));
+    EXPECT_THAT(layout.distinctUserFolders(), ElementsAre(downloaded, written, heard));
+}
+
+TEST(Mounts, NameAVolumeByItsLabelElseByItsMountPoint) {
+    const TemporaryHome home;
+    const FileURL device = home.file("dev/sdb1", 0);
+    home.link("labels/My\\x20Disk", device);
+    home.write("proc/self/mountinfo", "21 1 8:17 / /mnt/a\\040b rw shared:1 - ext4 " + device.path() +
+                                          " rw\ngarbled - line\n22 1 0:5 / /mnt/c\\134 rw - tmpfs  rw\n");
+
+    const auto mounts = readMounts(home.url("proc"));
+    ASSERT_EQ(mounts.size(), 2U);
+    EXPECT_EQ(mounts[0].id, 21U);
+    EXPECT_EQ(mounts[0].point, FileURL("/mnt/a b"));
+    EXPECT_EQ(volumeNameOf(mounts[0], home.url("labels")), "My Disk");
+    EXPECT_EQ(volumeNameOf(mounts[1], home.url("labels")), "/mnt/c\\");
+    EXPECT_TRUE(readMounts(home.url("missing")).empty());
+}
+
+TEST(FileError, IsEnglishWhateverTheLocale) {
+    const GermanLocale german;
+    EXPECT_STREQ(FileError(EACCES, FileURL("/a\xFF")).what(), "Permission denied: /a\\xFF");
+}
+
+} // namespace
+} // namespace korvane::testing
