@@ -1,6 +1,8 @@
 #include "Host/FileManager.h"
 
+#include "Host/CheckedChange.h"
 #include "Host/Links.h"
+#include "Host/Trash/TrashFolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,6 +40,23 @@ std::optional<std::string> FileManager::volumeName(const FileStatus& status) con
 
 bool FileManager::volumeSupportsCaseSensitiveNames(const FileURL& folder) const {
     return hasCaseSensitiveNames(folder);
+}
+
+TrashedItem FileManager::trashItem(const FileURL& url, const FileStatus& expected) const {
+    return moveToTrash(url, expected, layout_, clock_);
+}
+
+void FileManager::restoreItem(const FileURL& trashedURL, const FileURL& destination,
+                              const FileStatus& expected) const {
+    restoreFromTrash(trashedURL, destination, expected);
+}
+
+void FileManager::removeItem(const FileURL& url, const FileStatus& expected) const {
+    removeChecked({Directory::open(url.parent()), url.lastPathComponent()}, expected);
+}
+
+std::vector<FileURL> FileManager::trashRoots(const FileURL& folder) const {
+    return TrashFolder::existingFilesFolders(folder, layout_);
 }
 
 } // namespace korvane

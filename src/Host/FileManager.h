@@ -4,6 +4,7 @@
 #include "Host/FileStatus.h"
 #include "Host/HomeLayout.h"
 #include "Host/Mounts.h"
+#include "Host/Trash/Trash.h"
 
 #include <map>
 #include <mutex>
@@ -34,6 +35,16 @@ public:
     /// The label, else the mount point, of the volume that holds an item.
     std::optional<std::string> volumeName(const FileStatus& status) const;
     virtual bool volumeSupportsCaseSensitiveNames(const FileURL& folder) const;
+
+    // Each action takes the status that its caller validated, and throws ItemChangedError if it finds
+    // anything else. None follows a link, copies, or replaces what is there.
+    virtual TrashedItem trashItem(const FileURL& url, const FileStatus& expected) const;
+    virtual void restoreItem(const FileURL& trashedURL, const FileURL& destination,
+                             const FileStatus& expected) const;
+    virtual void removeItem(const FileURL& url, const FileStatus& expected) const;
+
+    /// The existing folders that may hold what was moved to the Trash from `folder`.
+    std::vector<FileURL> trashRoots(const FileURL& folder) const;
 
 private:
     HomeLayout layout_;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -101,6 +102,13 @@ void TemporaryHome::setModified(std::string_view relativePath, double unixSecond
 
 void TemporaryHome::makeOld(std::string_view relativePath) const {
     setModified(relativePath, std::floor(Date::now().unixSeconds()) - 30 * day);
+}
+
+void TemporaryHome::awaitNextTick() const {
+    const auto stamp = [this] { return fs::last_write_time(file("../tick", 1).path()); };
+    for (const auto start = stamp(); stamp() == start;) {
+        std::this_thread::yield();
+    }
 }
 
 void TemporaryHome::remove(std::string_view relativePath) const {

@@ -42,6 +42,8 @@ public:
     /// Sets the modification time of the item and of everything in it.
     void setModified(std::string_view relativePath, double unixSeconds) const;
     void makeOld(std::string_view relativePath = {}) const;
+    /// File times move in ticks of some milliseconds. What is made after this call is born in a later one.
+    void awaitNextTick() const;
     void remove(std::string_view relativePath) const;
     void rename(std::string_view from, std::string_view to) const;
 

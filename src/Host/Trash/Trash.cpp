@@ -1,0 +1,45 @@
+#include "Host/Trash/Trash.h"
+
+#include "Host/CheckedChange.h"
+#include "Host/Trash/TrashFolder.h"
+#include "Host/Trash/TrashRecord.h"
+
+#include <cerrno>
+
+namespace korvane {
+
+TrashedItem moveToTrash(const FileURL& url, const FileStatus& expected, const HomeLayout& layout,
+                        const Clock& clock) {
+    const Directory parent = Directory::open(url.parent());
+    const Place source{parent, url.lastPathComponent()};
+    verifyUnchanged(source, expected);
+
+    const auto trash = TrashFolder::serving(parent, layout);
+    if (!trash) {
+        throw FileError(ENOTSUP, "No usable Trash on the volume of this item", url);
+    }
+    const Place target{trash->files, TrashRecord::create(*trash, url, clock())};
+    try {
+        return {target.url(), moveChecked(source, target, expected)};
+    } catch (const ItemStrandedError&) {
+        // Its record is what lets the user get it back.
+        throw;
+    } catch (const FileError&) {
+        TrashRecord::remove(trash->info, target.name);
+        throw;
+    }
+}
+
+void restoreFromTrash(const FileURL& trashedURL, const FileURL& destination, const FileStatus& expected) {
+    const Directory trash = Directory::open(trashedURL.parent().parent());
+    const Directory files = trash.openChild(trashedURL.parent().lastPathComponent());
+    const Directory info = trash.openChild(TrashFolder::infoName);
+    const Directory parent = Directory::open(destination.parent());
+
+    const Place source{files, trashedURL.lastPathComponent()};
+    verifyUnchanged(source, expected);
+    moveChecked(source, {parent, destination.lastPathComponent()}, expected);
+    TrashRecord::remove(info, source.name);
+}
+
+} // namespace korvane

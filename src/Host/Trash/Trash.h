@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Host/Date.h"
+#include "Host/FileStatus.h"
+#include "Host/HomeLayout.h"
+
+// The freedesktop.org Trash. Both functions throw FileError.
+namespace korvane {
+
+struct TrashedItem {
+    FileURL url;
+    /// Right after the move.
+    FileStatus status;
+};
+
+/// Whenever the process stops, the item is in its place, or in the Trash with its record.
+TrashedItem moveToTrash(const FileURL& url, const FileStatus& expected, const HomeLayout& layout,
+                        const Clock& clock);
+
+/// The record plays no part in where the item goes; it is only removed afterwards.
+void restoreFromTrash(const FileURL& trashedURL, const FileURL& destination, const FileStatus& expected);
+
+} // namespace korvane
