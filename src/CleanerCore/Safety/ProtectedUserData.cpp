@@ -93,6 +93,11 @@ bool ProtectedUserDataTracker::isProtected(std::string_view name, std::size_t de
     return push(name);
 }
 
+bool ProtectedUserDataTracker::isNoTouch(const DirectoryWalker::Step& step) {
+    return isProtected(step.name, step.depth) ||
+           (step.event == DirectoryWalker::Event::entry && step.status.isMountPoint);
+}
+
 bool ProtectedUserDataTracker::push(std::string_view name) {
     const bool isInProtectedFolder = levels_.back().isProtected;
     lowercasedPath_ += '/';

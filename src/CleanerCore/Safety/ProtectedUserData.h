@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Host/DirectoryWalker.h"
 #include "Host/FileURL.h"
 #include "Host/HomeLayout.h"
 
@@ -29,6 +30,8 @@ public:
 
     /// `depth` is 1 for the top's own entries; a deeper entry lies in the last one given at `depth - 1`.
     bool isProtected(std::string_view name, std::size_t depth);
+    /// A mount point counts too: it would go into the Trash with its folder, and be erased with it.
+    bool isNoTouch(const DirectoryWalker::Step& step);
 
 private:
     struct Level {

@@ -80,8 +80,7 @@ const char* ChildEvaluator::reasonNotToOpen(const std::string& name, const FileU
     if (childrenHoldingRoots_.contains(name)) {
         return Reason::scanRootNotCandidate;
     }
-    // A mount would travel into the Trash with its folder. The table also knows of those in hidden
-    // folders and packages, which the walk may not enter.
+    // The mount table also knows of mounts in hidden folders and packages, which the walk may not enter.
     if (status.isMountPoint || childrenHoldingMounts_.contains(name)) {
         return Reason::containsProtectedUserData;
     }
@@ -136,8 +135,7 @@ void ChildEvaluator::walk(const Directory& folder, DirectoryInventory& inventory
         if (++count == 1 || count % context_.configuration.inventoryProgressItemInterval == 0) {
             progress(walker.url());
         }
-        if (protection.isProtected(step->name, step->depth) ||
-            (step->event == entry && step->status.isMountPoint)) {
+        if (protection.isNoTouch(*step)) {
             inventory.holdsProtectedUserData = true;
             break;
         }

@@ -1,0 +1,91 @@
+#include "CleanerCore/Cleanup/CleaningService.h"
+
+#include "CleanerCore/Cleanup/CleanupValidation.h"
+#include "CleanerCore/Cleanup/FailureReason.h"
+#include "CleanerCore/Safety/ProtectedUserData.h"
+#include "CleanerCore/Safety/SafePathPolicy.h"
+
+namespace korvane {
+
+struct CleaningService::Run {
+    SafePathPolicy pathPolicy;
+    const CleanupEligibilityPolicy& eligibilityPolicy;
+    CleaningMode mode;
+    const std::stop_token& stop;
+};
+
+CleanResult CleaningService::clean(std::span<const CleanupCandidate> candidates,
+                                   std::span<const ScanLocation> locations, CleaningMode mode,
+                                   const CleanupEligibilityPolicy& eligibilityPolicy,
+                                   const std::stop_token& stop) const {
+    const Run run{SafePathPolicy(rootURLsOf(locations), fileManager_), eligibilityPolicy, mode, stop};
+    CleanResult result;
+    for (const CleanupCandidate& candidate : candidates) {
+        try {
+            auto cleaned = stop.stop_requested() ? std::nullopt : cleanOne(candidate, run);
+            if (!cleaned) {
+                result.wasCancelled = true;
+                break;
+            }
+            result.cleanedItems.push_back(std::move(*cleaned));
+        } catch (const CleaningError& refusal) {
+            result.failedItems.push_back({candidate, refusal.errorDescription()});
+        } catch (const FileError& error) {
+            result.failedItems.push_back(
+                {candidate, failureReason(error, CleaningError::cleanupCandidateChanged)});
+        }
+    }
+    return result;
+}
+
+// A scan result can be days old, so nothing it recorded is trusted here.
+std::optional<CleanedItem> CleaningService::cleanOne(const CleanupCandidate& candidate,
+                                                     const Run& run) const {
+    const auto* root = run.eligibilityPolicy.eligibleRoot(candidate.url, fileManager_);
+    if (!root || isProtectedUserDataPath(candidate.url, fileManager_.layout())) {
+        throw CleaningError(CleaningError::pathNotAllowed, candidate.url);
+    }
+    run.pathPolicy.validateCleanupTarget(candidate.url);
+
+    const auto snapshot =
+        makeValidationSnapshot(candidate.url, root->validationOptions, fileManager_, run.stop);
+    if (!snapshot) {
+        return std::nullopt;
+    }
+    if (snapshot->noTouchDescendantURL) {
+        throw CleaningError(CleaningError::protectedUserData, *snapshot->noTouchDescendantURL);
+    }
+    verifyCandidateUnchanged(candidate, *snapshot, fileManager_);
+
+    // The walk may have taken seconds.
+    run.pathPolicy.validateCleanupTarget(candidate.url);
+    if (run.stop.stop_requested()) {
+        return std::nullopt;
+    }
+    CleanedItem cleaned = act(candidate, snapshot->status, run.mode);
+    verifyAfterOperation(candidate);
+    return cleaned;
+}
+
+CleanedItem CleaningService::act(const CleanupCandidate& candidate, const FileStatus& validated,
+                                 CleaningMode mode) const {
+    if (mode == CleaningMode::deletePermanently) {
+        fileManager_.removeItem(candidate.url, validated);
+        return {.candidate = candidate};
+    }
+    const TrashedItem trashed = fileManager_.trashItem(candidate.url, validated);
+    return {.candidate = candidate,
+            .destinationURL = trashed.url,
+            .restoreSourceRootURL = trashed.url.parent(),
+            .restoreSourceIdentity = FileResourceIdentity::of(trashed.status, fileManager_)};
+}
+
+// A running program may make its cache again at once; only the same item still being there is a failure.
+void CleaningService::verifyAfterOperation(const CleanupCandidate& candidate) const {
+    const auto remaining = FileResourceIdentity::capture(candidate.url, fileManager_);
+    if (remaining && (!candidate.resourceIdentity || remaining == candidate.resourceIdentity)) {
+        throw CleaningError(CleaningError::cleanupPostOperationVerificationFailed, candidate.url);
+    }
+}
+
+} // namespace korvane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CleanerCore/Cleanup/CleanResult.h"
+#include "CleanerCore/Cleanup/CleaningMode.h"
+#include "CleanerCore/Safety/CleanupEligibilityPolicy.h"
+#include "CleanerCore/Scan/ScanLocation.h"
+#include "Host/FileManager.h"
+
+#include <optional>
+#include <span>
+#include <stop_token>
+
+namespace korvane {
+
+/// Checks each chosen candidate again, and only then moves it to the Trash or removes it.
+class CleaningService {
+public:
+    explicit CleaningService(const FileManager& fileManager) : fileManager_(fileManager) {}
+
+    /// One item's failure never stops the others. Cancelling takes effect before the next change on disk.
+    CleanResult clean(std::span<const CleanupCandidate> candidates, std::span<const ScanLocation> locations,
+                      CleaningMode mode, const CleanupEligibilityPolicy& eligibilityPolicy,
+                      const std::stop_token& stop = {}) const;
+
+private:
+    struct Run;
+
+    /// None when the run was cancelled before the item was touched.
+    std::optional<CleanedItem> cleanOne(const CleanupCandidate& candidate, const Run& run) const;
+    CleanedItem act(const CleanupCandidate& candidate, const FileStatus& validated, CleaningMode mode) const;
+    void verifyAfterOperation(const CleanupCandidate& candidate) const;
+
+    const FileManager& fileManager_;
+};
+
+} // namespace korvane
