@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Host/FileDescriptor.h"
+#include "Host/FileURL.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+/// The sole right, among threads and processes, to replace one of Korvane's own files.
+///
+/// The lock is on the folder: it outlasts the file's replacement, and needs no room on the disk. So a
+/// thread must not hold two for one folder. Everything here throws FileError.
+class LockedFile {
+public:
+    /// Waits for the lock. The folder must exist; the file need not.
+    explicit LockedFile(FileURL url);
+    LockedFile(const LockedFile&) = delete;
+    ~LockedFile();
+
+    /// Leaves the old bytes or the new ones, whenever the process stops. Only the user may read the new file.
+    ///
+    /// With `setAsideName`, the old item lives on under that name in the same folder. If it cannot, as when
+    /// the name is taken, nothing changes.
+    void replace(std::string_view bytes, const std::optional<std::string>& setAsideName = {}) const;
+
+private:
+    FileURL url_;
+    FileDescriptor folder_;
+};
+
+} // namespace korvane
