@@ -2,6 +2,7 @@
 
 #include "CleanerCore/Cleanup/CleanResult.h"
 #include "CleanerCore/Cleanup/CleaningMode.h"
+#include "CleanerCore/Cleanup/RestoreResult.h"
 #include "Host/Date.h"
 #include "Host/Uuid.h"
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace korvane {
+
+struct ReportExportRedactionMemo;
 
 enum class CleanupAuditOperation { clean, restore };
 
@@ -58,8 +61,27 @@ struct CleanupAuditEntry {
 
     /// Cuts the three lists to their limits.
     static CleanupAuditEntry make(CleanupAuditEntry fields);
+    static CleanupAuditEntry forClean(const CleanResult& cleanResult, CleaningMode mode,
+                                      const std::vector<CleanupCandidate>& requestedCandidates,
+                                      CleanupAuditSource source, Date occurredAt);
+    static CleanupAuditEntry forRestore(const RestoreResult& restoreResult,
+                                        const std::vector<CleanedItem>& requestedItems,
+                                        CleanupAuditSource source, Date occurredAt);
 
     CleanupAuditEntry withChainLink(CleanupAuditChainLink link) const;
+
+    /// Covers neither the two lists of texts nor, of a cleaned item, more than its two paths and its size.
+    std::string entryDigest(const std::optional<std::string>& previousEntryDigest) const;
+    CleanupAuditEntry linked(const std::optional<std::string>& previousEntryDigest) const;
+    bool hasValidEntryDigest() const;
+    /// Links a newest-first list afresh, without a look at its old links.
+    static std::vector<CleanupAuditEntry> rechained(std::vector<CleanupAuditEntry> entries);
+
+    /// The form that is stored and shown: no sample paths, a token for each reason that names a path, and
+    /// only the items that a restore can use. Sanitizing it again changes nothing.
+    CleanupAuditEntry sanitizedForStorage() const;
+    CleanupAuditEntry sanitizedForStorage(ReportExportRedactionMemo& memo) const;
+    std::vector<CleanedItem> storableCleanedItems() const;
 
     /// Newest first; at one instant, the greater id first. For a stable sort.
     static bool auditLogOrder(const CleanupAuditEntry& left, const CleanupAuditEntry& right);
@@ -68,5 +90,11 @@ struct CleanupAuditEntry {
 
     bool operator==(const CleanupAuditEntry&) const = default;
 };
+
+void to_json(Json& json, const CleanupAuditChainLink& link);
+void from_json(const Json& json, CleanupAuditChainLink& link);
+void to_json(Json& json, const CleanupAuditEntry& entry);
+/// Cleaned items or a link that cannot be read are left out, and do not fail the entry.
+void from_json(const Json& json, CleanupAuditEntry& entry);
 
 } // namespace korvane

@@ -1,0 +1,183 @@
+#include "CleanerCore/Audit/CleanupAuditStore.h"
+
+#include "CleanerCore/Audit/CleanupAuditChain.h"
+#include "CleanerCore/Audit/CleanupAuditLogCoding.h"
+#include "CleanerCore/Export/ReportExportRedaction.h"
+#include "Host/Files.h"
+#include "Host/LockedFile.h"
+#include "Host/PrivateFolders.h"
+
+#include <algorithm>
+
+namespace korvane {
+namespace {
+
+using Entries = std::vector<CleanupAuditEntry>;
+
+constexpr std::size_t maximumBytes = CleanupAuditStore::maximumFileBytes;
+
+struct StoredLog {
+    /// In audit-log order. None when the file is missing, empty or of no use.
+    std::optional<Entries> entries;
+    /// Present when writing over the file would lose something.
+    std::optional<std::string> setAsideReason;
+};
+
+void sortNewestFirst(Entries& entries) {
+    std::stable_sort(entries.begin(), entries.end(), CleanupAuditEntry::auditLogOrder);
+}
+
+void keepNewest(Entries& entries, std::int64_t limit) {
+    entries.resize(std::clamp<std::int64_t>(limit, 0, std::ssize(entries)));
+}
+
+// One memo for the list, so that a reason gets the same token in every entry.
+void sanitize(Entries& entries) {
+    ReportExportRedactionMemo memo;
+    for (CleanupAuditEntry& entry : entries) {
+        entry = entry.sanitizedForStorage(memo);
+    }
+}
+
+// Leaves in `entries` those that the bytes hold.
+std::string encodeForStorage(Entries& entries, std::int64_t retention) {
+    keepNewest(entries, retention);
+    auto encoded = encodeAuditEntries(entries, maximumBytes);
+    entries.resize(encoded.entryCount);
+    return std::move(encoded.bytes);
+}
+
+StoredLog readLog(const FileURL& url) {
+    std::string bytes;
+    try {
+        bytes = readFile(url, maximumBytes + 1);
+    } catch (const FileError& error) {
+        return error.is(std::errc::no_such_file_or_directory) ? StoredLog{}
+                                                              : StoredLog{.setAsideReason = "unreadable"};
+    }
+    if (bytes.empty()) {
+        return {};
+    }
+    if (bytes.size() > maximumBytes) {
+        return {.setAsideReason = "oversized"};
+    }
+
+    StoredLog log;
+    auto decoded = decodeAuditEntries(bytes);
+    if (!decoded || decoded->didDropAnything) {
+        log.setAsideReason = "undecodable";
+    }
+    if (decoded) {
+        sortNewestFirst(decoded->entries);
+        log.entries = std::move(decoded->entries);
+    }
+    return log;
+}
+
+std::optional<std::string> setAsideName(const StoredLog& log, const FileURL& url, const Clock& clock) {
+    if (!log.setAsideReason) {
+        return std::nullopt;
+    }
+    const auto seconds = static_cast<std::int64_t>(clock().unixSeconds());
+    return url.lastPathComponent() + '.' + *log.setAsideReason + '-' + std::to_string(seconds) + '-' +
+           Uuid::random().uuidString();
+}
+
+Entries inserting(const CleanupAuditEntry& entry, Entries entries, std::int64_t limit) {
+    const auto place = std::ranges::lower_bound(entries, entry, CleanupAuditEntry::auditLogOrder);
+    const auto position = place - entries.begin();
+    entries.insert(place, entry);
+    // Sanitizing can change what the digest covers, so it comes first.
+    sanitize(entries);
+    // An entry too old to be kept is no reason to relink the others.
+    if (position < limit) {
+        linkInsertedEntry(entries, position);
+    }
+    return entries;
+}
+
+std::optional<FileError> errorOf(auto action) {
+    try {
+        action();
+        return std::nullopt;
+    } catch (const FileError& error) {
+        return error;
+    }
+}
+
+} // namespace
+
+FileURL CleanupAuditStore::defaultFileURL(const HomeLayout& layout) {
+    FileURL folder = layout.applicationDataFolder();
+    if (!isFolderAvailable(folder)) {
+        // Without a safe fallback the location stands, and each append says why it was not saved.
+        if (const auto fallback = privateTemporaryFolder(layout)) {
+            folder = fallback->appending(folder.lastPathComponent());
+        }
+    }
+    return folder.appending("cleanup-audit-log.json");
+}
+
+CleanupAuditStore::CleanupAuditStore(FileURL fileURL, Clock clock)
+    : fileURL_(std::move(fileURL)), clock_(std::move(clock)) {}
+
+Entries CleanupAuditStore::loadEntries(std::int64_t limit) const {
+    if (limit < 1) {
+        return {};
+    }
+    // The file is always whole, so without the lock it can still be read, only not rewritten.
+    std::optional<LockedFile> file;
+    errorOf([&] { file.emplace(fileURL_); });
+    StoredLog log = readLog(fileURL_);
+    if (!log.entries) {
+        return {};
+    }
+
+    Entries entries = std::move(*log.entries);
+    sanitize(entries);
+    const std::string bytes = encodeForStorage(entries, std::max(limit, defaultEntryLimit));
+    if (file) {
+        // A failure leaves the old file, which reads the same next time.
+        errorOf([&] { file->replace(bytes, setAsideName(log, fileURL_, clock_)); });
+    }
+    keepNewest(entries, limit);
+    return entries;
+}
+
+CleanupAuditStore::AppendResult CleanupAuditStore::append(const CleanupAuditEntry& entry,
+                                                          std::int64_t limit) const {
+    if (limit < 1) {
+        return {.saveError = errorOf([&] { save({}); })};
+    }
+    AppendResult result;
+    std::optional<LockedFile> file;
+    result.saveError = errorOf([&] {
+        createDirectories(fileURL_.parent(), FileAccess::ownerOnly);
+        file.emplace(fileURL_);
+    });
+    StoredLog log = readLog(fileURL_);
+    result.entries = inserting(entry, std::move(log.entries).value_or(Entries()), limit);
+    keepNewest(result.entries, limit);
+
+    // Making room for an entry that can never fit would empty the log.
+    const auto added = std::ranges::find(result.entries, entry.id, &CleanupAuditEntry::id);
+    if (added != result.entries.end() && encodeAuditEntries({*added}, maximumBytes).entryCount == 0) {
+        result.saveError = FileError(static_cast<int>(std::errc::file_too_large), fileURL_);
+        return result;
+    }
+    const std::string bytes = encodeForStorage(result.entries, limit);
+    if (file) {
+        result.saveError = errorOf([&] { file->replace(bytes, setAsideName(log, fileURL_, clock_)); });
+    }
+    return result;
+}
+
+void CleanupAuditStore::save(Entries entries, std::int64_t limit) const {
+    sortNewestFirst(entries);
+    sanitize(entries);
+    entries = CleanupAuditEntry::rechained(std::move(entries));
+    createDirectories(fileURL_.parent(), FileAccess::ownerOnly);
+    LockedFile(fileURL_).replace(encodeForStorage(entries, limit));
+}
+
+} // namespace korvane

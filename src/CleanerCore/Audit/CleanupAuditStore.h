@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CleanerCore/Audit/CleanupAuditEntry.h"
+#include "Host/FileError.h"
+#include "Host/HomeLayout.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace korvane {
+
+/// The only reader and writer of the audit log. Its lists are newest first, and in storage form.
+///
+/// It holds nothing but the location, and any number of threads and processes may use one file. Every call
+/// waits for the disk and for the others, so none belongs on the interface thread.
+///
+/// Neither a load nor an append writes over what it could not read: the old file is first kept beside the
+/// log, under a name with the reason and the time.
+class CleanupAuditStore {
+public:
+    static constexpr std::int64_t defaultEntryLimit = 100;
+    /// A larger file is not read, and the oldest entries give way so that none is written.
+    static constexpr std::size_t maximumFileBytes = 1'048'576;
+
+    struct AppendResult {
+        /// What the log holds now, or would hold had it been saved.
+        std::vector<CleanupAuditEntry> entries;
+        /// Why it was not saved.
+        std::optional<FileError> saveError;
+    };
+
+    /// In the data folder. Only where that cannot be made, in a private temporary folder, which this makes.
+    static FileURL defaultFileURL(const HomeLayout& layout);
+
+    explicit CleanupAuditStore(FileURL fileURL, Clock clock = Date::now);
+
+    const FileURL& fileURL() const { return fileURL_; }
+
+    /// Empty when the file is missing or of no use; any other is rewritten in its normal form.
+    std::vector<CleanupAuditEntry> loadEntries(std::int64_t limit = defaultEntryLimit) const;
+    /// Keeps the newest `limit` entries; a limit below 1 empties the log.
+    AppendResult append(const CleanupAuditEntry& entry, std::int64_t limit = defaultEntryLimit) const;
+    /// Replaces the log, and links it afresh. Throws FileError.
+    void save(std::vector<CleanupAuditEntry> entries, std::int64_t limit = defaultEntryLimit) const;
+
+private:
+    FileURL fileURL_;
+    Clock clock_;
+};
+
+} // namespace korvane
