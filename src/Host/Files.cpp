@@ -47,16 +47,27 @@ std::string readFile(const FileURL& url, std::size_t maximumBytes) {
 
 void writeFileAtomically(const FileURL& url, std::string_view bytes, FileAccess access) {
     const FileURL temporary = url.parent().appending(".korvane-" + Uuid::random().uuidString() + ".tmp");
+    writeFileThrough(temporary, url, bytes, access, [] {});
+}
+
+void writeFileThrough(const FileURL& temporary, const FileURL& url, std::string_view bytes, FileAccess access,
+                      const std::function<void()>& beforeReplacing) {
     const FileDescriptor file(open(temporary.path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                                    access == FileAccess::ownerOnly ? 0600 : 0666));
     if (!file) {
         throw FileError(errno, url);
     }
-    if (!writeAll(file.get(), bytes) || fsync(file.get()) != 0 ||
-        std::rename(temporary.path().c_str(), url.path().c_str()) != 0) {
-        const int error = errno;
+    try {
+        if (!writeAll(file.get(), bytes) || fsync(file.get()) != 0) {
+            throw FileError(errno, url);
+        }
+        beforeReplacing();
+        if (std::rename(temporary.path().c_str(), url.path().c_str()) != 0) {
+            throw FileError(errno, url);
+        }
+    } catch (const FileError&) {
         unlink(temporary.path().c_str());
-        throw FileError(error, url);
+        throw;
     }
     // The file is in place either way; this only makes the new name outlast a power cut.
     if (const FileDescriptor folder{open(url.parent().path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)}) {

@@ -3,6 +3,7 @@
 #include "Host/FileURL.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,11 @@ void writeFileAtomically(const FileURL& url, std::string_view bytes, FileAccess 
 
 /// Makes the folder and its missing parents; those that exist are left as they are.
 void createDirectories(const FileURL& url, FileAccess access);
+
+/// For the host layer: the atomic write by way of the given file, which must not exist. `beforeReplacing`
+/// runs once the bytes are on the disk; if it throws, nothing is replaced.
+void writeFileThrough(const FileURL& temporary, const FileURL& url, std::string_view bytes, FileAccess access,
+                      const std::function<void()>& beforeReplacing);
 
 /// For the host layer. False leaves the reason in `errno`.
 bool writeAll(int descriptor, std::string_view bytes);
