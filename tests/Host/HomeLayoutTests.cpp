@@ -26,11 +26,19 @@ TEST(HomeLayout, ResolvesItsFoldersAndIgnoresRelativeVariables) {
     EXPECT_EQ(layout.trashFolder(), home.url("data/Trash"));
 }
 
-TEST(HomeLayout, AnotherHomeDoesNotBorrowTheRealOnesVariables) {
+TEST(HomeLayout, OnlyTheRealHomeFollowsTheVariables) {
     const TemporaryHome home;
-    setenv("XDG_DATA_HOME", "/real/data", 1);
-    EXPECT_EQ(home.layout().dataFolder, home.url(".local/share"));
-    unsetenv("XDG_DATA_HOME");
+    // The real home is resolved once, so this needs a process of its own.
+    const auto printDataFolders = [&] {
+        setenv("HOME", home.folder("real").path().c_str(), 1);
+        setenv("XDG_DATA_HOME", home.url("data").path().c_str(), 1);
+        const HomeLayout& real = HomeLayout::current();
+        for (const FileURL& url : {real.home, real.dataFolder, home.layout().dataFolder}) {
+            std::cerr << url.relativePath(home.url()) << ';';
+        }
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(printDataFolders(), ::testing::ExitedWithCode(0), "^real;data;.local/share;$");
 }
 
 TEST(HomeLayout, ReadsUserFoldersWithoutAShell) {
