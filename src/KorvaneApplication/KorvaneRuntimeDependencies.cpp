@@ -12,14 +12,17 @@ std::shared_ptr<const FileManager> KorvaneRuntimeDependencies::defaultFileManage
 
 KorvaneRuntimeDependencies KorvaneRuntimeDependencies::live(RunningApplications runningApplications,
                                                             const FileManagerProvider& fileManagerProvider) {
-    const auto scan = [fileManagerProvider](auto locations, const auto& progress, const auto& stop) {
+    KorvaneRuntimeDependencies dependencies;
+    dependencies.scan = [fileManagerProvider](auto locations, const auto& progress, const auto& stop) {
         const auto fileManager = fileManagerProvider();
         // The threads last as long as the scan, so an idle Korvane has none.
         ThreadPool pool;
         return StorageScanner(*fileManager, {}, &pool).scan(locations, Date::now(), progress, stop);
     };
-    return {scan, liveCleanup(fileManagerProvider), liveRestore(fileManagerProvider),
-            std::move(runningApplications)};
+    dependencies.cleanup = liveCleanup(fileManagerProvider);
+    dependencies.restore = liveRestore(fileManagerProvider);
+    dependencies.runningApplications = std::move(runningApplications);
+    return dependencies;
 }
 
 KorvaneRuntimeDependencies::Cleanup
