@@ -1,5 +1,6 @@
 #include "Host/Directory.h"
 
+#include "Host/Links.h"
 #include "Host/NameReader.h"
 
 #include <cerrno>
@@ -17,6 +18,9 @@ Directory::Directory(FileDescriptor descriptor, FileURL url)
     : descriptor_(std::move(descriptor)), url_(std::move(url)) {}
 
 Directory Directory::open(const FileURL& url) {
+    if (FileDescriptor held = holdWithoutLinks(url, O_DIRECTORY)) {
+        return {std::move(held), url};
+    }
     FileDescriptor top(::open("/", holdFlags));
     if (!top) {
         throw FileError(errno, url);

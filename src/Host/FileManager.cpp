@@ -25,6 +25,10 @@ FileURL FileManager::resolvingSymbolicLinks(const FileURL& url) const {
     return korvane::resolvingSymbolicLinks(url);
 }
 
+bool FileManager::isSurelyFreeOfLinks(const FileURL& url) const {
+    return static_cast<bool>(holdWithoutLinks(url));
+}
+
 std::optional<std::string> FileManager::volumeName(const FileStatus& status) const {
     const std::scoped_lock lock(volumeNamesMutex_);
     const auto [known, isNew] = volumeNames_.try_emplace({status.mountId, status.device});

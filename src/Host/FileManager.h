@@ -29,6 +29,8 @@ public:
     /// A link to a folder counts.
     bool isDirectory(const FileURL& url) const;
     FileURL resolvingSymbolicLinks(const FileURL& url) const;
+    /// A quick proof that the item exists and no part of its path is a link. False proves nothing.
+    bool isSurelyFreeOfLinks(const FileURL& url) const;
     Directory openDirectory(const FileURL& url) const { return Directory::open(url); }
 
     std::vector<Mount> mounts() const { return readMounts(procRoot_); }

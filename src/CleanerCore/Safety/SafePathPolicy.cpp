@@ -62,6 +62,9 @@ bool isInOwnHome(const FileURL& key, const FileURL& home) {
 
 std::optional<CleaningError> firstLinkOnWay(const FileURL& url, std::size_t trustedComponents,
                                             const FileManager& fileManager) {
+    if (fileManager.isSurelyFreeOfLinks(url)) {
+        return std::nullopt;
+    }
     FileURL way;
     std::size_t position = 0;
     for (const std::string_view name : url.components()) {
