@@ -29,11 +29,11 @@ bool hasCategory(char32_t scalar, std::uint32_t mask) {
     return (U_GET_GC_MASK(static_cast<UChar32>(scalar)) & mask) != 0;
 }
 
+} // namespace
+
 bool isAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char byte) { return byte < 0x80; });
 }
-
-} // namespace
 
 bool isValidUtf8(std::string_view bytes) {
     bool isValid = true;

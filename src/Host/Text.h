@@ -8,6 +8,7 @@
 // UTF-8 text. Nothing here depends on the process locale.
 namespace korvane {
 
+bool isAscii(std::string_view text);
 bool isValidUtf8(std::string_view bytes);
 
 /// Valid UTF-8 for any bytes: one that belongs to no character is shown as `\xFF`.
