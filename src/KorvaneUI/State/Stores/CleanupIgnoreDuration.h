@@ -1,0 +1,22 @@
+#pragma once
+
+#include "CleanerCore/Scan/CleanupCandidate.h"
+
+#include <optional>
+#include <vector>
+
+namespace korvane {
+
+enum class CleanupIgnoreDuration { oneDay, oneWeek, untilShownAgain };
+
+constexpr auto rawValues(CleanupIgnoreDuration) {
+    return rawValueList("oneDay", "oneWeek", "untilShownAgain");
+}
+
+std::optional<Date> expirationDate(CleanupIgnoreDuration duration, Date start);
+
+/// What needs a manual review can be snoozed, but not hidden for good.
+std::vector<CleanupIgnoreDuration> availableIgnoreDurations(const CleanupCandidate& candidate);
+CleanupIgnoreDuration defaultIgnoreDuration(const CleanupCandidate& candidate);
+
+} // namespace korvane
