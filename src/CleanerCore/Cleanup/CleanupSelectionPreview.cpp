@@ -21,6 +21,25 @@ bool comesBefore(const CleanupPreviewCategorySummary& left, const CleanupPreview
                                      : rawValue(left.category) < rawValue(right.category);
 }
 
+CleanupSelectionPreview previewOf(const auto& items, auto candidateOf) {
+    CleanupSelectionPreview preview{.count = std::ssize(items)};
+    auto& summaries = preview.categorySummaries;
+    for (const CleanupCategory category : allCases<CleanupCategory>()) {
+        summaries.push_back({.category = category});
+    }
+    for (const auto& item : items) {
+        const CleanupCandidate& candidate = candidateOf(item);
+        preview.bytes = saturatingAdd(preview.bytes, candidate.sizeBytes);
+        ++counter(preview.safetyBreakdown, candidate.safety);
+        auto& summary = summaries[static_cast<std::size_t>(candidate.category)];
+        ++summary.count;
+        summary.bytes = saturatingAdd(summary.bytes, candidate.sizeBytes);
+    }
+    std::erase_if(summaries, [](const auto& summary) { return summary.count == 0; });
+    std::sort(summaries.begin(), summaries.end(), comesBefore);
+    return preview;
+}
+
 } // namespace
 
 CleanupSafetyBreakdown CleanupSafetyBreakdown::of(std::span<const CleanupCandidate> candidates) {
@@ -36,21 +55,12 @@ std::int64_t CleanupSafetyBreakdown::count(CleanupSafety safety) const {
 }
 
 CleanupSelectionPreview CleanupSelectionPreview::of(std::span<const CleanupCandidate> candidates) {
-    CleanupSelectionPreview preview{.count = std::ssize(candidates)};
-    auto& summaries = preview.categorySummaries;
-    for (const CleanupCategory category : allCases<CleanupCategory>()) {
-        summaries.push_back({.category = category});
-    }
-    for (const CleanupCandidate& candidate : candidates) {
-        preview.bytes = saturatingAdd(preview.bytes, candidate.sizeBytes);
-        ++counter(preview.safetyBreakdown, candidate.safety);
-        auto& summary = summaries[static_cast<std::size_t>(candidate.category)];
-        ++summary.count;
-        summary.bytes = saturatingAdd(summary.bytes, candidate.sizeBytes);
-    }
-    std::erase_if(summaries, [](const auto& summary) { return summary.count == 0; });
-    std::sort(summaries.begin(), summaries.end(), comesBefore);
-    return preview;
+    return previewOf(candidates, std::identity());
+}
+
+CleanupSelectionPreview CleanupSelectionPreview::ofEach(std::span<const CleanupCandidate* const> candidates) {
+    return previewOf(
+        candidates, [](const CleanupCandidate* candidate) -> auto& { return *candidate; });
 }
 
 bool CleanupSelectionPreview::containsNonSafe() const {

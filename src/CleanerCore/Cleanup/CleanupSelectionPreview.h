@@ -40,6 +40,7 @@ struct CleanupSelectionPreview {
     std::vector<CleanupPreviewCategorySummary> categorySummaries;
 
     static CleanupSelectionPreview of(std::span<const CleanupCandidate> candidates);
+    static CleanupSelectionPreview ofEach(std::span<const CleanupCandidate* const> candidates);
 
     bool containsNonSafe() const;
     /// Absent for an empty selection.
