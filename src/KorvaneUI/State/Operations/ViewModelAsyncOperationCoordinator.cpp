@@ -2,35 +2,33 @@
 
 namespace korvane {
 
-ViewModelAsyncOperationCoordinator::~ViewModelAsyncOperationCoordinator() {
-    // Here, while the workers can still post to this object.
-    workers_.clear();
-}
-
 ViewModelAsyncOperationCoordinator::Generation ViewModelAsyncOperationCoordinator::beginOperation() {
     cancelCurrentTask();
     return ++generation_;
 }
 
-void ViewModelAsyncOperationCoordinator::start(Task task) {
-    const auto worker = workers_.emplace(workers_.end());
-    worker->thread =
-        std::jthread([this, worker, task = std::move(task)](const std::stop_token& stop) mutable {
-            // The task's copies are freed before the completion is posted, so that joining costs nothing.
-            worker->completion = std::exchange(task, nullptr)(stop);
-            QMetaObject::invokeMethod(
-                this, [this, worker] { complete(worker); }, Qt::QueuedConnection);
-        });
-    currentTask_ = worker->thread.get_stop_source();
+void ViewModelAsyncOperationCoordinator::finishAll() {
+    beginOperation();
+    for (std::jthread& worker : workers_) {
+        worker.join();
+    }
+    completions_.deliver();
 }
 
-void ViewModelAsyncOperationCoordinator::complete(std::list<Worker>::iterator worker) {
-    worker->thread.join();
-    worker->completion();
-    workers_.erase(worker);
-    if (isIdle()) {
-        emit becameIdle();
-    }
+void ViewModelAsyncOperationCoordinator::start(Task task) {
+    const auto worker = workers_.emplace(workers_.end());
+    *worker = std::jthread([this, worker, task = std::move(task)](const std::stop_token& stop) mutable {
+        // The task's copies are freed before it reports back, so that the join below does not wait.
+        auto completion = std::exchange(task, nullptr)(stop);
+        completions_.post([this, worker, completion = std::move(completion)] {
+            completion();
+            workers_.erase(worker);
+            if (isIdle()) {
+                emit becameIdle();
+            }
+        });
+    });
+    currentTask_ = worker->get_stop_source();
 }
 
 } // namespace korvane

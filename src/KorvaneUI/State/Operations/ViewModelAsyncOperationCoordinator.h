@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include "KorvaneUI/State/Operations/Mailbox.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,10 +22,6 @@ class ViewModelAsyncOperationCoordinator : public QObject {
 public:
     using Generation = std::int64_t;
 
-    ViewModelAsyncOperationCoordinator() = default;
-    /// Cancels what runs and waits for it; no completion is called any more.
-    ~ViewModelAsyncOperationCoordinator() override;
-
     /// Cancels the current operation and supersedes it.
     Generation beginOperation();
     /// The operation stays the current one, so it shows its own cancelled outcome.
@@ -43,24 +39,23 @@ public:
         });
     }
 
+    /// For the owner's destructor: supersedes what runs, waits for it, and calls its completions.
+    void finishAll();
+
 signals:
     /// After the last completion.
     void becameIdle();
 
 private:
+    /// Gives back its completion.
     using Task = std::function<std::function<void()>(const std::stop_token&)>;
 
-    struct Worker {
-        std::function<void()> completion;
-        std::jthread thread;
-    };
-
     void start(Task task);
-    void complete(std::list<Worker>::iterator worker);
 
     Generation generation_ = 0;
     std::stop_source currentTask_{std::nostopstate};
-    std::list<Worker> workers_;
+    Mailbox completions_;
+    std::list<std::jthread> workers_;
 };
 
 } // namespace korvane

@@ -1,0 +1,101 @@
+#include "KorvaneUI/State/Operations/CleanupAuditRecorder.h"
+
+#include "KorvaneUI/Copy/KorvaneCopy.h"
+
+#include <algorithm>
+#include <set>
+
+namespace korvane {
+namespace {
+
+using Entries = std::vector<CleanupAuditEntry>;
+
+Entries merged(Entries preferred, const Entries& others) {
+    preferred.insert(preferred.end(), others.begin(), others.end());
+    return normalizedAuditEntries(std::move(preferred), CleanupAuditStore::defaultEntryLimit);
+}
+
+QString saveFailureMessage(const FileError& error, AppLanguage language) {
+    const QString reason = QString::fromUtf8(error.what());
+    return KorvaneCopy(language).text("이 작업을 정리 기록에 저장하지 못했습니다: " + reason,
+                                      "This operation could not be saved to the cleanup history: " + reason);
+}
+
+} // namespace
+
+Entries normalizedAuditEntries(Entries entries, std::int64_t limit) {
+    Entries kept;
+    std::set<Uuid> seen;
+    for (CleanupAuditEntry& entry : entries) {
+        if (seen.insert(entry.id).second) {
+            kept.push_back(std::move(entry));
+        }
+    }
+    std::ranges::sort(kept, CleanupAuditEntry::auditLogOrder);
+    kept.resize(std::clamp<std::int64_t>(limit, 0, std::ssize(kept)));
+    return kept;
+}
+
+Entries reconcileAuditEntries(Entries loaded, const Entries& current, const CleanupAuditEntry& appended) {
+    Entries newer;
+    std::ranges::copy_if(current, std::back_inserter(newer), [&](const CleanupAuditEntry& entry) {
+        return entry.id != appended.id && CleanupAuditEntry::auditLogOrder(entry, appended);
+    });
+    return merged(std::move(loaded), newer);
+}
+
+CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDefaults& defaults)
+    : defaults_(defaults), store_(std::move(store)) {
+    queue_.post([this] {
+        answers_.post([this, loaded = store_.loadEntries()] {
+            isLoaded_ = true;
+            show(merged(loaded, entries_));
+        });
+    });
+}
+
+void CleanupAuditRecorder::recordAudit(const CleanupAuditEntry& newEntry) {
+    const CleanupAuditEntry entry = newEntry.sanitizedForStorage();
+    ++pendingWrites_;
+    queue_.post([this, entry] {
+        answers_.post([this, entry, result = append(entry)] {
+            if (result.saveError) {
+                emit saveFailed(entry.source,
+                                saveFailureMessage(*result.saveError, currentLanguage(defaults_)));
+            }
+            --pendingWrites_;
+            show(reconcileAuditEntries(result.entries, entries_, entry));
+        });
+    });
+    show(merged({entry}, entries_));
+}
+
+// A full disk is the usual reason for a failure, and the user is here to mend that. So earlier entries get
+// another try, oldest first, which keeps the chain in one piece.
+CleanupAuditStore::AppendResult CleanupAuditRecorder::append(const CleanupAuditEntry& entry) {
+    Entries waiting = std::exchange(unsaved_, {});
+    if (!waiting.empty()) {
+        // A write can fail after the file was replaced.
+        for (const CleanupAuditEntry& stored : store_.loadEntries()) {
+            std::erase_if(waiting, [&](const CleanupAuditEntry& other) { return other.id == stored.id; });
+        }
+    }
+    waiting.push_back(entry);
+
+    CleanupAuditStore::AppendResult result;
+    for (const CleanupAuditEntry& next : waiting) {
+        result = store_.append(next);
+        if (result.saveError) {
+            unsaved_.push_back(next);
+        }
+    }
+    result.entries = merged(unsaved_, result.entries);
+    return result;
+}
+
+void CleanupAuditRecorder::show(Entries entries) {
+    entries_ = std::move(entries);
+    emit changed();
+}
+
+} // namespace korvane

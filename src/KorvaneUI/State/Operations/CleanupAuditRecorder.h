@@ -1,0 +1,60 @@
+#pragma once
+
+#include "CleanerCore/Audit/CleanupAuditStore.h"
+#include "Host/Executor.h"
+#include "KorvaneUI/State/Operations/Mailbox.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace korvane {
+
+class UserDefaults;
+
+/// One entry for each id, the first that is given; in the log's order; at most `limit`.
+std::vector<CleanupAuditEntry> normalizedAuditEntries(std::vector<CleanupAuditEntry> entries,
+                                                      std::int64_t limit);
+
+/// What the store answered to an append, and the current entries that were recorded after that one.
+std::vector<CleanupAuditEntry> reconcileAuditEntries(std::vector<CleanupAuditEntry> loaded,
+                                                     const std::vector<CleanupAuditEntry>& current,
+                                                     const CleanupAuditEntry& appended);
+
+/// The audit log as the interface sees it, shared by the view models. An entry is listed at once, and
+/// written in the background, in order. The destructor waits for the writes.
+class CleanupAuditRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    /// Starts to load the log. The settings give the language of the messages.
+    CleanupAuditRecorder(CleanupAuditStore store, const UserDefaults& defaults);
+
+    /// Newest first. An entry that is not on the disk has no chain link.
+    const std::vector<CleanupAuditEntry>& auditEntries() const { return entries_; }
+    bool isAuditLogLoaded() const { return isLoaded_; }
+    bool hasPendingWrites() const { return pendingWrites_ > 0; }
+
+    void recordAudit(const CleanupAuditEntry& entry);
+
+signals:
+    void changed();
+    /// The entry stays listed, and is tried again with the next one.
+    void saveFailed(korvane::CleanupAuditSource source, const QString& message);
+
+private:
+    CleanupAuditStore::AppendResult append(const CleanupAuditEntry& entry);
+    void show(std::vector<CleanupAuditEntry> entries);
+
+    const UserDefaults& defaults_;
+    std::vector<CleanupAuditEntry> entries_;
+    bool isLoaded_ = false;
+    int pendingWrites_ = 0;
+    Mailbox answers_;
+
+    // Only the queue's thread uses these two.
+    const CleanupAuditStore store_;
+    std::vector<CleanupAuditEntry> unsaved_;
+    ThreadPool queue_{1};
+};
+
+} // namespace korvane
