@@ -1,0 +1,135 @@
+#include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
+
+// A run that was superseded may still have moved files. So it is always recorded and, unless the results
+// were forgotten meanwhile, kept; only the report and the phase belong to the newer operation.
+namespace korvane {
+namespace {
+
+std::vector<CleanedItem> itemsOf(std::span<const RestoreBatch> batches) {
+    std::vector<CleanedItem> items;
+    for (const RestoreBatch& batch : batches) {
+        items.insert(items.end(), batch.items.begin(), batch.items.end());
+    }
+    return items;
+}
+
+} // namespace
+
+void CleanerViewModel::cleanSelectedCandidates(CleaningMode mode, const SelectionSnapshot* confirmedSelection,
+                                               const OutcomeNotices& notices) {
+    const auto selected = selection_.selectedCandidates(confirmedSelection);
+    if (isBusy() || selected.empty()) {
+        return;
+    }
+    const auto requested = std::make_shared<std::vector<CleanupCandidate>>();
+    for (const CleanupCandidate* candidate : selected) {
+        requested->push_back(*candidate);
+    }
+    const Run run = beginRun(
+        notices.partialFailure.value_or("Some items could not be cleaned. Review the result details."),
+        notices.cancellation.value_or(
+            "Cleaning was cancelled. Already cleaned items were removed from the list."));
+    operations_.run(
+        [&work = work_, requested, scope = activeScope_, mode](const std::stop_token& stop) {
+            return work.performCleanup(*requested, *scope, mode, stop);
+        },
+        [this, run, requested, scope = activeScope_, mode](CleanResult result, const std::stop_token& stop) {
+            result.wasCancelled = result.wasCancelled || stop.stop_requested();
+            auditRecorder_.recordAudit(CleanupAuditEntry::forClean(
+                result, mode, *requested, CleanupAuditSource::cleanupDashboard, clock_()));
+            completeCleanup(run, std::move(result), scope);
+        });
+    lastRestoreResult_.reset();
+    setPhase(Phase::cleaning);
+    emit resultsChanged();
+}
+
+void CleanerViewModel::completeCleanup(const Run& run, CleanResult result, const SharedScanScope& scope) {
+    if (run.resultsGeneration != resultsGeneration_) {
+        return;
+    }
+    if (operations_.isCurrent(run.generation)) {
+        CandidateIDs cleaned;
+        for (const CleanedItem& item : result.cleanedItems) {
+            cleaned.insert(item.candidate.id);
+        }
+        removeCandidates(cleaned);
+    }
+    const Outcome outcome{result.cleanedItems.size(), result.failedItems.size(), result.wasCancelled};
+    ledger_.add(std::move(result), scope);
+    endRun(run, outcome);
+}
+
+void CleanerViewModel::restoreCleanedItems(const CandidateIDs& ids, const OutcomeNotices& notices) {
+    const auto batches = std::make_shared<const std::vector<RestoreBatch>>(ledger_.batches(ids));
+    if (isBusy() || batches->empty()) {
+        return;
+    }
+    const Run run = beginRun(notices.partialFailure.value_or("Some items could not be restored."),
+                             notices.cancellation.value_or("Restore was cancelled."));
+    operations_.run(
+        [&work = work_, batches](const std::stop_token& stop) { return work.performRestore(*batches, stop); },
+        [this, run, batches](RestoreResult result, const std::stop_token&) {
+            auditRecorder_.recordAudit(CleanupAuditEntry::forRestore(
+                result, itemsOf(*batches), CleanupAuditSource::cleanupDashboard, clock_()));
+            completeRestore(run, std::move(result));
+        });
+    setPhase(Phase::restoring);
+}
+
+void CleanerViewModel::completeRestore(const Run& run, RestoreResult result) {
+    if (run.resultsGeneration != resultsGeneration_) {
+        return;
+    }
+    if (operations_.isCurrent(run.generation) && !result.restoredItems.empty()) {
+        listAgain(result.restoredItems);
+    }
+    ledger_.remove(result.restoredItems);
+    const Outcome outcome{result.restoredItems.size(), result.failedItems.size(), result.wasCancelled};
+    lastRestoreResult_ = std::move(result);
+    endRun(run, outcome);
+}
+
+// An item from outside the current scan would be listed and could not be cleaned.
+void CleanerViewModel::listAgain(std::span<const RestoredCleanedItem> restoredItems) {
+    ScanReport extended = report();
+    for (const RestoredCleanedItem& item : restoredItems) {
+        const CleanupCandidate& candidate = item.cleanedItem.candidate;
+        if (activeScope_->holds(candidate.url) && !list_.indexedReport()->row(candidate.id)) {
+            extended.candidates.push_back(candidate);
+        }
+    }
+    list_.setReport(ScanReport::make(std::move(extended)), CandidateList::Filters::keep);
+}
+
+CleanerViewModel::Run CleanerViewModel::beginRun(QString partialFailureNotice, QString cancellationNotice) {
+    setMessages(std::nullopt, std::nullopt);
+    return {operations_.beginOperation(), resultsGeneration_, std::move(partialFailureNotice),
+            std::move(cancellationNotice)};
+}
+
+void CleanerViewModel::endRun(const Run& run, const Outcome& outcome) {
+    emit resultsChanged();
+    if (outcome.wasCancelled) {
+        setMessages(errorMessage_, run.cancellationNotice);
+    } else if (outcome.failed > 0) {
+        setMessages(run.partialFailureNotice, noticeMessage_);
+    }
+    if (!operations_.isCurrent(run.generation)) {
+        return;
+    }
+    if (outcome.wasCancelled) {
+        setPhase(outcome.succeeded + outcome.failed > 0 ? Phase::ready : restingPhase());
+    } else {
+        setPhase(Phase::finished);
+    }
+}
+
+CleanupRestoreCenterSnapshot CleanerViewModel::restoreCenterSnapshot() const {
+    const CleanupAuditEntry* recorded =
+        lastCleanResult() ? nullptr : latestRestorableCleanAuditEntry(auditRecorder_.auditEntries());
+    return recorded ? CleanupRestoreCenterSnapshot::of(*recorded)
+                    : CleanupRestoreCenterSnapshot::of(lastCleanResult());
+}
+
+} // namespace korvane

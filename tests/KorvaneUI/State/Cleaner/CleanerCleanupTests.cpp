@@ -1,0 +1,202 @@
+#include "KorvaneUI/State/Cleaner/CleanerFixture.h"
+
+namespace korvane::testing {
+namespace {
+
+/// The operation does its first item, waits at the gate, and goes on unless it was stopped meanwhile.
+template <class Operation>
+void holdAfterFirstItem(Operation& operation, Gate& gate) {
+    operation = [&gate, live = operation](auto items, auto&&... rest) {
+        auto result = live(items.first(1), rest...);
+        gate.pass();
+        result.wasCancelled = live(items.subspan(1), rest...).wasCancelled;
+        return result;
+    };
+}
+
+auto counts(const CleanupAuditEntry& entry) {
+    return std::array{entry.requestedItemCount, entry.succeededItemCount, entry.failedItemCount};
+}
+
+} // namespace
+
+struct CleanerCleanupTest : CleanerTest {
+    /// Leaves a cleanup of two files waiting, with "a" moved.
+    void beginHeldCleanup() {
+        oldFiles({".cache/a", ".cache/b"});
+        holdAfterFirstItem(work.dependencies.cleanup, gate);
+        scan();
+        model().selection().selectAllCandidates();
+        model().cleanSelectedCandidates(CleaningMode::moveToTrash, nullptr, {.cancellation = "stopped"});
+        ASSERT_TRUE(gate.awaitWorker());
+    }
+
+    void expectHalfACleanupOnRecord() {
+        const auto entries = auditStore.loadEntries();
+        ASSERT_EQ(entries.size(), 1);
+        EXPECT_THAT(counts(entries[0]), ElementsAre(2, 1, 0));
+        EXPECT_TRUE(entries[0].wasCancelled);
+        EXPECT_THAT(trashed(), ElementsAre("a"));
+    }
+};
+
+TEST_F(CleanerCleanupTest, CleansWhatIsUnchangedAndRestoresIt) {
+    oldFiles({".cache/a", ".cache/b"});
+    scan();
+    home.write(".cache/b", "changed");
+    cleanAll();
+    EXPECT_THAT(trashed(), ElementsAre("a"));
+    EXPECT_THAT(listed(), ElementsAre("b*"));
+    EXPECT_EQ(model().phase(), Phase::finished);
+    EXPECT_EQ(model().errorMessage(), "Some items could not be cleaned. Review the result details.");
+    ASSERT_EQ(auditStore.loadEntries().size(), 1);
+    EXPECT_THAT(counts(auditStore.loadEntries()[0]), ElementsAre(2, 1, 1));
+    EXPECT_TRUE(model().canRestoreLastClean());
+
+    restoreAll();
+    EXPECT_TRUE(home.exists(".cache/a"));
+    EXPECT_THAT(listed(), ElementsAre("a", "b*"));
+    EXPECT_EQ(model().errorMessage(), std::nullopt);
+    EXPECT_EQ(model().lastCleanResult(), std::nullopt);
+    EXPECT_EQ(auditStore.loadEntries()[0].operation, CleanupAuditOperation::restore);
+    EXPECT_EQ(model().restoreCenterSnapshot().recentItemCount(), 0);
+}
+
+TEST_F(CleanerCleanupTest, CleansTheConfirmedSelectionAndOnlyListsItAfterARestart) {
+    oldFiles({".cache/a", ".cache/b"});
+    scan();
+    model().selection().clearSelection();
+    model().selection().setCandidate(model().report().candidates[1], true);
+    const SelectionSnapshot confirmed = model().selection().selectionSnapshot();
+    model().selection().selectAllCandidates();
+    model().cleanSelectedCandidates(CleaningMode::moveToTrash, &confirmed);
+    settle();
+    EXPECT_THAT(trashed(), ElementsAre("b"));
+
+    viewModel.reset();
+    EXPECT_EQ(cleanedIDs(), confirmed.ids);
+    restoreAll();
+    EXPECT_THAT(trashed(), ElementsAre("b"));
+}
+
+TEST_F(CleanerCleanupTest, RefusesOtherWorkMeanwhileAndShowsACancelledOutcome) {
+    beginHeldCleanup();
+    model().startScan();
+    model().cleanSelectedCandidates(CleaningMode::deletePermanently);
+    model().cancelScan();
+    EXPECT_EQ(model().phase(), Phase::cleaning);
+    gate.open();
+    settle();
+    expectHalfACleanupOnRecord();
+    EXPECT_EQ(model().phase(), Phase::ready);
+    EXPECT_EQ(model().noticeMessage(), "stopped");
+    EXPECT_THAT(listed(), ElementsAre("b*"));
+}
+
+TEST_F(CleanerCleanupTest, WhatMovedBeforeAChangeOfScopeIsRecordedAndCanBeUndone) {
+    beginHeldCleanup();
+    model().resetScanStateKeepingResults();
+    gate.open();
+    settle();
+    expectHalfACleanupOnRecord();
+    EXPECT_EQ(model().phase(), Phase::idle);
+
+    restoreAll();
+    EXPECT_THAT(home.names(".cache"), ElementsAre("a", "b"));
+    EXPECT_THAT(listed(), IsEmpty());
+}
+
+TEST_F(CleanerCleanupTest, WhatMovedBeforeAFullResetIsRecorded) {
+    beginHeldCleanup();
+    model().resetScanState();
+    gate.open();
+    settle();
+    expectHalfACleanupOnRecord();
+    EXPECT_EQ(model().lastCleanResult(), std::nullopt);
+    EXPECT_EQ(model().phase(), Phase::idle);
+}
+
+TEST_F(CleanerCleanupTest, WhatMovedBeforeTheViewModelGoesIsRecorded) {
+    beginHeldCleanup();
+    model().cancelScan();
+    gate.open();
+    viewModel.reset();
+    ASSERT_TRUE(eventually([&] { return !recorder.hasPendingWrites(); }));
+    expectHalfACleanupOnRecord();
+}
+
+TEST_F(CleanerCleanupTest, ARestoreThatIsCutShortIsRecordedAndLeavesTheRestToUndo) {
+    oldFiles({".cache/a", ".cache/b"});
+    holdAfterFirstItem(work.dependencies.restore, gate);
+    scan();
+    cleanAll();
+    model().restoreCleanedItems(cleanedIDs());
+    ASSERT_TRUE(gate.awaitWorker());
+    model().resetScanStateKeepingResults();
+    gate.open();
+    settle();
+    EXPECT_THAT(counts(auditStore.loadEntries()[0]), ElementsAre(2, 1, 0));
+    EXPECT_EQ(cleanedIDs().size(), 1);
+
+    restoreAll();
+    EXPECT_THAT(trashed(), IsEmpty());
+}
+
+TEST_F(CleanerCleanupTest, RestoresEachItemAgainstTheScanThatFoundIt) {
+    oldFiles({"one/a", "two/b"});
+    for (const char* root : {"one", "two"}) {
+        model().startScanOfLocations({{.rootURL = home.url(root)}});
+        settle();
+        cleanAll();
+    }
+    home.file("two/b");
+    restoreAll();
+    EXPECT_TRUE(home.exists("one/a"));
+    EXPECT_EQ(model().errorMessage(), "Some items could not be restored.");
+
+    home.remove("two/b");
+    restoreAll();
+    EXPECT_THAT(trashed(), IsEmpty());
+    EXPECT_THAT(listed(), ElementsAre("b"));
+}
+
+TEST_F(CleanerCleanupTest, UndoBringsBackTheNewerOfTwoCopiesOfOnePath) {
+    for (const char* content : {"older", "newer"}) {
+        home.write(".cache/a", content);
+        home.makeOld(".cache");
+        scan();
+        cleanAll();
+    }
+    EXPECT_EQ(model().lastCleanResult()->cleanedItems.size(), 1);
+    restoreAll();
+    EXPECT_EQ(home.read(".cache/a"), "newer");
+}
+
+TEST_F(CleanerCleanupTest, SaysWhenItsEntryWasNotSaved) {
+    oldFiles({".cache/a", "audit"});
+    scan();
+    cleanAll();
+    EXPECT_THAT(model().errorMessage().value_or("").toStdString(),
+                HasSubstr("could not be saved to the cleanup history"));
+    EXPECT_EQ(model().audit().auditEntries().size(), 1);
+    EXPECT_TRUE(model().canRestoreLastClean());
+}
+
+TEST_F(CleanerCleanupTest, LeavesAloneWhatLiesInAFolderThatASandboxKeepsClosed) {
+    oldFiles({"work/a", "workshop/b"});
+    std::atomic<int> openFolders = 0;
+    work.securityScopeHost = {
+        .start = [&](const FileURL& url) { return url != home.url("work") && ++openFolders; },
+        .stop = [&](const FileURL&) { --openFolders; },
+        .reportsFailures = true};
+    const FileManager files(home.layout());
+    scan({.customFolders = {CustomScanFolder::of(home.url("work"), files, clock()),
+                            CustomScanFolder::of(home.url("workshop"), files, clock())}});
+    EXPECT_EQ(model().report().skippedItems.back().url, home.url("work"));
+    cleanAll();
+    EXPECT_THAT(trashed(), ElementsAre("b"));
+    EXPECT_THAT(model().lastCleanResult()->failedItems.at(0).reason, HasSubstr("security-scoped access"));
+    EXPECT_EQ(openFolders, 0);
+}
+
+} // namespace korvane::testing
