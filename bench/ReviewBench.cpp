@@ -8,11 +8,11 @@ namespace {
 
 constexpr int candidateCount = 50'000;
 
-ScanReport largeReport(const std::string& home) {
+ScanReport largeReport(const std::string& name) {
     ScanReport report{.hasCompletedScan = true};
     for (int index = 0; index < candidateCount; ++index) {
-        const FileURL url(home + "/.cache/application-" + std::to_string(index % 40) + "/Entry-" +
-                          std::to_string(index * 7919) + ".bin");
+        const FileURL url("/home/" + name + "/.cache/application-" + std::to_string(index % 40) + "/" + name +
+                          "-" + std::to_string(index * 7919) + ".bin");
         report.candidates.push_back(
             CleanupCandidate::make({.url = url,
                                     .category = static_cast<CleanupCategory>(index % 13),
@@ -22,8 +22,8 @@ ScanReport largeReport(const std::string& home) {
     return ScanReport::make(std::move(report));
 }
 
-void measure(Scorecard& card, const std::string& home) {
-    const ScanReport report = largeReport(home);
+void measure(Scorecard& card, const std::string& name) {
+    const ScanReport report = largeReport(name);
     CandidateList list(report);
     CandidateSelection selection(list);
     std::vector<CandidateListSection> sections;
@@ -52,7 +52,7 @@ void measure(Scorecard& card, const std::string& home) {
         sections = list.candidateSections(AppLanguage::english);
     };
     const auto check = [&](const std::string& what, double milliseconds, double limit) {
-        card.atMost(what + " in " + home + ", ms", milliseconds, limit);
+        card.atMost(what + ", ms", milliseconds, limit);
     };
 
     check("ticking one",
@@ -69,15 +69,14 @@ void measure(Scorecard& card, const std::string& home) {
         "the first search key",
         millisecondsOf([&] { list.setReport(report, CandidateList::Filters::clear); }, [&] { search("z"); }),
         50);
-    check("a later search key", millisecondsOf([&] { search("entry- 79"); }, [&] { search("entry- 791"); }),
-          50);
+    check("a later search key", millisecondsOf([&] { search("bin 79"); }, [&] { search("bin 791"); }), 50);
 }
 
 } // namespace
 
 int main() {
     Scorecard card;
-    measure(card, "/home/ann");
-    measure(card, "/home/Zoë/사진");
+    // Names outside ASCII are the slow ones to search.
+    measure(card, "Zoë 사진");
     return card.exitCode();
 }

@@ -1,9 +1,12 @@
 #include "KorvaneUI/State/Cleaner/CandidateSearch.h"
 
+#include "Host/Text.h"
 #include "Host/TextComparison.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
 
 #include <QStringList>
+
+#include <unordered_map>
 
 namespace korvane {
 namespace {
@@ -12,16 +15,24 @@ std::string folded(const QString& text) {
     return searchFolded(text.toStdString());
 }
 
-// The parent's path needs no place of its own, and the name seldom does: both are part of the path.
-std::string ownText(const CleanupCandidate& candidate, const KorvaneCopy& copy) {
-    std::string text = candidate.url.text();
-    if (!text.ends_with(candidate.displayName)) {
-        text += ' ' + candidate.displayName;
+using FoldedFolders = std::unordered_map<std::string_view, std::string>;
+
+// Candidates are many and their folders few, so each folder is folded once.
+std::string ownText(const CleanupCandidate& candidate, const KorvaneCopy& copy, FoldedFolders& folders) {
+    const std::string_view path = candidate.url.path();
+    const std::size_t slash = path.rfind('/');
+    const auto [folder, isNew] = folders.try_emplace(path.substr(0, slash));
+    if (isNew) {
+        folder->second = searchFolded(displayText(folder->first));
+    }
+    std::string rest = displayText(path.substr(slash));
+    if (!rest.ends_with(candidate.displayName)) {
+        rest += ' ' + candidate.displayName;
     }
     if (const auto detail = copy.appCacheContextDetail(candidate.appCacheContext)) {
-        text += ' ' + detail->toStdString();
+        rest += ' ' + detail->toStdString();
     }
-    return searchFolded(text);
+    return folder->second + searchFolded(rest);
 }
 
 bool contains(const std::string& text, const std::string& term) {
@@ -42,9 +53,10 @@ std::vector<bool> eachContains(const std::vector<std::string>& texts, const std:
 CandidateSearch::CandidateSearch(std::span<const CleanupCandidate> candidates, AppLanguage language)
     : candidates_(candidates), language_(language) {
     const KorvaneCopy copy(language);
+    FoldedFolders folders;
     ownTexts_.reserve(candidates.size());
     for (const CleanupCandidate& candidate : candidates) {
-        ownTexts_.push_back(ownText(candidate, copy));
+        ownTexts_.push_back(ownText(candidate, copy, folders));
     }
     for (const CleanupCategory category : allCases<CleanupCategory>()) {
         categoryTexts_.push_back(folded(copy.categoryTitle(category) + ' ' +
