@@ -123,5 +123,18 @@ TEST_F(IgnoreStore, RefusesTheWholeListForOneBadEntryInTheLanguageInForce) {
     }
 }
 
+TEST(IgnoreDuration, NamesTheEndOfASnoozeInTheLanguage) {
+    // Mid-May 2025, whatever the time zone.
+    const Date end = Date::fromUnixSeconds(1'747'469'000);
+    EXPECT_THAT(snoozeUntilText(oneDay, end, AppLanguage::english).toStdString(),
+                ::testing::MatchesRegex("Locally hidden from cleanup review until May 1., 2025.*M\\."));
+    EXPECT_THAT(snoozeUntilText(oneWeek, end, AppLanguage::korean).toStdString(),
+                ::testing::StartsWith("정리 항목 검토 화면에서 2025. 5. 1"));
+    EXPECT_EQ(snoozeUntilText(oneWeek, std::nullopt, AppLanguage::english),
+              "Temporarily hidden from cleanup review on this device.");
+    EXPECT_EQ(snoozeUntilText(untilShownAgain, end, AppLanguage::english),
+              "Locally hidden from cleanup review until you show it again.");
+}
+
 } // namespace
 } // namespace korvane::testing
