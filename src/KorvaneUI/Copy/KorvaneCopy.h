@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CleanerCore/Scan/AppCacheContext.h"
 #include "CleanerCore/Scan/CleanupCategory.h"
 #include "CleanerCore/Scan/CleanupScanMode.h"
 #include "KorvaneUI/Copy/AppLanguage.h"
@@ -26,6 +27,7 @@ public:
     QString categoryRationale(CleanupCategory category) const;
     QString categoryNextStep(CleanupCategory category) const;
     QString safetyTitle(CleanupSafety safety) const;
+    std::optional<QString> appCacheContextDetail(const std::optional<AppCacheContext>& context) const;
     Q_INVOKABLE QString ignoreListLoadFailure(const QString& message) const;
     Q_INVOKABLE QString ignoreListSaveFailure(const QString& message) const;
     Q_INVOKABLE QString customFoldersLoadFailure(const QString& message) const;
