@@ -27,9 +27,9 @@ FileDescriptor openFolder(int parent, const char* name, const FileStatus& expect
 
 } // namespace
 
-DirectoryWalker::DirectoryWalker(const Directory& top, HiddenEntries hiddenEntries)
-    : topURL_(top.url()), hiddenEntries_(hiddenEntries) {
-    levels_.push_back({.descriptor = top.openForReading(), .status = top.status()});
+DirectoryWalker::DirectoryWalker(const Directory& top, HiddenEntries hiddenEntries, Order order)
+    : topURL_(top.url()), hiddenEntries_(hiddenEntries), order_(order) {
+    push({.descriptor = top.openForReading(), .status = top.status()});
 }
 
 const DirectoryWalker::Step* DirectoryWalker::next() {
@@ -74,13 +74,19 @@ FileURL DirectoryWalker::url() const {
     return topURL_.appending(relativePath);
 }
 
+void DirectoryWalker::push(Level level) {
+    if (order_ == Order::byName) {
+        level.names.sort(level.descriptor.get());
+    }
+    levels_.push_back(std::move(level));
+}
+
 const DirectoryWalker::Step* DirectoryWalker::enter() {
     FileDescriptor folder = openFolder(parentDescriptor(), step_.name.data(), step_.status);
     if (!folder) {
         return fail(Event::listingFailed, errno);
     }
-    Level level{.descriptor = std::move(folder), .name = std::string(step_.name), .status = step_.status};
-    levels_.push_back(std::move(level));
+    push({.descriptor = std::move(folder), .name = std::string(step_.name), .status = step_.status});
 
     // The top keeps its descriptor, so that the walk goes on there even if the way back is lost.
     if (levels_.size() > maximumOpenLevels + 1) {

@@ -36,9 +36,12 @@ public:
     };
 
     enum class HiddenEntries { include, skip };
+    /// Name order makes a walk that stops early repeatable, but holds all of a folder's names in memory.
+    enum class Order { asListed, byName };
 
     /// Throws FileError when `top` cannot be listed.
-    explicit DirectoryWalker(const Directory& top, HiddenEntries hiddenEntries = HiddenEntries::include);
+    explicit DirectoryWalker(const Directory& top, HiddenEntries hiddenEntries = HiddenEntries::include,
+                             Order order = Order::asListed);
 
     /// Null at the end. A step lasts until the next call.
     const Step* next();
@@ -61,12 +64,14 @@ private:
         bool didReportError = false;
     };
 
+    void push(Level level);
     const Step* enter();
     const Step* leave();
     const Step* fail(Event event, int errorNumber);
 
     FileURL topURL_;
     HiddenEntries hiddenEntries_;
+    Order order_;
     std::vector<Level> levels_;
     Step step_;
     std::string finishedName_;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Host/Directory.h"
+#include "Host/FileReader.h"
 #include "Host/FileStatus.h"
 #include "Host/HomeLayout.h"
 #include "Host/Mounts.h"
 #include "Host/Trash/Trash.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -32,6 +34,9 @@ public:
     /// A quick proof that the item exists and no part of its path is a link. False proves nothing.
     bool isSurelyFreeOfLinks(const FileURL& url) const;
     Directory openDirectory(const FileURL& url) const { return Directory::open(url); }
+    virtual std::unique_ptr<FileReader> openFile(const FileURL& url, const FileStatus& expected) const {
+        return std::make_unique<FileReader>(url, expected);
+    }
 
     std::vector<Mount> mounts() const { return readMounts(procRoot_); }
     /// The label, else the mount point, of the volume that holds an item.

@@ -32,6 +32,7 @@ std::optional<FileStatus> FileStatus::at(int folderDescriptor, const char* name)
         .kind = kindOf(raw.stx_mode),
         .permissions = raw.stx_mode & 07777U,
         .owner = raw.stx_uid,
+        .linkCount = raw.stx_nlink,
         .device = makedev(raw.stx_dev_major, raw.stx_dev_minor),
         .inode = raw.stx_ino,
         .mountId = raw.stx_mask & STATX_MNT_ID ? raw.stx_mnt_id : 0,

@@ -24,6 +24,7 @@ struct FileStatus {
     FileKind kind = FileKind::special;
     std::uint32_t permissions = 0;
     std::uint32_t owner = 0;
+    std::uint32_t linkCount = 0;
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::uint64_t mountId = 0;

@@ -1,8 +1,12 @@
 #include "Host/NameReader.h"
 
+#include "Host/Text.h"
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <dirent.h>
 
@@ -25,6 +29,17 @@ std::string_view NameReader::next(int descriptor) {
 void NameReader::readAhead(int descriptor) {
     while (!isAtEnd_) {
         readMore(descriptor);
+    }
+}
+
+void NameReader::sort(int descriptor) {
+    readAhead(descriptor);
+    const std::string unsorted = std::exchange(names_, {});
+    auto names = split(unsorted, '\0');
+    std::sort(names.begin(), names.end());
+    names_.reserve(unsorted.size());
+    for (const std::string_view name : names) {
+        names_.append(name.data(), name.size() + 1);
     }
 }
 

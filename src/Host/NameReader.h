@@ -15,6 +15,9 @@ public:
     /// Reads the rest now, so that the descriptor can be closed.
     void readAhead(int descriptor);
 
+    /// Reads them all now, to hand them out in byte order. Call it before `next`.
+    void sort(int descriptor);
+
     /// Ends the listing early. That is an error only if names were still to come.
     void abandon(int errorNumber);
 

@@ -59,6 +59,27 @@ TEST(DirectoryWalker, EntersNeitherLinksNorMounts) {
     EXPECT_THAT(walkAll(home.url("top")), UnorderedElementsAre("a", "a/b (mount)", "link", "bound (mount)"));
 }
 
+TEST(DirectoryWalker, WalksEveryFolderInNameOrderWhenAsked) {
+    const TemporaryHome home;
+    const std::vector<std::string> expected{"B", "a", "a/1", "a/10", "a/2", "a/z", "a b", "c", "é", "\xFF"};
+    home.folder("top/a");
+    for (const std::string& name : expected) {
+        if (name != "a") {
+            home.file("top/" + name, 0);
+        }
+    }
+    DirectoryWalker walker(Directory::open(home.url("top")), DirectoryWalker::HiddenEntries::include,
+                           DirectoryWalker::Order::byName);
+    std::vector<std::string> seen;
+    while (const auto* step = walker.next()) {
+        if (step->event == entry) {
+            seen.push_back(walker.url().relativePath(home.url("top")));
+            walker.descend();
+        }
+    }
+    EXPECT_EQ(seen, expected);
+}
+
 TEST(DirectoryWalker, DoesNotEnterAFolderThatWasSwappedAfterItWasSeen) {
     for (const bool isSwappedForLink : {true, false}) {
         const TemporaryHome home;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <compare>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Text as a reader sees it, for names that are not paths. Nothing here depends on the process locale.
+namespace korvane {
+
+/// The one spelling (NFC) that all canonically equivalent texts share.
+std::string canonicalForm(std::string_view text);
+
+/// Each with the marks that belong to it. They point into `text`.
+std::vector<std::string_view> userPerceivedCharacters(std::string_view text);
+
+/// Dictionary order, in which an accent tells two texts apart and letter case does not.
+std::weak_ordering compareIgnoringCase(std::string_view left, std::string_view right);
+
+} // namespace korvane
