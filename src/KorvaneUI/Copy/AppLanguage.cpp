@@ -3,6 +3,7 @@
 #include "Desktop/PreferredLanguages.h"
 #include "Desktop/UserDefaults.h"
 #include "Host/Text.h"
+#include "Host/UnicodeText.h"
 #include "KorvaneUI/Copy/KorvaneLaunchLanguageHint.h"
 
 #include <algorithm>
@@ -11,9 +12,12 @@ namespace korvane {
 namespace {
 
 bool isRegion(std::string_view piece) {
-    const std::u32string scalars = unicodeScalars(piece);
-    return (scalars.size() == 2 && std::ranges::all_of(scalars, isLetter)) ||
-           (scalars.size() == 3 && std::ranges::all_of(scalars, isNumber));
+    std::u32string bases;
+    for (const std::string_view character : userPerceivedCharacters(piece)) {
+        bases += unicodeScalars(character).front();
+    }
+    return (bases.size() == 2 && std::ranges::all_of(bases, isLetter)) ||
+           (bases.size() == 3 && std::ranges::all_of(bases, isNumber));
 }
 
 bool asksForTraditionalChinese(const std::vector<std::string_view>& pieces) {

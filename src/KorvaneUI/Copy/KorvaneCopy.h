@@ -3,6 +3,7 @@
 #include "CleanerCore/Audit/CleanupAuditChain.h"
 #include "CleanerCore/Cleanup/CleanupProofCard.h"
 #include "CleanerCore/Cleanup/CleanupStorageImpactReport.h"
+#include "CleanerCore/Insights/DuplicateKeeperRecommendation.h"
 #include "CleanerCore/Scan/AppCacheContext.h"
 #include "CleanerCore/Scan/CleanupCategory.h"
 #include "CleanerCore/Scan/CleanupScanMode.h"
@@ -297,6 +298,10 @@ public:
     QString auditEntryAccessibilityLabel(const CleanupAuditEntry& entry, const QString& sizeText,
                                          const QString& dateText) const;
     QString auditIntegrityStatus(const CleanupAuditChainReport& report) const;
+
+    // Which duplicate to keep.
+    QString keeperReasonLabel(DuplicateKeeperRecommendationReason reason) const;
+    QString keeperRecommendation(const DuplicateKeeperRecommendation& recommendation) const;
 
     // The iOS guide and the list of the app's own caches.
     Q_INVOKABLE QString iOSAllowedTitle() const;

@@ -133,4 +133,13 @@ TEST(KorvaneCopy, NamesTheApplicationOfACacheOnlyAsFarAsItIsKnown) {
               "그룹 식별자 id · 일치한 번들 org.example.Pad · Notes 실행 중");
 }
 
+TEST(KorvaneCopy, JoinsTheKeepersReasonsAsItsLanguageDoes) {
+    using enum DuplicateKeeperRecommendationReason;
+    const DuplicateKeeperRecommendation recommendation{.reasons = {preferredLocation, olderModificationDate}};
+    EXPECT_EQ(english.keeperRecommendation(recommendation),
+              "Keeper recommendation: preferred folder and older copy");
+    EXPECT_EQ(korean.keeperRecommendation(recommendation), "남겨 둘 이유: 권장 위치 및 더 오래된 파일");
+    EXPECT_TRUE(german.keeperRecommendation(recommendation).contains(" und "));
+}
+
 } // namespace korvane::testing
