@@ -30,21 +30,11 @@ std::optional<QString> bundlePart(const KorvaneCopy& copy, const AppCacheContext
                : copy.text("번들 " + bundle, "bundle " + bundle);
 }
 
-std::optional<std::string> applicationName(const AppCacheContext& context) {
-    if (context.matchedRunningDisplayName) {
-        return context.matchedRunningDisplayName;
-    }
-    // A group's identifier only hints at its application, so no name is made from it.
-    if (context.containerKind == AppCacheContainerKind::appContainer && context.possibleBundleIdentifier) {
-        return AppCacheContext::displayName(*context.possibleBundleIdentifier);
-    }
-    return std::nullopt;
-}
-
 QString runningPart(const KorvaneCopy& copy, const AppCacheContext& context) {
     switch (context.runningState) {
     case AppCacheRunningState::running:
-        if (const auto name = applicationName(context)) {
+        if (const auto name = context.matchedRunningDisplayName ? context.matchedRunningDisplayName
+                                                                : context.appContainerDisplayName()) {
             return copy.text(shown(*name) + " 실행 중", shown(*name) + " is running");
         }
         return copy.text("일치 앱 실행 중", "matching app is running");

@@ -1,0 +1,79 @@
+#include "KorvaneUI/Copy/KorvaneCopy.h"
+
+namespace korvane {
+
+QString KorvaneCopy::cleanupHistoryTitle() const {
+    return text("정리 기록", "Cleanup History");
+}
+
+QString KorvaneCopy::cleanupHistoryEmptyText() const {
+    return text("아직 기록된 정리 작업이 없습니다.", "No cleanup activity has been recorded yet.");
+}
+
+QString KorvaneCopy::cleanupHistoryLoadingText() const {
+    return text("정리 기록을 불러오는 중…", "Loading cleanup history…");
+}
+
+QString KorvaneCopy::showAllHistoryTitle() const {
+    return text("전체 기록 보기", "Show All History");
+}
+
+QString KorvaneCopy::showRecentHistoryTitle() const {
+    return text("최근 기록만 보기", "Show Recent History");
+}
+
+QString KorvaneCopy::auditOperationTitle(CleanupAuditOperation operation) const {
+    switch (operation) {
+    case CleanupAuditOperation::clean: return text("정리", "Clean");
+    case CleanupAuditOperation::restore: return text("복원", "Restore");
+    }
+    Q_UNREACHABLE();
+}
+
+QString KorvaneCopy::auditSourceTitle(CleanupAuditSource source) const {
+    switch (source) {
+    case CleanupAuditSource::cleanupDashboard: return text("정리 대시보드", "Cleanup dashboard");
+    case CleanupAuditSource::macInsights: return text("저장 공간 분석", "Mac insights");
+    case CleanupAuditSource::iOSSandbox: return text("iOS 샌드박스", "iOS sandbox");
+    }
+    Q_UNREACHABLE();
+}
+
+QString KorvaneCopy::auditEntrySummary(const CleanupAuditEntry& entry, const QString& sizeText) const {
+    const QString cancelled = entry.wasCancelled ? text(" · 취소됨", " · cancelled") : QString();
+    return filledText("{0}개 성공, {1}개 실패 · {2}{3}", "{0} succeeded, {1} failed · {2}{3}",
+                      entry.succeededItemCount, entry.failedItemCount, sizeText, cancelled);
+}
+
+QString KorvaneCopy::auditEntryAccessibilityLabel(const CleanupAuditEntry& entry, const QString& sizeText,
+                                                  const QString& dateText) const {
+    const QString cancelled = entry.wasCancelled ? text(", 취소됨", ", cancelled") : QString();
+    return filledText("{0}, {1}, {2}, {3}개 성공, {4}개 실패, {5}{6}",
+                      "{0}, {1}, {2}, {3} succeeded, {4} failed, {5}{6}",
+                      auditOperationTitle(entry.operation), auditSourceTitle(entry.source), dateText,
+                      entry.succeededItemCount, entry.failedItemCount, sizeText, cancelled);
+}
+
+QString KorvaneCopy::auditIntegrityStatus(const CleanupAuditChainReport& report) const {
+    switch (report.status) {
+    case CleanupAuditChainStatus::intact:
+        return filledText(
+            "기록 무결성: 확인한 {0}건에서 바뀌거나 빠진 항목이 없습니다. 서명이 아니라 연결 검사라서, 기록 "
+            "전체를 다시 만든 위조까지 가려내지는 못합니다.",
+            "Record integrity: no entry was changed or removed across the {0} checked records. This is a "
+            "link check, not a signature, so a log rewritten in full would not be caught.",
+            report.verifiedEntryCount);
+    case CleanupAuditChainStatus::unverifiable:
+        return filledText(
+            "기록 무결성: {0}건은 연결 정보가 없어 확인할 수 없습니다.",
+            "Record integrity: {0} records carry no link information, so they cannot be checked.",
+            report.unverifiableEntryCount);
+    case CleanupAuditChainStatus::broken:
+        return text("기록 무결성: 항목이 바뀌었거나 빠졌습니다. 이 기록은 더 이상 남겨진 그대로가 아닙니다.",
+                    "Record integrity: an entry was changed or removed. This log no longer matches what was "
+                    "written.");
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace korvane
