@@ -25,7 +25,7 @@ struct ContainerFamily {
     std::string relativeCachePath;
 };
 
-/// Where this host keeps things, for one home. It is all that the engine knows of Linux.
+/// Where this host keeps things, for one home.
 struct HomeLayout {
     /// The environment's base folders; a missing or relative one means its default.
     struct Variables {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-// Text as a reader sees it, for names that are not paths. Nothing here depends on the process locale.
+// Text as a reader sees it. Nothing here depends on the process locale.
 namespace korvane {
 
 /// The one spelling (NFC) that all canonically equivalent texts share.
@@ -16,5 +16,12 @@ std::vector<std::string_view> userPerceivedCharacters(std::string_view text);
 
 /// Dictionary order, in which an accent tells two texts apart and letter case does not.
 std::weak_ordering compareIgnoringCase(std::string_view left, std::string_view right);
+
+/// Keys that compare bytewise as a file manager orders the texts: runs of digits by their value, and letter
+/// case only to break a tie.
+std::string naturalSortKey(std::string_view text);
+
+/// Without letter case and accents, so that a plain search finds "cache" for "CACHÉ".
+std::string searchFolded(std::string_view text);
 
 } // namespace korvane

@@ -1,6 +1,6 @@
 #include "KorvaneUI/State/Advice/DeveloperProjectAdvisoryOpportunity.h"
 
-#include "Host/TextComparison.h"
+#include "Host/UnicodeText.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
 #include "KorvaneUI/State/Advice/PathMatching.h"
 

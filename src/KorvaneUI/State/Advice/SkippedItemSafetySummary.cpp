@@ -1,5 +1,6 @@
 #include "KorvaneUI/State/Advice/SkippedItemSafetySummary.h"
 
+#include "KorvaneUI/Copy/FolderAccessSkipReason.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
 
 #include <algorithm>
@@ -18,12 +19,8 @@ constexpr std::pair<std::string_view, Kind> kindsByReason[] = {
     {Reason::symbolicLinkSkipped, Kind::symbolicLinks},
     {Reason::couldNotEnumerateFolder, Kind::accessOrMetadata},
     {Reason::couldNotEnumeratePackage, Kind::accessOrMetadata},
-    {"Could not start security-scoped access for custom folder. Remove and add the folder again, or grant "
-     "Files & Folders or Full Disk Access.",
-     Kind::accessOrMetadata},
-    {"Could not start security-scoped access for the home folder grant. Revoke and re-grant home folder "
-     "access from Settings, then rescan.",
-     Kind::accessOrMetadata},
+    {FolderAccessSkipReason::customFolder, Kind::accessOrMetadata},
+    {FolderAccessSkipReason::homeFolder, Kind::accessOrMetadata},
     {Reason::emptyItem, Kind::emptyOrMissing},
     {Reason::folderDoesNotExist, Kind::emptyOrMissing},
     {Reason::folderInventoryLimitExceeded, Kind::scanBudget},

@@ -1,7 +1,7 @@
 #include "KorvaneUI/State/Cleaner/CandidateSearch.h"
 
 #include "Host/Text.h"
-#include "Host/TextComparison.h"
+#include "Host/UnicodeText.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
 
 #include <QStringList>

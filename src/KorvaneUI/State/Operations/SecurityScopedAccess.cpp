@@ -1,5 +1,7 @@
 #include "KorvaneUI/State/Operations/SecurityScopedAccess.h"
 
+#include "KorvaneUI/Copy/FolderAccessSkipReason.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -15,13 +17,10 @@ SecurityScopedAccess::SecurityScopedAccess(
     const std::optional<ResolvedHomeAccessBookmark>& homeAccessBookmark)
     : host_(host) {
     for (const ResolvedCustomScanFolder& folder : folders) {
-        start(folder.url, "Could not start security-scoped access for custom folder. Remove and add the "
-                          "folder again, or grant Files & Folders or Full Disk Access.");
+        start(folder.url, FolderAccessSkipReason::customFolder);
     }
     if (homeAccessBookmark) {
-        start(homeAccessBookmark->grantedURL,
-              "Could not start security-scoped access for the home folder grant. Revoke and re-grant home "
-              "folder access from Settings, then rescan.");
+        start(homeAccessBookmark->grantedURL, FolderAccessSkipReason::homeFolder);
     }
 }
 

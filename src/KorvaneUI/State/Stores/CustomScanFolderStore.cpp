@@ -1,7 +1,7 @@
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 
 #include "Host/JsonCoding.h"
-#include "Host/TextComparison.h"
+#include "Host/UnicodeText.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "Host/FileManager.h"
 #include "KorvaneUI/State/Access/MacAccessPolicy.h"
+#include "KorvaneUI/State/System/MacResourceReliefRuntime.h"
 #include "Support/Privileges.h"
 #include "Support/Qt/QtTesting.h"
 
@@ -25,6 +26,15 @@ TEST(MacDistributionRuntime, IsDirectOnlyOutsideASandboxAndOnTheDirectChannel) {
                                              {false, std::nullopt}}) {
         EXPECT_FALSE(other.isDirectDistribution()) << other.distributionChannel.value_or("no channel");
     }
+}
+
+TEST(MacDistributionRuntime, AllowsQuitRequestsOnlyWhereItKnowsOfNoSandbox) {
+    const auto mayAsk = [](std::optional<bool> isAppSandboxed) {
+        return MacResourceReliefRuntime::capability(isAppSandboxed).canRequestQuitOtherApplications;
+    };
+    EXPECT_TRUE(mayAsk(MacDistributionRuntime().isAppSandboxed));
+    EXPECT_FALSE(mayAsk(true));
+    EXPECT_FALSE(mayAsk(std::nullopt));
 }
 
 TEST(MacFullDiskAccessProbe, PassesWhileTheHomeCanBeListed) {

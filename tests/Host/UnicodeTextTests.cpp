@@ -1,4 +1,4 @@
-#include "Host/TextComparison.h"
+#include "Host/UnicodeText.h"
 
 #include <gmock/gmock.h>
 
@@ -6,13 +6,13 @@
 
 namespace korvane::testing {
 
-TEST(TextComparison, OrdersNamesAsPeopleDo) {
+TEST(UnicodeText, OrdersNamesAsPeopleDo) {
     std::vector<std::string> names = {"build 10", "zebra", "Build 9", "Émile", "alpha", "build 9"};
     std::ranges::sort(names, {}, naturalSortKey);
     EXPECT_THAT(names, ::testing::ElementsAre("alpha", "build 9", "Build 9", "build 10", "Émile", "zebra"));
 }
 
-TEST(TextComparison, FoldsCaseAndAccentsButKeepsOtherLettersApart) {
+TEST(UnicodeText, FoldsCaseAndAccentsButKeepsOtherLettersApart) {
     EXPECT_EQ(searchFolded("CACHÉ"), "cache");
     EXPECT_EQ(searchFolded("cache\u0301"), "cache");
     EXPECT_EQ(searchFolded("Straße"), searchFolded("STRASSE"));
