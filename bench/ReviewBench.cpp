@@ -8,11 +8,14 @@ namespace {
 
 constexpr int candidateCount = 50'000;
 
-ScanReport largeReport(const std::string& name) {
+ScanReport largeReport() {
+    // Names outside ASCII are the slow ones to search.
+    const std::string name = "Zoë 사진";
+    const FileURL cache("/home/" + name + "/.cache");
     ScanReport report{.hasCompletedScan = true};
     for (int index = 0; index < candidateCount; ++index) {
-        const FileURL url("/home/" + name + "/.cache/application-" + std::to_string(index % 40) + "/" + name +
-                          "-" + std::to_string(index * 7919) + ".bin");
+        const FileURL url = cache.appending("application-" + std::to_string(index % 40))
+                                .appending(name + std::to_string(index * 7919) + ".bin");
         report.candidates.push_back(
             CleanupCandidate::make({.url = url,
                                     .category = static_cast<CleanupCategory>(index % 13),
@@ -22,8 +25,8 @@ ScanReport largeReport(const std::string& name) {
     return ScanReport::make(std::move(report));
 }
 
-void measure(Scorecard& card, const std::string& name) {
-    const ScanReport report = largeReport(name);
+void measure(Scorecard& card) {
+    const ScanReport report = largeReport();
     CandidateList list(report);
     CandidateSelection selection(list);
     std::vector<CandidateListSection> sections;
@@ -76,7 +79,6 @@ void measure(Scorecard& card, const std::string& name) {
 
 int main() {
     Scorecard card;
-    // Names outside ASCII are the slow ones to search.
-    measure(card, "Zoë 사진");
+    measure(card);
     return card.exitCode();
 }
