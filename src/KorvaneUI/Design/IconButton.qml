@@ -1,0 +1,46 @@
+import QtQuick
+import Korvane.Design
+import QtQuick.Templates as T
+
+// A square button that shows only a symbol; its name is for screen readers and the tooltip.
+T.AbstractButton {
+    id: control
+
+    property string symbol
+    property string accessibleName
+    property real symbolSize: 15
+    property color tint: Theme.palette.ink2
+    property bool selected: false
+    property real side: 34
+
+    implicitWidth: side
+    implicitHeight: side
+    focusPolicy: Qt.StrongFocus
+    opacity: enabled ? (down ? 0.8 : 1) : 0.42
+    hoverEnabled: true
+
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.onPressAction: control.clicked()
+    Keys.onReturnPressed: control.clicked()
+    Keys.onSpacePressed: control.clicked()
+
+    KToolTip { visible: control.hovered && control.accessibleName !== ""; text: control.accessibleName }
+
+    background: Rectangle {
+        radius: 10
+        color: control.selected ? Theme.palette.accentSoft
+                                : (control.hovered ? Theme.palette.elevated2 : "transparent")
+        border.width: control.selected ? 1 : 0
+        border.color: Theme.palette.accent
+        FocusRing { target: control; radius_: 10 }
+    }
+    contentItem: Item {
+        Symbol {
+            anchors.centerIn: parent
+            name: control.symbol
+            size: control.symbolSize
+            color: control.selected ? Theme.palette.accent : control.tint
+        }
+    }
+}

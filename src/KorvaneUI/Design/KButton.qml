@@ -1,0 +1,78 @@
+import QtQuick
+import Korvane.Design
+import QtQuick.Layouts
+import QtQuick.Templates as T
+
+// The dashboard's button: primary (accent gradient) or secondary (elevated fill with a line).
+T.Button {
+    id: control
+
+    property bool primary: false
+    property string symbol
+    property real horizontalPadding_: 15
+    property bool destructive: false
+
+    implicitHeight: 42
+    implicitWidth: Math.max(42, contentItem.implicitWidth + 2 * horizontalPadding_)
+    leftPadding: horizontalPadding_
+    rightPadding: horizontalPadding_
+    focusPolicy: Qt.StrongFocus
+    opacity: !enabled ? 0.48 : (down ? 0.86 : 1.0)
+    scale: down ? 0.985 : 1.0
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: control.clicked()
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+
+    contentItem: RowLayout {
+        spacing: 7
+        Symbol {
+            visible: control.symbol !== ""
+            name: control.symbol
+            size: 13
+            color: label.color
+        }
+        KText {
+            id: label
+            text: control.text
+            size: 13
+            weight: Font.DemiBold
+            maximumLineCount: 1
+            color: control.primary ? Theme.palette.accentForeground
+                                   : (control.destructive ? Theme.palette.review : Theme.palette.ink)
+            Layout.fillWidth: true
+        }
+    }
+
+    background: Item {
+        SoftShadow {
+            visible: control.primary
+            x: -blur
+            y: -blur
+            width: parent.width + 2 * blur
+            height: parent.height + 2 * blur
+            radius: 14
+            blur: 14
+            offsetY: 8
+            color: Qt.rgba(Theme.palette.accent.r, Theme.palette.accent.g, Theme.palette.accent.b,
+                           Theme.dark ? 0.18 : 0.24)
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 14
+            color: Theme.palette.elevated1
+            border.width: control.primary ? 0 : 1
+            border.color: Theme.palette.line
+            gradient: control.primary ? accentGradient : null
+        }
+        Gradient {
+            id: accentGradient
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.palette.accent }
+            GradientStop { position: 1; color: Theme.palette.accentDeep }
+        }
+        FocusRing { target: control; radius_: 14 }
+    }
+}

@@ -1,0 +1,24 @@
+import QtQuick
+import Korvane.Design
+
+// A thin bar for a fraction from 0 to 1; any positive fraction shows at least 4 points.
+Item {
+    id: bar
+
+    property real value: 0
+    property color tint: Theme.palette.accent
+    readonly property real shown: isNaN(value) || value < 0 ? 0 : Math.min(value, 1)
+
+    implicitHeight: 8
+    Accessible.role: Accessible.ProgressBar
+    Accessible.description: Math.floor(shown * 100) + "%"
+
+    Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.palette.elevated3 }
+    Rectangle {
+        visible: bar.shown > 0
+        height: parent.height
+        width: Math.max(parent.width * bar.shown, 4)
+        radius: height / 2
+        color: bar.tint
+    }
+}

@@ -1,0 +1,89 @@
+#include "KorvaneUI/Design/KorvaneTheme.h"
+
+#include <QFontDatabase>
+#include <QQmlEngine>
+
+#include <cmath>
+
+namespace korvane {
+namespace {
+
+KorvaneTheme* sharedTheme = nullptr;
+
+TileRole tileRole(const QString& name) {
+    if (name == u"accent") return TileRole::accent;
+    if (name == u"caution") return TileRole::caution;
+    if (name == u"depth") return TileRole::depth;
+    return TileRole::neutral;
+}
+
+QString firstInstalled(std::initializer_list<const char*> families) {
+    const QStringList installed = QFontDatabase::families();
+    for (const char* family : families)
+        if (installed.contains(QLatin1String(family))) return QString::fromLatin1(family);
+    return {};
+}
+
+} // namespace
+
+double factor(KorvaneTextScale scale) {
+    switch (scale) {
+    case KorvaneTextScale::standard: return 1.0;
+    case KorvaneTextScale::large: return 1.16;
+    case KorvaneTextScale::extraLarge: return 1.38;
+    }
+    Q_UNREACHABLE();
+}
+
+KorvaneTextScale textScaleFromRawValue(std::string_view raw) {
+    return fromRawValue<KorvaneTextScale>(raw).value_or(KorvaneTextScale::large);
+}
+
+KorvaneAppearanceMode appearanceModeFromRawValue(std::string_view raw) {
+    return fromRawValue<KorvaneAppearanceMode>(raw).value_or(KorvaneAppearanceMode::system);
+}
+
+int scaledFontSize(double size, KorvaneTextScale scale, double systemFactor) {
+    const double scaled = size * factor(scale) * systemFactor;
+    if (std::isnan(scaled)) return 1;
+    return std::max(1, static_cast<int>(std::round(scaled)));
+}
+
+KorvaneTheme::KorvaneTheme(QObject* parent) : QObject(parent) {
+    if (!sharedTheme) sharedTheme = this;
+}
+
+KorvaneTheme* KorvaneTheme::instance() { return sharedTheme; }
+
+KorvaneTheme* KorvaneTheme::create(QQmlEngine*, QJSEngine*) {
+    if (!sharedTheme) sharedTheme = new KorvaneTheme;
+    QQmlEngine::setObjectOwnership(sharedTheme, QQmlEngine::CppOwnership);
+    return sharedTheme;
+}
+
+QString KorvaneTheme::fontFamily() const {
+    static const QString family = firstInstalled({"Inter", "Noto Sans", "DejaVu Sans"});
+    return family;
+}
+
+QString KorvaneTheme::monoFamily() const {
+    static const QString family = firstInstalled({"Noto Sans Mono", "DejaVu Sans Mono"});
+    return family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont).family() : family;
+}
+
+void KorvaneTheme::setDark(bool dark) {
+    if (dark_ == dark) return;
+    dark_ = dark;
+    emit changed();
+}
+
+void KorvaneTheme::setTextScale(KorvaneTextScale scale) {
+    if (textScale_ == scale) return;
+    textScale_ = scale;
+    emit changed();
+}
+
+QColor KorvaneTheme::tileFill(const QString& role) const { return tileColors(palette().tiles, tileRole(role)).first; }
+QColor KorvaneTheme::tileInk(const QString& role) const { return tileColors(palette().tiles, tileRole(role)).second; }
+
+} // namespace korvane

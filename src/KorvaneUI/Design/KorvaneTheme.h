@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Host/RawValue.h"
+#include "KorvaneUI/Design/KorvaneDesign.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <string_view>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace korvane {
+
+enum class KorvaneTextScale { standard, large, extraLarge };
+enum class KorvaneAppearanceMode { system, light, dark };
+
+constexpr auto rawValues(KorvaneTextScale) { return rawValueList("standard", "large", "extraLarge"); }
+constexpr auto rawValues(KorvaneAppearanceMode) { return rawValueList("system", "light", "dark"); }
+
+double factor(KorvaneTextScale scale);
+/// Anything but an exact raw value reads as the default: `large`, and `system`.
+KorvaneTextScale textScaleFromRawValue(std::string_view raw);
+KorvaneAppearanceMode appearanceModeFromRawValue(std::string_view raw);
+
+/// A font token's size once scaled: whole points, at least one.
+int scaledFontSize(double size, KorvaneTextScale scale, double systemFactor = 1.0);
+
+/// The scheme and text scale in force, for every view at once. QML knows it as `Theme`.
+class KorvaneTheme : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Theme)
+    QML_SINGLETON
+    Q_PROPERTY(bool dark READ dark NOTIFY changed)
+    Q_PROPERTY(korvane::Palette palette READ palette NOTIFY changed)
+    Q_PROPERTY(double textScaleFactor READ textScaleFactor NOTIFY changed)
+    Q_PROPERTY(bool reduceTransparency READ reduceTransparency NOTIFY changed)
+    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
+
+public:
+    explicit KorvaneTheme(QObject* parent = nullptr);
+
+    /// The one that QML sees. The application makes it before any QML loads.
+    static KorvaneTheme* instance();
+    static KorvaneTheme* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+
+    bool dark() const { return dark_; }
+    const Palette& palette() const { return Palette::forScheme(dark_); }
+    double textScaleFactor() const { return factor(textScale_); }
+    KorvaneTextScale textScale() const { return textScale_; }
+    bool reduceTransparency() const { return false; }
+    QString fontFamily() const;
+    QString monoFamily() const;
+
+    void setDark(bool dark);
+    void setTextScale(KorvaneTextScale scale);
+
+    /// The pixel size of a font token of `size` points.
+    Q_INVOKABLE int fontSize(double size) const { return scaledFontSize(size, textScale_); }
+    /// A tile role's fill or ink by its name: "accent", "caution", "depth" or "neutral".
+    Q_INVOKABLE QColor tileFill(const QString& role) const;
+    Q_INVOKABLE QColor tileInk(const QString& role) const;
+
+signals:
+    void changed();
+
+private:
+    bool dark_ = false;
+    KorvaneTextScale textScale_ = KorvaneTextScale::large;
+};
+
+} // namespace korvane

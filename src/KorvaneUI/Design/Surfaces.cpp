@@ -1,0 +1,214 @@
+#include "KorvaneUI/Design/Surfaces.h"
+
+#include "KorvaneUI/Design/KorvaneDesign.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+
+namespace korvane {
+namespace {
+
+struct GlassRecipe {
+    QColor fill, line, specular, shadow, opaqueFill;
+    qreal shadowRadius = 0, shadowOffsetY = 0;
+};
+
+QColor white(qreal opacity) { return QColor::fromRgbF(1, 1, 1, static_cast<float>(opacity)); }
+QColor rgba(int red, int green, int blue, qreal opacity) {
+    QColor color(red, green, blue);
+    color.setAlphaF(static_cast<float>(opacity));
+    return color;
+}
+
+GlassRecipe glassRecipe(bool dark, int level) {
+    const bool raised = level >= 2;
+    const qreal strength = raised ? 0.72 : 1.0;
+    if (dark)
+        return {.fill = white(0.055 * strength),
+                .line = white(0.1),
+                .specular = white(0.14 * strength),
+                .shadow = rgba(0, 0, 0, raised ? 0.2 : 0.38),
+                .opaqueFill = raised ? QColor(32, 42, 38) : QColor(42, 58, 52),
+                .shadowRadius = raised ? 6.0 : 18.0,
+                .shadowOffsetY = raised ? 2.0 : 10.0};
+    QColor line = Palette::light().line;
+    line.setAlphaF(0.72f);
+    return {.fill = white(0.6 * strength),
+            .line = line,
+            .specular = white(0.9 * strength),
+            .shadow = rgba(10, 18, 16, raised ? 0.05 : 0.1),
+            .opaqueFill = raised ? QColor(245, 248, 247) : QColor(255, 255, 255),
+            .shadowRadius = raised ? 6.0 : 18.0,
+            .shadowOffsetY = raised ? 2.0 : 10.0};
+}
+
+// Three box blurs approach a Gaussian; only the alpha channel matters for a one-colour shadow.
+void blurAlpha(QImage& image, int radius) {
+    if (radius < 1) return;
+    const int width = image.width(), height = image.height();
+    std::vector<int> line(static_cast<std::size_t>(std::max(width, height)));
+    auto pass = [&](bool horizontal) {
+        const int outer = horizontal ? height : width, inner = horizontal ? width : height;
+        for (int o = 0; o < outer; ++o) {
+            auto at = [&](int i) -> uchar& {
+                return horizontal ? image.scanLine(o)[i] : image.scanLine(i)[o];
+            };
+            for (int i = 0; i < inner; ++i) line[static_cast<std::size_t>(i)] = at(i);
+            int sum = 0;
+            const int window = 2 * radius + 1;
+            for (int i = -radius; i <= radius; ++i) sum += line[static_cast<std::size_t>(std::clamp(i, 0, inner - 1))];
+            for (int i = 0; i < inner; ++i) {
+                at(i) = static_cast<uchar>(sum / window);
+                sum += line[static_cast<std::size_t>(std::min(i + radius + 1, inner - 1))];
+                sum -= line[static_cast<std::size_t>(std::max(i - radius, 0))];
+            }
+        }
+    };
+    for (int round = 0; round < 3; ++round) {
+        pass(true);
+        pass(false);
+    }
+}
+
+} // namespace
+
+QImage roundedShadow(QSizeF size, qreal radius, qreal blur, const QColor& color) {
+    const int margin = static_cast<int>(std::ceil(blur));
+    const QSize imageSize(static_cast<int>(std::ceil(size.width())) + 2 * margin,
+                          static_cast<int>(std::ceil(size.height())) + 2 * margin);
+    if (imageSize.isEmpty() || color.alpha() == 0) return {};
+    QImage alpha(imageSize, QImage::Format_Alpha8);
+    alpha.fill(0);
+    {
+        QPainter painter(&alpha);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawRoundedRect(QRectF(QPointF(margin, margin), size), radius, radius);
+    }
+    blurAlpha(alpha, std::max(1, margin / 3));
+    QImage shadow(imageSize, QImage::Format_ARGB32_Premultiplied);
+    shadow.fill(Qt::transparent);
+    QPainter painter(&shadow);
+    painter.drawImage(0, 0, alpha);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(shadow.rect(), color);
+    return shadow;
+}
+
+GlassSurface::GlassSurface(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    connect(this, &GlassSurface::changed, this, [this] { update(); });
+}
+
+qreal GlassSurface::shadowMargin() const { return glassRecipe(dark_, level_).shadowRadius; }
+
+void GlassSurface::paint(QPainter* painter) {
+    const GlassRecipe recipe = glassRecipe(dark_, level_);
+    const qreal margin = recipe.shadowRadius;
+    const QRectF shape(margin, margin, width() - 2 * margin, height() - 2 * margin);
+    if (shape.width() <= 0 || shape.height() <= 0) return;
+    painter->setRenderHint(QPainter::Antialiasing);
+
+    const QImage shadow = roundedShadow(shape.size(), radius_, recipe.shadowRadius, recipe.shadow);
+    if (!shadow.isNull())
+        painter->drawImage(QPointF(shape.x() - margin, shape.y() - margin + recipe.shadowOffsetY), shadow);
+
+    QPainterPath path;
+    path.addRoundedRect(shape, radius_, radius_);
+    // Without a blurring material, the base is the opaque fill made slightly translucent.
+    QColor base = recipe.opaqueFill;
+    if (!reduceTransparency_) base.setAlphaF(dark_ ? 0.78f : 0.82f);
+    painter->fillPath(path, base);
+    painter->fillPath(path, recipe.fill);
+
+    const QRectF inset = shape.adjusted(0.5, 0.5, -0.5, -0.5);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(recipe.line, 1));
+    painter->drawRoundedRect(inset, radius_, radius_);
+    QLinearGradient highlight(shape.topLeft(), shape.bottomLeft());
+    highlight.setColorAt(0, recipe.specular);
+    highlight.setColorAt(0.35, Qt::transparent);
+    painter->setPen(QPen(QBrush(highlight), 1));
+    painter->drawRoundedRect(inset, radius_, radius_);
+}
+
+void GlassSurface::setRadius(qreal radius) {
+    if (qFuzzyCompare(radius_, radius)) return;
+    radius_ = radius;
+    emit changed();
+}
+void GlassSurface::setLevel(int level) {
+    if (level_ == level) return;
+    level_ = level;
+    emit changed();
+}
+void GlassSurface::setDark(bool dark) {
+    if (dark_ == dark) return;
+    dark_ = dark;
+    emit changed();
+}
+void GlassSurface::setReduceTransparency(bool reduce) {
+    if (reduceTransparency_ == reduce) return;
+    reduceTransparency_ = reduce;
+    emit changed();
+}
+
+AmbientGround::AmbientGround(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    connect(this, &AmbientGround::changed, this, [this] { update(); });
+}
+
+void AmbientGround::paint(QPainter* painter) {
+    const QRectF area = boundingRect();
+    painter->fillRect(area, dark_ ? QColor(10, 18, 16) : QColor(238, 243, 240));
+    if (reduceTransparency_) return;
+    struct Glow {
+        QColor color;
+        QPointF centre;
+        qreal radius;
+    };
+    const Glow dark[] = {{rgba(180, 120, 40, 0.10), {0.16, 0.06}, 620},
+                         {rgba(61, 214, 140, 0.09), {0.84, 0.10}, 560},
+                         {rgba(45, 109, 184, 0.13), {0.5, 0.98}, 700}};
+    const Glow light[] = {{rgba(217, 236, 226, 0.55), {0.14, 0.05}, 600},
+                          {rgba(219, 230, 245, 0.55), {0.86, 0.08}, 560},
+                          {rgba(242, 230, 207, 0.55), {0.5, 1.0}, 700}};
+    for (const Glow& glow : dark_ ? dark : light) {
+        const QPointF centre(area.width() * glow.centre.x(), area.height() * glow.centre.y());
+        QRadialGradient gradient(centre, glow.radius);
+        gradient.setColorAt(0, glow.color);
+        QColor clear = glow.color;
+        clear.setAlpha(0);
+        gradient.setColorAt(1, clear);
+        painter->fillRect(area, gradient);
+    }
+}
+
+void AmbientGround::setDark(bool dark) {
+    if (dark_ == dark) return;
+    dark_ = dark;
+    emit changed();
+}
+void AmbientGround::setReduceTransparency(bool reduce) {
+    if (reduceTransparency_ == reduce) return;
+    reduceTransparency_ = reduce;
+    emit changed();
+}
+
+SoftShadow::SoftShadow(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    connect(this, &SoftShadow::changed, this, [this] { update(); });
+}
+
+// The item covers the shape; the shadow is painted into a child-free margin, so the item is grown by the blur
+// on each side in QML.
+void SoftShadow::paint(QPainter* painter) {
+    const QSizeF shape(width() - 2 * blur_, height() - 2 * blur_);
+    if (shape.isEmpty()) return;
+    const QImage image = roundedShadow(shape, radius_, blur_, color_);
+    if (!image.isNull()) painter->drawImage(QPointF(0, offsetY_), image);
+}
+
+} // namespace korvane

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace korvane {
+
+/// The glass behind a card: base, tint, border, top highlight and a soft shadow, painted once for each size
+/// and scheme, so that the software renderer draws it too.
+class GlassSurface : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qreal radius MEMBER radius_ WRITE setRadius NOTIFY changed)
+    Q_PROPERTY(int level MEMBER level_ WRITE setLevel NOTIFY changed)
+    Q_PROPERTY(bool dark MEMBER dark_ WRITE setDark NOTIFY changed)
+    Q_PROPERTY(bool reduceTransparency MEMBER reduceTransparency_ WRITE setReduceTransparency NOTIFY changed)
+    /// How far the shadow reaches beyond the item on each side; the content is laid out inside it.
+    Q_PROPERTY(qreal shadowMargin READ shadowMargin NOTIFY changed)
+
+public:
+    explicit GlassSurface(QQuickItem* parent = nullptr);
+
+    void paint(QPainter* painter) override;
+    qreal shadowMargin() const;
+
+    void setRadius(qreal radius);
+    void setLevel(int level);
+    void setDark(bool dark);
+    void setReduceTransparency(bool reduce);
+
+signals:
+    void changed();
+
+private:
+    qreal radius_ = 14;
+    int level_ = 1;
+    bool dark_ = false;
+    bool reduceTransparency_ = false;
+};
+
+/// The window's ground: a base colour under three wide radial glows.
+class AmbientGround : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool dark MEMBER dark_ WRITE setDark NOTIFY changed)
+    Q_PROPERTY(bool reduceTransparency MEMBER reduceTransparency_ WRITE setReduceTransparency NOTIFY changed)
+
+public:
+    explicit AmbientGround(QQuickItem* parent = nullptr);
+    void paint(QPainter* painter) override;
+    void setDark(bool dark);
+    void setReduceTransparency(bool reduce);
+
+signals:
+    void changed();
+
+private:
+    bool dark_ = false;
+    bool reduceTransparency_ = false;
+};
+
+/// A blurred rounded rectangle under a shape, drawn outside the item by `blur` and moved by `offsetY`.
+class SoftShadow : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qreal radius MEMBER radius_ NOTIFY changed)
+    Q_PROPERTY(qreal blur MEMBER blur_ NOTIFY changed)
+    Q_PROPERTY(qreal offsetY MEMBER offsetY_ NOTIFY changed)
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
+
+public:
+    explicit SoftShadow(QQuickItem* parent = nullptr);
+    void paint(QPainter* painter) override;
+
+signals:
+    void changed();
+
+private:
+    qreal radius_ = 14;
+    qreal blur_ = 14;
+    qreal offsetY_ = 8;
+    QColor color_ = Qt::transparent;
+};
+
+/// The shadow of a rounded rectangle of `size`, `blur` wide, as an image `2 * blur` larger on each axis.
+QImage roundedShadow(QSizeF size, qreal radius, qreal blur, const QColor& color);
+
+} // namespace korvane

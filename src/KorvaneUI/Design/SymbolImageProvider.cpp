@@ -1,0 +1,57 @@
+#include "KorvaneUI/Design/SymbolImageProvider.h"
+
+#include <QFile>
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QUrlQuery>
+
+namespace korvane {
+namespace {
+
+// Each line of the table: the symbol's name, a blank, the icon file's name without ".svg".
+QHash<QString, QString> loadTable() {
+    QHash<QString, QString> table;
+    QFile file(QStringLiteral(":/symbols/symbols.txt"));
+    if (!file.open(QIODevice::ReadOnly)) return table;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        const auto parts = line.split(u' ', Qt::SkipEmptyParts);
+        if (parts.size() == 2) table.insert(parts[0], parts[1]);
+    }
+    return table;
+}
+
+} // namespace
+
+SymbolImageProvider::SymbolImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+QString SymbolImageProvider::fileOf(const QString& name) {
+    static const QHash<QString, QString> table = loadTable();
+    const auto found = table.constFind(name);
+    return found == table.constEnd() ? QString() : QStringLiteral(":/symbols/%1.svg").arg(*found);
+}
+
+QImage SymbolImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    const qsizetype query = id.indexOf(u'?');
+    const QString name = id.left(query);
+    const QColor color(query < 0 ? QString() : QUrlQuery(id.mid(query + 1)).queryItemValue(QStringLiteral("color")));
+
+    QFile file(fileOf(name));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray svg = file.readAll();
+    svg.replace("currentColor", (color.isValid() ? color : QColor(Qt::black)).name(QColor::HexRgb).toLatin1());
+
+    QSvgRenderer renderer(svg);
+    const QSize target = requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize : QSize(32, 32);
+    QImage image(target, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    if (size) *size = target;
+    return image;
+}
+
+} // namespace korvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "KorvaneUI/Copy/KorvaneCopy.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace korvane {
+
+/// The texts in the language in force, for QML: `Copy.current.text(korean, english)`. Bindings that read
+/// `current` follow a change of language.
+class CopyContext : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Copy)
+    QML_SINGLETON
+    Q_PROPERTY(korvane::KorvaneCopy current READ current NOTIFY changed)
+    Q_PROPERTY(QString locale READ locale NOTIFY changed)
+
+public:
+    explicit CopyContext(QObject* parent = nullptr);
+    static CopyContext* instance();
+    static CopyContext* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+
+    KorvaneCopy current() const { return KorvaneCopy(language_); }
+    AppLanguage language() const { return language_; }
+    QString locale() const { return QString::fromLatin1(rawValue(language_)); }
+    void setLanguage(AppLanguage language);
+
+signals:
+    void changed();
+
+private:
+    AppLanguage language_ = AppLanguage::english;
+};
+
+} // namespace korvane

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Window
+import Korvane.Design
+import Korvane.Views
+
+// The one dashboard window: the rail, the toolbar and the routed page over the ambient ground.
+Window {
+    id: window
+
+    required property DashboardPresenter presenter
+
+    width: 1240
+    height: 820
+    minimumWidth: 1024
+    minimumHeight: 700
+    title: Copy.current.appName()
+    color: Theme.palette.background
+
+    AmbientGround {
+        anchors.fill: parent
+        dark: Theme.dark
+        reduceTransparency: Theme.reduceTransparency
+    }
+
+    Row {
+        anchors.fill: parent
+
+        IconRail {
+            id: rail
+            width: 66
+            height: parent.height
+            presenter: window.presenter
+            enabled: window.presenter.onboardingCompleted
+            opacity: enabled ? 1 : 0.42
+            Accessible.ignored: !enabled
+        }
+
+        Column {
+            width: parent.width - rail.width
+            height: parent.height
+
+            DashboardToolbar {
+                id: toolbar
+                width: parent.width
+                presenter: window.presenter
+            }
+            ContentRouter {
+                width: parent.width
+                height: parent.height - toolbar.height
+                presenter: window.presenter
+            }
+        }
+    }
+}

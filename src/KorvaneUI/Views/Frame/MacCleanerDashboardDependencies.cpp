@@ -1,0 +1,32 @@
+#include "KorvaneUI/Views/Frame/MacCleanerDashboardDependencies.h"
+
+#include "CleanerCore/Audit/CleanupAuditStore.h"
+#include "Desktop/UserDefaults.h"
+#include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
+#include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
+#include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
+#include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
+
+namespace korvane {
+
+MacCleanerDashboardDependencies
+MacCleanerDashboardDependencies::live(std::shared_ptr<UserDefaults> defaults,
+                                      KorvaneRuntimeDependencies::FileManagerProvider fileManagerProvider,
+                                      KorvaneRuntimeDependencies::RunningApplications runningApplications,
+                                      const CleanupAuditStore& auditStore) {
+    MacCleanerDashboardDependencies record;
+    record.defaults = std::move(defaults);
+    record.fileManager = fileManagerProvider();
+    record.auditRecorder = std::make_shared<CleanupAuditRecorder>(auditStore, *record.defaults);
+    record.ignoreStore = std::make_shared<CleanupIgnoreStore>(*record.defaults);
+    record.cleanerViewModel = std::make_shared<CleanerViewModel>(
+        *record.auditRecorder, *record.ignoreStore, CleanerWork::live(runningApplications, fileManagerProvider));
+    record.customFolderStore = std::make_shared<CustomScanFolderStore>(*record.defaults, *record.fileManager);
+    record.homeAccessBookmarkStore =
+        std::make_shared<HomeAccessBookmarkStore>(*record.defaults, *record.fileManager);
+    record.coordinator =
+        std::make_shared<MacDashboardCoordinator>(KorvaneDashboardLaunchDestination::dashboard, *record.defaults);
+    return record;
+}
+
+} // namespace korvane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "KorvaneApplication/KorvaneRuntimeDependencies.h"
+
+#include <memory>
+
+namespace korvane {
+
+class CleanerViewModel;
+class CleanupAuditRecorder;
+class CleanupAuditStore;
+class CleanupIgnoreStore;
+class CustomScanFolderStore;
+class FileManager;
+class HomeAccessBookmarkStore;
+class MacDashboardCoordinator;
+class UserDefaults;
+
+/// The long-lived objects that the dashboard runs on. Copies share them.
+struct MacCleanerDashboardDependencies {
+    std::shared_ptr<UserDefaults> defaults;
+    std::shared_ptr<const FileManager> fileManager;
+    std::shared_ptr<CleanupAuditRecorder> auditRecorder;
+    std::shared_ptr<CleanupIgnoreStore> ignoreStore;
+    std::shared_ptr<CleanerViewModel> cleanerViewModel;
+    std::shared_ptr<CustomScanFolderStore> customFolderStore;
+    std::shared_ptr<HomeAccessBookmarkStore> homeAccessBookmarkStore;
+    std::shared_ptr<MacDashboardCoordinator> coordinator;
+
+    /// The whole graph, on the given settings, engine and audit log.
+    static MacCleanerDashboardDependencies live(std::shared_ptr<UserDefaults> defaults,
+                                                KorvaneRuntimeDependencies::FileManagerProvider fileManagerProvider,
+                                                KorvaneRuntimeDependencies::RunningApplications runningApplications,
+                                                const CleanupAuditStore& auditStore);
+};
+
+} // namespace korvane
