@@ -49,14 +49,14 @@ int scaledFontSize(double size, KorvaneTextScale scale, double systemFactor) {
     return std::max(1, static_cast<int>(std::round(scaled)));
 }
 
-KorvaneTheme::KorvaneTheme(QObject* parent) : QObject(parent) {
+KorvaneTheme::KorvaneTheme(bool dark, QObject* parent) : QObject(parent), dark_(dark) {
     if (!sharedTheme) sharedTheme = this;
 }
 
 KorvaneTheme* KorvaneTheme::instance() { return sharedTheme; }
 
 KorvaneTheme* KorvaneTheme::create(QQmlEngine*, QJSEngine*) {
-    if (!sharedTheme) sharedTheme = new KorvaneTheme;
+    if (!sharedTheme) sharedTheme = new KorvaneTheme(false);
     QQmlEngine::setObjectOwnership(sharedTheme, QQmlEngine::CppOwnership);
     return sharedTheme;
 }

@@ -40,7 +40,8 @@ class KorvaneTheme : public QObject {
     Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
 
 public:
-    explicit KorvaneTheme(QObject* parent = nullptr);
+    // Not default-constructible, so that QML takes the shared one through `create`.
+    explicit KorvaneTheme(bool dark, QObject* parent = nullptr);
 
     /// The one that QML sees. The application makes it before any QML loads.
     static KorvaneTheme* instance();

@@ -15,8 +15,8 @@ namespace korvane {
 
 KorvaneMacApplicationDelegate::KorvaneMacApplicationDelegate(MacCleanerDashboardDependencies dependencies,
                                                              QObject* parent)
-    : QObject(parent), dependencies_(std::move(dependencies)), theme_(std::make_unique<KorvaneTheme>()),
-      copy_(std::make_unique<CopyContext>()),
+    : QObject(parent), dependencies_(std::move(dependencies)), theme_(std::make_unique<KorvaneTheme>(false)),
+      copy_(std::make_unique<CopyContext>(AppLanguage::english)),
       presenter_(std::make_unique<DashboardPresenter>(dependencies_, *theme_, *copy_)) {}
 
 KorvaneMacApplicationDelegate::~KorvaneMacApplicationDelegate() {

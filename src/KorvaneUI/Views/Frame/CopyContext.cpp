@@ -7,14 +7,14 @@ namespace {
 CopyContext* sharedContext = nullptr;
 }
 
-CopyContext::CopyContext(QObject* parent) : QObject(parent) {
+CopyContext::CopyContext(AppLanguage language, QObject* parent) : QObject(parent), language_(language) {
     if (!sharedContext) sharedContext = this;
 }
 
 CopyContext* CopyContext::instance() { return sharedContext; }
 
 CopyContext* CopyContext::create(QQmlEngine*, QJSEngine*) {
-    if (!sharedContext) sharedContext = new CopyContext;
+    if (!sharedContext) sharedContext = new CopyContext(AppLanguage::english);
     QQmlEngine::setObjectOwnership(sharedContext, QQmlEngine::CppOwnership);
     return sharedContext;
 }

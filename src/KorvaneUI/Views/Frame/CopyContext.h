@@ -3,12 +3,19 @@
 #include "KorvaneUI/Copy/KorvaneCopy.h"
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 
 class QQmlEngine;
 class QJSEngine;
 
 namespace korvane {
+
+/// Lets QML call the texts' accessors on the value that `Copy.current` holds.
+struct KorvaneCopyForeign {
+    Q_GADGET
+    QML_FOREIGN(korvane::KorvaneCopy)
+    QML_VALUE_TYPE(korvaneCopy)
+};
 
 /// The texts in the language in force, for QML: `Copy.current.text(korean, english)`. Bindings that read
 /// `current` follow a change of language.
@@ -20,7 +27,8 @@ class CopyContext : public QObject {
     Q_PROPERTY(QString locale READ locale NOTIFY changed)
 
 public:
-    explicit CopyContext(QObject* parent = nullptr);
+    // Not default-constructible, so that QML takes the shared one through `create`.
+    explicit CopyContext(AppLanguage language, QObject* parent = nullptr);
     static CopyContext* instance();
     static CopyContext* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 

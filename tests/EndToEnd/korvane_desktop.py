@@ -1,0 +1,192 @@
+"""Runs the real Korvane on a private X display, D-Bus session and accessibility bus, and drives it through
+AT-SPI by accessible names, as a screen reader would. Every run gets a temporary home."""
+
+import os
+import pathlib
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+import pyatspi
+
+
+class Failure(AssertionError):
+    pass
+
+
+def wait_until(predicate, timeout=20.0, what="condition"):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(0.1)
+
+
+def write_settings(home, values):
+    """Korvane's settings file: one `key=value` a line."""
+    path = pathlib.Path(home) / ".config/Korvane/Korvane.conf"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    lines = [f"{key}={str(value).replace(chr(92), chr(92) * 2).replace(chr(10), chr(92) + 'n')}"
+             for key, value in values.items()]
+    path.write_text("\n".join(lines) + "\n")
+
+
+def make_cache_home(home, files, age_days=30):
+    """Files under ~/.cache, old enough to be offered. `files` maps a relative path to its size."""
+    old = time.time() - age_days * 86400
+    for relative, size in files.items():
+        path = pathlib.Path(home) / ".cache" / relative
+        path.parent.mkdir(parents=True, exist_ok=True)
+        with open(path, "wb") as stream:
+            stream.write(os.urandom(min(size, 4096)) * (size // 4096) + os.urandom(size % 4096))
+        os.utime(path, (old, old))
+    for folder in sorted({p for relative in files for p in pathlib.Path(relative).parents}, reverse=True):
+        target = pathlib.Path(home) / ".cache" / folder
+        os.utime(target, (old, old))
+
+
+class Desktop:
+    """Xvfb, a window manager when asked, and the accessibility bus. Use inside `dbus-run-session`."""
+
+    def __init__(self, width=1400, height=900, window_manager=False):
+        self.processes = []
+        read, write = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
+                                 "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+        os.close(write)
+        self.processes.append(xvfb)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read, 16)
+            if not chunk:
+                raise Failure("Xvfb did not start")
+            number += chunk
+        os.close(read)
+        self.display = ":" + number.decode().strip()
+        self.runtime = tempfile.mkdtemp(prefix="korvane-runtime-")
+        os.chmod(self.runtime, 0o700)
+        self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime)
+        for key in ("WAYLAND_DISPLAY", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                    "QT_QPA_PLATFORM"):
+            self.env.pop(key, None)
+        if window_manager and shutil.which("openbox"):
+            self.processes.append(subprocess.Popen(["openbox"], env=self.env, stderr=subprocess.DEVNULL))
+        launcher = "/usr/libexec/at-spi-bus-launcher"
+        if os.path.exists(launcher):
+            self.processes.append(subprocess.Popen([launcher, "--launch-immediately", "--a11y=1"], env=self.env,
+                                                   stderr=subprocess.DEVNULL))
+            time.sleep(0.5)
+
+    def screenshot(self, path, geometry=None):
+        command = ["import", "-display", self.display, "-window", "root"]
+        if geometry:
+            command += ["-crop", geometry]
+        subprocess.run(command + [str(path)], check=True, env=self.env)
+
+    def keys(self, *keys):
+        for key in keys:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, env=self.env)
+            time.sleep(0.15)
+
+    def close(self):
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+class Korvane:
+    """One run of the program on `home`, with its stderr kept so that a QML warning fails the test."""
+
+    def __init__(self, desktop, executable, home, extra_env=None):
+        self.desktop = desktop
+        self.home = pathlib.Path(home)
+        env = dict(desktop.env, HOME=str(home), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        env.update(extra_env or {})
+        self.log = tempfile.TemporaryFile()
+        self.process = subprocess.Popen([executable], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.app = wait_until(self._application, what="Korvane on the accessibility bus")
+
+    def _application(self):
+        if self.process.poll() is not None:
+            raise Failure(f"Korvane exited with {self.process.returncode}:\n{self.output()}")
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            if app is not None and app.name == "Korvane" and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def output(self):
+        self.log.seek(0)
+        return self.log.read().decode(errors="replace")
+
+    # Finding things by what a screen reader announces.
+    def all(self, name=None, role=None, root=None):
+        found = []
+
+        def visit(node):
+            if node is None:
+                return
+            try:
+                matches = (name is None or node.name == name) and (role is None or node.getRoleName() == role)
+                if matches:
+                    found.append(node)
+                for index in range(node.childCount):
+                    visit(node.getChildAtIndex(index))
+            except Exception:
+                pass
+
+        visit(root or self.app)
+        return found
+
+    def find(self, name, role=None, timeout=20.0):
+        return wait_until(lambda: next(iter(self.all(name, role)), None), timeout, f"{role or 'item'} {name!r}")
+
+    def has(self, name, role=None):
+        return bool(self.all(name, role))
+
+    def press(self, name, role="push button", timeout=20.0):
+        node = wait_until(lambda: next((n for n in self.all(name, role) if self.is_enabled(n)), None), timeout,
+                          f"enabled {role} {name!r}")
+        action = node.queryAction()
+        for index in range(action.nActions):
+            if action.getName(index) in ("press", "click", "Press", "toggle", "Toggle"):
+                action.doAction(index)
+                return node
+        action.doAction(0)
+        return node
+
+    @staticmethod
+    def is_enabled(node):
+        return node.getState().contains(pyatspi.STATE_ENABLED)
+
+    @staticmethod
+    def is_checked(node):
+        return node.getState().contains(pyatspi.STATE_CHECKED)
+
+    @staticmethod
+    def is_focused(node):
+        return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+    def quit(self, timeout=20.0):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(timeout)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                raise Failure("Korvane did not end after SIGTERM")
+        return self.process.returncode
+
+    def qml_warnings(self):
+        return [line for line in self.output().splitlines()
+                if "qrc:/" in line or "QML" in line or "Binding loop" in line]

@@ -1,0 +1,91 @@
+"""A newcomer's road through the real program: onboarding, scan, select, move to the Trash, undo.
+
+Run inside `dbus-run-session`: main_road.py KORVANE_EXECUTABLE"""
+
+import json
+import pathlib
+import sys
+import tempfile
+import time
+
+from korvane_desktop import Desktop, Failure, Korvane, make_cache_home, wait_until
+
+CACHE_FILES = {
+    "thumbnails/large/one.png": 300_000,
+    "thumbnails/large/two.png": 200_000,
+    "fontconfig/old.cache-8": 120_000,
+    "pip/http/wheel.bin": 500_000,
+    "<b>x<img src=y>/payload": 90_000,
+}
+
+
+def trash_names(home):
+    files = pathlib.Path(home) / ".local/share/Trash/files"
+    return sorted(p.name for p in files.iterdir()) if files.is_dir() else []
+
+
+def audit_entries(home):
+    log = pathlib.Path(home) / ".local/share/Korvane/cleanup-audit-log.json"
+    return json.loads(log.read_text()) if log.exists() else []
+
+
+def main(executable):
+    home = tempfile.mkdtemp(prefix="korvane-home-")
+    make_cache_home(home, CACHE_FILES)
+    desktop = Desktop(window_manager=True)
+    try:
+        korvane = Korvane(desktop, executable, home)
+
+        # Onboarding, then the scan it starts.
+        korvane.press("Start Scan")
+        korvane.find("Move Selected to Trash", timeout=60)
+        # The hostile name is shown as it is, never as markup.
+        korvane.find("<b>x<img src=y>", timeout=10)
+
+        # Cancel is the default button: Return in the dialog moves nothing.
+        korvane.press("Move Selected to Trash")
+        korvane.find("Move selected items to Trash?")
+        desktop.keys("Return")
+        time.sleep(1)
+        if trash_names(home):
+            raise Failure(f"the dialog's default button moved items: {trash_names(home)}")
+
+        # Confirming moves exactly what the dialog counted.
+        korvane.press("Move Selected to Trash")
+        korvane.find("Move selected items to Trash?")
+        dialog_buttons = [n for n in korvane.all("Move Selected to Trash", "push button")]
+        dialog_buttons[-1].queryAction().doAction(0)
+        korvane.find("Undo", timeout=60)
+        moved = trash_names(home)
+        if not moved:
+            raise Failure("nothing reached the Trash")
+        entries = wait_until(lambda: audit_entries(home), what="the audit entry")
+        if len(entries) != 1:
+            raise Failure(f"expected one audit entry, found {len(entries)}")
+
+        # Undo brings everything back.
+        korvane.press("Undo")
+        wait_until(lambda: not trash_names(home), timeout=60, what="the Trash to empty again")
+        for relative in CACHE_FILES:
+            if not (pathlib.Path(home) / ".cache" / relative).exists():
+                raise Failure(f"{relative} did not come back")
+        wait_until(lambda: len(audit_entries(home)) == 2, what="the restore's audit entry")
+
+        status = korvane.quit()
+        warnings = korvane.qml_warnings()
+        if warnings:
+            raise Failure("QML warnings:\n" + "\n".join(warnings))
+        if status != 0:
+            raise Failure(f"Korvane exited with {status}")
+    finally:
+        desktop.close()
+    print("1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    try:
+        main(sys.argv[1])
+    except Failure as failure:
+        print(f"FAILED: {failure}")
+        print("0 passed, 1 failed")
+        sys.exit(1)
