@@ -1,23 +1,46 @@
 #include "KorvaneUI/Shell/KorvaneMacApplicationDelegate.h"
 
+#include "Desktop/AccessibilityAnnouncer.h"
+#include "KorvaneUI/Copy/KorvaneDownloadAttribution.h"
+#include "KorvaneUI/Copy/KorvaneLaunchLanguageHint.h"
 #include "KorvaneUI/Design/KorvaneTheme.h"
 #include "KorvaneUI/Design/SymbolImageProvider.h"
+#include "KorvaneUI/Shell/ApplicationTermination.h"
+#include "KorvaneUI/Shell/DashboardLifecycle.h"
+#include "KorvaneUI/Shell/KorvaneLaunchScanProbe.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
 #include "KorvaneUI/Views/Frame/CopyContext.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickWindow>
+#include <QShortcut>
 #include <QTimer>
 
 namespace korvane {
 
 KorvaneMacApplicationDelegate::KorvaneMacApplicationDelegate(MacCleanerDashboardDependencies dependencies,
+                                                             MacDistributionRuntime distribution,
                                                              QObject* parent)
     : QObject(parent), dependencies_(std::move(dependencies)), theme_(std::make_unique<KorvaneTheme>(false)),
       copy_(std::make_unique<CopyContext>(AppLanguage::english)),
-      presenter_(std::make_unique<DashboardPresenter>(dependencies_, *theme_, *copy_)) {}
+      presenter_(
+          std::make_unique<DashboardPresenter>(dependencies_, *theme_, *copy_, std::move(distribution))),
+      announcer_(std::make_unique<AccessibilityAnnouncer>()),
+      lifecycle_(std::make_unique<DashboardLifecycle>(*presenter_, *announcer_)),
+      termination_(std::make_unique<ApplicationTermination>(*dependencies_.cleanerViewModel,
+                                                            [] { QCoreApplication::quit(); })) {
+    // Nothing can be started once the user has asked to leave; the program ends when the run is recorded.
+    connect(termination_.get(), &ApplicationTermination::quitRequested, this, [this] {
+        if (window_)
+            window_->hide();
+    });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            lifecycle_->applicationBecameActive();
+    });
+}
 
 KorvaneMacApplicationDelegate::~KorvaneMacApplicationDelegate() {
     // The window's bindings read the presenter, so the window goes first.
@@ -25,26 +48,84 @@ KorvaneMacApplicationDelegate::~KorvaneMacApplicationDelegate() {
 }
 
 void KorvaneMacApplicationDelegate::applicationDidFinishLaunching() {
-    presenter_->normalizeScanModeIfNeeded();
-    QTimer::singleShot(0, this, [this] { showDashboardWindow(KorvaneDashboardLaunchDestination::dashboard); });
+    seedLanguageFromDownloadHint();
+    lifecycle_->prepareLaunch();
+    QTimer::singleShot(0, this,
+                       [this] { showDashboardWindow(KorvaneDashboardLaunchDestination::dashboard); });
+    runLaunchScanProbeIfRequested();
+}
+
+void KorvaneMacApplicationDelegate::seedLanguageFromDownloadHint() {
+    const FileURL executable(QCoreApplication::applicationFilePath().toStdString());
+    // This build names no language of its own, so without a hint the desktop's languages decide.
+    if (KorvaneLaunchLanguageHint::seedIfNeeded(*dependencies_.defaults, "",
+                                                KorvaneDownloadAttribution::downloadURLs(executable)))
+        presenter_->reloadSettings();
+}
+
+void KorvaneMacApplicationDelegate::applicationShouldHandleReopen() {
+    if (termination_->isQuitting())
+        return;
+    showDashboardWindow(KorvaneDashboardLaunchDestination::dashboard);
 }
 
 void KorvaneMacApplicationDelegate::showDashboardWindow(KorvaneDashboardLaunchDestination destination) {
+    // The section is set before the window exists, so that a new window opens on it.
     dependencies_.coordinator->open(destination);
-    if (!window_) {
-        engine_ = std::make_unique<QQmlApplicationEngine>();
-        // Where the modules of this program lie; later Qt versions look there by themselves.
-        engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine_->addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
-        engine_->setInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(presenter_.get())}});
-        engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml")));
-        if (engine_->rootObjects().isEmpty()) return;
-        window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
-    }
-    if (!window_) return;
+    if (!window_)
+        makeDashboardWindow();
+    if (!window_)
+        return;
+    if (window_->windowStates() & Qt::WindowMinimized)
+        window_->showNormal();
     window_->show();
-    window_->raise();
+    // A platform without a window stack has nothing to raise, and says so on every call.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        window_->raise();
     window_->requestActivate();
+}
+
+void KorvaneMacApplicationDelegate::makeDashboardWindow() {
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    // Where the modules of this program lie; later Qt versions look there by themselves.
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine_->addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
+    engine_->setInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(presenter_.get())}});
+    engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml")));
+    if (engine_->rootObjects().isEmpty())
+        return;
+    window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
+    if (!window_)
+        return;
+    window_->setObjectName(dashboardWindowID);
+    announcer_->setWindow(window_);
+    window_->installEventFilter(this);
+    connect(window_, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (visible)
+            lifecycle_->runAppearTask();
+    });
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window_);
+    quit->setContext(Qt::ApplicationShortcut);
+    connect(quit, &QShortcut::activated, termination_.get(), &ApplicationTermination::requestQuit);
+}
+
+bool KorvaneMacApplicationDelegate::eventFilter(QObject* watched, QEvent* event) {
+    // Without a tray there is no other way back to the program, so closing the window quits.
+    if (watched == window_ && event->type() == QEvent::Close)
+        termination_->requestQuit();
+    return QObject::eventFilter(watched, event);
+}
+
+void KorvaneMacApplicationDelegate::runLaunchScanProbeIfRequested() {
+    const auto configuration = KorvaneLaunchScanProbe::configuration(
+        KorvaneLaunchScanProbe::processEnvironment(), *dependencies_.fileManager);
+    if (!configuration)
+        return;
+    KorvaneLaunchScanProbe::run(*dependencies_.cleanerViewModel, *configuration, this);
+}
+
+void KorvaneMacApplicationDelegate::setSystemDark(bool dark) {
+    presenter_->setSystemDark(dark);
 }
 
 } // namespace korvane
