@@ -16,9 +16,7 @@ struct GlassRecipe {
     qreal shadowRadius = 0, shadowOffsetY = 0;
 };
 
-QColor white(qreal opacity) {
-    return QColor::fromRgbF(1, 1, 1, static_cast<float>(opacity));
-}
+QColor white(qreal opacity) { return QColor::fromRgbF(1, 1, 1, static_cast<float>(opacity)); }
 QColor rgba(int red, int green, int blue, qreal opacity) {
     QColor color(red, green, blue);
     color.setAlphaF(static_cast<float>(opacity));
@@ -49,8 +47,7 @@ GlassRecipe glassRecipe(bool dark, int level) {
 
 // Three box blurs approach a Gaussian; only the alpha channel matters for a one-colour shadow.
 void blurAlpha(QImage& image, int radius) {
-    if (radius < 1)
-        return;
+    if (radius < 1) return;
     const int width = image.width(), height = image.height();
     const qsizetype stride = image.bytesPerLine();
     uchar* const bits = image.bits();
@@ -61,11 +58,9 @@ void blurAlpha(QImage& image, int radius) {
         const qsizetype step = horizontal ? 1 : stride;
         for (int o = 0; o < outer; ++o) {
             uchar* const start = horizontal ? bits + o * stride : bits + o;
-            for (int i = 0; i < inner; ++i)
-                line[static_cast<std::size_t>(i)] = start[i * step];
+            for (int i = 0; i < inner; ++i) line[static_cast<std::size_t>(i)] = start[i * step];
             int sum = 0;
-            for (int i = -radius; i <= radius; ++i)
-                sum += line[static_cast<std::size_t>(std::clamp(i, 0, inner - 1))];
+            for (int i = -radius; i <= radius; ++i) sum += line[static_cast<std::size_t>(std::clamp(i, 0, inner - 1))];
             for (int i = 0; i < inner; ++i) {
                 start[i * step] = static_cast<uchar>(sum / window);
                 sum += line[static_cast<std::size_t>(std::min(i + radius + 1, inner - 1))];
@@ -85,8 +80,7 @@ QImage roundedShadow(QSizeF size, qreal radius, qreal blur, const QColor& color)
     const int margin = static_cast<int>(std::ceil(blur));
     const QSize imageSize(static_cast<int>(std::ceil(size.width())) + 2 * margin,
                           static_cast<int>(std::ceil(size.height())) + 2 * margin);
-    if (imageSize.isEmpty() || color.alpha() == 0)
-        return {};
+    if (imageSize.isEmpty() || color.alpha() == 0) return {};
     QImage alpha(imageSize, QImage::Format_Alpha8);
     alpha.fill(0);
     {
@@ -111,16 +105,13 @@ GlassSurface::GlassSurface(QQuickItem* parent) : QQuickPaintedItem(parent) {
     connect(this, &GlassSurface::changed, this, [this] { update(); });
 }
 
-qreal GlassSurface::shadowMargin() const {
-    return glassRecipe(dark_, level_).shadowRadius;
-}
+qreal GlassSurface::shadowMargin() const { return glassRecipe(dark_, level_).shadowRadius; }
 
 void GlassSurface::paint(QPainter* painter) {
     const GlassRecipe recipe = glassRecipe(dark_, level_);
     const qreal margin = recipe.shadowRadius;
     const QRectF shape(margin, margin, width() - 2 * margin, height() - 2 * margin);
-    if (shape.width() <= 0 || shape.height() <= 0)
-        return;
+    if (shape.width() <= 0 || shape.height() <= 0) return;
     painter->setRenderHint(QPainter::Antialiasing);
 
     const QImage shadow = roundedShadow(shape.size(), radius_, recipe.shadowRadius, recipe.shadow);
@@ -131,8 +122,7 @@ void GlassSurface::paint(QPainter* painter) {
     path.addRoundedRect(shape, radius_, radius_);
     // Without a blurring material, the base is the opaque fill made slightly translucent.
     QColor base = recipe.opaqueFill;
-    if (!reduceTransparency_)
-        base.setAlphaF(dark_ ? 0.78f : 0.82f);
+    if (!reduceTransparency_) base.setAlphaF(dark_ ? 0.78f : 0.82f);
     painter->fillPath(path, base);
     painter->fillPath(path, recipe.fill);
 
@@ -148,26 +138,22 @@ void GlassSurface::paint(QPainter* painter) {
 }
 
 void GlassSurface::setRadius(qreal radius) {
-    if (qFuzzyCompare(radius_, radius))
-        return;
+    if (qFuzzyCompare(radius_, radius)) return;
     radius_ = radius;
     emit changed();
 }
 void GlassSurface::setLevel(int level) {
-    if (level_ == level)
-        return;
+    if (level_ == level) return;
     level_ = level;
     emit changed();
 }
 void GlassSurface::setDark(bool dark) {
-    if (dark_ == dark)
-        return;
+    if (dark_ == dark) return;
     dark_ = dark;
     emit changed();
 }
 void GlassSurface::setReduceTransparency(bool reduce) {
-    if (reduceTransparency_ == reduce)
-        return;
+    if (reduceTransparency_ == reduce) return;
     reduceTransparency_ = reduce;
     emit changed();
 }
@@ -179,8 +165,7 @@ AmbientGround::AmbientGround(QQuickItem* parent) : QQuickPaintedItem(parent) {
 void AmbientGround::paint(QPainter* painter) {
     const QRectF area = boundingRect();
     painter->fillRect(area, dark_ ? QColor(10, 18, 16) : QColor(238, 243, 240));
-    if (reduceTransparency_)
-        return;
+    if (reduceTransparency_) return;
     struct Glow {
         QColor color;
         QPointF centre;
@@ -204,14 +189,12 @@ void AmbientGround::paint(QPainter* painter) {
 }
 
 void AmbientGround::setDark(bool dark) {
-    if (dark_ == dark)
-        return;
+    if (dark_ == dark) return;
     dark_ = dark;
     emit changed();
 }
 void AmbientGround::setReduceTransparency(bool reduce) {
-    if (reduceTransparency_ == reduce)
-        return;
+    if (reduceTransparency_ == reduce) return;
     reduceTransparency_ = reduce;
     emit changed();
 }
@@ -224,11 +207,9 @@ SoftShadow::SoftShadow(QQuickItem* parent) : QQuickPaintedItem(parent) {
 // on each side in QML.
 void SoftShadow::paint(QPainter* painter) {
     const QSizeF shape(width() - 2 * blur_, height() - 2 * blur_);
-    if (shape.isEmpty())
-        return;
+    if (shape.isEmpty()) return;
     const QImage image = roundedShadow(shape, radius_, blur_, color_);
-    if (!image.isNull())
-        painter->drawImage(QPointF(0, offsetY_), image);
+    if (!image.isNull()) painter->drawImage(QPointF(0, offsetY_), image);
 }
 
 } // namespace korvane

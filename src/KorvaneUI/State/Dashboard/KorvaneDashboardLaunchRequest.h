@@ -12,13 +12,7 @@ namespace korvane {
 class UserDefaults;
 
 /// A screen that the tray asks the dashboard to open.
-enum class KorvaneDashboardLaunchDestination {
-    dashboard,
-    cleanupReview,
-    memoryReview,
-    systemReview,
-    iosGuide
-};
+enum class KorvaneDashboardLaunchDestination { dashboard, cleanupReview, memoryReview, systemReview, iosGuide };
 
 constexpr auto rawValues(KorvaneDashboardLaunchDestination) {
     return rawValueList("dashboard", "cleanupReview", "memoryReview", "systemReview", "iosGuide");

@@ -8,24 +8,19 @@ CopyContext* sharedContext = nullptr;
 }
 
 CopyContext::CopyContext(AppLanguage language, QObject* parent) : QObject(parent), language_(language) {
-    if (!sharedContext)
-        sharedContext = this;
+    if (!sharedContext) sharedContext = this;
 }
 
-CopyContext* CopyContext::instance() {
-    return sharedContext;
-}
+CopyContext* CopyContext::instance() { return sharedContext; }
 
 CopyContext* CopyContext::create(QQmlEngine*, QJSEngine*) {
-    if (!sharedContext)
-        sharedContext = new CopyContext(AppLanguage::english);
+    if (!sharedContext) sharedContext = new CopyContext(AppLanguage::english);
     QQmlEngine::setObjectOwnership(sharedContext, QQmlEngine::CppOwnership);
     return sharedContext;
 }
 
 void CopyContext::setLanguage(AppLanguage language) {
-    if (language_ == language)
-        return;
+    if (language_ == language) return;
     language_ = language;
     emit changed();
 }

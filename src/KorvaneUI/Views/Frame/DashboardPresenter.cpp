@@ -26,8 +26,7 @@ MacDashboardSection shownSection(MacDashboardSection section) {
 } // namespace
 
 DashboardPresenter::DashboardPresenter(MacCleanerDashboardDependencies dependencies, KorvaneTheme& theme,
-                                       CopyContext& copy, MacDistributionRuntime distribution,
-                                       QObject* parent)
+                                       CopyContext& copy, MacDistributionRuntime distribution, QObject* parent)
     : QObject(parent), dependencies_(std::move(dependencies)), theme_(theme), copy_(copy),
       distribution_(std::move(distribution)) {
     reloadSettings();
@@ -77,22 +76,18 @@ void DashboardPresenter::reloadSettings() {
     applyTheme();
 }
 
-QString DashboardPresenter::section() const {
-    return QString::fromLatin1(rawValue(selectedSection()));
-}
+QString DashboardPresenter::section() const { return QString::fromLatin1(rawValue(selectedSection())); }
 
 MacDashboardSection DashboardPresenter::selectedSection() const {
     return shownSection(dependencies_.coordinator->selectedSection());
 }
 
 void DashboardPresenter::select(const QString& section) {
-    if (const auto value = fromRawValue<MacDashboardSection>(section.toStdString()))
-        select(*value);
+    if (const auto value = fromRawValue<MacDashboardSection>(section.toStdString())) select(*value);
 }
 
 void DashboardPresenter::select(MacDashboardSection section) {
-    if (!onboardingCompleted_)
-        return;
+    if (!onboardingCompleted_) return;
     dependencies_.coordinator->select(section);
 }
 
@@ -105,13 +100,10 @@ QVariantList DashboardPresenter::railSections() const {
     return sections;
 }
 
-QString DashboardPresenter::sectionTitle() const {
-    return korvane::sectionTitle(selectedSection(), language_);
-}
+QString DashboardPresenter::sectionTitle() const { return korvane::sectionTitle(selectedSection(), language_); }
 
 void DashboardPresenter::completeOnboarding() {
-    if (onboardingCompleted_)
-        return;
+    if (onboardingCompleted_) return;
     // Even when the flag cannot be saved, this launch goes on: the user is not held on the first screen.
     store(onboardingKey, "true");
     onboardingCompleted_ = true;
@@ -120,22 +112,18 @@ void DashboardPresenter::completeOnboarding() {
 
 void DashboardPresenter::setLanguage(const QString& language) {
     const auto value = fromRawValue<AppLanguage>(language.toStdString());
-    if (!value || *value == language_)
-        return;
-    if (store(languageStorageKey, rawValue(*value)))
-        reloadSettings();
+    if (!value || *value == language_) return;
+    if (store(languageStorageKey, rawValue(*value))) reloadSettings();
 }
 
 void DashboardPresenter::setAppearanceMode(const QString& mode) {
     const auto value = fromRawValue<KorvaneAppearanceMode>(mode.toStdString());
-    if (value && *value != appearanceMode_ && store(appearanceKey, rawValue(*value)))
-        reloadSettings();
+    if (value && *value != appearanceMode_ && store(appearanceKey, rawValue(*value))) reloadSettings();
 }
 
 void DashboardPresenter::setTextScale(const QString& scale) {
     const auto value = fromRawValue<KorvaneTextScale>(scale.toStdString());
-    if (value && *value != textScale_ && store(textScaleKey, rawValue(*value)))
-        reloadSettings();
+    if (value && *value != textScale_ && store(textScaleKey, rawValue(*value))) reloadSettings();
 }
 
 bool DashboardPresenter::effectiveDark() const {
@@ -148,8 +136,7 @@ bool DashboardPresenter::effectiveDark() const {
 }
 
 void DashboardPresenter::setSystemDark(bool dark) {
-    if (systemDark_ == dark)
-        return;
+    if (systemDark_ == dark) return;
     systemDark_ = dark;
     applyTheme();
     emit appearanceChanged();
@@ -157,14 +144,12 @@ void DashboardPresenter::setSystemDark(bool dark) {
 
 void DashboardPresenter::setScanMode(const QString& mode) {
     const auto value = fromRawValue<CleanupScanMode>(mode.toStdString());
-    if (value && *value != scanMode_ && store(scanModeKey, rawValue(*value)))
-        reloadSettings();
+    if (value && *value != scanMode_ && store(scanModeKey, rawValue(*value))) reloadSettings();
 }
 
 void DashboardPresenter::normalizeScanModeIfNeeded() {
     const CleanupScanMode resolvedMode = resolved(scanMode_, isDirectDistribution());
-    if (resolvedMode != scanMode_ && store(scanModeKey, rawValue(resolvedMode)))
-        reloadSettings();
+    if (resolvedMode != scanMode_ && store(scanModeKey, rawValue(resolvedMode))) reloadSettings();
 }
 
 QString DashboardPresenter::fullDiskAccessStatusText() const {
@@ -185,8 +170,7 @@ void DashboardPresenter::refreshFullDiskAccessStatus() {
 }
 
 void DashboardPresenter::dismissSettingsError() {
-    if (settingsError_.isEmpty())
-        return;
+    if (settingsError_.isEmpty()) return;
     settingsError_.clear();
     emit settingsErrorChanged();
 }
@@ -196,9 +180,8 @@ bool DashboardPresenter::store(std::string_view key, std::string_view value) {
         dependencies_.defaults->set(key, value);
         return true;
     } catch (const FileError& error) {
-        settingsError_ =
-            KorvaneCopy(language_).text("설정을 저장하지 못했습니다: ", "Could not save the setting: ") +
-            QString::fromStdString(error.what());
+        settingsError_ = KorvaneCopy(language_).text("설정을 저장하지 못했습니다: ", "Could not save the setting: ") +
+                         QString::fromStdString(error.what());
         emit settingsErrorChanged();
         return false;
     }
