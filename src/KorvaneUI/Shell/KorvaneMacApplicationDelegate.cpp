@@ -14,8 +14,9 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQmlApplicationEngine>
-#include <QShortcut>
+#include <QScreen>
 #include <QTimer>
 
 namespace korvane {
@@ -98,21 +99,34 @@ void KorvaneMacApplicationDelegate::makeDashboardWindow() {
     if (!window_)
         return;
     window_->setObjectName(dashboardWindowID);
+    if (const QScreen* screen = window_->screen()) {
+        // Centred, but never with its title bar off a screen that is smaller than the window.
+        const QRect area = screen->availableGeometry();
+        window_->setPosition(std::max(area.left(), area.center().x() - window_->width() / 2),
+                             std::max(area.top(), area.center().y() - window_->height() / 2));
+    }
     announcer_->setWindow(window_);
     window_->installEventFilter(this);
     connect(window_, &QWindow::visibleChanged, this, [this](bool visible) {
         if (visible)
             lifecycle_->runAppearTask();
     });
-    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window_);
-    quit->setContext(Qt::ApplicationShortcut);
-    connect(quit, &QShortcut::activated, termination_.get(), &ApplicationTermination::requestQuit);
 }
 
 bool KorvaneMacApplicationDelegate::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window_)
+        return QObject::eventFilter(watched, event);
     // Without a tray there is no other way back to the program, so closing the window quits.
-    if (watched == window_ && event->type() == QEvent::Close)
+    if (event->type() == QEvent::Close)
         termination_->requestQuit();
+    // Seen before any page, so that no control can keep the shortcut for itself.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Q && key->modifiers() == Qt::ControlModifier) {
+            termination_->requestQuit();
+            return true;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 
