@@ -35,7 +35,7 @@ SystemColorScheme::SystemColorScheme(QObject* parent) : QObject(parent) {
     if (!bus.isConnected())
         return;
     bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
+                SLOT(portalSettingChanged(QDBusMessage)));
     readPortal();
 }
 
@@ -85,11 +85,12 @@ void SystemColorScheme::readPortal() {
     });
 }
 
-void SystemColorScheme::portalSettingChanged(const QString& group, const QString& key,
-                                             const QDBusVariant& value) {
-    if (group != appearanceGroup || key != colorSchemeKey)
+void SystemColorScheme::portalSettingChanged(const QDBusMessage& message) {
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() != 3 || arguments[0].toString() != appearanceGroup ||
+        arguments[1].toString() != colorSchemeKey)
         return;
-    const auto number = unwrap(value.variant());
+    const auto number = unwrap(arguments[2]);
     setPortalPreference(number ? darkFromPortalValue(*number) : std::nullopt);
 }
 
