@@ -10,6 +10,7 @@
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QSessionManager>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
@@ -88,6 +89,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setOrganizationName(QStringLiteral("Korvane"));
     QApplication::setDesktopFileName(QStringLiteral("korvane"));
+    // The installed theme's icon when there is one, else the one built in.
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("korvane"), QIcon(QStringLiteral(":/icons/korvane.svg"))));
     // The program decides when it ends: a closed window first lets a running cleanup be recorded.
     QApplication::setQuitOnLastWindowClosed(false);
 
