@@ -28,6 +28,18 @@ std::vector<AppCacheRunningApplicationIdentity> noRunningApplications() {
     return {};
 }
 
+/// While the platform starts: a display that cannot be reached is said in one line, not in Qt's many.
+void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fputs("Korvane cannot reach the graphical desktop; check DISPLAY or WAYLAND_DISPLAY.\n", stderr);
+        std::_Exit(1);
+    }
+    if (context.category && std::string_view(context.category).starts_with("qt.qpa."))
+        return;
+    std::fputs((qFormatLogMessage(type, context, message) + QLatin1Char('\n')).toLocal8Bit().constData(),
+               stderr);
+}
+
 /// A later launch that only probes: no window, settings in memory, and an audit log of its own that goes
 /// with it, so that the running program's files are left alone.
 int runProbeAlone(const KorvaneLaunchScanProbe::Configuration& configuration) {
@@ -85,7 +97,9 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
+    const QtMessageHandler standardMessages = qInstallMessageHandler(korvane::startupMessages);
     QApplication application(argc, argv);
+    qInstallMessageHandler(standardMessages);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setOrganizationName(QStringLiteral("Korvane"));
     QApplication::setDesktopFileName(QStringLiteral("korvane"));

@@ -48,9 +48,10 @@ def main(korvane):
             return dict(offscreen, KORVANE_LAUNCH_SCAN_PROBE_ROOT=str(root) + "/./",
                         KORVANE_LAUNCH_SCAN_PROBE_REPORT=str(report))
 
-        no_display = subprocess.run([korvane], env=base, capture_output=True, text=True, timeout=30)
-        assert no_display.returncode == 1, no_display
-        assert len(no_display.stderr.strip().splitlines()) == 1, no_display.stderr
+        for env in (base, dict(base, DISPLAY=":65000")):
+            no_display = subprocess.run([korvane], env=env, capture_output=True, text=True, timeout=30)
+            assert no_display.returncode == 1, no_display
+            assert len(no_display.stderr.strip().splitlines()) == 1, no_display.stderr
 
         first_report = reports / "first.json"
         first = subprocess.Popen([korvane], env=probing(first_report), stderr=subprocess.PIPE, text=True)
