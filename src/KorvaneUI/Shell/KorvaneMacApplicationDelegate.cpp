@@ -44,6 +44,11 @@ KorvaneMacApplicationDelegate::KorvaneMacApplicationDelegate(MacCleanerDashboard
 }
 
 KorvaneMacApplicationDelegate::~KorvaneMacApplicationDelegate() {
+    // A window that is being destroyed is no longer a QQuickWindow, so it is let go of first.
+    if (window_) {
+        window_->removeEventFilter(this);
+        disconnect(window_, nullptr, this, nullptr);
+    }
     // The window's bindings read the presenter, so the window goes first.
     engine_.reset();
 }
