@@ -51,10 +51,12 @@ void AccessibilityAnnouncer::announce(const QString& text) {
     text_ = text;
     if (!QAccessible::isActive())
         return;
-    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
-    QAccessibleEvent alert(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    // Screen readers speak an alert when it shows; the alert event itself is for those that listen for it.
+    for (const QAccessible::Event type :
+         {QAccessible::NameChanged, QAccessible::ObjectShow, QAccessible::Alert}) {
+        QAccessibleEvent event(this, type);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 } // namespace korvane
