@@ -12,51 +12,47 @@ PanelCard {
     readonly property BeforeAfterReportPresenter report: OnboardingPresenters.beforeAfterReport(presenter)
     readonly property color outcomeColor: card.report.outcomeTint === "safe" ? Theme.palette.safe : Theme.palette.caution
 
+    readonly property var tiles: [
+        {label: card.report.expectedLabel, symbol: "target", tint: Theme.palette.accent, figure: card.report.expectedText},
+        {label: card.report.doneLabel, symbol: card.report.doneSymbol, tint: card.outcomeColor, figure: card.report.doneText},
+        {label: card.report.pendingLabel, symbol: "minus.circle.fill",
+         tint: card.report.pendingTint === "ink3" ? Theme.palette.ink3 : Theme.palette.caution, figure: card.report.pendingText}
+    ]
+
     visible: card.report.hasReport
     title: Copy.current.beforeAfterReportTitle()
     symbol: "arrow.left.arrow.right.circle.fill"
     tint: Theme.palette.accent
 
     ColumnLayout {
-        id: content
+        id: reportBody
         spacing: 12
         Layout.fillWidth: true
         Accessible.role: Accessible.StaticText
         Accessible.name: card.report.accessibilitySummary
 
         // In a row while the three fit, stacked otherwise.
-        GridLayout {
-            readonly property bool fits: width >= 3 * 150 + 2 * 10
-            Layout.fillWidth: true
+        Grid {
+            id: tileGrid
+            readonly property real available: card.width - 2 * card.padding
+            readonly property bool fits: available >= 3 * 150 + 2 * 10
+            readonly property real tileWidth: fits ? (available - 2 * columnSpacing) / 3 : available
             columns: fits ? 3 : 1
             columnSpacing: 10
             rowSpacing: 8
-            BeforeAfterMetricTile {
-                label: card.report.expectedLabel
-                symbol: "target"
-                tint: Theme.palette.accent
-                figure: card.report.expectedText
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignTop
-                Accessible.ignored: true
-            }
-            BeforeAfterMetricTile {
-                label: card.report.doneLabel
-                symbol: card.report.doneSymbol
-                tint: card.outcomeColor
-                figure: card.report.doneText
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignTop
-                Accessible.ignored: true
-            }
-            BeforeAfterMetricTile {
-                label: card.report.pendingLabel
-                symbol: "minus.circle.fill"
-                tint: card.report.pendingTint === "ink3" ? Theme.palette.ink3 : Theme.palette.caution
-                figure: card.report.pendingText
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignTop
-                Accessible.ignored: true
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            Repeater {
+                model: card.tiles
+                BeforeAfterMetricTile {
+                    required property var modelData
+                    width: tileGrid.tileWidth
+                    label: modelData.label
+                    symbol: modelData.symbol
+                    tint: modelData.tint
+                    figure: modelData.figure
+                    Accessible.ignored: true
+                }
             }
         }
         KProgressBar {

@@ -23,7 +23,7 @@ Item {
         contentHeight: Math.max(height, column.implicitHeight + 64)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        T.ScrollBar.vertical: KScrollBar { visible: size < 1 }
+        T.ScrollBar.vertical: KScrollBar { policy: T.ScrollBar.AlwaysOn; visible: size < 1 }
 
         ColumnLayout {
             id: column
@@ -236,18 +236,16 @@ Item {
                 }
             }
 
-            // Side by side, each as wide as the widest, while they fit; stacked otherwise.
-            GridLayout {
+            // Side by side, each as wide as the widest, while they fit; wrapped otherwise.
+            Flow {
                 id: actions
-                readonly property real buttonWidth: Math.max(undoButton.visible ? undoButton.implicitWidth : 0,
-                                                             trashButton.implicitWidth, doneButton.implicitWidth)
+                readonly property real buttonWidth: Math.min(column.width,
+                                                             Math.max(undoButton.visible ? undoButton.implicitWidth : 0,
+                                                                      trashButton.implicitWidth, doneButton.implicitWidth))
                 readonly property int count: undoButton.visible ? 3 : 2
-                readonly property bool fits: count * buttonWidth + (count - 1) * columnSpacing <= column.width
                 Layout.alignment: Qt.AlignHCenter
-                Layout.maximumWidth: 640
-                columns: fits ? count : 1
-                columnSpacing: 10
-                rowSpacing: 10
+                Layout.preferredWidth: Math.min(column.width, count * buttonWidth + (count - 1) * spacing)
+                spacing: 10
 
                 KButton {
                     id: undoButton
@@ -255,7 +253,7 @@ Item {
                     symbol: "arrow.uturn.backward"
                     text: Copy.current.undoTitle()
                     Accessible.description: view.page.undoToolTip
-                    Layout.preferredWidth: Math.min(actions.buttonWidth, column.width)
+                    width: actions.buttonWidth
                     onClicked: view.page.undo()
                     KToolTip { visible: undoButton.hovered; text: view.page.undoToolTip }
                 }
@@ -264,7 +262,7 @@ Item {
                     symbol: "trash"
                     text: Copy.current.openTrashTitle()
                     enabled: view.page.canOpenTrash
-                    Layout.preferredWidth: Math.min(actions.buttonWidth, column.width)
+                    width: actions.buttonWidth
                     onClicked: view.page.openTrash()
                 }
                 KButton {
@@ -272,7 +270,7 @@ Item {
                     primary: true
                     symbol: "checkmark"
                     text: Copy.current.doneTitle()
-                    Layout.preferredWidth: Math.min(actions.buttonWidth, column.width)
+                    width: actions.buttonWidth
                     onClicked: view.page.dismiss()
                 }
             }
