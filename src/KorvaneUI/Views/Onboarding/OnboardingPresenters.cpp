@@ -8,13 +8,15 @@
 
 #include <QQmlEngine>
 
+#include <memory>
+
 namespace korvane {
 namespace {
 
 /// Holds the set as a child of its dashboard.
 class PageSetHolder : public QObject {
 public:
-    PageSetHolder(DashboardPresenter& dashboard, const OnboardingDesktop& desktop) : QObject(&dashboard) {
+    PageSetHolder(DashboardPresenter& dashboard, const OnboardingDesktop& desktop) {
         set.access = new AccessPresenter(dashboard, desktop, this);
         set.onboarding = new OnboardingPresenter(dashboard, *set.access, this);
         set.cleanupSuccess = new CleanupSuccessPresenter(dashboard, desktop, this);
@@ -38,11 +40,13 @@ PageSetHolder* holderOf(DashboardPresenter& dashboard) {
 
 } // namespace
 
-OnboardingPageSet OnboardingPresenters::of(DashboardPresenter& dashboard, OnboardingDesktop desktop) {
+OnboardingPageSet OnboardingPresenters::of(DashboardPresenter& dashboard, const OnboardingDesktop& desktop) {
     if (PageSetHolder* holder = holderOf(dashboard)) {
         return holder->set;
     }
-    return (new PageSetHolder(dashboard, desktop))->set;
+    auto holder = std::make_unique<PageSetHolder>(dashboard, desktop);
+    holder->setParent(&dashboard);
+    return holder.release()->set;
 }
 
 OnboardingPageSet OnboardingPresenters::of(DashboardPresenter& dashboard) {

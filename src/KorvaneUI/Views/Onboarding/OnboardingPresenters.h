@@ -32,7 +32,7 @@ public:
     using QObject::QObject;
 
     /// With the given desktop, the first time; later calls return what was made then.
-    static OnboardingPageSet of(DashboardPresenter& dashboard, OnboardingDesktop desktop);
+    static OnboardingPageSet of(DashboardPresenter& dashboard, const OnboardingDesktop& desktop);
     /// With the live desktop, the first time.
     static OnboardingPageSet of(DashboardPresenter& dashboard);
 
