@@ -30,12 +30,13 @@ AccessPresenter::AccessPresenter(DashboardPresenter& dashboard, OnboardingDeskto
     connect(&dashboard_, &DashboardPresenter::languageChanged, this, &AccessPresenter::changed);
     connect(&dashboard_, &DashboardPresenter::onboardingCompletedChanged, this, &AccessPresenter::changed);
     // A grant made in the file manager meanwhile counts as soon as the user comes back.
-    if (qGuiApp) {
-        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-            if (state == Qt::ApplicationActive) {
-                refreshFullDiskAccessStatus();
-            }
-        });
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(application, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state == Qt::ApplicationActive) {
+                        refreshFullDiskAccessStatus();
+                    }
+                });
     }
     refreshFullDiskAccessStatus();
     countPermissionSkips();
