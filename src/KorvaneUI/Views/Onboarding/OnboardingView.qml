@@ -130,7 +130,11 @@ Item {
                         Layout.minimumWidth: 160
                         Layout.preferredWidth: 190
                         Layout.maximumWidth: 260
-                        onActivated: index => view.page.chooseLanguage(index)
+                        onActivated: index => {
+                            view.page.chooseLanguage(index);
+                            // Shows the language in force, also when the choice could not be saved.
+                            currentIndex = Qt.binding(() => view.page.languageIndex);
+                        }
                     }
                     Item { Layout.fillWidth: true }
                 }
