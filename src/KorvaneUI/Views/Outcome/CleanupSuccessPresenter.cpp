@@ -87,13 +87,6 @@ bool CleanupSuccessPresenter::canUndo() const {
     return dashboard_.dependencies().cleanerViewModel->canRestoreLastClean();
 }
 
-QString CleanupSuccessPresenter::undoToolTip() const {
-    const CleanupRestoreCenterSnapshot snapshot =
-        dashboard_.dependencies().cleanerViewModel->restoreCenterSnapshot();
-    return KorvaneCopy(dashboard_.appLanguage())
-        .restorableItemsSummary(std::ssize(snapshot.restoreAuthorizedItems), snapshot.trashMovedItemCount());
-}
-
 bool CleanupSuccessPresenter::canOpenTrash() const {
     const auto& result = dashboard_.dependencies().cleanerViewModel->lastCleanResult();
     return result && std::ranges::any_of(result->cleanedItems, &CleanedItem::wasMovedToTrash);
@@ -177,6 +170,12 @@ void CleanupSuccessPresenter::refresh() {
         }
     }
     restoreFailures_.setRows(std::move(rows));
+
+    // The snapshot copies every item, so it is taken once here rather than at each reading.
+    const CleanupRestoreCenterSnapshot snapshot = viewModel.restoreCenterSnapshot();
+    undoToolTip_ = KorvaneCopy(dashboard_.appLanguage())
+                       .restorableItemsSummary(std::ssize(snapshot.restoreAuthorizedItems),
+                                               snapshot.trashMovedItemCount());
     emit changed();
 }
 

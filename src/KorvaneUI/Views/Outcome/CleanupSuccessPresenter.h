@@ -54,7 +54,7 @@ public:
     QString movedSizeText() const;
     QString reclaimedSizeText() const;
     bool canUndo() const;
-    QString undoToolTip() const;
+    QString undoToolTip() const { return undoToolTip_; }
     bool canOpenTrash() const;
     bool hasRestoreFailure() const { return restoreFailures_.rowCount() > 0; }
     QString restoreFailureMessage() const;
@@ -78,6 +78,7 @@ private:
     OnboardingDesktop desktop_;
     std::optional<std::string> dismissedSignature_;
     bool shown_ = false;
+    QString undoToolTip_;
     FailedItemListModel restoreFailures_;
 };
 
