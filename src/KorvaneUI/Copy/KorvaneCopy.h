@@ -303,6 +303,23 @@ public:
     QString keeperReasonLabel(DuplicateKeeperRecommendationReason reason) const;
     QString keeperRecommendation(const DuplicateKeeperRecommendation& recommendation) const;
 
+    // The first run, the access card, the home-folder gate and the access warning strip.
+    Q_INVOKABLE QString scanFirstDirectNote() const;
+    Q_INVOKABLE QString fullDiskAccessFootnote() const;
+    Q_INVOKABLE QString fullDiskAccessGuidanceTitle() const;
+    Q_INVOKABLE QString fullDiskAccessGuidanceBody() const;
+    Q_INVOKABLE QString openFullDiskAccessTitle() const;
+    Q_INVOKABLE QString homeFolderGateTitle() const;
+    Q_INVOKABLE QString homeFolderGateBody() const;
+    Q_INVOKABLE QString skippedForAccessNotice(qint64 count) const;
+
+    // The cleanup success view and a restore that went wrong in it.
+    Q_INVOKABLE QString undoTitle() const;
+    Q_INVOKABLE QString openTrashTitle() const;
+    Q_INVOKABLE QString restorableItemsSummary(qint64 restorable, qint64 total) const;
+    Q_INVOKABLE QString restoreFailedTitle() const;
+    Q_INVOKABLE QString restoreFailureReasonLabel() const;
+
     // The iOS guide and the list of the app's own caches.
     Q_INVOKABLE QString iOSAllowedTitle() const;
     Q_INVOKABLE QString iOSLimitsTitle() const;
