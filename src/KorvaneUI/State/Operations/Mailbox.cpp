@@ -8,6 +8,10 @@ namespace korvane {
 void Mailbox::post(std::function<void()> call) {
     const std::scoped_lock lock(mutex_);
     calls_.push_back(std::move(call));
+    // Qt's event queue is locked with a mutex that ThreadSanitizer cannot see, so posts from two workers are
+    // ordered by one it can.
+    static std::mutex posting;
+    const std::scoped_lock postingLock(posting);
     QCoreApplication::postEvent(this, new QEvent(QEvent::User));
 }
 
