@@ -15,7 +15,8 @@ Q_IMPORT_QML_PLUGIN(Korvane_ViewsPlugin)
 int main(int argc, char* argv[]) {
     using namespace korvane;
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fputs("Korvane needs a graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set.\n", stderr);
+        std::fputs("Korvane needs a graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set.\n",
+                   stderr);
         return 1;
     }
     QApplication application(argc, argv);
@@ -26,9 +27,8 @@ int main(int argc, char* argv[]) {
     const HomeLayout& layout = HomeLayout::current();
     auto defaults = std::make_shared<UserDefaults>(UserDefaults::defaultFileURL(layout));
     auto dependencies = MacCleanerDashboardDependencies::live(
-        defaults, KorvaneRuntimeDependencies::defaultFileManagerProvider, [] {
-            return std::vector<AppCacheRunningApplicationIdentity>();
-        },
+        defaults, KorvaneRuntimeDependencies::defaultFileManagerProvider,
+        [] { return std::vector<AppCacheRunningApplicationIdentity>(); },
         CleanupAuditStore(CleanupAuditStore::defaultFileURL(layout)));
     KorvaneMacApplicationDelegate delegate(std::move(dependencies));
     delegate.applicationDidFinishLaunching();

@@ -16,8 +16,12 @@ namespace korvane {
 enum class KorvaneTextScale { standard, large, extraLarge };
 enum class KorvaneAppearanceMode { system, light, dark };
 
-constexpr auto rawValues(KorvaneTextScale) { return rawValueList("standard", "large", "extraLarge"); }
-constexpr auto rawValues(KorvaneAppearanceMode) { return rawValueList("system", "light", "dark"); }
+constexpr auto rawValues(KorvaneTextScale) {
+    return rawValueList("standard", "large", "extraLarge");
+}
+constexpr auto rawValues(KorvaneAppearanceMode) {
+    return rawValueList("system", "light", "dark");
+}
 
 double factor(KorvaneTextScale scale);
 /// Anything but an exact raw value reads as the default: `large`, and `system`.

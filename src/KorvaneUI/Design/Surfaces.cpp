@@ -16,7 +16,9 @@ struct GlassRecipe {
     qreal shadowRadius = 0, shadowOffsetY = 0;
 };
 
-QColor white(qreal opacity) { return QColor::fromRgbF(1, 1, 1, static_cast<float>(opacity)); }
+QColor white(qreal opacity) {
+    return QColor::fromRgbF(1, 1, 1, static_cast<float>(opacity));
+}
 QColor rgba(int red, int green, int blue, qreal opacity) {
     QColor color(red, green, blue);
     color.setAlphaF(static_cast<float>(opacity));
@@ -47,7 +49,8 @@ GlassRecipe glassRecipe(bool dark, int level) {
 
 // Three box blurs approach a Gaussian; only the alpha channel matters for a one-colour shadow.
 void blurAlpha(QImage& image, int radius) {
-    if (radius < 1) return;
+    if (radius < 1)
+        return;
     const int width = image.width(), height = image.height();
     std::vector<int> line(static_cast<std::size_t>(std::max(width, height)));
     auto pass = [&](bool horizontal) {
@@ -56,10 +59,12 @@ void blurAlpha(QImage& image, int radius) {
             auto at = [&](int i) -> uchar& {
                 return horizontal ? image.scanLine(o)[i] : image.scanLine(i)[o];
             };
-            for (int i = 0; i < inner; ++i) line[static_cast<std::size_t>(i)] = at(i);
+            for (int i = 0; i < inner; ++i)
+                line[static_cast<std::size_t>(i)] = at(i);
             int sum = 0;
             const int window = 2 * radius + 1;
-            for (int i = -radius; i <= radius; ++i) sum += line[static_cast<std::size_t>(std::clamp(i, 0, inner - 1))];
+            for (int i = -radius; i <= radius; ++i)
+                sum += line[static_cast<std::size_t>(std::clamp(i, 0, inner - 1))];
             for (int i = 0; i < inner; ++i) {
                 at(i) = static_cast<uchar>(sum / window);
                 sum += line[static_cast<std::size_t>(std::min(i + radius + 1, inner - 1))];
@@ -79,7 +84,8 @@ QImage roundedShadow(QSizeF size, qreal radius, qreal blur, const QColor& color)
     const int margin = static_cast<int>(std::ceil(blur));
     const QSize imageSize(static_cast<int>(std::ceil(size.width())) + 2 * margin,
                           static_cast<int>(std::ceil(size.height())) + 2 * margin);
-    if (imageSize.isEmpty() || color.alpha() == 0) return {};
+    if (imageSize.isEmpty() || color.alpha() == 0)
+        return {};
     QImage alpha(imageSize, QImage::Format_Alpha8);
     alpha.fill(0);
     {
@@ -104,13 +110,16 @@ GlassSurface::GlassSurface(QQuickItem* parent) : QQuickPaintedItem(parent) {
     connect(this, &GlassSurface::changed, this, [this] { update(); });
 }
 
-qreal GlassSurface::shadowMargin() const { return glassRecipe(dark_, level_).shadowRadius; }
+qreal GlassSurface::shadowMargin() const {
+    return glassRecipe(dark_, level_).shadowRadius;
+}
 
 void GlassSurface::paint(QPainter* painter) {
     const GlassRecipe recipe = glassRecipe(dark_, level_);
     const qreal margin = recipe.shadowRadius;
     const QRectF shape(margin, margin, width() - 2 * margin, height() - 2 * margin);
-    if (shape.width() <= 0 || shape.height() <= 0) return;
+    if (shape.width() <= 0 || shape.height() <= 0)
+        return;
     painter->setRenderHint(QPainter::Antialiasing);
 
     const QImage shadow = roundedShadow(shape.size(), radius_, recipe.shadowRadius, recipe.shadow);
@@ -121,7 +130,8 @@ void GlassSurface::paint(QPainter* painter) {
     path.addRoundedRect(shape, radius_, radius_);
     // Without a blurring material, the base is the opaque fill made slightly translucent.
     QColor base = recipe.opaqueFill;
-    if (!reduceTransparency_) base.setAlphaF(dark_ ? 0.78f : 0.82f);
+    if (!reduceTransparency_)
+        base.setAlphaF(dark_ ? 0.78f : 0.82f);
     painter->fillPath(path, base);
     painter->fillPath(path, recipe.fill);
 
@@ -137,22 +147,26 @@ void GlassSurface::paint(QPainter* painter) {
 }
 
 void GlassSurface::setRadius(qreal radius) {
-    if (qFuzzyCompare(radius_, radius)) return;
+    if (qFuzzyCompare(radius_, radius))
+        return;
     radius_ = radius;
     emit changed();
 }
 void GlassSurface::setLevel(int level) {
-    if (level_ == level) return;
+    if (level_ == level)
+        return;
     level_ = level;
     emit changed();
 }
 void GlassSurface::setDark(bool dark) {
-    if (dark_ == dark) return;
+    if (dark_ == dark)
+        return;
     dark_ = dark;
     emit changed();
 }
 void GlassSurface::setReduceTransparency(bool reduce) {
-    if (reduceTransparency_ == reduce) return;
+    if (reduceTransparency_ == reduce)
+        return;
     reduceTransparency_ = reduce;
     emit changed();
 }
@@ -164,7 +178,8 @@ AmbientGround::AmbientGround(QQuickItem* parent) : QQuickPaintedItem(parent) {
 void AmbientGround::paint(QPainter* painter) {
     const QRectF area = boundingRect();
     painter->fillRect(area, dark_ ? QColor(10, 18, 16) : QColor(238, 243, 240));
-    if (reduceTransparency_) return;
+    if (reduceTransparency_)
+        return;
     struct Glow {
         QColor color;
         QPointF centre;
@@ -188,12 +203,14 @@ void AmbientGround::paint(QPainter* painter) {
 }
 
 void AmbientGround::setDark(bool dark) {
-    if (dark_ == dark) return;
+    if (dark_ == dark)
+        return;
     dark_ = dark;
     emit changed();
 }
 void AmbientGround::setReduceTransparency(bool reduce) {
-    if (reduceTransparency_ == reduce) return;
+    if (reduceTransparency_ == reduce)
+        return;
     reduceTransparency_ = reduce;
     emit changed();
 }
@@ -206,9 +223,11 @@ SoftShadow::SoftShadow(QQuickItem* parent) : QQuickPaintedItem(parent) {
 // on each side in QML.
 void SoftShadow::paint(QPainter* painter) {
     const QSizeF shape(width() - 2 * blur_, height() - 2 * blur_);
-    if (shape.isEmpty()) return;
+    if (shape.isEmpty())
+        return;
     const QImage image = roundedShadow(shape, radius_, blur_, color_);
-    if (!image.isNull()) painter->drawImage(QPointF(0, offsetY_), image);
+    if (!image.isNull())
+        painter->drawImage(QPointF(0, offsetY_), image);
 }
 
 } // namespace korvane

@@ -13,12 +13,15 @@ namespace {
 QHash<QString, QString> loadTable() {
     QHash<QString, QString> table;
     QFile file(QStringLiteral(":/symbols/symbols.txt"));
-    if (!file.open(QIODevice::ReadOnly)) return table;
+    if (!file.open(QIODevice::ReadOnly))
+        return table;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
         const auto parts = line.split(u' ', Qt::SkipEmptyParts);
-        if (parts.size() == 2) table.insert(parts[0], parts[1]);
+        if (parts.size() == 2)
+            table.insert(parts[0], parts[1]);
     }
     return table;
 }
@@ -36,12 +39,15 @@ QString SymbolImageProvider::fileOf(const QString& name) {
 QImage SymbolImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     const qsizetype query = id.indexOf(u'?');
     const QString name = id.left(query);
-    const QColor color(query < 0 ? QString() : QUrlQuery(id.mid(query + 1)).queryItemValue(QStringLiteral("color")));
+    const QColor color(query < 0 ? QString()
+                                 : QUrlQuery(id.mid(query + 1)).queryItemValue(QStringLiteral("color")));
 
     QFile file(fileOf(name));
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     QByteArray svg = file.readAll();
-    svg.replace("currentColor", (color.isValid() ? color : QColor(Qt::black)).name(QColor::HexRgb).toLatin1());
+    svg.replace("currentColor",
+                (color.isValid() ? color : QColor(Qt::black)).name(QColor::HexRgb).toLatin1());
 
     QSvgRenderer renderer(svg);
     const QSize target = requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize : QSize(32, 32);
@@ -50,7 +56,8 @@ QImage SymbolImageProvider::requestImage(const QString& id, QSize* size, const Q
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter);
-    if (size) *size = target;
+    if (size)
+        *size = target;
     return image;
 }
 

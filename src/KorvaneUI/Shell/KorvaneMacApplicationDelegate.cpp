@@ -26,7 +26,8 @@ KorvaneMacApplicationDelegate::~KorvaneMacApplicationDelegate() {
 
 void KorvaneMacApplicationDelegate::applicationDidFinishLaunching() {
     presenter_->normalizeScanModeIfNeeded();
-    QTimer::singleShot(0, this, [this] { showDashboardWindow(KorvaneDashboardLaunchDestination::dashboard); });
+    QTimer::singleShot(0, this,
+                       [this] { showDashboardWindow(KorvaneDashboardLaunchDestination::dashboard); });
 }
 
 void KorvaneMacApplicationDelegate::showDashboardWindow(KorvaneDashboardLaunchDestination destination) {
@@ -38,10 +39,12 @@ void KorvaneMacApplicationDelegate::showDashboardWindow(KorvaneDashboardLaunchDe
         engine_->addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
         engine_->setInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(presenter_.get())}});
         engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml")));
-        if (engine_->rootObjects().isEmpty()) return;
+        if (engine_->rootObjects().isEmpty())
+            return;
         window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
     }
-    if (!window_) return;
+    if (!window_)
+        return;
     window_->show();
     window_->raise();
     window_->requestActivate();

@@ -22,7 +22,8 @@ class KorvaneMacApplicationDelegate : public QObject {
     Q_OBJECT
 
 public:
-    explicit KorvaneMacApplicationDelegate(MacCleanerDashboardDependencies dependencies, QObject* parent = nullptr);
+    explicit KorvaneMacApplicationDelegate(MacCleanerDashboardDependencies dependencies,
+                                           QObject* parent = nullptr);
     ~KorvaneMacApplicationDelegate() override;
 
     const MacCleanerDashboardDependencies& dependencies() const { return dependencies_; }

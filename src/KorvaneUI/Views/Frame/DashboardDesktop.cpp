@@ -1,0 +1,25 @@
+#include "KorvaneUI/Views/Frame/DashboardDesktop.h"
+
+#include "Desktop/FileManagerWindows.h"
+#include "Desktop/FilePanels.h"
+
+namespace korvane {
+
+DashboardDesktop DashboardDesktop::live() {
+    return {.selectItems = showItemsInFileManager,
+            .openFolder = openFolderInFileManager,
+            .chooseFolders =
+                [](const FilePanelRequest& request) {
+                    return FilePanels::chooseFolders(request.prompt, request.message, request.startFolder,
+                                                     request.severalFolders);
+                },
+            .chooseSaveLocation =
+                [](const FilePanelRequest& request) {
+                    return FilePanels::chooseSaveLocation(request.message, request.suggestedName,
+                                                          request.extension);
+                },
+            .announce = announceForAccessibility,
+            .openSystemMonitor = korvane::openSystemMonitor};
+}
+
+} // namespace korvane
