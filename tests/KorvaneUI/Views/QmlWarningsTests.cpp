@@ -1,0 +1,156 @@
+#include "KorvaneUI/Design/SymbolImageProvider.h"
+#include "KorvaneUI/Views/Frame/DashboardFixture.h"
+
+#include <QApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Korvane_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_ViewsPlugin)
+
+std::unique_ptr<QCoreApplication> makeTestApplication(int& argc, char** argv) {
+    // Drawn without a GPU, as on a machine without one.
+    qputenv("QT_QUICK_BACKEND", "software");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+namespace korvane::testing {
+namespace {
+
+QStringList warnings;
+
+void collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings.append(message);
+}
+
+struct QmlTest : DashboardTest {
+    QmlTest() {
+        warnings.clear();
+        previous = qInstallMessageHandler(collect);
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
+    }
+    ~QmlTest() override {
+        windows.clear();
+        qInstallMessageHandler(previous);
+    }
+
+    QQuickWindow* show(const QByteArray& qml, const QVariantMap& properties = {}) {
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl(QStringLiteral("qrc:/test.qml")));
+        auto* window = qobject_cast<QQuickWindow*>(component.createWithInitialProperties(properties));
+        if (!window) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        windows.emplace_back(window);
+        window->show();
+        render(window);
+        return window;
+    }
+
+    // Painted items draw only when a frame is made.
+    static void render(QQuickWindow* window) {
+        QCoreApplication::processEvents();
+        (void)window->grabWindow();
+        QCoreApplication::processEvents();
+    }
+
+    void expectNoWarnings() { EXPECT_THAT(warnings, IsEmpty()) << warnings.join(u'\n').toStdString(); }
+
+    QtMessageHandler previous = nullptr;
+    QQmlEngine engine;
+    std::vector<std::unique_ptr<QQuickWindow>> windows;
+};
+
+// Each component with what it needs to draw its parts.
+constexpr const char* components[] = {
+    "BrandMark {}",
+    "CardSurface { width: 200; height: 80; selected: true }",
+    "DetailDisclosureCard { width: 300; title: 'Details'; symbol: 'info.circle'; detailsTitle: 'Show'; "
+    "expanded: true; body: Component { KText { text: '<b>x<img src=y>' } } }",
+    "FocusRing { target: null }",
+    "Glass { width: 200; height: 80; level: 1 }",
+    "IconButton { symbol: 'xmark'; accessibleName: 'Close'; selected: true }",
+    "KButton { text: 'Move Selected to Trash'; primary: true; symbol: 'trash' }",
+    "KButton { text: 'Cancel'; enabled: false }",
+    "KDialog { title: 'Title'; message: 'Message'; confirmTitle: 'Go'; cancelTitle: 'Cancel'; "
+    "Component.onCompleted: open() }",
+    "KProgressBar { width: 200; value: 0.42 }",
+    "KText { text: '<b>x<img src=y>' }",
+    "KToolTip { visible: true; text: 'Tip' }",
+    "KorvaneList { width: 200; height: 100; model: 3; delegate: KText { text: index } }",
+    "PanelCard { width: 300; title: 'Card'; symbol: 'sparkles'; KText { text: 'Body' } }",
+    "Pill { text: 'safe'; kind: 'safe' }",
+    "Symbol { name: 'sparkles' }",
+};
+
+TEST_F(QmlTest, EveryDesignComponentLoadsInBothSchemesWithoutAWarning) {
+    for (const bool dark : {false, true}) {
+        theme.setDark(dark);
+        for (const char* component : components) {
+            const QByteArray qml = QByteArray("import QtQuick\nimport QtQuick.Window\nimport Korvane.Design\n"
+                                              "Window { width: 500; height: 400\n") +
+                                   component + "\n}";
+            SCOPED_TRACE(component);
+            ASSERT_TRUE(show(qml));
+            expectNoWarnings();
+            warnings.clear();
+        }
+    }
+}
+
+TEST_F(QmlTest, TheDashboardLoadsOnEveryRouteInBothSchemesWithoutAWarning) {
+    oldFiles({".cache/a", ".cache/<b>x<img src=y>"});
+    auto& dashboard = presenter();
+    QQuickWindow* window = nullptr;
+    const auto check = [&](const char* expectedPage) {
+        EXPECT_EQ(dashboard.contentPage(), expectedPage);
+        for (const bool dark : {false, true}) {
+            dashboard.setAppearanceMode(dark ? "dark" : "light");
+            render(window);
+        }
+        expectNoWarnings();
+        warnings.clear();
+    };
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml")));
+    window = qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+        {{QStringLiteral("presenter"), QVariant::fromValue(&dashboard)}}));
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    windows.emplace_back(window);
+    window->show();
+    check("onboarding");
+
+    dashboard.completeOnboarding();
+    check("cleanup");
+    settle();
+    check("cleanup");
+
+    model().selection().selectAllCandidates();
+    dashboard.beginMoveSelectedToTrash();
+    check("cleanup");
+    dashboard.cancelMoveSelectedToTrash();
+    dashboard.revealInFinder(home.url("Gone/<b>x<img src=y>"));
+    check("cleanup");
+    dashboard.dismissAlert();
+
+    model().selection().selectAllCandidates();
+    dashboard.beginMoveSelectedToTrash();
+    dashboard.confirmMoveSelectedToTrash();
+    settle();
+    check("success");
+    dashboard.dismissCleanupSuccess();
+    check("noCandidates");
+
+    dashboard.setLanguage("ko");
+    check("noCandidates");
+}
+
+} // namespace
+} // namespace korvane::testing
