@@ -4,11 +4,15 @@
 #include <QQmlEngine>
 
 #include <cmath>
+#include <vector>
 
 namespace korvane {
 namespace {
 
 KorvaneTheme* sharedTheme = nullptr;
+std::vector<KorvaneTheme*> instances;
+bool sharedDark = false;
+KorvaneTextScale sharedTextScale = KorvaneTextScale::large;
 
 TileRole tileRole(const QString& name) {
     if (name == u"accent")
@@ -57,6 +61,26 @@ int scaledFontSize(double size, KorvaneTextScale scale, double systemFactor) {
 KorvaneTheme::KorvaneTheme(QObject* parent) : QObject(parent) {
     if (!sharedTheme)
         sharedTheme = this;
+    instances.push_back(this);
+}
+
+KorvaneTheme::~KorvaneTheme() {
+    std::erase(instances, this);
+    if (sharedTheme == this)
+        sharedTheme = instances.empty() ? nullptr : instances.front();
+}
+
+bool KorvaneTheme::dark() const {
+    return sharedDark;
+}
+
+KorvaneTextScale KorvaneTheme::textScale() const {
+    return sharedTextScale;
+}
+
+void KorvaneTheme::announceChange() {
+    for (KorvaneTheme* theme : instances)
+        emit theme->changed();
 }
 
 KorvaneTheme* KorvaneTheme::instance() {
@@ -81,17 +105,17 @@ QString KorvaneTheme::monoFamily() const {
 }
 
 void KorvaneTheme::setDark(bool dark) {
-    if (dark_ == dark)
+    if (sharedDark == dark)
         return;
-    dark_ = dark;
-    emit changed();
+    sharedDark = dark;
+    announceChange();
 }
 
 void KorvaneTheme::setTextScale(KorvaneTextScale scale) {
-    if (textScale_ == scale)
+    if (sharedTextScale == scale)
         return;
-    textScale_ = scale;
-    emit changed();
+    sharedTextScale = scale;
+    announceChange();
 }
 
 QColor KorvaneTheme::tileFill(const QString& role) const {

@@ -131,7 +131,7 @@ void GlassSurface::paint(QPainter* painter) {
     // Without a blurring material, the base is the opaque fill made slightly translucent.
     QColor base = recipe.opaqueFill;
     if (!reduceTransparency_)
-        base.setAlphaF(dark_ ? 0.78f : 0.82f);
+        base.setAlphaF(dark_ ? 0.42f : 0.82f);
     painter->fillPath(path, base);
     painter->fillPath(path, recipe.fill);
 

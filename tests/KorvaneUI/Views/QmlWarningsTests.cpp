@@ -106,6 +106,30 @@ TEST_F(QmlTest, EveryDesignComponentLoadsInBothSchemesWithoutAWarning) {
     }
 }
 
+TEST_F(QmlTest, EveryViewFollowsTheSchemeTheTextScaleAndTheLanguage) {
+    QQuickWindow* window =
+        show("import QtQuick\nimport QtQuick.Window\nimport Korvane.Design\nimport Korvane.Views\n"
+             "Window { property color ground: Theme.palette.background\n"
+             "property int size: label.font.pixelSize\n"
+             "KText { id: label; size: 13; text: Copy.current.text('가', 'A') } }");
+    ASSERT_TRUE(window);
+    const auto* label = window->contentItem()->childItems().constFirst();
+    theme.setDark(false);
+    theme.setTextScale(KorvaneTextScale::standard);
+    copy.setLanguage(AppLanguage::english);
+    EXPECT_EQ(window->property("ground").value<QColor>(), Palette::light().background);
+    EXPECT_EQ(window->property("size").toInt(), 13);
+    EXPECT_EQ(label->property("text").toString(), "A");
+
+    theme.setDark(true);
+    theme.setTextScale(KorvaneTextScale::extraLarge);
+    copy.setLanguage(AppLanguage::korean);
+    EXPECT_EQ(window->property("ground").value<QColor>(), Palette::dark().background);
+    EXPECT_EQ(window->property("size").toInt(), 18);
+    EXPECT_EQ(label->property("text").toString(), "가");
+    expectNoWarnings();
+}
+
 TEST_F(QmlTest, TheDashboardLoadsOnEveryRouteInBothSchemesWithoutAWarning) {
     oldFiles({".cache/a", ".cache/<b>x<img src=y>"});
     auto& dashboard = presenter();

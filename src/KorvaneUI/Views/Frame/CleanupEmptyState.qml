@@ -62,7 +62,8 @@ Item {
         RowLayout {
             spacing: 10
             Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: state.allSkipped ? Math.min(420, column.width) : column.width
+            Layout.preferredWidth: state.allSkipped ? Math.min(420, column.width) : implicitWidth
+            Layout.maximumWidth: column.width
 
             KButton {
                 visible: state.allSkipped ? state.presenter.offers("reviewEvidence") : state.presenter.offers("settings")

@@ -2,14 +2,25 @@
 
 #include <QQmlEngine>
 
+#include <vector>
+
 namespace korvane {
 namespace {
 CopyContext* sharedContext = nullptr;
-}
+std::vector<CopyContext*> instances;
+AppLanguage sharedLanguage = AppLanguage::english;
+} // namespace
 
 CopyContext::CopyContext(QObject* parent) : QObject(parent) {
     if (!sharedContext)
         sharedContext = this;
+    instances.push_back(this);
+}
+
+CopyContext::~CopyContext() {
+    std::erase(instances, this);
+    if (sharedContext == this)
+        sharedContext = instances.empty() ? nullptr : instances.front();
 }
 
 CopyContext* CopyContext::instance() {
@@ -23,11 +34,16 @@ CopyContext* CopyContext::create(QQmlEngine*, QJSEngine*) {
     return sharedContext;
 }
 
+AppLanguage CopyContext::language() const {
+    return sharedLanguage;
+}
+
 void CopyContext::setLanguage(AppLanguage language) {
-    if (language_ == language)
+    if (sharedLanguage == language)
         return;
-    language_ = language;
-    emit changed();
+    sharedLanguage = language;
+    for (CopyContext* context : instances)
+        emit context->changed();
 }
 
 } // namespace korvane
