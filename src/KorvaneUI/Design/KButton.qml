@@ -31,7 +31,7 @@ T.Button {
         Symbol {
             visible: control.symbol !== ""
             name: control.symbol
-            size: 13
+            size: 14
             color: label.color
         }
         KText {
@@ -60,18 +60,18 @@ T.Button {
                            Theme.dark ? 0.18 : 0.24)
         }
         Rectangle {
+            visible: !control.primary
             anchors.fill: parent
             radius: 14
             color: Theme.palette.elevated1
-            border.width: control.primary ? 0 : 1
+            border.width: 1
             border.color: Theme.palette.line
-            gradient: control.primary ? accentGradient : null
         }
-        Gradient {
-            id: accentGradient
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Theme.palette.accent }
-            GradientStop { position: 1; color: Theme.palette.accentDeep }
+        DiagonalGradient {
+            visible: control.primary
+            anchors.fill: parent
+            radius: 14
+            colors: [Theme.palette.accent, Theme.palette.accentDeep]
         }
         FocusRing { target: control; radius_: 14 }
     }

@@ -215,6 +215,33 @@ void AmbientGround::setReduceTransparency(bool reduce) {
     emit changed();
 }
 
+DiagonalGradient::DiagonalGradient(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    connect(this, &DiagonalGradient::changed, this, [this] { update(); });
+}
+
+void DiagonalGradient::paint(QPainter* painter) {
+    const QRectF area = boundingRect();
+    if (area.isEmpty() || colors_.isEmpty())
+        return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(area.topLeft(), area.bottomRight());
+    const qsizetype last = colors_.size() - 1;
+    for (qsizetype index = 0; index <= last; ++index)
+        gradient.setColorAt(last == 0 ? 0 : static_cast<qreal>(index) / static_cast<qreal>(last),
+                            colors_[index].value<QColor>());
+    QPainterPath path;
+    path.addRoundedRect(area, radius_, radius_);
+    painter->fillPath(path, gradient);
+    if (borderWidth_ > 0 && borderColor_.alpha() > 0) {
+        // Centred on the edge, so the outer half falls outside the item and is lost; the inner half shows.
+        painter->setPen(QPen(borderColor_, borderWidth_));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(area.adjusted(borderWidth_ / 4, borderWidth_ / 4, -borderWidth_ / 4, -borderWidth_ / 4),
+                                 radius_, radius_);
+    }
+}
+
 SoftShadow::SoftShadow(QQuickItem* parent) : QQuickPaintedItem(parent) {
     connect(this, &SoftShadow::changed, this, [this] { update(); });
 }
