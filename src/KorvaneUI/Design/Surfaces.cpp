@@ -237,8 +237,9 @@ void DiagonalGradient::paint(QPainter* painter) {
         // Centred on the edge, so the outer half falls outside the item and is lost; the inner half shows.
         painter->setPen(QPen(borderColor_, borderWidth_));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRoundedRect(area.adjusted(borderWidth_ / 4, borderWidth_ / 4, -borderWidth_ / 4, -borderWidth_ / 4),
-                                 radius_, radius_);
+        painter->drawRoundedRect(
+            area.adjusted(borderWidth_ / 4, borderWidth_ / 4, -borderWidth_ / 4, -borderWidth_ / 4), radius_,
+            radius_);
     }
 }
 

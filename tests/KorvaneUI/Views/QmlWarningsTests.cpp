@@ -1,5 +1,6 @@
 #include "KorvaneUI/Design/SymbolImageProvider.h"
 #include "KorvaneUI/Views/Frame/DashboardFixture.h"
+#include "KorvaneUI/Views/Frame/SkippedItemsViews.h"
 
 #include <QApplication>
 #include <QQmlComponent>
@@ -104,6 +105,26 @@ TEST_F(QmlTest, EveryDesignComponentLoadsInBothSchemesWithoutAWarning) {
             warnings.clear();
         }
     }
+}
+
+TEST_F(QmlTest, TheSkippedItemViewsLoadWithoutAWarning) {
+    const std::vector<SkippedItem> skipped{{.url = home.url("<b>x<img src=y>"), .reason = "reason"},
+                                           {.url = home.url(".cache/b"), .reason = "other reason"}};
+    const QVariantMap properties{
+        {QStringLiteral("detail"), skippedItemsDetail(skipped, 1, AppLanguage::english, home.url())},
+        {QStringLiteral("summary"), skippedItemsSafetySummary(skipped, AppLanguage::english)}};
+    for (const bool dark : {false, true}) {
+        theme.setDark(dark);
+        ASSERT_TRUE(
+            show("import QtQuick\nimport QtQuick.Window\nimport QtQuick.Layouts\nimport Korvane.Views\n"
+                 "Window { id: w; width: 500; height: 500; required property var detail; required property "
+                 "var summary\n"
+                 "ColumnLayout { width: 480\n"
+                 "SkippedItemsDetailList { detail: w.detail; Layout.fillWidth: true }\n"
+                 "SkippedItemsSafetySummaryView { summary: w.summary; Layout.fillWidth: true } } }",
+                 properties));
+    }
+    expectNoWarnings();
 }
 
 TEST_F(QmlTest, EveryViewFollowsTheSchemeTheTextScaleAndTheLanguage) {

@@ -19,12 +19,9 @@ QString percentText(double sample) {
 QString title(KorvaneAppearanceMode mode, AppLanguage language) {
     const KorvaneCopy copy(language);
     switch (mode) {
-    case KorvaneAppearanceMode::system:
-        return copy.text("시스템", "System");
-    case KorvaneAppearanceMode::light:
-        return copy.text("라이트", "Light");
-    case KorvaneAppearanceMode::dark:
-        return copy.text("다크", "Dark");
+    case KorvaneAppearanceMode::system: return copy.text("시스템", "System");
+    case KorvaneAppearanceMode::light: return copy.text("라이트", "Light");
+    case KorvaneAppearanceMode::dark: return copy.text("다크", "Dark");
     }
     Q_UNREACHABLE();
 }
@@ -32,12 +29,9 @@ QString title(KorvaneAppearanceMode mode, AppLanguage language) {
 QString title(KorvaneTextScale scale, AppLanguage language) {
     const KorvaneCopy copy(language);
     switch (scale) {
-    case KorvaneTextScale::standard:
-        return copy.text("표준", "Standard");
-    case KorvaneTextScale::large:
-        return copy.text("크게", "Large");
-    case KorvaneTextScale::extraLarge:
-        return copy.text("아주 크게", "Extra Large");
+    case KorvaneTextScale::standard: return copy.text("표준", "Standard");
+    case KorvaneTextScale::large: return copy.text("크게", "Large");
+    case KorvaneTextScale::extraLarge: return copy.text("아주 크게", "Extra Large");
     }
     Q_UNREACHABLE();
 }

@@ -9,6 +9,7 @@
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
 #include "KorvaneUI/Views/Frame/CopyContext.h"
+#include "KorvaneUI/Views/Frame/SkippedItemsViews.h"
 
 #include <QFile>
 
@@ -394,6 +395,16 @@ void DashboardPresenter::pressScanButton() {
         return;
     select(MacDashboardSection::cleanup);
     startCleanupScan();
+}
+
+QVariantMap DashboardPresenter::skippedItemsDetail(int limit) const {
+    return korvane::skippedItemsDetail(dependencies_.cleanerViewModel->report().skippedItems, limit,
+                                       language_, dependencies_.fileManager->layout().home);
+}
+
+QVariantMap DashboardPresenter::skippedItemsSafetySummary() const {
+    return korvane::skippedItemsSafetySummary(dependencies_.cleanerViewModel->report().skippedItems,
+                                              language_);
 }
 
 // The alert and the notice

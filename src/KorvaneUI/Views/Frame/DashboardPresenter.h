@@ -201,6 +201,10 @@ public:
     /// "json" or "csv", full or redacted; for the export menus.
     Q_INVOKABLE void exportCleanupScanResult(const QString& format, bool redacted);
 
+    // The current scan's skipped items, for the lists that show them.
+    Q_INVOKABLE QVariantMap skippedItemsDetail(int limit = 6) const;
+    Q_INVOKABLE QVariantMap skippedItemsSafetySummary() const;
+
     // The alert and the notice.
     const std::optional<FinderRevealAlert>& finderRevealAlert() const { return finderRevealAlert_; }
     const std::optional<FinderRevealNotice>& finderRevealNotice() const { return finderRevealNotice_; }

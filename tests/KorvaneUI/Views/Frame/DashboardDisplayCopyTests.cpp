@@ -37,7 +37,8 @@ TEST(DashboardDisplayCopy, SumsUpASeriesByItsEnds) {
         {{nan, infinity}, AppLanguage::english, "2 samples, 0% to 0%"},
     };
     for (const Case& each : cases)
-        EXPECT_EQ(MacDashboardMetricCopy::sampleSummary(each.samples, each.language), QString::fromUtf8(each.summary));
+        EXPECT_EQ(MacDashboardMetricCopy::sampleSummary(each.samples, each.language),
+                  QString::fromUtf8(each.summary));
 }
 
 } // namespace
