@@ -21,6 +21,8 @@ T.Popup {
     parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(480, parent ? parent.width - 80 : 480)
+    implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
     modal: true
     focus: true
     closePolicy: T.Popup.CloseOnEscape
@@ -40,11 +42,24 @@ T.Popup {
 
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, Theme.dark ? 0.45 : 0.22) }
 
-    background: Rectangle {
-        radius: 16
-        color: Theme.palette.elevated1
-        border.width: 1
-        border.color: Theme.palette.line
+    background: Item {
+        SoftShadow {
+            x: -blur
+            y: -blur
+            width: parent.width + 2 * blur
+            height: parent.height + 2 * blur
+            radius: 16
+            blur: 24
+            offsetY: 12
+            color: Qt.rgba(0, 0, 0, Theme.dark ? 0.5 : 0.18)
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 16
+            color: Theme.palette.elevated1
+            border.width: 1
+            border.color: Theme.palette.line
+        }
     }
 
     contentItem: ColumnLayout {

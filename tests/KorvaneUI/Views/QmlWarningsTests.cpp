@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Korvane_DesignPlugin)
@@ -185,10 +186,24 @@ TEST_F(QmlTest, TheDashboardLoadsOnEveryRouteInBothSchemesWithoutAWarning) {
     check("cleanup");
     dashboard.dismissAlert();
 
+    // Cancel is the default: Return on the opened dialog moves nothing, and so does Escape.
     model().selection().selectAllCandidates();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        dashboard.beginMoveSelectedToTrash();
+        render(window);
+        QTest::keyClick(window, key);
+        EXPECT_FALSE(dashboard.isShowingCleanConfirmation());
+        EXPECT_FALSE(dashboard.pendingCleanSelection());
+        EXPECT_EQ(model().phase(), CleanerViewModel::Phase::ready);
+    }
+    // Only a deliberate move to the other button confirms.
     dashboard.beginMoveSelectedToTrash();
-    dashboard.confirmMoveSelectedToTrash();
+    render(window);
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_FALSE(dashboard.isShowingCleanConfirmation());
     settle();
+    EXPECT_EQ(trashed().size(), 2U);
     check("success");
     dashboard.dismissCleanupSuccess();
     check("noCandidates");
