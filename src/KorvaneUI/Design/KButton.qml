@@ -20,6 +20,7 @@ T.Button {
     opacity: !enabled ? 0.48 : (down ? 0.86 : 1.0)
     scale: down ? 0.985 : 1.0
 
+    Accessible.ignored: !visible
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: control.clicked()
@@ -40,6 +41,7 @@ T.Button {
             size: 13
             weight: Font.DemiBold
             maximumLineCount: 1
+            Accessible.ignored: true
             color: control.primary ? Theme.palette.accentForeground
                                    : (control.destructive ? Theme.palette.review : Theme.palette.ink)
             Layout.fillWidth: true

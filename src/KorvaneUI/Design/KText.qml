@@ -14,6 +14,8 @@ Text {
     font.pixelSize: Theme.textScaleFactor > 0 ? Theme.fontSize(size) : 1
     font.weight: weight
     elide: Text.ElideRight
+    // A hidden text is not read out.
+    Accessible.ignored: !visible
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 }

@@ -62,6 +62,7 @@ Window {
         opacity: 0
         text: window.presenter.announcement
         Accessible.role: Accessible.AlertMessage
+        Accessible.ignored: text === ""
         Accessible.name: text
     }
 }

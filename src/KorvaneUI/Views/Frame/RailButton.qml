@@ -16,6 +16,7 @@ T.AbstractButton {
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
 
+    Accessible.ignored: !visible
     Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.selected: selected

@@ -18,6 +18,14 @@ QString abbreviated(const FileURL& url, const FileURL& home) {
 
 } // namespace
 
+std::vector<IndexedPermissionWizardStep>
+IndexedPermissionWizardStep::of(std::span<const StoragePermissionWizardStep> steps) {
+    std::vector<IndexedPermissionWizardStep> indexed;
+    for (const StoragePermissionWizardStep& step : steps)
+        indexed.push_back({static_cast<int>(indexed.size()), step});
+    return indexed;
+}
+
 QString moreSkippedItems(qint64 count, AppLanguage language) {
     return KorvaneCopy(language).filledText("외 {0}개 항목 더 있음", "{0} more skipped items", count);
 }

@@ -2,10 +2,13 @@
 
 #include "CleanerCore/Scan/SkippedItem.h"
 #include "KorvaneUI/Copy/AppLanguage.h"
+#include "KorvaneUI/State/Advice/StoragePermissionWizardStep.h"
 
 #include <QVariantMap>
 
 #include <span>
+#include <string>
+#include <vector>
 
 namespace korvane {
 
@@ -17,6 +20,16 @@ QVariantMap skippedItemsDetail(std::span<const SkippedItem> items, int limit, Ap
 /// For `SkippedItemsSafetySummaryView`: `totalCount`, `title`, `note` and `buckets` (each `kind`, `title`,
 /// `count` and `explanation`).
 QVariantMap skippedItemsSafetySummary(std::span<const SkippedItem> items, AppLanguage language);
+
+/// A step of the permission wizard with its place in the list, so that two equal steps stay apart.
+struct IndexedPermissionWizardStep {
+    int index = 0;
+    StoragePermissionWizardStep step;
+
+    std::string id() const { return std::to_string(index) + "-" + step.id(); }
+    /// The steps in order, counted from 0.
+    static std::vector<IndexedPermissionWizardStep> of(std::span<const StoragePermissionWizardStep> steps);
+};
 
 /// "3 more skipped items", without a singular.
 QString moreSkippedItems(qint64 count, AppLanguage language);

@@ -48,5 +48,14 @@ TEST(SkippedItemsViews, SumUpOnlyWhatWasSkipped) {
     EXPECT_EQ(summary["buckets"].toList()[0].toMap()["count"].toString(), "2 items");
 }
 
+TEST(SkippedItemsViews, KeepEqualWizardStepsApartByTheirPlace) {
+    const StoragePermissionWizardStep step{.role = StoragePermissionWizardStepRole::rescan};
+    const std::vector<StoragePermissionWizardStep> steps{step, step};
+    const auto indexed = IndexedPermissionWizardStep::of(steps);
+    ASSERT_EQ(indexed.size(), 2U);
+    EXPECT_EQ(indexed[0].id(), "0-" + step.id());
+    EXPECT_EQ(indexed[1].id(), "1-" + step.id());
+}
+
 } // namespace
 } // namespace korvane::testing
