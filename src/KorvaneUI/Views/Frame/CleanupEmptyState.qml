@@ -13,6 +13,8 @@ Item {
 
     readonly property string symbol: allSkipped ? "exclamationmark.triangle.fill" : "checkmark.seal"
     readonly property string role: allSkipped ? "caution" : "accent"
+    readonly property bool offersFirstStep: presenter.offers(allSkipped ? "reviewEvidence" : "settings")
+    readonly property bool sharesRow: allSkipped && offersFirstStep
 
     implicitHeight: column.implicitHeight + 64
 
@@ -62,15 +64,17 @@ Item {
         RowLayout {
             spacing: 10
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: state.allSkipped ? Math.min(420, column.width) : implicitWidth
+            // Shared equally in the row's width when both lead somewhere; else each as wide as its label.
+            Layout.fillWidth: false
+            Layout.preferredWidth: state.sharesRow ? Math.min(420, column.width) : -1
             Layout.maximumWidth: column.width
 
             KButton {
-                visible: state.allSkipped ? state.presenter.offers("reviewEvidence") : state.presenter.offers("settings")
+                visible: state.offersFirstStep
                 text: state.allSkipped ? Copy.current.text("건너뛴 항목 검토", "Review Skipped Items")
                                        : Copy.current.text("범위 조정", "Adjust Scope")
                 symbol: state.allSkipped ? "doc.text.magnifyingglass" : ""
-                Layout.fillWidth: state.allSkipped
+                Layout.fillWidth: state.sharesRow
                 onClicked: state.presenter.select(state.allSkipped ? "reviewEvidence" : "settings")
             }
             KButton {
@@ -79,7 +83,7 @@ Item {
                                        : Copy.current.text("폴더 추가", "Add Folder")
                 symbol: state.allSkipped ? "arrow.clockwise" : ""
                 enabled: state.allSkipped || state.presenter.canAddFolders
-                Layout.fillWidth: state.allSkipped
+                Layout.fillWidth: state.sharesRow
                 onClicked: state.allSkipped ? state.presenter.startCleanupScan() : state.presenter.addCustomScanFolders()
             }
         }

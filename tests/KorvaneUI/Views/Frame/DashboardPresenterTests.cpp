@@ -95,6 +95,8 @@ TEST_F(DashboardTest, TheConfirmationFreezesTheSelectionAndMovesExactlyIt) {
     scan();
     ASSERT_EQ(model().report().candidates.size(), 3U);
     model().selection().clearSelection();
+    dashboard.beginMoveSelectedToTrash();
+    EXPECT_FALSE(dashboard.isShowingCleanConfirmation());
     model().selection().setCandidate(model().report().candidates[0], true);
     model().selection().setCandidate(model().report().candidates[1], true);
 
