@@ -239,7 +239,8 @@ void DashboardPresenter::beginMoveSelectedToTrash() {
         emit cleanConfirmationChanged();
         return;
     }
-    if (viewModel.isBusy())
+    // Nothing to ask about: the move button is off then, and a shortcut must not open an empty question.
+    if (viewModel.isBusy() || !viewModel.selection().hasSelection())
         return;
     const CandidateIDs visible = viewModel.list().visibleCandidateIDs(language_);
     pendingCleanSelection_ = viewModel.selection().selectionSnapshot(visible);
