@@ -3,8 +3,11 @@
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
 #include "KorvaneUI/Views/Frame/DashboardFixture.h"
+#include "Support/Privileges.h"
 
 #include <filesystem>
+
+#include <sys/stat.h>
 
 namespace korvane::testing {
 namespace {
@@ -36,6 +39,40 @@ TEST_F(DashboardTest, AScanWithNothingToCleanSaysSo) {
     scan();
     EXPECT_EQ(dashboard.contentPage(), "noCandidates");
     EXPECT_EQ(dashboard.permissionSkippedCount(), 0);
+}
+
+TEST_F(DashboardTest, AScanThatCouldReadNothingSaysWhy) {
+    onboarded();
+    oldFiles({".cache/closed/data"});
+    const UnprivilegedUser user(home);
+    ASSERT_EQ(chmod(home.url(".cache/closed").path().c_str(), 0), 0);
+    auto& dashboard = presenter();
+    scan();
+    EXPECT_EQ(dashboard.contentPage(), "allSkipped");
+    EXPECT_EQ(dashboard.permissionSkippedCount(), 1);
+    QStringList paths;
+    for (const QVariant& row : dashboard.skippedItemsDetail()["rows"].toList())
+        paths.append(row.toMap()["path"].toString());
+    EXPECT_TRUE(paths.contains("~/.cache/closed")) << paths.join(u' ').toStdString();
+    ASSERT_EQ(chmod(home.url(".cache/closed").path().c_str(), 0700), 0);
+}
+
+TEST_F(DashboardTest, AnUnlistableHomeIsShownInTheFileManager) {
+    onboarded();
+    home.folder(".config");
+    const UnprivilegedUser user(home);
+    ASSERT_EQ(chmod(home.url().path().c_str(), 0300), 0);
+    auto& dashboard = presenter();
+    EXPECT_EQ(dashboard.fullDiskAccessStatus(), MacFullDiskAccessStatus::needsReview);
+    EXPECT_TRUE(dashboard.showsAccessCard());
+    EXPECT_EQ(dashboard.accessButtonTitle(), "Open Home Folder");
+    dashboard.pressAccessButton();
+    EXPECT_THAT(fake.opened, ElementsAre(home.url()));
+
+    ASSERT_EQ(chmod(home.url().path().c_str(), 0700), 0);
+    dashboard.openFullDiskAccessSettings();
+    EXPECT_FALSE(dashboard.showsAccessCard());
+    EXPECT_FALSE(dashboard.showsAccessButton());
 }
 
 TEST_F(DashboardTest, TheStoreBuildAsksForTheHomeFolderFirst) {
