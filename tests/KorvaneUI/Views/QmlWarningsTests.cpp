@@ -39,7 +39,15 @@ struct QmlTest : DashboardTest {
         engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
     }
     ~QmlTest() override {
+        // A window is put away as the program would: hidden first, so that its scene graph lets go.
+        for (auto& window : windows) {
+            window->hide();
+            window.release()->deleteLater();
+        }
         windows.clear();
+        // What a Loader let go is deleted later: now, before the engine goes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         qInstallMessageHandler(previous);
     }
 
@@ -59,9 +67,12 @@ struct QmlTest : DashboardTest {
 
     // Painted items draw only when a frame is made.
     static void render(QQuickWindow* window) {
-        QCoreApplication::processEvents();
-        (void)window->grabWindow();
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        bool drawn = false;
+        const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
+        window->update();
+        EXPECT_TRUE(eventually([&] { return drawn; }));
+        QObject::disconnect(connection);
     }
 
     void expectNoWarnings() { EXPECT_THAT(warnings, IsEmpty()) << warnings.join(u'\n').toStdString(); }
