@@ -1,5 +1,6 @@
 #include "KorvaneUI/Views/Frame/DashboardDesktop.h"
 
+#include "Desktop/ColorScheme.h"
 #include "Desktop/FileManagerWindows.h"
 #include "Desktop/FilePanels.h"
 
@@ -19,7 +20,14 @@ DashboardDesktop DashboardDesktop::live() {
                                                           request.extension);
                 },
             .announce = announceForAccessibility,
-            .openSystemMonitor = korvane::openSystemMonitor};
+            .openSystemMonitor = korvane::openSystemMonitor,
+            .followColorScheme =
+                [](QObject* owner, std::function<void(bool)> apply) {
+                    auto* watcher = new ColorSchemeWatcher(owner);
+                    QObject::connect(watcher, &ColorSchemeWatcher::changed, owner,
+                                     [watcher, apply] { apply(watcher->prefersDark()); });
+                    apply(watcher->prefersDark());
+                }};
 }
 
 } // namespace korvane

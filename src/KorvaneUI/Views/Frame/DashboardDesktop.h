@@ -2,6 +2,7 @@
 
 #include "Host/FileURL.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -34,6 +35,8 @@ struct DashboardDesktop {
     std::function<void(const QString&)> announce;
     /// Starts the first installed system monitor.
     std::function<bool()> openSystemMonitor;
+    /// Calls back, now and at each change, with whether the desktop prefers dark colours.
+    std::function<void(QObject* owner, std::function<void(bool)>)> followColorScheme;
 
     /// The real desktop.
     static DashboardDesktop live();

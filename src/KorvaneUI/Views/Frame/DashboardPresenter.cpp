@@ -72,6 +72,8 @@ DashboardPresenter::DashboardPresenter(MacCleanerDashboardDependencies dependenc
     connect(&viewModel, &CleanerViewModel::resultsChanged, this, &DashboardPresenter::updateRoute);
     connect(dependencies_.homeAccessBookmarkStore.get(), &HomeAccessBookmarkStore::bookmarkChanged, this,
             &DashboardPresenter::updateRoute);
+    if (desktop_.followColorScheme)
+        desktop_.followColorScheme(this, [this](bool dark) { setSystemDark(dark); });
     refreshFullDiskAccessStatus();
     updateRoute();
 }
