@@ -101,6 +101,7 @@ T.Popup {
                 onClicked: dialog.answer(true)
                 KeyNavigation.right: cancelButton
                 KeyNavigation.tab: cancelButton
+                KeyNavigation.backtab: cancelButton
             }
             KButton {
                 id: cancelButton
@@ -108,7 +109,9 @@ T.Popup {
                 text: dialog.cancelTitle
                 onClicked: dialog.answer(false)
                 KeyNavigation.left: confirmButton
+                // Focus stays inside the dialog, whichever way it goes round.
                 KeyNavigation.tab: confirmButton.visible ? confirmButton : cancelButton
+                KeyNavigation.backtab: confirmButton.visible ? confirmButton : cancelButton
             }
         }
     }
