@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -20,13 +21,17 @@ QString localPath(const FileURL& url) {
 } // namespace
 
 std::vector<FileURL> FilePanels::chooseFolders(const QString& prompt, const QString& message,
-                                               const FileURL& startFolder, bool several) {
+                                               const FileURL& startFolder, bool several,
+                                               const QPalette& palette) {
     // The desktop's own panels take one folder at most, so this one is Qt's, which can take several.
     QFileDialog dialog(nullptr, message, localPath(startFolder));
+    dialog.setPalette(palette);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog |
                       QFileDialog::DontResolveSymlinks | QFileDialog::ReadOnly);
     dialog.setLabelText(QFileDialog::Accept, prompt);
+    // Caches live in hidden folders, so those are listed too.
+    dialog.setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::Drives);
     if (several)
         for (auto* view : dialog.findChildren<QAbstractItemView*>())
             view->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -39,8 +44,9 @@ std::vector<FileURL> FilePanels::chooseFolders(const QString& prompt, const QStr
 }
 
 std::optional<FileURL> FilePanels::chooseSaveLocation(const QString& message, const QString& suggestedName,
-                                                      const QString& extension) {
+                                                      const QString& extension, const QPalette& palette) {
     QFileDialog dialog(nullptr, message);
+    dialog.setPalette(palette);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(extension);

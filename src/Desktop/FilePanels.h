@@ -2,6 +2,7 @@
 
 #include "Host/FileURL.h"
 
+#include <QPalette>
 #include <QString>
 
 #include <optional>
@@ -14,11 +15,11 @@ namespace FilePanels {
 
 /// The folders chosen, in the panel's order; empty when cancelled.
 std::vector<FileURL> chooseFolders(const QString& prompt, const QString& message, const FileURL& startFolder,
-                                   bool several);
+                                   bool several, const QPalette& palette = {});
 
 /// Where to save a file of one `extension` ("json", "csv"); none when cancelled.
 std::optional<FileURL> chooseSaveLocation(const QString& message, const QString& suggestedName,
-                                          const QString& extension);
+                                          const QString& extension, const QPalette& palette = {});
 
 } // namespace FilePanels
 

@@ -78,6 +78,29 @@ OutcomeNotices restoreNotices(const KorvaneCopy& copy) {
             "recorded items can be tried again later when possible.")};
 }
 
+// The window's colours for a panel of the desktop's own controls.
+QPalette panelPalette(const Palette& colors) {
+    QPalette palette;
+    palette.setColor(QPalette::Window, colors.background);
+    palette.setColor(QPalette::WindowText, colors.ink);
+    palette.setColor(QPalette::Base, colors.elevated1);
+    palette.setColor(QPalette::AlternateBase, colors.elevated2);
+    palette.setColor(QPalette::Text, colors.ink);
+    palette.setColor(QPalette::PlaceholderText, colors.ink4);
+    palette.setColor(QPalette::Button, colors.elevated1);
+    palette.setColor(QPalette::ButtonText, colors.ink);
+    palette.setColor(QPalette::Highlight, colors.accent);
+    palette.setColor(QPalette::HighlightedText, colors.accentForeground);
+    palette.setColor(QPalette::Mid, colors.line);
+    palette.setColor(QPalette::Dark, colors.lineStrong);
+    palette.setColor(QPalette::Light, colors.elevated1);
+    palette.setColor(QPalette::ToolTipBase, colors.elevated1);
+    palette.setColor(QPalette::ToolTipText, colors.ink);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, colors.ink4);
+    return palette;
+}
+
 } // namespace
 
 template <class Result>
@@ -192,7 +215,8 @@ bool DashboardPresenter::chooseHomeFolder() {
              "Korvane이 사용자의 캐시와 로그를 확인할 수 있도록 홈 폴더 또는 Library 폴더를 선택하세요.",
              "Select your home folder (or ~/Library) so Korvane can scan user caches and logs."),
          .startFolder = realHome(),
-         .severalFolders = false});
+         .severalFolders = false,
+         .palette = panelPalette(theme_.palette())});
     if (chosen.empty() || !dependencies_.homeAccessBookmarkStore->grantAccess(chosen.front()))
         return false;
     startCleanupScan();
@@ -362,7 +386,8 @@ void DashboardPresenter::addCustomScanFolders() {
                        "Add user-selected folders to the cleanup scan. Access is saved with security-scoped "
                        "bookmarks."),
          .startFolder = realHome(),
-         .severalFolders = true});
+         .severalFolders = true,
+         .palette = panelPalette(theme_.palette())});
     CustomScanFolderStore& store = *dependencies_.customFolderStore;
     bool storedAny = false;
     QStringList refusals;
@@ -403,7 +428,8 @@ void DashboardPresenter::exportCleanupScanResult(ScanResultExportFormat format,
          .message = copy.scanExportSavePanelMessage(),
          .suggestedName = QString::fromStdString(ScanResultExporter::suggestedFileName(
              ScanResultExportSource::cleanup, viewModel.report().scannedAt, format, privacyMode)),
-         .extension = extension});
+         .extension = extension,
+         .palette = panelPalette(theme_.palette())});
     if (!url)
         return;
     const auto& selected = viewModel.selection().selectedIDs();

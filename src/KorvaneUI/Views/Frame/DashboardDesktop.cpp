@@ -12,7 +12,7 @@ DashboardDesktop DashboardDesktop::live() {
             .chooseFolders =
                 [](const FilePanelRequest& request) {
                     return FilePanels::chooseFolders(request.prompt, request.message, request.startFolder,
-                                                     request.severalFolders);
+                                                     request.severalFolders, request.palette);
                 },
             .chooseSaveLocation =
                 [](const FilePanelRequest& request) {

@@ -3,6 +3,7 @@
 #include "Host/FileURL.h"
 
 #include <QObject>
+#include <QPalette>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,8 @@ struct FilePanelRequest {
     /// For a save panel: the proposed name, and its only extension.
     QString suggestedName;
     QString extension;
+    /// The window's colours, so that the panel does not look out of place.
+    QPalette palette;
 };
 
 /// What the dashboard asks of the desktop. Tests hand in their own.
