@@ -102,6 +102,7 @@ constexpr const char* components[] = {
     "PanelCard { width: 300; title: 'Card'; symbol: 'sparkles'; KText { text: 'Body' } }",
     "Pill { text: 'safe'; kind: 'safe' }",
     "Symbol { name: 'sparkles' }",
+    "SymbolTile { symbol: 'checkmark.seal'; round: true; color: Theme.tileFill('accent') }",
 };
 
 TEST_F(QmlTest, EveryDesignComponentLoadsInBothSchemesWithoutAWarning) {

@@ -26,14 +26,12 @@ Item {
         width: Math.min(parent.width - 64, 460)
         spacing: 16
 
-        Rectangle {
+        SymbolTile {
             Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 58
-            implicitHeight: 58
-            radius: 29
+            round: true
+            symbol: state.symbol
             color: Theme.tileFill(state.role)
-            Accessible.ignored: true
-            Symbol { anchors.centerIn: parent; name: state.symbol; size: 24; color: Theme.tileInk(state.role) }
+            ink: Theme.tileInk(state.role)
         }
         ColumnLayout {
             spacing: 7

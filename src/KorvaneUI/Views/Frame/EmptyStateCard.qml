@@ -28,14 +28,11 @@ Item {
         width: Math.min(parent.width - 64, 460)
         spacing: 16
 
-        Rectangle {
+        SymbolTile {
             Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 58
-            implicitHeight: 58
-            radius: 20
+            symbol: card.symbol
             color: Theme.tileFill(card.role)
-            Accessible.ignored: true
-            Symbol { anchors.centerIn: parent; name: card.symbol; size: 24; color: Theme.tileInk(card.role) }
+            ink: Theme.tileInk(card.role)
         }
         ColumnLayout {
             spacing: 7

@@ -3,19 +3,20 @@ import Korvane.Design
 import Korvane.Views
 
 // Says, without being a button, that nothing moves before a scan and a review.
-Rectangle {
+SymbolTile {
     id: mark
 
     readonly property string label: Copy.current.text("안전 모드 · 스캔 먼저", "Safety mode · scan first")
 
-    implicitWidth: 44
-    implicitHeight: 44
+    side: 44
     radius: 10
+    symbolSize: 15
+    symbol: "checkmark.shield.fill"
     color: Theme.palette.accentSoft
+    ink: Theme.palette.accent
+    Accessible.ignored: false
     Accessible.role: Accessible.StaticText
     Accessible.name: label
-
-    Symbol { anchors.centerIn: parent; name: "checkmark.shield.fill"; size: 15; color: Theme.palette.accent }
     HoverHandler { id: hover }
     KToolTip { visible: hover.hovered; text: mark.label }
 }
