@@ -28,11 +28,23 @@ T.Popup {
     closePolicy: T.Popup.CloseOnEscape
     padding: 24
 
-    // Closing by Escape is the cancel button's doing.
-    onClosed: if (!answered) dialog.cancelled()
-    onAboutToShow: answered = false
-    onOpened: cancelButton.forceActiveFocus(Qt.TabFocusReason)
     property bool answered: false
+    // Where the keyboard was before, to go back there afterwards.
+    property Item returnFocus: null
+
+    onAboutToShow: {
+        answered = false;
+        returnFocus = parent && parent.Window.window ? parent.Window.window.activeFocusItem : null;
+    }
+    onOpened: cancelButton.forceActiveFocus(Qt.TabFocusReason)
+    onClosed: {
+        if (returnFocus && returnFocus.visible && returnFocus.enabled)
+            returnFocus.forceActiveFocus(Qt.OtherFocusReason);
+        returnFocus = null;
+        // Closing by Escape is the cancel button's doing.
+        if (!answered)
+            dialog.cancelled();
+    }
 
     function answer(confirm) {
         answered = true;

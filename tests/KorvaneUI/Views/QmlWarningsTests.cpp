@@ -201,9 +201,13 @@ TEST_F(QmlTest, TheDashboardLoadsOnEveryRouteInBothSchemesWithoutAWarning) {
     // Cancel is the default: Return on the opened dialog moves nothing, and so does Escape.
     model().selection().selectAllCandidates();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        QQuickItem* focused = window->activeFocusItem();
         dashboard.beginMoveSelectedToTrash();
         render(window);
         QTest::keyClick(window, key);
+        // The keyboard is back where it was.
+        EXPECT_EQ(window->activeFocusItem(), focused);
         EXPECT_FALSE(dashboard.isShowingCleanConfirmation());
         EXPECT_FALSE(dashboard.pendingCleanSelection());
         EXPECT_EQ(model().phase(), CleanerViewModel::Phase::ready);
