@@ -78,9 +78,7 @@ DashboardPresenter::DashboardPresenter(MacCleanerDashboardDependencies dependenc
     updateRoute();
 }
 
-DashboardPresenter::~DashboardPresenter() {
-    *alive_ = false;
-}
+DashboardPresenter::~DashboardPresenter() = default;
 
 void DashboardPresenter::reloadSettings() {
     const UserDefaults& defaults = *dependencies_.defaults;

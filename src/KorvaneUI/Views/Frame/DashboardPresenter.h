@@ -285,8 +285,6 @@ private:
     MacFullDiskAccessStatus fullDiskAccessStatus_ = MacFullDiskAccessStatus::unknown;
     QString announcement_;
     int runningExports_ = 0;
-    /// Cleared on destruction, so that a worker's late answer is dropped.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace korvane
