@@ -120,6 +120,32 @@ TEST_F(QmlTest, EveryDesignComponentLoadsInBothSchemesWithoutAWarning) {
     }
 }
 
+TEST_F(QmlTest, TheKeyboardAloneReachesEveryControlAndStartsAScan) {
+    onboarded();
+    oldFiles({".cache/a"});
+    auto& dashboard = presenter();
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml")));
+    auto* window = qobject_cast<QQuickWindow*>(
+        component.createWithInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(&dashboard)}}));
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    windows.emplace_back(window);
+    window->show();
+    render(window);
+
+    // The rail, the toolbar's scan, then the page's own.
+    QStringList names;
+    for (int step = 0; step < 3; ++step) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        const QQuickItem* focused = window->activeFocusItem();
+        names.append(focused ? focused->property("text").toString() + focused->property("title").toString() : "");
+    }
+    EXPECT_EQ(names, QStringList({"Cleanup Review", "Start New Scan", "Scan now"}));
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_NE(model().phase(), CleanerViewModel::Phase::idle);
+    settle();
+    expectNoWarnings();
+}
+
 TEST_F(QmlTest, TheSkippedItemViewsLoadWithoutAWarning) {
     const std::vector<SkippedItem> skipped{{.url = home.url("<b>x<img src=y>"), .reason = "reason"},
                                            {.url = home.url(".cache/b"), .reason = "other reason"}};
