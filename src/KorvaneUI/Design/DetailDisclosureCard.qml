@@ -26,7 +26,7 @@ PanelCard {
         contentItem: RowLayout {
             id: row
             spacing: 8
-            KText { text: card.detailsTitle; size: 15; weight: Font.DemiBold; color: Theme.palette.accent; Layout.fillWidth: true }
+            KText { text: card.detailsTitle; size: 15; weight: Font.DemiBold; color: Theme.palette.accent; Layout.fillWidth: true; Accessible.ignored: true }
             Symbol { name: card.expanded ? "chevron.up" : "chevron.down"; size: 11; color: Theme.palette.accent }
         }
     }

@@ -19,6 +19,7 @@ T.AbstractButton {
     opacity: enabled ? (down ? 0.8 : 1) : 0.42
     hoverEnabled: true
 
+    Accessible.ignored: !visible
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
     Accessible.onPressAction: control.clicked()

@@ -20,6 +20,7 @@ T.Button {
     opacity: !enabled ? 0.48 : (down ? 0.86 : 1.0)
     scale: down ? 0.985 : 1.0
 
+    Accessible.ignored: !visible
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: control.clicked()
@@ -31,7 +32,7 @@ T.Button {
         Symbol {
             visible: control.symbol !== ""
             name: control.symbol
-            size: 13
+            size: 14
             color: label.color
         }
         KText {
@@ -40,6 +41,7 @@ T.Button {
             size: 13
             weight: Font.DemiBold
             maximumLineCount: 1
+            Accessible.ignored: true
             color: control.primary ? Theme.palette.accentForeground
                                    : (control.destructive ? Theme.palette.review : Theme.palette.ink)
             Layout.fillWidth: true
@@ -60,18 +62,18 @@ T.Button {
                            Theme.dark ? 0.18 : 0.24)
         }
         Rectangle {
+            visible: !control.primary
             anchors.fill: parent
             radius: 14
             color: Theme.palette.elevated1
-            border.width: control.primary ? 0 : 1
+            border.width: 1
             border.color: Theme.palette.line
-            gradient: control.primary ? accentGradient : null
         }
-        Gradient {
-            id: accentGradient
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Theme.palette.accent }
-            GradientStop { position: 1; color: Theme.palette.accentDeep }
+        DiagonalGradient {
+            visible: control.primary
+            anchors.fill: parent
+            radius: 14
+            colors: [Theme.palette.accent, Theme.palette.accentDeep]
         }
         FocusRing { target: control; radius_: 14 }
     }

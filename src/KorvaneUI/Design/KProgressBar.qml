@@ -9,6 +9,10 @@ Item {
     property color tint: Theme.palette.accent
     readonly property real shown: isNaN(value) || value < 0 ? 0 : Math.min(value, 1)
 
+    // The range a screen reader reads the value against.
+    readonly property real from: 0
+    readonly property real to: 1
+
     implicitHeight: 8
     Accessible.role: Accessible.ProgressBar
     Accessible.description: Math.floor(shown * 100) + "%"

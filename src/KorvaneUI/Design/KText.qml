@@ -10,9 +10,12 @@ Text {
     textFormat: Text.PlainText
     color: Theme.palette.ink
     font.family: mono ? Theme.monoFamily : Theme.fontFamily
-    font.pixelSize: Theme.fontSize(size)
+    // Reading the factor makes the size follow a change of the text scale.
+    font.pixelSize: Theme.textScaleFactor > 0 ? Theme.fontSize(size) : 1
     font.weight: weight
     elide: Text.ElideRight
+    // A hidden text is not read out.
+    Accessible.ignored: !visible
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 }

@@ -3,7 +3,9 @@
 namespace korvane {
 namespace {
 
-QColor rgb(int red, int green, int blue) { return QColor::fromRgb(red, green, blue); }
+QColor rgb(int red, int green, int blue) {
+    return QColor::fromRgb(red, green, blue);
+}
 
 } // namespace
 

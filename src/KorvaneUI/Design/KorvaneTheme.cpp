@@ -4,23 +4,31 @@
 #include <QQmlEngine>
 
 #include <cmath>
+#include <vector>
 
 namespace korvane {
 namespace {
 
 KorvaneTheme* sharedTheme = nullptr;
+std::vector<KorvaneTheme*> instances;
+bool sharedDark = false;
+KorvaneTextScale sharedTextScale = KorvaneTextScale::large;
 
 TileRole tileRole(const QString& name) {
-    if (name == u"accent") return TileRole::accent;
-    if (name == u"caution") return TileRole::caution;
-    if (name == u"depth") return TileRole::depth;
+    if (name == u"accent")
+        return TileRole::accent;
+    if (name == u"caution")
+        return TileRole::caution;
+    if (name == u"depth")
+        return TileRole::depth;
     return TileRole::neutral;
 }
 
 QString firstInstalled(std::initializer_list<const char*> families) {
     const QStringList installed = QFontDatabase::families();
     for (const char* family : families)
-        if (installed.contains(QLatin1String(family))) return QString::fromLatin1(family);
+        if (installed.contains(QLatin1String(family)))
+            return QString::fromLatin1(family);
     return {};
 }
 
@@ -45,18 +53,43 @@ KorvaneAppearanceMode appearanceModeFromRawValue(std::string_view raw) {
 
 int scaledFontSize(double size, KorvaneTextScale scale, double systemFactor) {
     const double scaled = size * factor(scale) * systemFactor;
-    if (std::isnan(scaled)) return 1;
+    if (std::isnan(scaled))
+        return 1;
     return std::max(1, static_cast<int>(std::round(scaled)));
 }
 
-KorvaneTheme::KorvaneTheme(bool dark, QObject* parent) : QObject(parent), dark_(dark) {
-    if (!sharedTheme) sharedTheme = this;
+KorvaneTheme::KorvaneTheme(QObject* parent) : QObject(parent) {
+    if (!sharedTheme)
+        sharedTheme = this;
+    instances.push_back(this);
 }
 
-KorvaneTheme* KorvaneTheme::instance() { return sharedTheme; }
+KorvaneTheme::~KorvaneTheme() {
+    std::erase(instances, this);
+    if (sharedTheme == this)
+        sharedTheme = instances.empty() ? nullptr : instances.front();
+}
+
+bool KorvaneTheme::dark() const {
+    return sharedDark;
+}
+
+KorvaneTextScale KorvaneTheme::textScale() const {
+    return sharedTextScale;
+}
+
+void KorvaneTheme::announceChange() {
+    for (KorvaneTheme* theme : instances)
+        emit theme->changed();
+}
+
+KorvaneTheme* KorvaneTheme::instance() {
+    return sharedTheme;
+}
 
 KorvaneTheme* KorvaneTheme::create(QQmlEngine*, QJSEngine*) {
-    if (!sharedTheme) sharedTheme = new KorvaneTheme(false);
+    if (!sharedTheme)
+        sharedTheme = new KorvaneTheme;
     QQmlEngine::setObjectOwnership(sharedTheme, QQmlEngine::CppOwnership);
     return sharedTheme;
 }
@@ -72,18 +105,24 @@ QString KorvaneTheme::monoFamily() const {
 }
 
 void KorvaneTheme::setDark(bool dark) {
-    if (dark_ == dark) return;
-    dark_ = dark;
-    emit changed();
+    if (sharedDark == dark)
+        return;
+    sharedDark = dark;
+    announceChange();
 }
 
 void KorvaneTheme::setTextScale(KorvaneTextScale scale) {
-    if (textScale_ == scale) return;
-    textScale_ = scale;
-    emit changed();
+    if (sharedTextScale == scale)
+        return;
+    sharedTextScale = scale;
+    announceChange();
 }
 
-QColor KorvaneTheme::tileFill(const QString& role) const { return tileColors(palette().tiles, tileRole(role)).first; }
-QColor KorvaneTheme::tileInk(const QString& role) const { return tileColors(palette().tiles, tileRole(role)).second; }
+QColor KorvaneTheme::tileFill(const QString& role) const {
+    return tileColors(palette().tiles, tileRole(role)).first;
+}
+QColor KorvaneTheme::tileInk(const QString& role) const {
+    return tileColors(palette().tiles, tileRole(role)).second;
+}
 
 } // namespace korvane

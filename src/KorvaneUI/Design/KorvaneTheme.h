@@ -16,8 +16,12 @@ namespace korvane {
 enum class KorvaneTextScale { standard, large, extraLarge };
 enum class KorvaneAppearanceMode { system, light, dark };
 
-constexpr auto rawValues(KorvaneTextScale) { return rawValueList("standard", "large", "extraLarge"); }
-constexpr auto rawValues(KorvaneAppearanceMode) { return rawValueList("system", "light", "dark"); }
+constexpr auto rawValues(KorvaneTextScale) {
+    return rawValueList("standard", "large", "extraLarge");
+}
+constexpr auto rawValues(KorvaneAppearanceMode) {
+    return rawValueList("system", "light", "dark");
+}
 
 double factor(KorvaneTextScale scale);
 /// Anything but an exact raw value reads as the default: `large`, and `system`.
@@ -27,7 +31,8 @@ KorvaneAppearanceMode appearanceModeFromRawValue(std::string_view raw);
 /// A font token's size once scaled: whole points, at least one.
 int scaledFontSize(double size, KorvaneTextScale scale, double systemFactor = 1.0);
 
-/// The scheme and text scale in force, for every view at once. QML knows it as `Theme`.
+/// The scheme and text scale in force, for every view at once. QML knows it as `Theme`. Every instance shows
+/// the same state, since QML makes its own.
 class KorvaneTheme : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Theme)
@@ -40,17 +45,17 @@ class KorvaneTheme : public QObject {
     Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
 
 public:
-    // Not default-constructible, so that QML takes the shared one through `create`.
-    explicit KorvaneTheme(bool dark, QObject* parent = nullptr);
+    explicit KorvaneTheme(QObject* parent = nullptr);
+    ~KorvaneTheme() override;
 
     /// The one that QML sees. The application makes it before any QML loads.
     static KorvaneTheme* instance();
     static KorvaneTheme* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
-    bool dark() const { return dark_; }
-    const Palette& palette() const { return Palette::forScheme(dark_); }
-    double textScaleFactor() const { return factor(textScale_); }
-    KorvaneTextScale textScale() const { return textScale_; }
+    bool dark() const;
+    const Palette& palette() const { return Palette::forScheme(dark()); }
+    double textScaleFactor() const { return factor(textScale()); }
+    KorvaneTextScale textScale() const;
     bool reduceTransparency() const { return false; }
     QString fontFamily() const;
     QString monoFamily() const;
@@ -59,7 +64,7 @@ public:
     void setTextScale(KorvaneTextScale scale);
 
     /// The pixel size of a font token of `size` points.
-    Q_INVOKABLE int fontSize(double size) const { return scaledFontSize(size, textScale_); }
+    Q_INVOKABLE int fontSize(double size) const { return scaledFontSize(size, textScale()); }
     /// A tile role's fill or ink by its name: "accent", "caution", "depth" or "neutral".
     Q_INVOKABLE QColor tileFill(const QString& role) const;
     Q_INVOKABLE QColor tileInk(const QString& role) const;
@@ -68,8 +73,7 @@ signals:
     void changed();
 
 private:
-    bool dark_ = false;
-    KorvaneTextScale textScale_ = KorvaneTextScale::large;
+    static void announceChange();
 };
 
 } // namespace korvane

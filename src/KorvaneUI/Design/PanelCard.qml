@@ -35,7 +35,7 @@ Item {
             Item {
                 implicitWidth: 22
                 implicitHeight: 22
-                Symbol { anchors.centerIn: parent; name: card.symbol; size: 15; color: card.tint }
+                Symbol { anchors.centerIn: parent; name: card.symbol; size: 14; color: card.tint }
             }
             KText {
                 text: card.title

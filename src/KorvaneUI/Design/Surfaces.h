@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QQuickPaintedItem>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace korvane {
@@ -82,6 +83,30 @@ private:
     qreal blur_ = 14;
     qreal offsetY_ = 8;
     QColor color_ = Qt::transparent;
+};
+
+/// A rounded rectangle filled with a gradient from its top-leading to its bottom-trailing corner, through
+/// evenly spaced `colors`, with an optional outline centred on its edge.
+class DiagonalGradient : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList colors MEMBER colors_ NOTIFY changed)
+    Q_PROPERTY(qreal radius MEMBER radius_ NOTIFY changed)
+    Q_PROPERTY(QColor borderColor MEMBER borderColor_ NOTIFY changed)
+    Q_PROPERTY(qreal borderWidth MEMBER borderWidth_ NOTIFY changed)
+
+public:
+    explicit DiagonalGradient(QQuickItem* parent = nullptr);
+    void paint(QPainter* painter) override;
+
+signals:
+    void changed();
+
+private:
+    QVariantList colors_;
+    qreal radius_ = 0;
+    QColor borderColor_ = Qt::transparent;
+    qreal borderWidth_ = 0;
 };
 
 /// The shadow of a rounded rectangle of `size`, `blur` wide, as an image `2 * blur` larger on each axis.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QQuickImageProvider>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace korvane {
 
@@ -14,6 +17,27 @@ public:
 
     /// The embedded file of a symbol name; empty when the table has none.
     static QString fileOf(const QString& name);
+    /// The symbol's drawing in one colour; empty, with a warning, for a name the table lacks.
+    static QByteArray svgOf(const QString& name, const QColor& color);
+};
+
+/// Draws a symbol of the table straight from its drawing, so that it is sharp at any size and holds no image.
+class SymbolGlyph : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString name MEMBER name_ NOTIFY changed)
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
+
+public:
+    explicit SymbolGlyph(QQuickItem* parent = nullptr);
+    void paint(QPainter* painter) override;
+
+signals:
+    void changed();
+
+private:
+    QString name_;
+    QColor color_ = Qt::black;
 };
 
 } // namespace korvane

@@ -12,7 +12,13 @@ namespace korvane {
 class UserDefaults;
 
 /// A screen that the tray asks the dashboard to open.
-enum class KorvaneDashboardLaunchDestination { dashboard, cleanupReview, memoryReview, systemReview, iosGuide };
+enum class KorvaneDashboardLaunchDestination {
+    dashboard,
+    cleanupReview,
+    memoryReview,
+    systemReview,
+    iosGuide
+};
 
 constexpr auto rawValues(KorvaneDashboardLaunchDestination) {
     return rawValueList("dashboard", "cleanupReview", "memoryReview", "systemReview", "iosGuide");

@@ -9,8 +9,8 @@ namespace korvane {
 namespace {
 
 using enum MacDashboardSection;
-constexpr std::array navigableSections{dashboard,  cleanup,   reviewEvidence, restoreHistory, heatmap,
-                                       largeFiles, downloads, duplicates,     security,       system,
+constexpr std::array navigableSections{dashboard,   cleanup,        reviewEvidence, restoreHistory, heatmap,
+                                       largeFiles,  downloads,      duplicates,     security,       system,
                                        cpuAnalysis, memoryAnalysis, settings};
 
 } // namespace
@@ -20,7 +20,8 @@ MacDashboardCoordinator::MacDashboardCoordinator(KorvaneDashboardLaunchDestinati
     : QObject(parent), selectedSection_(normalizedSection(section(initialDestination))),
       pendingLaunchDestinationProvider_(
           [&defaults] { return KorvaneDashboardLaunchRequestStore::takePendingDestination(defaults); }),
-      pendingLaunchDestinationClearer_([&defaults] { KorvaneDashboardLaunchRequestStore::clear(defaults); }) {}
+      pendingLaunchDestinationClearer_([&defaults] { KorvaneDashboardLaunchRequestStore::clear(defaults); }) {
+}
 
 bool MacDashboardCoordinator::isNavigable(MacDashboardSection section) {
     return std::ranges::find(navigableSections, section) != navigableSections.end();
@@ -43,7 +44,8 @@ MacDashboardSection MacDashboardCoordinator::section(KorvaneDashboardLaunchDesti
 
 void MacDashboardCoordinator::select(MacDashboardSection section) {
     const MacDashboardSection normalized = normalizedSection(section);
-    if (normalized == selectedSection_) return;
+    if (normalized == selectedSection_)
+        return;
     selectedSection_ = normalized;
     emit selectedSectionChanged();
 }
@@ -55,7 +57,8 @@ void MacDashboardCoordinator::open(KorvaneDashboardLaunchDestination destination
 
 bool MacDashboardCoordinator::applyPendingLaunchDestination() {
     const auto destination = pendingLaunchDestinationProvider_();
-    if (!destination) return false;
+    if (!destination)
+        return false;
     select(section(*destination));
     return true;
 }

@@ -18,7 +18,7 @@ struct KorvaneCopyForeign {
 };
 
 /// The texts in the language in force, for QML: `Copy.current.text(korean, english)`. Bindings that read
-/// `current` follow a change of language.
+/// `current` follow a change of language. Every instance shows the same language, since QML makes its own.
 class CopyContext : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Copy)
@@ -27,21 +27,18 @@ class CopyContext : public QObject {
     Q_PROPERTY(QString locale READ locale NOTIFY changed)
 
 public:
-    // Not default-constructible, so that QML takes the shared one through `create`.
-    explicit CopyContext(AppLanguage language, QObject* parent = nullptr);
+    explicit CopyContext(QObject* parent = nullptr);
+    ~CopyContext() override;
     static CopyContext* instance();
     static CopyContext* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
-    KorvaneCopy current() const { return KorvaneCopy(language_); }
-    AppLanguage language() const { return language_; }
-    QString locale() const { return QString::fromLatin1(rawValue(language_)); }
+    KorvaneCopy current() const { return KorvaneCopy(language()); }
+    AppLanguage language() const;
+    QString locale() const { return QString::fromLatin1(rawValue(language())); }
     void setLanguage(AppLanguage language);
 
 signals:
     void changed();
-
-private:
-    AppLanguage language_ = AppLanguage::english;
 };
 
 } // namespace korvane

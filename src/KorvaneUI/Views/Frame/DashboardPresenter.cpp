@@ -1,10 +1,19 @@
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
+#include "CleanerCore/Support/Totals.h"
 #include "Desktop/UserDefaults.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
+#include "KorvaneUI/State/Advice/StoragePermissionAdvisor.h"
+#include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
+#include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
+#include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
 #include "KorvaneUI/Views/Frame/CopyContext.h"
+#include "KorvaneUI/Views/Frame/SkippedItemsViews.h"
 
+#include <QFile>
+
+#include <algorithm>
 #include <array>
 
 namespace korvane {
@@ -15,24 +24,38 @@ constexpr std::string_view textScaleKey = "korvane.textScale";
 constexpr std::string_view scanModeKey = "korvane.macScanMode";
 constexpr std::string_view onboardingKey = "korvane.macOnboardingCompleted.v1";
 
-// The pages that exist so far, in the rail's order. Home is not among them yet, so `dashboard` opens the
-// cleanup page.
-constexpr std::array railOrder{MacDashboardSection::cleanup};
+// The sections whose pages the program has, in the rail's order. A page adds itself here; until then neither
+// the rail nor any button offers its section.
+constexpr std::array railSectionList{MacDashboardSection::cleanup};
+// The rail's last button, apart from the others.
+constexpr std::array<MacDashboardSection, 0> railBottomList{};
 
+// Without the home page, the dashboard opens on the cleanup page.
 MacDashboardSection shownSection(MacDashboardSection section) {
-    return section == MacDashboardSection::dashboard ? MacDashboardSection::cleanup : section;
+    return DashboardPresenter::hasPage(section) ? section : MacDashboardSection::cleanup;
+}
+
+QVariantMap railEntry(MacDashboardSection section, AppLanguage language, bool bottom) {
+    return {{QStringLiteral("id"), QString::fromLatin1(rawValue(section))},
+            {QStringLiteral("title"), korvane::sectionTitle(section, language)},
+            {QStringLiteral("symbol"), QString::fromLatin1(systemImage(section))},
+            {QStringLiteral("bottom"), bottom}};
 }
 
 } // namespace
 
 DashboardPresenter::DashboardPresenter(MacCleanerDashboardDependencies dependencies, KorvaneTheme& theme,
-                                       CopyContext& copy, MacDistributionRuntime distribution, QObject* parent)
+                                       CopyContext& copy, MacDistributionRuntime distribution,
+                                       DashboardDesktop desktop, QObject* parent)
     : QObject(parent), dependencies_(std::move(dependencies)), theme_(theme), copy_(copy),
-      distribution_(std::move(distribution)) {
+      distribution_(std::move(distribution)), desktop_(std::move(desktop)) {
     reloadSettings();
+    normalizeScanModeIfNeeded();
+
     connect(dependencies_.coordinator.get(), &MacDashboardCoordinator::selectedSectionChanged, this, [this] {
         emit sectionChanged();
         emit sectionTitleChanged();
+        updateRoute();
     });
     connect(dependencies_.defaults.get(), &UserDefaults::changed, this, [this](const QString& key) {
         if (key.startsWith(u"korvane.dashboardLaunch.")) {
@@ -41,7 +64,18 @@ DashboardPresenter::DashboardPresenter(MacCleanerDashboardDependencies dependenc
         }
         reloadSettings();
     });
+    CleanerViewModel& viewModel = *dependencies_.cleanerViewModel;
+    connect(&viewModel, &CleanerViewModel::phaseChanged, this, &DashboardPresenter::updateRoute);
+    connect(&viewModel, &CleanerViewModel::resultsChanged, this, &DashboardPresenter::updateRoute);
+    connect(dependencies_.homeAccessBookmarkStore.get(), &HomeAccessBookmarkStore::bookmarkChanged, this,
+            &DashboardPresenter::updateRoute);
+    if (desktop_.followColorScheme)
+        desktop_.followColorScheme(this, [this](bool dark) { setSystemDark(dark); });
+    refreshFullDiskAccessStatus();
+    updateRoute();
 }
+
+DashboardPresenter::~DashboardPresenter() = default;
 
 void DashboardPresenter::reloadSettings() {
     const UserDefaults& defaults = *dependencies_.defaults;
@@ -58,6 +92,8 @@ void DashboardPresenter::reloadSettings() {
         copy_.setLanguage(language);
         emit languageChanged();
         emit sectionTitleChanged();
+        emit routeChanged();
+        emit cleanConfirmationChanged();
     }
     if (appearance != appearanceMode_ || scale != textScale_) {
         appearanceMode_ = appearance;
@@ -67,63 +103,82 @@ void DashboardPresenter::reloadSettings() {
     if (mode != scanMode_) {
         scanMode_ = mode;
         emit scanModeChanged();
+        normalizeScanModeIfNeeded();
     }
-    if (onboarded != onboardingCompleted_) {
-        onboardingCompleted_ = onboarded;
+    if (onboarded && !onboardingCompleted_) {
+        onboardingCompleted_ = true;
         emit onboardingCompletedChanged();
+        updateRoute();
     }
     copy_.setLanguage(language_);
     applyTheme();
 }
 
-QString DashboardPresenter::section() const { return QString::fromLatin1(rawValue(selectedSection())); }
+QString DashboardPresenter::section() const {
+    return QString::fromLatin1(rawValue(selectedSection()));
+}
 
 MacDashboardSection DashboardPresenter::selectedSection() const {
     return shownSection(dependencies_.coordinator->selectedSection());
 }
 
+bool DashboardPresenter::hasPage(MacDashboardSection section) {
+    return std::ranges::find(railSectionList, section) != railSectionList.end() ||
+           std::ranges::find(railBottomList, section) != railBottomList.end();
+}
+
+bool DashboardPresenter::offers(const QString& section) const {
+    const auto value = fromRawValue<MacDashboardSection>(section.toStdString());
+    return value && hasPage(*value);
+}
+
+QString DashboardPresenter::pageSource(const QString& fileName) const {
+    const QString path = QStringLiteral(":/qt/qml/Korvane/Views/") + fileName;
+    return QFile::exists(path) ? QStringLiteral("qrc") + path : QString();
+}
+
 void DashboardPresenter::select(const QString& section) {
-    if (const auto value = fromRawValue<MacDashboardSection>(section.toStdString())) select(*value);
+    if (const auto value = fromRawValue<MacDashboardSection>(section.toStdString()))
+        select(*value);
 }
 
 void DashboardPresenter::select(MacDashboardSection section) {
-    if (!onboardingCompleted_) return;
+    if (!onboardingCompleted_)
+        return;
     dependencies_.coordinator->select(section);
 }
 
 QVariantList DashboardPresenter::railSections() const {
     QVariantList sections;
-    for (const MacDashboardSection section : railOrder)
-        sections.append(QVariantMap{{QStringLiteral("id"), QString::fromLatin1(rawValue(section))},
-                                    {QStringLiteral("title"), korvane::sectionTitle(section, language_)},
-                                    {QStringLiteral("symbol"), QString::fromLatin1(systemImage(section))}});
+    for (const MacDashboardSection section : railSectionList)
+        sections.append(railEntry(section, language_, false));
+    for (const MacDashboardSection section : railBottomList)
+        sections.append(railEntry(section, language_, true));
     return sections;
 }
 
-QString DashboardPresenter::sectionTitle() const { return korvane::sectionTitle(selectedSection(), language_); }
-
-void DashboardPresenter::completeOnboarding() {
-    if (onboardingCompleted_) return;
-    // Even when the flag cannot be saved, this launch goes on: the user is not held on the first screen.
-    store(onboardingKey, "true");
-    onboardingCompleted_ = true;
-    emit onboardingCompletedChanged();
+QString DashboardPresenter::sectionTitle() const {
+    return korvane::sectionTitle(selectedSection(), language_);
 }
 
 void DashboardPresenter::setLanguage(const QString& language) {
     const auto value = fromRawValue<AppLanguage>(language.toStdString());
-    if (!value || *value == language_) return;
-    if (store(languageStorageKey, rawValue(*value))) reloadSettings();
+    if (!value || *value == language_)
+        return;
+    if (store(languageStorageKey, rawValue(*value)))
+        reloadSettings();
 }
 
 void DashboardPresenter::setAppearanceMode(const QString& mode) {
     const auto value = fromRawValue<KorvaneAppearanceMode>(mode.toStdString());
-    if (value && *value != appearanceMode_ && store(appearanceKey, rawValue(*value))) reloadSettings();
+    if (value && *value != appearanceMode_ && store(appearanceKey, rawValue(*value)))
+        reloadSettings();
 }
 
 void DashboardPresenter::setTextScale(const QString& scale) {
     const auto value = fromRawValue<KorvaneTextScale>(scale.toStdString());
-    if (value && *value != textScale_ && store(textScaleKey, rawValue(*value))) reloadSettings();
+    if (value && *value != textScale_ && store(textScaleKey, rawValue(*value)))
+        reloadSettings();
 }
 
 bool DashboardPresenter::effectiveDark() const {
@@ -136,7 +191,8 @@ bool DashboardPresenter::effectiveDark() const {
 }
 
 void DashboardPresenter::setSystemDark(bool dark) {
-    if (systemDark_ == dark) return;
+    if (systemDark_ == dark)
+        return;
     systemDark_ = dark;
     applyTheme();
     emit appearanceChanged();
@@ -144,12 +200,14 @@ void DashboardPresenter::setSystemDark(bool dark) {
 
 void DashboardPresenter::setScanMode(const QString& mode) {
     const auto value = fromRawValue<CleanupScanMode>(mode.toStdString());
-    if (value && *value != scanMode_ && store(scanModeKey, rawValue(*value))) reloadSettings();
+    if (value && *value != scanMode_ && store(scanModeKey, rawValue(*value)))
+        reloadSettings();
 }
 
 void DashboardPresenter::normalizeScanModeIfNeeded() {
     const CleanupScanMode resolvedMode = resolved(scanMode_, isDirectDistribution());
-    if (resolvedMode != scanMode_ && store(scanModeKey, rawValue(resolvedMode))) reloadSettings();
+    if (resolvedMode != scanMode_ && store(scanModeKey, rawValue(resolvedMode)))
+        reloadSettings();
 }
 
 QString DashboardPresenter::fullDiskAccessStatusText() const {
@@ -161,16 +219,9 @@ QString DashboardPresenter::fullDiskAccessStatusText() const {
     Q_UNREACHABLE();
 }
 
-void DashboardPresenter::refreshFullDiskAccessStatus() {
-    const auto status = MacFullDiskAccessProbe::currentStatus(distribution_, *dependencies_.fileManager);
-    if (status == fullDiskAccessStatus_)
-        return;
-    fullDiskAccessStatus_ = status;
-    emit fullDiskAccessStatusChanged();
-}
-
 void DashboardPresenter::dismissSettingsError() {
-    if (settingsError_.isEmpty()) return;
+    if (settingsError_.isEmpty())
+        return;
     settingsError_.clear();
     emit settingsErrorChanged();
 }
@@ -180,7 +231,7 @@ bool DashboardPresenter::store(std::string_view key, std::string_view value) {
         dependencies_.defaults->set(key, value);
         return true;
     } catch (const FileError& error) {
-        settingsError_ = KorvaneCopy(language_).text("설정을 저장하지 못했습니다: ", "Could not save the setting: ") +
+        settingsError_ = copy().text("설정을 저장하지 못했습니다: ", "Could not save the setting: ") +
                          QString::fromStdString(error.what());
         emit settingsErrorChanged();
         return false;
@@ -190,6 +241,194 @@ bool DashboardPresenter::store(std::string_view key, std::string_view value) {
 void DashboardPresenter::applyTheme() {
     theme_.setDark(effectiveDark());
     theme_.setTextScale(textScale_);
+}
+
+// The route
+
+bool DashboardPresenter::isBusy() const {
+    return dependencies_.cleanerViewModel->isBusy();
+}
+
+bool DashboardPresenter::hasHomeAccessBookmark() const {
+    return dependencies_.homeAccessBookmarkStore->bookmark().has_value();
+}
+
+bool DashboardPresenter::isOnboardingPrimaryActionBusy() const {
+    if (!isDirectDistribution() && !hasHomeAccessBookmark())
+        return false;
+    return isBusy();
+}
+
+MacAccessPolicy DashboardPresenter::accessPolicy() const {
+    return {.supportsDirectDistributionScans = isDirectDistribution(),
+            .hasHomeAccessBookmark = hasHomeAccessBookmark(),
+            .isBusy = isBusy(),
+            .fullDiskAccessStatus = fullDiskAccessStatus_};
+}
+
+bool DashboardPresenter::showsAccessCard() const {
+    if (!onboardingCompleted_)
+        return false;
+    return isDirectDistribution() ? fullDiskAccessStatus_ != MacFullDiskAccessStatus::probePassed
+                                  : !hasHomeAccessBookmark();
+}
+
+std::optional<std::string> DashboardPresenter::cleanupSuccessSignature() const {
+    const auto& result = dependencies_.cleanerViewModel->lastCleanResult();
+    if (!result || result->wasCancelled || !result->failedItems.empty())
+        return std::nullopt;
+    if (!std::ranges::all_of(result->cleanedItems, &CleanedItem::wasMovedToTrash))
+        return std::nullopt;
+    std::vector<std::string> ids;
+    for (const CleanedItem& item : result->cleanedItems)
+        ids.push_back(item.candidate.id);
+    if (ids.empty())
+        return std::nullopt;
+    std::ranges::sort(ids);
+    std::string signature;
+    for (const std::string& id : ids)
+        signature += (signature.empty() ? "" : "|") + id;
+    const std::int64_t bytes = saturatingSum(result->cleanedItems, &CleanedItem::sizeBytes);
+    return signature + "#bytes:" + std::to_string(bytes);
+}
+
+bool DashboardPresenter::shouldShowCleanupSuccess() const {
+    if (selectedSection() != MacDashboardSection::cleanup)
+        return false;
+    if (dependencies_.cleanerViewModel->phase() != CleanerViewModel::Phase::finished)
+        return false;
+    const auto signature = cleanupSuccessSignature();
+    return signature && dismissedCleanupSuccessSignature_ != signature;
+}
+
+void DashboardPresenter::dismissCleanupSuccess() {
+    dismissedCleanupSuccessSignature_ = cleanupSuccessSignature();
+    updateRoute();
+}
+
+QString DashboardPresenter::computedContentPage() const {
+    if (!onboardingCompleted_)
+        return QStringLiteral("onboarding");
+    const CleanerViewModel& viewModel = *dependencies_.cleanerViewModel;
+    switch (viewModel.phase()) {
+    case CleanerViewModel::Phase::idle:
+        return !viewModel.isBusy() && accessPolicy().canStartScan() ? QStringLiteral("preScan")
+                                                                    : QStringLiteral("homeAccess");
+    case CleanerViewModel::Phase::scanning:
+    case CleanerViewModel::Phase::cleaning:
+    case CleanerViewModel::Phase::restoring: return QStringLiteral("cleanup");
+    case CleanerViewModel::Phase::ready:
+    case CleanerViewModel::Phase::finished: break;
+    }
+    if (shouldShowCleanupSuccess() && viewModel.lastCleanResult())
+        return QStringLiteral("success");
+    const bool hasCandidates = !viewModel.report().candidates.empty();
+    if (!hasCandidates && permissionSkippedCount_ > 0)
+        return QStringLiteral("allSkipped");
+    return hasCandidates ? QStringLiteral("cleanup") : QStringLiteral("noCandidates");
+}
+
+void DashboardPresenter::updateRoute() {
+    permissionSkippedCount_ = static_cast<int>(StoragePermissionAdvisor::permissionRelatedItems(
+                                                   dependencies_.cleanerViewModel->report().skippedItems)
+                                                   .size());
+    contentPage_ = computedContentPage();
+    emit routeChanged();
+}
+
+// The toolbar
+
+bool DashboardPresenter::showsAccessButton() const {
+    return onboardingCompleted_ && accessPolicy().showsAccessButton();
+}
+
+QString DashboardPresenter::accessButtonTitle() const {
+    return korvane::accessButtonTitle(accessPolicy().primaryAccessCTA(), language_);
+}
+
+QString DashboardPresenter::accessButtonSymbol() const {
+    switch (accessPolicy().primaryAccessCTA()) {
+    case MacAccessPolicy::PrimaryAccessCTA::grantHomeFolder: return QStringLiteral("lock.open");
+    case MacAccessPolicy::PrimaryAccessCTA::changeHomeFolder: return QStringLiteral("folder.badge.gearshape");
+    case MacAccessPolicy::PrimaryAccessCTA::openFullDiskAccessSettings:
+        return QStringLiteral("externaldrive.badge.gearshape");
+    }
+    Q_UNREACHABLE();
+}
+
+bool DashboardPresenter::showsScanButton() const {
+    return onboardingCompleted_ && selectedSection() != MacDashboardSection::dashboard;
+}
+
+QString DashboardPresenter::scanButtonTitle() const {
+    return accessPolicy().toolbarScanButtonTitle(language_);
+}
+bool DashboardPresenter::scanButtonEnabled() const {
+    return accessPolicy().canStartScan();
+}
+QString DashboardPresenter::scanButtonToolTip() const {
+    return accessPolicy().scanGuidance(language_).value_or(scanButtonTitle());
+}
+
+void DashboardPresenter::pressAccessButton() {
+    if (accessPolicy().primaryAccessCTA() == MacAccessPolicy::PrimaryAccessCTA::openFullDiskAccessSettings)
+        openFullDiskAccessSettings();
+    else
+        chooseHomeFolder();
+}
+
+void DashboardPresenter::pressScanButton() {
+    if (!scanButtonEnabled())
+        return;
+    select(MacDashboardSection::cleanup);
+    startCleanupScan();
+}
+
+QVariantMap DashboardPresenter::skippedItemsDetail(int limit) const {
+    return korvane::skippedItemsDetail(dependencies_.cleanerViewModel->report().skippedItems, limit,
+                                       language_, dependencies_.fileManager->layout().home);
+}
+
+QVariantMap DashboardPresenter::skippedItemsSafetySummary() const {
+    return korvane::skippedItemsSafetySummary(dependencies_.cleanerViewModel->report().skippedItems,
+                                              language_);
+}
+
+// The alert and the notice
+
+void DashboardPresenter::setAlert(const QString& title, const QString& message) {
+    finderRevealAlert_ = FinderRevealAlert{nextMessageID_++, title, message};
+    emit alertChanged();
+    announce(title);
+}
+
+void DashboardPresenter::setNotice(const QString& title, const QString& message) {
+    finderRevealNotice_ = FinderRevealNotice{nextMessageID_++, title, message};
+    emit revealNoticeChanged();
+    announce(title);
+}
+
+void DashboardPresenter::dismissAlert() {
+    if (!finderRevealAlert_)
+        return;
+    finderRevealAlert_.reset();
+    emit alertChanged();
+}
+
+void DashboardPresenter::dismissRevealNotice() {
+    if (!finderRevealNotice_)
+        return;
+    finderRevealNotice_.reset();
+    emit revealNoticeChanged();
+}
+
+void DashboardPresenter::announce(const QString& text) {
+    if (text.isEmpty())
+        return;
+    announcement_ = text;
+    emit announcementChanged();
+    if (desktop_.announce)
+        desktop_.announce(text);
 }
 
 } // namespace korvane

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "CleanerCore/Export/ExportFrame.h"
+#include "CleanerCore/Export/ReportExportRedaction.h"
 #include "CleanerCore/Scan/CleanupScanMode.h"
 #include "KorvaneUI/Copy/AppLanguage.h"
+#include "KorvaneUI/Copy/KorvaneCopy.h"
 #include "KorvaneUI/Design/KorvaneTheme.h"
+#include "KorvaneUI/State/Access/MacAccessPolicy.h"
 #include "KorvaneUI/State/Access/MacDistributionRuntime.h"
 #include "KorvaneUI/State/Access/MacFullDiskAccessProbe.h"
+#include "KorvaneUI/State/Cleaner/CandidateSelection.h"
+#include "KorvaneUI/State/Dashboard/DiskCapacitySnapshot.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardSection.h"
+#include "KorvaneUI/State/Stores/HomeAccessBookmark.h"
+#include "KorvaneUI/Views/Frame/DashboardDesktop.h"
 #include "KorvaneUI/Views/Frame/MacCleanerDashboardDependencies.h"
 
 #include <QObject>
@@ -16,8 +24,19 @@ namespace korvane {
 
 class CopyContext;
 
-/// What every page of the dashboard shares: the settings that shape it, the section shown, and the state
-/// that outlives a page. Pages get it from the frame and never reach into each other.
+/// A notice or an alert, already in the interface's language. Each one is new, so the same texts show again.
+struct FinderRevealMessage {
+    std::uint64_t id = 0;
+    QString title;
+    QString message;
+
+    bool operator==(const FinderRevealMessage&) const = default;
+};
+using FinderRevealNotice = FinderRevealMessage;
+using FinderRevealAlert = FinderRevealMessage;
+
+/// What every page of the dashboard shares: the settings that shape it, the section shown, the state that
+/// outlives a page, and the actions that pages of several areas call. Pages never reach into each other.
 class DashboardPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -39,24 +58,67 @@ class DashboardPresenter : public QObject {
     /// "unknown", "needsReview" or "probePassed": whether the home folder could be listed when last probed.
     Q_PROPERTY(QString fullDiskAccessStatus READ fullDiskAccessStatusText NOTIFY fullDiskAccessStatusChanged)
 
+    // What the content column shows.
+    /// "onboarding", or the page: "preScan", "homeAccess", "cleanup", "success", "allSkipped",
+    /// "noCandidates".
+    Q_PROPERTY(QString contentPage READ contentPage NOTIFY routeChanged)
+    Q_PROPERTY(bool showsAccessCard READ showsAccessCard NOTIFY routeChanged)
+    Q_PROPERTY(int permissionSkippedCount READ permissionSkippedCount NOTIFY routeChanged)
+    Q_PROPERTY(bool busy READ isBusy NOTIFY routeChanged)
+    Q_PROPERTY(bool hasHomeAccessBookmark READ hasHomeAccessBookmark NOTIFY routeChanged)
+    Q_PROPERTY(bool onboardingPrimaryActionBusy READ isOnboardingPrimaryActionBusy NOTIFY routeChanged)
+    Q_PROPERTY(bool canAddFolders READ canAddFolders NOTIFY routeChanged)
+
+    // The toolbar.
+    Q_PROPERTY(bool showsAccessButton READ showsAccessButton NOTIFY routeChanged)
+    Q_PROPERTY(QString accessButtonTitle READ accessButtonTitle NOTIFY routeChanged)
+    Q_PROPERTY(QString accessButtonSymbol READ accessButtonSymbol NOTIFY routeChanged)
+    Q_PROPERTY(bool showsScanButton READ showsScanButton NOTIFY routeChanged)
+    Q_PROPERTY(QString scanButtonTitle READ scanButtonTitle NOTIFY routeChanged)
+    Q_PROPERTY(bool scanButtonEnabled READ scanButtonEnabled NOTIFY routeChanged)
+    Q_PROPERTY(QString scanButtonToolTip READ scanButtonToolTip NOTIFY routeChanged)
+
+    // The dialogs and the reveal notice.
+    Q_PROPERTY(bool cleanConfirmationShown READ isShowingCleanConfirmation NOTIFY cleanConfirmationChanged)
+    Q_PROPERTY(QString cleanConfirmationMessage READ moveToTrashConfirmationMessageText NOTIFY
+                   cleanConfirmationChanged)
+    Q_PROPERTY(bool alertShown READ alertShown NOTIFY alertChanged)
+    Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY alertChanged)
+    Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY alertChanged)
+    Q_PROPERTY(bool revealNoticeShown READ revealNoticeShown NOTIFY revealNoticeChanged)
+    Q_PROPERTY(QString revealNoticeTitle READ revealNoticeTitle NOTIFY revealNoticeChanged)
+    Q_PROPERTY(QString revealNoticeMessage READ revealNoticeMessage NOTIFY revealNoticeChanged)
+    /// The last thing said to the screen reader.
+    Q_PROPERTY(QString announcement READ announcement NOTIFY announcementChanged)
+
 public:
     DashboardPresenter(MacCleanerDashboardDependencies dependencies, KorvaneTheme& theme, CopyContext& copy,
-                       MacDistributionRuntime distribution = {}, QObject* parent = nullptr);
+                       MacDistributionRuntime distribution = {},
+                       DashboardDesktop desktop = DashboardDesktop::live(), QObject* parent = nullptr);
+    ~DashboardPresenter() override;
 
     const MacCleanerDashboardDependencies& dependencies() const { return dependencies_; }
     const MacDistributionRuntime& distribution() const { return distribution_; }
     bool isDirectDistribution() const { return distribution_.isDirectDistribution(); }
+    KorvaneCopy copy() const { return KorvaneCopy(language_); }
 
+    // The section.
     QString section() const;
+    /// The section whose page shows: one whose page does not exist yet opens the cleanup page.
     MacDashboardSection selectedSection() const;
     Q_INVOKABLE void select(const QString& section);
     void select(MacDashboardSection section);
     QVariantList railSections() const;
     QString sectionTitle() const;
+    /// Whether the program has a page for the section.
+    static bool hasPage(MacDashboardSection section);
+    /// Whether a button may lead to the section: only when its page exists.
+    Q_INVOKABLE bool offers(const QString& section) const;
+    /// The page file when it is built into the program, else empty, so that nothing tries to load it.
+    Q_INVOKABLE QString pageSource(const QString& fileName) const;
 
+    // The settings.
     bool onboardingCompleted() const { return onboardingCompleted_; }
-    Q_INVOKABLE void completeOnboarding();
-
     QString language() const { return QString::fromLatin1(rawValue(language_)); }
     AppLanguage appLanguage() const { return language_; }
     void setLanguage(const QString& language);
@@ -67,23 +129,103 @@ public:
     bool effectiveDark() const;
     bool systemDark() const { return systemDark_; }
     void setSystemDark(bool dark);
-
     QString scanMode() const { return QString::fromLatin1(rawValue(scanMode_)); }
     CleanupScanMode cleanupScanMode() const { return scanMode_; }
     void setScanMode(const QString& mode);
     /// The stored mode, made valid for this build.
     void normalizeScanModeIfNeeded();
-
-    MacFullDiskAccessStatus fullDiskAccessStatus() const { return fullDiskAccessStatus_; }
     QString fullDiskAccessStatusText() const;
-    /// Probes again; the direct build only, the others stay unknown.
-    void refreshFullDiskAccessStatus();
-
     QString settingsError() const { return settingsError_; }
     Q_INVOKABLE void dismissSettingsError();
-
     /// Reads every setting again, after another part of the program wrote one.
     void reloadSettings();
+
+    // The route.
+    QString contentPage() const { return contentPage_; }
+    bool showsAccessCard() const;
+    int permissionSkippedCount() const { return permissionSkippedCount_; }
+    bool isBusy() const;
+    bool hasHomeAccessBookmark() const;
+    bool isOnboardingPrimaryActionBusy() const;
+    bool canAddFolders() const { return !isBusy(); }
+    MacAccessPolicy accessPolicy() const;
+    MacFullDiskAccessStatus fullDiskAccessStatus() const { return fullDiskAccessStatus_; }
+    /// Whether the cleanup page shows the success view of the last cleanup.
+    bool shouldShowCleanupSuccess() const;
+    /// None when the last result does not call for a success view.
+    std::optional<std::string> cleanupSuccessSignature() const;
+    Q_INVOKABLE void dismissCleanupSuccess();
+    const std::optional<std::string>& dismissedCleanupSuccessSignature() const {
+        return dismissedCleanupSuccessSignature_;
+    }
+
+    // The toolbar.
+    bool showsAccessButton() const;
+    QString accessButtonTitle() const;
+    QString accessButtonSymbol() const;
+    bool showsScanButton() const;
+    QString scanButtonTitle() const;
+    bool scanButtonEnabled() const;
+    QString scanButtonToolTip() const;
+    Q_INVOKABLE void pressAccessButton();
+    Q_INVOKABLE void pressScanButton();
+
+    // Scans and access.
+    Q_INVOKABLE void startCleanupScan();
+    Q_INVOKABLE void cancelCleanerOperation();
+    void refreshFullDiskAccessStatus();
+    Q_INVOKABLE void completeOnboarding();
+    Q_INVOKABLE bool chooseHomeFolder();
+    Q_INVOKABLE void revokeHomeAccess();
+    /// The capacity of the home's volume, read on a worker.
+    void refreshDiskCapacity();
+    const DiskCapacitySnapshot& diskSnapshot() const { return diskSnapshot_; }
+    Q_INVOKABLE void openFullDiskAccessSettings();
+    Q_INVOKABLE void openActivityMonitor();
+
+    // Moving to the Trash and back.
+    Q_INVOKABLE void beginMoveSelectedToTrash();
+    Q_INVOKABLE void confirmMoveSelectedToTrash();
+    Q_INVOKABLE void cancelMoveSelectedToTrash();
+    bool isShowingCleanConfirmation() const { return isShowingCleanConfirmation_; }
+    const std::optional<SelectionSnapshot>& pendingCleanSelection() const { return pendingCleanSelection_; }
+    const std::optional<CleanupSelectionPreview>& pendingCleanPreview() const { return pendingCleanPreview_; }
+    QString moveToTrashConfirmationMessageText() const;
+    Q_INVOKABLE void restoreLastCleanResult();
+    void handleRestoreOutcome(const CandidateIDs& ids);
+    Q_INVOKABLE void revealLastCleanedItemsInTrash();
+    /// Selects the item in the file manager, else opens the folder that held it, else says why not.
+    void revealInFinder(const FileURL& path);
+
+    // Folders and exports.
+    Q_INVOKABLE void addCustomScanFolders();
+    void exportCleanupScanResult(ScanResultExportFormat format, ReportExportPrivacyMode privacyMode);
+    /// "json" or "csv", full or redacted; for the export menus.
+    Q_INVOKABLE void exportCleanupScanResult(const QString& format, bool redacted);
+
+    // The current scan's skipped items, for the lists that show them.
+    Q_INVOKABLE QVariantMap skippedItemsDetail(int limit = 6) const;
+    Q_INVOKABLE QVariantMap skippedItemsSafetySummary() const;
+
+    // The alert and the notice.
+    const std::optional<FinderRevealAlert>& finderRevealAlert() const { return finderRevealAlert_; }
+    const std::optional<FinderRevealNotice>& finderRevealNotice() const { return finderRevealNotice_; }
+    bool alertShown() const { return finderRevealAlert_.has_value(); }
+    QString alertTitle() const { return finderRevealAlert_ ? finderRevealAlert_->title : QString(); }
+    QString alertMessage() const { return finderRevealAlert_ ? finderRevealAlert_->message : QString(); }
+    Q_INVOKABLE void dismissAlert();
+    bool revealNoticeShown() const { return finderRevealNotice_.has_value(); }
+    QString revealNoticeTitle() const { return finderRevealNotice_ ? finderRevealNotice_->title : QString(); }
+    QString revealNoticeMessage() const {
+        return finderRevealNotice_ ? finderRevealNotice_->message : QString();
+    }
+    Q_INVOKABLE void dismissRevealNotice();
+
+    QString announcement() const { return announcement_; }
+    void announce(const QString& text);
+
+    /// Waits for nothing: true once no export runs.
+    bool isSettled() const { return runningExports_ == 0; }
 
 signals:
     void sectionChanged();
@@ -93,17 +235,35 @@ signals:
     void appearanceChanged();
     void scanModeChanged();
     void settingsErrorChanged();
+    void routeChanged();
+    void cleanConfirmationChanged();
+    void alertChanged();
+    void revealNoticeChanged();
+    void announcementChanged();
+    void diskSnapshotChanged();
     void fullDiskAccessStatusChanged();
+    void settled();
 
 private:
     /// False, with the reason shown, when the settings could not be written.
     bool store(std::string_view key, std::string_view value);
     void applyTheme();
+    void updateRoute();
+    QString computedContentPage() const;
+    void setAlert(const QString& title, const QString& message);
+    void setNotice(const QString& title, const QString& message);
+    /// Runs `work` on a worker and `done` here with its result, unless this presenter is gone by then.
+    template <class Result>
+    void runInBackground(std::function<Result()> work, std::function<void(Result)> done);
+    FileURL realHome() const;
+    QString abbreviatedPath(const FileURL& url) const;
+    std::optional<ResolvedHomeAccessBookmark> resolveHomeAccess(bool& stop);
 
     MacCleanerDashboardDependencies dependencies_;
     KorvaneTheme& theme_;
     CopyContext& copy_;
     const MacDistributionRuntime distribution_;
+    const DashboardDesktop desktop_;
 
     AppLanguage language_ = AppLanguage::english;
     KorvaneAppearanceMode appearanceMode_ = KorvaneAppearanceMode::system;
@@ -111,8 +271,22 @@ private:
     CleanupScanMode scanMode_ = CleanupScanMode::standard;
     bool onboardingCompleted_ = false;
     bool systemDark_ = false;
-    MacFullDiskAccessStatus fullDiskAccessStatus_ = MacFullDiskAccessStatus::unknown;
     QString settingsError_;
+
+    QString contentPage_;
+    int permissionSkippedCount_ = 0;
+
+    bool isShowingCleanConfirmation_ = false;
+    std::optional<SelectionSnapshot> pendingCleanSelection_;
+    std::optional<CleanupSelectionPreview> pendingCleanPreview_;
+    std::optional<FinderRevealAlert> finderRevealAlert_;
+    std::optional<FinderRevealNotice> finderRevealNotice_;
+    std::uint64_t nextMessageID_ = 1;
+    std::optional<std::string> dismissedCleanupSuccessSignature_;
+    DiskCapacitySnapshot diskSnapshot_;
+    MacFullDiskAccessStatus fullDiskAccessStatus_ = MacFullDiskAccessStatus::unknown;
+    QString announcement_;
+    int runningExports_ = 0;
 };
 
 } // namespace korvane

@@ -3,38 +3,48 @@ import QtQuick.Layouts
 import Korvane.Design
 import Korvane.Views
 
-// The page's title and the actions that every page shares.
+// The row above the page: the access the scan needs, and a new scan. Absent during the first run.
 Item {
     id: toolbar
 
     required property DashboardPresenter presenter
 
-    implicitHeight: 72
+    visible: presenter.onboardingCompleted
+    implicitHeight: visible ? Math.max(44, row.implicitHeight + 20) : 0
 
     RowLayout {
+        id: row
         anchors.fill: parent
         anchors.leftMargin: 24
         anchors.rightMargin: 24
         spacing: 12
 
-        ColumnLayout {
-            spacing: 2
-            Layout.fillWidth: true
-            KText {
-                text: toolbar.presenter.onboardingCompleted ? toolbar.presenter.sectionTitle
-                                                            : Copy.current.appName()
-                size: 22
-                weight: Font.Bold
-                Layout.fillWidth: true
-                Accessible.role: Accessible.Heading
-            }
-            KText {
-                text: Copy.current.cleanupTagline()
-                size: 12.5
-                color: Theme.palette.ink3
-                Layout.fillWidth: true
+        Item { Layout.fillWidth: true }
+
+        KButton {
+            visible: toolbar.presenter.showsAccessButton
+            text: toolbar.presenter.accessButtonTitle
+            symbol: toolbar.presenter.accessButtonSymbol
+            onClicked: toolbar.presenter.pressAccessButton()
+        }
+        // The tip hangs on a wrapper, since a disabled button sees no pointer: that is when it matters most.
+        Item {
+            visible: toolbar.presenter.showsScanButton
+            implicitWidth: scanButton.implicitWidth
+            implicitHeight: scanButton.implicitHeight
+            HoverHandler { id: scanHover }
+            KToolTip { visible: scanHover.hovered; text: toolbar.presenter.scanButtonToolTip }
+            KButton {
+                id: scanButton
+                anchors.fill: parent
+                primary: true
+                text: toolbar.presenter.scanButtonTitle
+                symbol: "arrow.clockwise"
+                enabled: toolbar.presenter.scanButtonEnabled
+                Accessible.description: toolbar.presenter.scanButtonToolTip
+                onClicked: toolbar.presenter.pressScanButton()
             }
         }
     }
-    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.palette.lineSoft }
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.palette.line }
 }

@@ -3,7 +3,7 @@ import QtQuick.Window
 import Korvane.Design
 import Korvane.Views
 
-// The one dashboard window: the rail, the toolbar and the routed page over the ambient ground.
+// The one dashboard window: the rail and the content column over the ambient ground, and the dialogs.
 Window {
     id: window
 
@@ -30,6 +30,7 @@ Window {
             width: 66
             height: parent.height
             presenter: window.presenter
+            // Until the first run is through, nothing but the onboarding can be reached.
             enabled: window.presenter.onboardingCompleted
             opacity: enabled ? 1 : 0.42
             Accessible.ignored: !enabled
@@ -50,5 +51,18 @@ Window {
                 presenter: window.presenter
             }
         }
+    }
+
+    DashboardDialogs { presenter: window.presenter }
+
+    // What the screen reader is told; it is never seen.
+    KText {
+        width: 1
+        height: 1
+        opacity: 0
+        text: window.presenter.announcement
+        Accessible.role: Accessible.AlertMessage
+        Accessible.ignored: text === ""
+        Accessible.name: text
     }
 }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Korvane.Design
 import Korvane.Views
 
-// A page's state before there is anything to list: a tile symbol, a title, a message and one action.
+// A page's state before there is anything to list: a tile symbol, a title, a message and at most one action.
 Item {
     id: card
 
@@ -12,51 +12,56 @@ Item {
     property string symbol
     /// accent, caution, depth or neutral
     property string role: "neutral"
+    /// No button without one.
     property string actionTitle
     property bool actionEnabled: true
     signal action()
 
+    implicitWidth: column.implicitWidth + 64
     implicitHeight: column.implicitHeight + 64
 
-    Glass { anchors.fill: parent; radius: 16; level: 1 }
+    Glass { anchors.fill: parent; radius: 14; level: 1 }
 
     ColumnLayout {
         id: column
         anchors.centerIn: parent
-        width: Math.min(parent.width - 64, 560)
-        spacing: 14
+        width: Math.min(parent.width - 64, 460)
+        spacing: 16
 
-        Rectangle {
+        SymbolTile {
             Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 64
-            implicitHeight: 64
-            radius: 18
+            symbol: card.symbol
             color: Theme.tileFill(card.role)
-            Symbol { anchors.centerIn: parent; name: card.symbol; size: 28; color: Theme.tileInk(card.role) }
+            ink: Theme.tileInk(card.role)
         }
-        KText {
-            text: card.title
-            size: 20
-            weight: Font.Bold
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+        ColumnLayout {
+            spacing: 7
             Layout.fillWidth: true
-            Accessible.role: Accessible.Heading
-        }
-        KText {
-            text: card.message
-            size: 14
-            color: Theme.palette.ink3
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            elide: Text.ElideNone
-            lineHeight: 1.15
-            Layout.fillWidth: true
+            KText {
+                text: card.title
+                size: 22
+                weight: Font.Bold
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                Layout.fillWidth: true
+                Accessible.role: Accessible.Heading
+            }
+            KText {
+                text: card.message
+                size: 13
+                color: Theme.palette.ink3
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                Layout.fillWidth: true
+            }
         }
         KButton {
             visible: card.actionTitle !== ""
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 6
+            Layout.topMargin: 4
+            Layout.maximumWidth: column.width
             primary: true
             text: card.actionTitle
             enabled: card.actionEnabled

@@ -3,37 +3,73 @@ import QtQuick.Layouts
 import Korvane.Design
 import Korvane.Views
 
-// The narrow column of section buttons at the window's leading edge.
-Rectangle {
+// The narrow column of section buttons at the window's leading edge. It offers only the pages that exist.
+Item {
     id: rail
 
     required property DashboardPresenter presenter
 
-    color: Qt.rgba(Theme.palette.sidebar.r, Theme.palette.sidebar.g, Theme.palette.sidebar.b, 0.72)
+    Accessible.role: Accessible.Pane
+    Accessible.name: Copy.current.text("탐색", "Navigation")
+
+    Glass { anchors.fill: parent; radius: 0; level: 2 }
     Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.palette.line }
 
+    Flickable {
+        id: upper
+        anchors.top: parent.top
+        anchors.bottom: lower.top
+        width: parent.width
+        contentHeight: upperColumn.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: upperColumn
+            width: parent.width
+            spacing: 8
+
+            Item {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 16
+                Layout.bottomMargin: 6
+                implicitWidth: 28
+                implicitHeight: 28
+                BrandMark { anchors.centerIn: parent; scale: 28 / 42 }
+            }
+            Repeater {
+                model: rail.presenter.railSections.filter(entry => !entry.bottom)
+                delegate: RailButton {
+                    required property var modelData
+                    Layout.alignment: Qt.AlignHCenter
+                    symbol: modelData.symbol
+                    title: modelData.title
+                    selected: rail.presenter.section === modelData.id
+                    onClicked: rail.presenter.select(modelData.id)
+                }
+            }
+            Item { implicitHeight: 8 }
+        }
+    }
+
     ColumnLayout {
-        anchors.fill: parent
-        anchors.topMargin: 16
+        id: lower
+        anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
-        spacing: 10
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 8
 
-        BrandMark { Layout.alignment: Qt.AlignHCenter; Layout.bottomMargin: 8 }
-
+        SafetyModeMark { Layout.alignment: Qt.AlignHCenter }
         Repeater {
-            model: rail.presenter.railSections
-            delegate: IconButton {
+            model: rail.presenter.railSections.filter(entry => entry.bottom)
+            delegate: RailButton {
                 required property var modelData
                 Layout.alignment: Qt.AlignHCenter
-                side: 42
                 symbol: modelData.symbol
-                symbolSize: 17
-                accessibleName: modelData.title
+                title: modelData.title
                 selected: rail.presenter.section === modelData.id
                 onClicked: rail.presenter.select(modelData.id)
             }
         }
-
-        Item { Layout.fillHeight: true }
     }
 }

@@ -19,13 +19,14 @@ MacCleanerDashboardDependencies::live(std::shared_ptr<UserDefaults> defaults,
     record.fileManager = fileManagerProvider();
     record.auditRecorder = std::make_shared<CleanupAuditRecorder>(auditStore, *record.defaults);
     record.ignoreStore = std::make_shared<CleanupIgnoreStore>(*record.defaults);
-    record.cleanerViewModel = std::make_shared<CleanerViewModel>(
-        *record.auditRecorder, *record.ignoreStore, CleanerWork::live(runningApplications, fileManagerProvider));
+    record.cleanerViewModel =
+        std::make_shared<CleanerViewModel>(*record.auditRecorder, *record.ignoreStore,
+                                           CleanerWork::live(runningApplications, fileManagerProvider));
     record.customFolderStore = std::make_shared<CustomScanFolderStore>(*record.defaults, *record.fileManager);
     record.homeAccessBookmarkStore =
         std::make_shared<HomeAccessBookmarkStore>(*record.defaults, *record.fileManager);
-    record.coordinator =
-        std::make_shared<MacDashboardCoordinator>(KorvaneDashboardLaunchDestination::dashboard, *record.defaults);
+    record.coordinator = std::make_shared<MacDashboardCoordinator>(
+        KorvaneDashboardLaunchDestination::dashboard, *record.defaults);
     return record;
 }
 

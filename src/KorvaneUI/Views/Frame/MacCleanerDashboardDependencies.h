@@ -28,10 +28,11 @@ struct MacCleanerDashboardDependencies {
     std::shared_ptr<MacDashboardCoordinator> coordinator;
 
     /// The whole graph, on the given settings, engine and audit log.
-    static MacCleanerDashboardDependencies live(std::shared_ptr<UserDefaults> defaults,
-                                                KorvaneRuntimeDependencies::FileManagerProvider fileManagerProvider,
-                                                KorvaneRuntimeDependencies::RunningApplications runningApplications,
-                                                const CleanupAuditStore& auditStore);
+    static MacCleanerDashboardDependencies
+    live(std::shared_ptr<UserDefaults> defaults,
+         KorvaneRuntimeDependencies::FileManagerProvider fileManagerProvider,
+         KorvaneRuntimeDependencies::RunningApplications runningApplications,
+         const CleanupAuditStore& auditStore);
 };
 
 } // namespace korvane

@@ -1,0 +1,72 @@
+#include "Desktop/FilePanels.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace korvane {
+namespace {
+
+FileURL fileURL(const QString& path) {
+    return FileURL(QFile::encodeName(path).toStdString());
+}
+QString localPath(const FileURL& url) {
+    return QFile::decodeName(QByteArray::fromStdString(url.path()));
+}
+
+} // namespace
+
+std::vector<FileURL> FilePanels::chooseFolders(const QString& prompt, const QString& message,
+                                               const FileURL& startFolder, bool several,
+                                               const QPalette& palette) {
+    // The desktop's own panels take one folder at most, so this one is Qt's, which can take several.
+    QFileDialog dialog(nullptr, message, localPath(startFolder));
+    dialog.setPalette(palette);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog |
+                      QFileDialog::DontResolveSymlinks | QFileDialog::ReadOnly);
+    dialog.setLabelText(QFileDialog::Accept, prompt);
+    // Caches live in hidden folders, so those are listed too.
+    dialog.setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::Drives);
+    if (several)
+        for (auto* view : dialog.findChildren<QAbstractItemView*>())
+            view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    std::vector<FileURL> folders;
+    for (const QString& path : dialog.selectedFiles())
+        folders.push_back(fileURL(path));
+    return folders;
+}
+
+std::optional<FileURL> FilePanels::chooseSaveLocation(const QString& message, const QString& suggestedName,
+                                                      const QString& extension, const QPalette& palette) {
+    QFileDialog dialog(nullptr, message);
+    dialog.setPalette(palette);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(extension);
+    dialog.setNameFilter(QStringLiteral("%1 (*.%2)").arg(extension.toUpper(), extension));
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return fileURL(dialog.selectedFiles().constFirst());
+}
+
+void announceForAccessibility(const QString& text) {
+    if (text.isEmpty() || !QAccessible::isActive())
+        return;
+    QObject* target = QGuiApplication::focusObject();
+    if (!target)
+        target = QGuiApplication::focusWindow();
+    if (!target)
+        return;
+    QAccessibleEvent event(target, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace korvane

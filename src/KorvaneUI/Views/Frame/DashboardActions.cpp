@@ -1,0 +1,457 @@
+// The actions that pages of several areas share: scans and access, the move to the Trash and back, the
+// file manager, added folders and exports.
+#include "CleanerCore/Export/CleanupScanExport.h"
+#include "CleanerCore/Export/ScanExportFrame.h"
+#include "Desktop/UserDefaults.h"
+#include "Host/FileError.h"
+#include "KorvaneUI/Copy/KorvaneCopy.h"
+#include "KorvaneUI/State/Access/MacFullDiskAccessProbe.h"
+#include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
+#include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
+#include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
+#include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
+#include "KorvaneUI/Views/Frame/DashboardPresenter.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+
+#include <sys/stat.h>
+
+namespace korvane {
+namespace {
+
+constexpr std::size_t maximumRevealedTrashItems = 50;
+
+bool itemExists(const FileURL& url) {
+    struct stat status {};
+    return ::lstat(url.path().c_str(), &status) == 0;
+}
+
+bool folderExists(const FileURL& url) {
+    struct stat status {};
+    return ::stat(url.path().c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+QString confidenceSummary(const KorvaneCopy& copy, const CleanupSafetyBreakdown& safety) {
+    const auto phrase = [](std::int64_t count, const char* level) {
+        return QStringLiteral("%1 %2 %3")
+            .arg(count)
+            .arg(QLatin1String(level), count == 1 ? QStringLiteral("item") : QStringLiteral("items"));
+    };
+    const QString english = QStringLiteral("Confidence summary: ") + phrase(safety.safeCount, "safe") +
+                            QStringLiteral(", ") + phrase(safety.cautionCount, "review") +
+                            QStringLiteral(", ") + phrase(safety.manualReviewCount, "manual");
+    return copy.filledText("등급 요약: 안전 {0}개, 주의 {1}개, 수동 확인 {2}개", english, safety.safeCount,
+                           safety.cautionCount, safety.manualReviewCount);
+}
+
+QString moveToTrashConfirmationMessage(const KorvaneCopy& copy, const CleanupSelectionPreview& preview,
+                                       std::int64_t hiddenCount) {
+    QStringList parts{copy.trashConfirmationMessage(preview.count, copy.byteSizeText(preview.bytes))};
+    if (const QString note = copy.hiddenSelectionNote(hiddenCount); !note.isEmpty())
+        parts.append(note);
+    parts.append(copy.filledText("미리보기: {0}. 정리는 휴지통으로 이동만 수행합니다.",
+                                 "Preview: {0}. Cleanup moves items to Trash only.",
+                                 confidenceSummary(copy, preview.safetyBreakdown)));
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+OutcomeNotices cleanNotices(const KorvaneCopy& copy) {
+    return {copy.text("일부 항목을 정리하지 못했습니다. 결과 세부사항을 확인하세요.",
+                      "Some items could not be cleaned. Review the result details."),
+            copy.text(
+                "정리가 취소되었습니다. 이미 휴지통으로 이동한 항목은 기록에 남고 목록에서 제거되며, 남은 "
+                "항목은 계속 검토할 수 있습니다.",
+                "Cleaning was cancelled. Items already moved to Trash stay recorded and are removed from the "
+                "list; remaining candidates stay available for review.")};
+}
+
+OutcomeNotices restoreNotices(const KorvaneCopy& copy) {
+    return {
+        copy.text("일부 항목을 휴지통에서 되돌리지 못했습니다. 결과 세부사항을 확인하세요.",
+                  "Some items could not be restored from Trash. Review the result details."),
+        copy.text(
+            "복원이 취소되었습니다. 이미 복원된 항목이 있다면 정리 목록에 다시 추가되며, 남은 기록 항목은 "
+            "가능하면 나중에 다시 시도할 수 있습니다.",
+            "Restore was cancelled. Any items already restored are added back to candidates; remaining "
+            "recorded items can be tried again later when possible.")};
+}
+
+// The window's colours for a panel of the desktop's own controls.
+QPalette panelPalette(const Palette& colors) {
+    QPalette palette;
+    palette.setColor(QPalette::Window, colors.background);
+    palette.setColor(QPalette::WindowText, colors.ink);
+    palette.setColor(QPalette::Base, colors.elevated1);
+    palette.setColor(QPalette::AlternateBase, colors.elevated2);
+    palette.setColor(QPalette::Text, colors.ink);
+    palette.setColor(QPalette::PlaceholderText, colors.ink4);
+    palette.setColor(QPalette::Button, colors.elevated1);
+    palette.setColor(QPalette::ButtonText, colors.ink);
+    palette.setColor(QPalette::Highlight, colors.accent);
+    palette.setColor(QPalette::HighlightedText, colors.accentForeground);
+    palette.setColor(QPalette::Mid, colors.line);
+    palette.setColor(QPalette::Dark, colors.lineStrong);
+    palette.setColor(QPalette::Light, colors.elevated1);
+    palette.setColor(QPalette::ToolTipBase, colors.elevated1);
+    palette.setColor(QPalette::ToolTipText, colors.ink);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, colors.ink4);
+    return palette;
+}
+
+} // namespace
+
+template <class Result>
+void DashboardPresenter::runInBackground(std::function<Result()> work, std::function<void(Result)> done) {
+    QPointer<DashboardPresenter> self(this);
+    QThreadPool::globalInstance()->start([self, work = std::move(work), done = std::move(done)] {
+        auto result = std::make_shared<Result>(work());
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, done, result] {
+                if (self)
+                    done(std::move(*result));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+FileURL DashboardPresenter::realHome() const {
+    return dependencies_.fileManager->layout().home;
+}
+
+QString DashboardPresenter::abbreviatedPath(const FileURL& url) const {
+    const FileURL home = realHome();
+    if (url == home)
+        return QStringLiteral("~");
+    if (!home.isFileSystemRoot() && url.isInside(home))
+        return QStringLiteral("~/") + QString::fromStdString(FileURL(url.relativePath(home)).text()).mid(1);
+    return QString::fromStdString(url.text());
+}
+
+// Scans and access
+
+std::optional<ResolvedHomeAccessBookmark> DashboardPresenter::resolveHomeAccess(bool& stop) {
+    std::optional<ResolvedHomeAccessBookmark> resolvedBookmark;
+    if (hasHomeAccessBookmark())
+        resolvedBookmark = dependencies_.homeAccessBookmarkStore->resolveBookmark();
+    stop = !resolvedBookmark && !isDirectDistribution();
+    if (stop)
+        dependencies_.cleanerViewModel->resetScanState();
+    return resolvedBookmark;
+}
+
+void DashboardPresenter::startCleanupScan() {
+    refreshDiskCapacity();
+    bool stop = false;
+    auto bookmark = resolveHomeAccess(stop);
+    if (stop)
+        return;
+    ScanRequest request{.scanMode = scanMode_,
+                        .homeDirectory = bookmark ? bookmark->effectiveHomeDirectory : realHome(),
+                        .customFolders = dependencies_.customFolderStore->folders(),
+                        .homeAccessBookmark = std::move(bookmark),
+                        .directModeAvailable = isDirectDistribution()};
+    dependencies_.cleanerViewModel->startScan(request);
+}
+
+void DashboardPresenter::cancelCleanerOperation() {
+    dependencies_.cleanerViewModel->cancelScan();
+}
+
+void DashboardPresenter::refreshFullDiskAccessStatus() {
+    const auto status = MacFullDiskAccessProbe::currentStatus(distribution_, *dependencies_.fileManager);
+    if (status == fullDiskAccessStatus_)
+        return;
+    fullDiskAccessStatus_ = status;
+    emit fullDiskAccessStatusChanged();
+    updateRoute();
+}
+
+void DashboardPresenter::completeOnboarding() {
+    const auto finish = [this] {
+        if (!onboardingCompleted_) {
+            // Even when the flag cannot be saved, this launch goes on: the user is not held on the first
+            // screen.
+            store("korvane.macOnboardingCompleted.v1", "true");
+            onboardingCompleted_ = true;
+            emit onboardingCompletedChanged();
+        }
+        select(MacDashboardSection::cleanup);
+    };
+    if (hasHomeAccessBookmark()) {
+        finish();
+        startCleanupScan();
+        updateRoute();
+        return;
+    }
+    if (isDirectDistribution()) {
+        if (!accessPolicy().canStartScan())
+            return;
+        finish();
+        startCleanupScan();
+        updateRoute();
+        return;
+    }
+    if (chooseHomeFolder()) {
+        finish();
+        updateRoute();
+    }
+}
+
+bool DashboardPresenter::chooseHomeFolder() {
+    if (!desktop_.chooseFolders)
+        return false;
+    const KorvaneCopy copy = this->copy();
+    const auto chosen = desktop_.chooseFolders(
+        {.prompt = copy.text("홈 폴더 선택", "Select Home Folder"),
+         .message = copy.text(
+             "Korvane이 사용자의 캐시와 로그를 확인할 수 있도록 홈 폴더 또는 Library 폴더를 선택하세요.",
+             "Select your home folder (or ~/Library) so Korvane can scan user caches and logs."),
+         .startFolder = realHome(),
+         .severalFolders = false,
+         .palette = panelPalette(theme_.palette())});
+    if (chosen.empty() || !dependencies_.homeAccessBookmarkStore->grantAccess(chosen.front()))
+        return false;
+    startCleanupScan();
+    return true;
+}
+
+void DashboardPresenter::revokeHomeAccess() {
+    dependencies_.homeAccessBookmarkStore->clearBookmark();
+    dependencies_.cleanerViewModel->resetScanState();
+    refreshDiskCapacity();
+}
+
+void DashboardPresenter::refreshDiskCapacity() {
+    std::shared_ptr<const FileManager> fileManager = dependencies_.fileManager;
+    runInBackground<DiskCapacitySnapshot>(
+        [fileManager] { return DiskCapacitySnapshot::current(*fileManager); },
+        [this](DiskCapacitySnapshot snapshot) {
+            diskSnapshot_ = std::move(snapshot);
+            emit diskSnapshotChanged();
+        });
+}
+
+void DashboardPresenter::openFullDiskAccessSettings() {
+    refreshFullDiskAccessStatus();
+    // This desktop has no such setting: what matters is whether the home can be listed, so the file manager
+    // shows it.
+    if (desktop_.openFolder)
+        desktop_.openFolder(realHome());
+}
+
+void DashboardPresenter::openActivityMonitor() {
+    if (desktop_.openSystemMonitor)
+        desktop_.openSystemMonitor();
+}
+
+// Moving to the Trash and back
+
+void DashboardPresenter::beginMoveSelectedToTrash() {
+    CleanerViewModel& viewModel = *dependencies_.cleanerViewModel;
+    if (selectedSection() != MacDashboardSection::cleanup) {
+        select(MacDashboardSection::cleanup);
+        pendingCleanSelection_.reset();
+        pendingCleanPreview_.reset();
+        emit cleanConfirmationChanged();
+        return;
+    }
+    // Nothing to ask about: the move button is off then, and a shortcut must not open an empty question.
+    if (viewModel.isBusy() || !viewModel.selection().hasSelection())
+        return;
+    const CandidateIDs visible = viewModel.list().visibleCandidateIDs(language_);
+    pendingCleanSelection_ = viewModel.selection().selectionSnapshot(visible);
+    pendingCleanPreview_ = viewModel.selection().makeSelectionPreview(&*pendingCleanSelection_);
+    isShowingCleanConfirmation_ = true;
+    emit cleanConfirmationChanged();
+}
+
+void DashboardPresenter::confirmMoveSelectedToTrash() {
+    isShowingCleanConfirmation_ = false;
+    if (pendingCleanSelection_) {
+        dismissedCleanupSuccessSignature_.reset();
+        const SelectionSnapshot selection = std::move(*pendingCleanSelection_);
+        pendingCleanSelection_.reset();
+        pendingCleanPreview_.reset();
+        dependencies_.cleanerViewModel->cleanSelectedCandidates(CleaningMode::moveToTrash, &selection,
+                                                                cleanNotices(copy()));
+    }
+    pendingCleanSelection_.reset();
+    pendingCleanPreview_.reset();
+    emit cleanConfirmationChanged();
+}
+
+void DashboardPresenter::cancelMoveSelectedToTrash() {
+    isShowingCleanConfirmation_ = false;
+    pendingCleanSelection_.reset();
+    pendingCleanPreview_.reset();
+    emit cleanConfirmationChanged();
+}
+
+QString DashboardPresenter::moveToTrashConfirmationMessageText() const {
+    CleanerViewModel& viewModel = *dependencies_.cleanerViewModel;
+    CleanupSelectionPreview preview;
+    if (pendingCleanPreview_)
+        preview = *pendingCleanPreview_;
+    else if (pendingCleanSelection_)
+        preview = viewModel.selection().makeSelectionPreview();
+    const std::int64_t hidden = pendingCleanSelection_ ? pendingCleanSelection_->hiddenSelectedCount : 0;
+    return moveToTrashConfirmationMessage(copy(), preview, hidden);
+}
+
+void DashboardPresenter::restoreLastCleanResult() {
+    const auto& result = dependencies_.cleanerViewModel->lastCleanResult();
+    if (!result)
+        return;
+    CandidateIDs ids;
+    for (const CleanedItem& item : result->cleanedItems)
+        if (item.isRestoreAuthorized())
+            ids.insert(item.candidate.id);
+    if (!ids.empty())
+        handleRestoreOutcome(ids);
+}
+
+void DashboardPresenter::handleRestoreOutcome(const CandidateIDs& ids) {
+    if (ids.empty())
+        return;
+    dependencies_.cleanerViewModel->restoreCleanedItems(ids, restoreNotices(copy()));
+}
+
+void DashboardPresenter::revealLastCleanedItemsInTrash() {
+    const auto& result = dependencies_.cleanerViewModel->lastCleanResult();
+    if (!result || !desktop_.selectItems)
+        return;
+    std::vector<FileURL> locations;
+    for (const CleanedItem& item : result->cleanedItems)
+        if (item.destinationURL && locations.size() < maximumRevealedTrashItems)
+            locations.push_back(*item.destinationURL);
+    if (locations.empty())
+        return;
+    QPointer<DashboardPresenter> self(this);
+    const FileURL folder = locations.front().parent();
+    desktop_.selectItems(locations, [self, folder] {
+        if (self && self->desktop_.openFolder)
+            self->desktop_.openFolder(folder);
+    });
+}
+
+void DashboardPresenter::revealInFinder(const FileURL& path) {
+    const bool hadMessages = finderRevealAlert_ || finderRevealNotice_;
+    finderRevealAlert_.reset();
+    finderRevealNotice_.reset();
+    if (hadMessages) {
+        emit alertChanged();
+        emit revealNoticeChanged();
+    }
+    const QString shownPath = abbreviatedPath(path);
+    const FileURL parent = path.parent();
+    const auto openParent = [this, parent, shownPath] {
+        const KorvaneCopy copy = this->copy();
+        if (folderExists(parent) && desktop_.openFolder && desktop_.openFolder(parent))
+            setNotice(copy.text("상위 폴더를 열었습니다", "Opened Parent Folder"),
+                      copy.revealFallbackNote(shownPath));
+        else
+            setAlert(copy.revealFailureTitle(), copy.revealFailureNote(shownPath));
+    };
+    if (itemExists(path) && desktop_.selectItems) {
+        QPointer<DashboardPresenter> self(this);
+        // Without a file manager that selects items, the folder that holds it is the next best thing.
+        desktop_.selectItems({path}, [self, openParent] {
+            if (self)
+                openParent();
+        });
+        return;
+    }
+    openParent();
+}
+
+// Folders and exports
+
+void DashboardPresenter::addCustomScanFolders() {
+    if (!desktop_.chooseFolders)
+        return;
+    const KorvaneCopy copy = this->copy();
+    const auto folders = desktop_.chooseFolders(
+        {.prompt = copy.text("폴더 추가", "Add Folder"),
+         .message =
+             copy.text("직접 선택한 폴더를 정리 스캔에 추가합니다. 접근 권한은 다음 실행에도 사용할 수 있게 "
+                       "저장됩니다.",
+                       "Add user-selected folders to the cleanup scan. Access is saved with security-scoped "
+                       "bookmarks."),
+         .startFolder = realHome(),
+         .severalFolders = true,
+         .palette = panelPalette(theme_.palette())});
+    CustomScanFolderStore& store = *dependencies_.customFolderStore;
+    bool storedAny = false;
+    QStringList refusals;
+    for (const FileURL& folder : folders) {
+        if (store.addFolder(folder)) {
+            storedAny = true;
+        } else if (const auto message = store.lastErrorMessage()) {
+            refusals.append(*message);
+        }
+    }
+    // The store forgets a refusal at its next success, so the refusals are gathered here and shown together.
+    if (!refusals.isEmpty()) {
+        refusals.removeDuplicates();
+        setAlert(copy.text("폴더를 추가하지 못했습니다", "Could Not Add Folder"), refusals.join(u'\n'));
+    }
+    if (storedAny)
+        startCleanupScan();
+}
+
+void DashboardPresenter::exportCleanupScanResult(const QString& format, bool redacted) {
+    const auto value = fromRawValue<ScanResultExportFormat>(format.toStdString());
+    if (value)
+        exportCleanupScanResult(*value,
+                                redacted ? ReportExportPrivacyMode::redacted : ReportExportPrivacyMode::full);
+}
+
+void DashboardPresenter::exportCleanupScanResult(ScanResultExportFormat format,
+                                                 ReportExportPrivacyMode privacyMode) {
+    CleanerViewModel& viewModel = *dependencies_.cleanerViewModel;
+    const auto phase = viewModel.phase();
+    if ((phase != CleanerViewModel::Phase::ready && phase != CleanerViewModel::Phase::finished) ||
+        viewModel.isBusy() || !desktop_.chooseSaveLocation)
+        return;
+    const KorvaneCopy copy = this->copy();
+    const QString extension = QString::fromLatin1(rawValue(format));
+    const auto url = desktop_.chooseSaveLocation(
+        {.prompt = {},
+         .message = copy.scanExportSavePanelMessage(),
+         .suggestedName = QString::fromStdString(ScanResultExporter::suggestedFileName(
+             ScanResultExportSource::cleanup, viewModel.report().scannedAt, format, privacyMode)),
+         .extension = extension,
+         .palette = panelPalette(theme_.palette())});
+    if (!url)
+        return;
+    const auto& selected = viewModel.selection().selectedIDs();
+    auto job = [report = viewModel.report(),
+                selected = std::unordered_set<std::string>(selected.begin(), selected.end()), format,
+                privacyMode, url = *url, layout = dependencies_.fileManager->layout()] {
+        try {
+            ScanResultExporter::writeCleanupScanExport(report, selected, format, privacyMode, url,
+                                                       Date::now(), layout);
+            return std::optional<QString>();
+        } catch (const std::exception& error) {
+            return std::optional<QString>(QString::fromStdString(error.what()));
+        }
+    };
+    ++runningExports_;
+    runInBackground<std::optional<QString>>(
+        std::move(job), [this, url = *url](std::optional<QString> failure) {
+            --runningExports_;
+            const KorvaneCopy copy = this->copy();
+            if (failure)
+                setAlert(copy.exportFailedTitle(), copy.scanExportFailureMessage(*failure));
+            else if (desktop_.selectItems)
+                desktop_.selectItems({url}, {});
+            if (runningExports_ == 0)
+                emit settled();
+        });
+}
+
+} // namespace korvane

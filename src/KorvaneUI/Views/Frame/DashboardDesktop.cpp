@@ -1,0 +1,33 @@
+#include "KorvaneUI/Views/Frame/DashboardDesktop.h"
+
+#include "Desktop/ColorScheme.h"
+#include "Desktop/FileManagerWindows.h"
+#include "Desktop/FilePanels.h"
+
+namespace korvane {
+
+DashboardDesktop DashboardDesktop::live() {
+    return {.selectItems = showItemsInFileManager,
+            .openFolder = openFolderInFileManager,
+            .chooseFolders =
+                [](const FilePanelRequest& request) {
+                    return FilePanels::chooseFolders(request.prompt, request.message, request.startFolder,
+                                                     request.severalFolders, request.palette);
+                },
+            .chooseSaveLocation =
+                [](const FilePanelRequest& request) {
+                    return FilePanels::chooseSaveLocation(request.message, request.suggestedName,
+                                                          request.extension);
+                },
+            .announce = announceForAccessibility,
+            .openSystemMonitor = korvane::openSystemMonitor,
+            .followColorScheme =
+                [](QObject* owner, std::function<void(bool)> apply) {
+                    auto* watcher = new ColorSchemeWatcher(owner);
+                    QObject::connect(watcher, &ColorSchemeWatcher::changed, owner,
+                                     [watcher, apply] { apply(watcher->prefersDark()); });
+                    apply(watcher->prefersDark());
+                }};
+}
+
+} // namespace korvane

@@ -1,0 +1,22 @@
+import QtQuick
+import Korvane.Design
+import Korvane.Views
+
+// Says, without being a button, that nothing moves before a scan and a review.
+SymbolTile {
+    id: mark
+
+    readonly property string label: Copy.current.text("안전 모드 · 스캔 먼저", "Safety mode · scan first")
+
+    side: 44
+    radius: 10
+    symbolSize: 15
+    symbol: "checkmark.shield.fill"
+    color: Theme.palette.accentSoft
+    ink: Theme.palette.accent
+    Accessible.ignored: false
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label
+    HoverHandler { id: hover }
+    KToolTip { visible: hover.hovered; text: mark.label }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import Korvane.Views
+
+// A few skipped items with their reasons, and a line that counts the rest.
+ColumnLayout {
+    id: list
+
+    /// As `DashboardPresenter.skippedItemsDetail` makes it.
+    property var detail: ({ rows: [], moreText: "" })
+
+    spacing: 0
+
+    Repeater {
+        model: list.detail.rows
+        delegate: Item {
+            required property var modelData
+            Layout.fillWidth: true
+            implicitHeight: row.implicitHeight + 12
+
+            ColumnLayout {
+                id: row
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                KText {
+                    text: modelData.path
+                    size: 10.5
+                    weight: Font.Medium
+                    mono: true
+                    color: Theme.palette.ink2
+                    maximumLineCount: 1
+                    elide: Text.ElideMiddle
+                    Layout.fillWidth: true
+                }
+                KText {
+                    text: modelData.reason
+                    size: 11
+                    color: Theme.palette.ink3
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    Layout.fillWidth: true
+                }
+            }
+            Rectangle {
+                visible: modelData.rule
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Theme.palette.lineSoft
+            }
+        }
+    }
+    KText {
+        visible: list.detail.moreText !== ""
+        text: list.detail.moreText
+        size: 10.5
+        mono: true
+        color: Theme.palette.ink4
+        Layout.fillWidth: true
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "CleanerCore/Scan/SkippedItem.h"
+#include "KorvaneUI/Copy/AppLanguage.h"
+#include "KorvaneUI/State/Advice/StoragePermissionWizardStep.h"
+
+#include <QVariantMap>
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+/// The rows of a short list of skipped items, for `SkippedItemsDetailList`: `rows` (each `path`, `reason` and
+/// `rule`, whether a rule follows it) and `moreText`, empty when every item is listed.
+QVariantMap skippedItemsDetail(std::span<const SkippedItem> items, int limit, AppLanguage language,
+                               const FileURL& home);
+
+/// For `SkippedItemsSafetySummaryView`: `totalCount`, `title`, `note` and `buckets` (each `kind`, `title`,
+/// `count` and `explanation`).
+QVariantMap skippedItemsSafetySummary(std::span<const SkippedItem> items, AppLanguage language);
+
+/// A step of the permission wizard with its place in the list, so that two equal steps stay apart.
+struct IndexedPermissionWizardStep {
+    int index = 0;
+    StoragePermissionWizardStep step;
+
+    std::string id() const { return std::to_string(index) + "-" + step.id(); }
+    /// The steps in order, counted from 0.
+    static std::vector<IndexedPermissionWizardStep> of(std::span<const StoragePermissionWizardStep> steps);
+};
+
+/// "3 more skipped items", without a singular.
+QString moreSkippedItems(qint64 count, AppLanguage language);
+
+} // namespace korvane

@@ -1,0 +1,291 @@
+#include "Host/Files.h"
+#include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
+#include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
+#include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
+#include "KorvaneUI/Views/Frame/DashboardFixture.h"
+#include "Support/Privileges.h"
+
+#include <filesystem>
+
+#include <sys/stat.h>
+
+namespace korvane::testing {
+namespace {
+
+using Phase = CleanerViewModel::Phase;
+
+TEST_F(DashboardTest, RoutesByOnboardingAccessAndPhase) {
+    oldFiles({".cache/a"});
+    auto& dashboard = presenter();
+    EXPECT_EQ(dashboard.contentPage(), "onboarding");
+    EXPECT_FALSE(dashboard.showsAccessCard());
+    EXPECT_FALSE(dashboard.showsAccessButton());
+
+    dashboard.completeOnboarding();
+    EXPECT_TRUE(dashboard.onboardingCompleted());
+    EXPECT_EQ(defaults->string("korvane.macOnboardingCompleted.v1"), "true");
+    settle();
+    EXPECT_EQ(model().phase(), Phase::ready);
+    EXPECT_EQ(dashboard.contentPage(), "cleanup");
+    // The home can be listed, so this build needs no further access.
+    EXPECT_FALSE(dashboard.showsAccessCard());
+}
+
+TEST_F(DashboardTest, AScanWithNothingToCleanSaysSo) {
+    onboarded();
+    home.folder(".cache");
+    auto& dashboard = presenter();
+    EXPECT_EQ(dashboard.contentPage(), "preScan");
+    scan();
+    EXPECT_EQ(dashboard.contentPage(), "noCandidates");
+    EXPECT_EQ(dashboard.permissionSkippedCount(), 0);
+}
+
+TEST_F(DashboardTest, AScanThatCouldReadNothingSaysWhy) {
+    onboarded();
+    oldFiles({".cache/closed/data"});
+    const UnprivilegedUser user(home);
+    ASSERT_EQ(chmod(home.url(".cache/closed").path().c_str(), 0), 0);
+    auto& dashboard = presenter();
+    scan();
+    EXPECT_EQ(dashboard.contentPage(), "allSkipped");
+    EXPECT_EQ(dashboard.permissionSkippedCount(), 1);
+    QStringList paths;
+    for (const QVariant& row : dashboard.skippedItemsDetail()["rows"].toList())
+        paths.append(row.toMap()["path"].toString());
+    EXPECT_TRUE(paths.contains("~/.cache/closed")) << paths.join(u' ').toStdString();
+    ASSERT_EQ(chmod(home.url(".cache/closed").path().c_str(), 0700), 0);
+}
+
+TEST_F(DashboardTest, AnUnlistableHomeIsShownInTheFileManager) {
+    onboarded();
+    home.folder(".config");
+    const UnprivilegedUser user(home);
+    ASSERT_EQ(chmod(home.url().path().c_str(), 0300), 0);
+    auto& dashboard = presenter();
+    EXPECT_EQ(dashboard.fullDiskAccessStatus(), MacFullDiskAccessStatus::needsReview);
+    EXPECT_TRUE(dashboard.showsAccessCard());
+    EXPECT_EQ(dashboard.accessButtonTitle(), "Open Home Folder");
+    dashboard.pressAccessButton();
+    EXPECT_THAT(fake.opened, ElementsAre(home.url()));
+
+    ASSERT_EQ(chmod(home.url().path().c_str(), 0700), 0);
+    dashboard.openFullDiskAccessSettings();
+    EXPECT_FALSE(dashboard.showsAccessCard());
+    EXPECT_FALSE(dashboard.showsAccessButton());
+}
+
+TEST_F(DashboardTest, TheStoreBuildAsksForTheHomeFolderFirst) {
+    onboarded();
+    oldFiles({".cache/a"});
+    auto& dashboard = presenter(storeBuild);
+    EXPECT_EQ(dashboard.contentPage(), "homeAccess");
+    EXPECT_TRUE(dashboard.showsAccessCard());
+    EXPECT_EQ(dashboard.accessButtonTitle(), "Grant Access");
+    EXPECT_EQ(dashboard.accessButtonSymbol(), "lock.open");
+    EXPECT_FALSE(dashboard.scanButtonEnabled());
+    EXPECT_EQ(dashboard.scanButtonTitle(), "Grant Access to Scan");
+    EXPECT_EQ(dashboard.scanButtonToolTip(), "Grant home folder access before starting a scan.");
+
+    // Without a grant nothing scans, and the old results go.
+    dashboard.startCleanupScan();
+    EXPECT_EQ(model().phase(), Phase::idle);
+
+    fake.chosenFolders = {home.url("Documents")};
+    home.folder("Documents");
+    EXPECT_FALSE(dashboard.chooseHomeFolder());
+    EXPECT_EQ(fake.panels.back().prompt, "Select Home Folder");
+
+    fake.chosenFolders = {home.url()};
+    EXPECT_TRUE(dashboard.chooseHomeFolder());
+    settle();
+    EXPECT_EQ(dashboard.contentPage(), "cleanup");
+    EXPECT_FALSE(dashboard.showsAccessCard());
+    EXPECT_EQ(dashboard.accessButtonTitle(), "Change Access");
+    EXPECT_EQ(dashboard.scanButtonToolTip(), "Start New Scan");
+}
+
+TEST_F(DashboardTest, TheDirectBuildStartsInTheDirectModeOnceAndBeforeAnyScan) {
+    auto& dashboard = presenter();
+    EXPECT_EQ(dashboard.cleanupScanMode(), CleanupScanMode::direct);
+    EXPECT_EQ(defaults->string("korvane.didApplyDirectDistributionDefaultScanMode"), "true");
+
+    dashboard.setScanMode("aggressive");
+    DashboardPresenter again(dependencies, theme, copy, directBuild, fake.desktop());
+    EXPECT_EQ(again.cleanupScanMode(), CleanupScanMode::aggressive);
+}
+
+TEST_F(DashboardTest, StoredModesAreKeptOrMadeValidForTheBuild) {
+    defaults->set("korvane.macScanMode", "aggressive");
+    EXPECT_EQ(presenter().cleanupScanMode(), CleanupScanMode::aggressive);
+    EXPECT_FALSE(defaults->string("korvane.didApplyDirectDistributionDefaultScanMode"));
+
+    presenter_.reset();
+    defaults->set("korvane.macScanMode", "direct");
+    EXPECT_EQ(presenter(storeBuild).cleanupScanMode(), CleanupScanMode::standard);
+}
+
+TEST_F(DashboardTest, TheConfirmationFreezesTheSelectionAndMovesExactlyIt) {
+    onboarded();
+    oldFiles({".cache/a", ".cache/b", ".cache/c"});
+    auto& dashboard = presenter();
+    scan();
+    ASSERT_EQ(model().report().candidates.size(), 3U);
+    model().selection().clearSelection();
+    dashboard.beginMoveSelectedToTrash();
+    EXPECT_FALSE(dashboard.isShowingCleanConfirmation());
+    model().selection().setCandidate(model().report().candidates[0], true);
+    model().selection().setCandidate(model().report().candidates[1], true);
+
+    dashboard.beginMoveSelectedToTrash();
+    ASSERT_TRUE(dashboard.isShowingCleanConfirmation());
+    const QString message = dashboard.moveToTrashConfirmationMessageText();
+    EXPECT_THAT(message.toStdString(), HasSubstr("This will move 2 selected items"));
+    EXPECT_THAT(message.toStdString(), HasSubstr("Preview: Confidence summary: 0 safe items, 0 review items, "
+                                                 "2 manual items. Cleanup moves items to Trash only."));
+    EXPECT_EQ(message.count(QStringLiteral("\n\n")), 1);
+
+    // What the dialog counted is what moves, whatever changes under it.
+    model().selection().selectAllCandidates();
+    EXPECT_EQ(dashboard.moveToTrashConfirmationMessageText(), message);
+    dashboard.confirmMoveSelectedToTrash();
+    EXPECT_FALSE(dashboard.pendingCleanSelection());
+    settle();
+    EXPECT_EQ(trashed().size(), 2U);
+    EXPECT_EQ(model().report().candidates.size(), 1U);
+    EXPECT_EQ(dashboard.contentPage(), "success");
+
+    dashboard.dismissCleanupSuccess();
+    EXPECT_EQ(dashboard.contentPage(), "cleanup");
+
+    // Undo brings them back.
+    dashboard.restoreLastCleanResult();
+    settle();
+    EXPECT_THAT(trashed(), IsEmpty());
+    EXPECT_EQ(model().report().candidates.size(), 3U);
+}
+
+TEST_F(DashboardTest, CancellingTheConfirmationMovesNothing) {
+    onboarded();
+    oldFiles({".cache/a"});
+    auto& dashboard = presenter();
+    scan();
+    model().selection().selectAllCandidates();
+    dashboard.beginMoveSelectedToTrash();
+    dashboard.cancelMoveSelectedToTrash();
+    EXPECT_FALSE(dashboard.isShowingCleanConfirmation());
+    EXPECT_FALSE(dashboard.pendingCleanPreview());
+
+    // A confirmation that comes after the cancel finds nothing to move.
+    dashboard.confirmMoveSelectedToTrash();
+    settle();
+    EXPECT_THAT(trashed(), IsEmpty());
+    EXPECT_EQ(model().phase(), Phase::ready);
+}
+
+TEST_F(DashboardTest, RevealingSelectsTheItemOrOpensItsFolderOrSaysWhy) {
+    auto& dashboard = presenter();
+    const FileURL item = home.file("Documents/a.txt");
+    dashboard.revealInFinder(item);
+    ASSERT_EQ(fake.selected.size(), 1U);
+    EXPECT_THAT(fake.selected[0], ElementsAre(item));
+    EXPECT_FALSE(dashboard.finderRevealNotice());
+
+    // Without a file manager that selects, its folder opens, never the item itself.
+    fake.fileManagerAnswers = false;
+    dashboard.revealInFinder(item);
+    EXPECT_THAT(fake.opened, ElementsAre(home.url("Documents")));
+    ASSERT_TRUE(dashboard.finderRevealNotice());
+
+    fake.opened.clear();
+    dashboard.revealInFinder(home.url("Documents/gone.txt"));
+    EXPECT_THAT(fake.opened, ElementsAre(home.url("Documents")));
+    ASSERT_TRUE(dashboard.finderRevealNotice());
+    EXPECT_EQ(dashboard.finderRevealNotice()->title, "Opened Parent Folder");
+    EXPECT_EQ(dashboard.finderRevealNotice()->message,
+              "The item no longer exists, so the parent folder was opened.\n~/Documents/gone.txt");
+
+    dashboard.revealInFinder(home.url("Gone/gone.txt"));
+    EXPECT_FALSE(dashboard.finderRevealNotice());
+    ASSERT_TRUE(dashboard.finderRevealAlert());
+    EXPECT_EQ(dashboard.finderRevealAlert()->title, "Could Not Open in File Manager");
+    EXPECT_THAT(dashboard.finderRevealAlert()->message.toStdString(), HasSubstr("~/Gone/gone.txt"));
+}
+
+TEST_F(DashboardTest, ARefusedFolderStaysInTheAlertAfterALaterSuccess) {
+    onboarded();
+    auto& dashboard = presenter();
+    fake.chosenFolders = {home.url("Missing"), home.folder("Projects"), home.url("AlsoMissing")};
+    dashboard.addCustomScanFolders();
+    ASSERT_EQ(fake.panels.size(), 1U);
+    EXPECT_TRUE(fake.panels[0].severalFolders);
+    EXPECT_EQ(fake.panels[0].prompt, "Add Folder");
+    EXPECT_EQ(dependencies.customFolderStore->folders().size(), 1U);
+    ASSERT_TRUE(dashboard.finderRevealAlert());
+    EXPECT_EQ(dashboard.finderRevealAlert()->message.count(u'\n'), 1);
+    // One scan, after all were tried.
+    EXPECT_EQ(model().phase(), Phase::scanning);
+    settle();
+
+    presenter_.reset();
+    fake.chosenFolders = {home.url("Missing")};
+    presenter().addCustomScanFolders();
+    EXPECT_TRUE(presenter().finderRevealAlert());
+    EXPECT_NE(model().phase(), Phase::scanning);
+}
+
+TEST_F(DashboardTest, ExportsTheScanOffTheInterfaceThreadAndReportsAFailure) {
+    onboarded();
+    oldFiles({".cache/a"});
+    auto& dashboard = presenter();
+    // Nothing to export before a scan: no panel.
+    dashboard.exportCleanupScanResult("csv", true);
+    EXPECT_THAT(fake.panels, IsEmpty());
+
+    scan();
+    fake.saveLocation = home.url("out.csv");
+    dashboard.exportCleanupScanResult("csv", true);
+    ASSERT_EQ(fake.panels.size(), 1U);
+    EXPECT_THAT(fake.panels[0].suggestedName.toStdString(), HasSubstr("-redacted"));
+    EXPECT_TRUE(fake.panels[0].suggestedName.endsWith(".csv"));
+    settle();
+    EXPECT_FALSE(readFile(home.url("out.csv"), 1 << 20).empty());
+    EXPECT_THAT(fake.selected.back(), ElementsAre(home.url("out.csv")));
+
+    fake.saveLocation = home.url("no/such/folder/out.json");
+    dashboard.exportCleanupScanResult("json", false);
+    settle();
+    ASSERT_TRUE(dashboard.finderRevealAlert());
+    EXPECT_EQ(dashboard.finderRevealAlert()->title, "Export Failed");
+    EXPECT_TRUE(
+        dashboard.finderRevealAlert()->message.startsWith("Korvane could not save the scan results: "));
+}
+
+TEST_F(DashboardTest, TheRailOffersOnlyPagesThatExist) {
+    onboarded();
+    auto& dashboard = presenter();
+    const QVariantList sections = dashboard.railSections();
+    ASSERT_EQ(sections.size(), 1);
+    EXPECT_EQ(sections[0].toMap()["id"].toString(), "cleanup");
+    // The coordinator starts on the home page, which opens the cleanup page for now.
+    EXPECT_EQ(dependencies.coordinator->selectedSection(), MacDashboardSection::dashboard);
+    EXPECT_EQ(dashboard.section(), "cleanup");
+    EXPECT_TRUE(dashboard.showsScanButton());
+    EXPECT_FALSE(dashboard.offers("settings"));
+    EXPECT_TRUE(dashboard.offers("cleanup"));
+}
+
+TEST_F(DashboardTest, AnUnsavableOnboardingFlagDoesNotHoldTheUserBack) {
+    home.folder(".config/Korvane");
+    auto& dashboard = presenter();
+    // The settings file cannot be written where a folder stands in its place.
+    std::filesystem::remove_all(home.url(".config/Korvane/Korvane.conf").path());
+    std::filesystem::create_directories(home.url(".config/Korvane/Korvane.conf/x").path());
+    dashboard.completeOnboarding();
+    EXPECT_TRUE(dashboard.onboardingCompleted());
+    EXPECT_FALSE(dashboard.settingsError().isEmpty());
+    EXPECT_NE(dashboard.contentPage(), "onboarding");
+}
+
+} // namespace
+} // namespace korvane::testing

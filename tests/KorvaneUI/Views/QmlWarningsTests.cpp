@@ -1,0 +1,258 @@
+#include "KorvaneUI/Design/SymbolImageProvider.h"
+#include "KorvaneUI/Views/Frame/DashboardFixture.h"
+#include "KorvaneUI/Views/Frame/SkippedItemsViews.h"
+
+#include <QApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Korvane_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_ViewsPlugin)
+
+std::unique_ptr<QCoreApplication> makeTestApplication(int& argc, char** argv) {
+    // Drawn without a GPU, as on a machine without one.
+    qputenv("QT_QUICK_BACKEND", "software");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+namespace korvane::testing {
+namespace {
+
+QStringList warnings;
+
+void collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings.append(message);
+}
+
+struct QmlTest : DashboardTest {
+    QmlTest() {
+        warnings.clear();
+        previous = qInstallMessageHandler(collect);
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
+    }
+    ~QmlTest() override {
+        // A window is put away as the program would: hidden first, so that its scene graph lets go.
+        for (auto& window : windows) {
+            window->hide();
+            window.release()->deleteLater();
+        }
+        windows.clear();
+        // What a Loader let go is deleted later: now, before the engine goes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        qInstallMessageHandler(previous);
+    }
+
+    QQuickWindow* show(const QByteArray& qml, const QVariantMap& properties = {}) {
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl(QStringLiteral("qrc:/test.qml")));
+        auto* window = qobject_cast<QQuickWindow*>(component.createWithInitialProperties(properties));
+        if (!window) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        windows.emplace_back(window);
+        window->show();
+        render(window);
+        return window;
+    }
+
+    // Painted items draw only when a frame is made.
+    static void render(QQuickWindow* window) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        bool drawn = false;
+        const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
+        window->update();
+        EXPECT_TRUE(eventually([&] { return drawn; }));
+        QObject::disconnect(connection);
+    }
+
+    void expectNoWarnings() { EXPECT_THAT(warnings, IsEmpty()) << warnings.join(u'\n').toStdString(); }
+
+    QtMessageHandler previous = nullptr;
+    QQmlEngine engine;
+    std::vector<std::unique_ptr<QQuickWindow>> windows;
+};
+
+// Each component with what it needs to draw its parts.
+constexpr const char* components[] = {
+    "BrandMark {}",
+    "CardSurface { width: 200; height: 80; selected: true }",
+    "DetailDisclosureCard { width: 300; title: 'Details'; symbol: 'info.circle'; detailsTitle: 'Show'; "
+    "expanded: true; body: Component { KText { text: '<b>x<img src=y>' } } }",
+    "FocusRing { target: null }",
+    "Glass { width: 200; height: 80; level: 1 }",
+    "IconButton { symbol: 'xmark'; accessibleName: 'Close'; selected: true }",
+    "KButton { text: 'Move Selected to Trash'; primary: true; symbol: 'trash' }",
+    "KButton { text: 'Cancel'; enabled: false }",
+    "KDialog { title: 'Title'; message: 'Message'; confirmTitle: 'Go'; cancelTitle: 'Cancel'; "
+    "Component.onCompleted: open() }",
+    "KProgressBar { width: 200; value: 0.42 }",
+    "KText { text: '<b>x<img src=y>' }",
+    "KToolTip { visible: true; text: 'Tip' }",
+    "KorvaneList { width: 200; height: 100; model: 3; delegate: KText { text: index } }",
+    "PanelCard { width: 300; title: 'Card'; symbol: 'sparkles'; KText { text: 'Body' } }",
+    "Pill { text: 'safe'; kind: 'safe' }",
+    "Symbol { name: 'sparkles' }",
+    "SymbolTile { symbol: 'checkmark.seal'; round: true; color: Theme.tileFill('accent') }",
+};
+
+TEST_F(QmlTest, EveryDesignComponentLoadsInBothSchemesWithoutAWarning) {
+    for (const bool dark : {false, true}) {
+        theme.setDark(dark);
+        for (const char* component : components) {
+            const QByteArray qml = QByteArray("import QtQuick\nimport QtQuick.Window\nimport Korvane.Design\n"
+                                              "Window { width: 500; height: 400\n") +
+                                   component + "\n}";
+            SCOPED_TRACE(component);
+            ASSERT_TRUE(show(qml));
+            expectNoWarnings();
+            warnings.clear();
+        }
+    }
+}
+
+TEST_F(QmlTest, TheKeyboardAloneReachesEveryControlAndStartsAScan) {
+    onboarded();
+    oldFiles({".cache/a"});
+    auto& dashboard = presenter();
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml")));
+    auto* window = qobject_cast<QQuickWindow*>(
+        component.createWithInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(&dashboard)}}));
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    windows.emplace_back(window);
+    window->show();
+    render(window);
+
+    // The rail, the toolbar's scan, then the page's own.
+    QStringList names;
+    for (int step = 0; step < 3; ++step) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        const QQuickItem* focused = window->activeFocusItem();
+        names.append(focused ? focused->property("text").toString() + focused->property("title").toString() : "");
+    }
+    EXPECT_EQ(names, QStringList({"Cleanup Review", "Start New Scan", "Scan now"}));
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_NE(model().phase(), CleanerViewModel::Phase::idle);
+    settle();
+    expectNoWarnings();
+}
+
+TEST_F(QmlTest, TheSkippedItemViewsLoadWithoutAWarning) {
+    const std::vector<SkippedItem> skipped{{.url = home.url("<b>x<img src=y>"), .reason = "reason"},
+                                           {.url = home.url(".cache/b"), .reason = "other reason"}};
+    const QVariantMap properties{
+        {QStringLiteral("detail"), skippedItemsDetail(skipped, 1, AppLanguage::english, home.url())},
+        {QStringLiteral("summary"), skippedItemsSafetySummary(skipped, AppLanguage::english)}};
+    for (const bool dark : {false, true}) {
+        theme.setDark(dark);
+        ASSERT_TRUE(
+            show("import QtQuick\nimport QtQuick.Window\nimport QtQuick.Layouts\nimport Korvane.Views\n"
+                 "Window { id: w; width: 500; height: 500; required property var detail; required property "
+                 "var summary\n"
+                 "ColumnLayout { width: 480\n"
+                 "SkippedItemsDetailList { detail: w.detail; Layout.fillWidth: true }\n"
+                 "SkippedItemsSafetySummaryView { summary: w.summary; Layout.fillWidth: true } } }",
+                 properties));
+    }
+    expectNoWarnings();
+}
+
+TEST_F(QmlTest, EveryViewFollowsTheSchemeTheTextScaleAndTheLanguage) {
+    QQuickWindow* window =
+        show("import QtQuick\nimport QtQuick.Window\nimport Korvane.Design\nimport Korvane.Views\n"
+             "Window { property color ground: Theme.palette.background\n"
+             "property int size: label.font.pixelSize\n"
+             "KText { id: label; size: 13; text: Copy.current.text('가', 'A') } }");
+    ASSERT_TRUE(window);
+    const auto* label = window->contentItem()->childItems().constFirst();
+    theme.setDark(false);
+    theme.setTextScale(KorvaneTextScale::standard);
+    copy.setLanguage(AppLanguage::english);
+    EXPECT_EQ(window->property("ground").value<QColor>(), Palette::light().background);
+    EXPECT_EQ(window->property("size").toInt(), 13);
+    EXPECT_EQ(label->property("text").toString(), "A");
+
+    theme.setDark(true);
+    theme.setTextScale(KorvaneTextScale::extraLarge);
+    copy.setLanguage(AppLanguage::korean);
+    EXPECT_EQ(window->property("ground").value<QColor>(), Palette::dark().background);
+    EXPECT_EQ(window->property("size").toInt(), 18);
+    EXPECT_EQ(label->property("text").toString(), "가");
+    expectNoWarnings();
+}
+
+TEST_F(QmlTest, TheDashboardLoadsOnEveryRouteInBothSchemesWithoutAWarning) {
+    oldFiles({".cache/a", ".cache/<b>x<img src=y>"});
+    auto& dashboard = presenter();
+    QQuickWindow* window = nullptr;
+    const auto check = [&](const char* expectedPage) {
+        EXPECT_EQ(dashboard.contentPage(), expectedPage);
+        for (const bool dark : {false, true}) {
+            dashboard.setAppearanceMode(dark ? "dark" : "light");
+            render(window);
+        }
+        expectNoWarnings();
+        warnings.clear();
+    };
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml")));
+    window = qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+        {{QStringLiteral("presenter"), QVariant::fromValue(&dashboard)}}));
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    windows.emplace_back(window);
+    window->show();
+    check("onboarding");
+
+    dashboard.completeOnboarding();
+    check("cleanup");
+    settle();
+    check("cleanup");
+
+    model().selection().selectAllCandidates();
+    dashboard.beginMoveSelectedToTrash();
+    check("cleanup");
+    dashboard.cancelMoveSelectedToTrash();
+    dashboard.revealInFinder(home.url("Gone/<b>x<img src=y>"));
+    check("cleanup");
+    dashboard.dismissAlert();
+
+    // Cancel is the default: Return on the opened dialog moves nothing, and so does Escape.
+    model().selection().selectAllCandidates();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        QQuickItem* focused = window->activeFocusItem();
+        dashboard.beginMoveSelectedToTrash();
+        render(window);
+        QTest::keyClick(window, key);
+        // The keyboard is back where it was.
+        EXPECT_EQ(window->activeFocusItem(), focused);
+        EXPECT_FALSE(dashboard.isShowingCleanConfirmation());
+        EXPECT_FALSE(dashboard.pendingCleanSelection());
+        EXPECT_EQ(model().phase(), CleanerViewModel::Phase::ready);
+    }
+    // Only a deliberate move to the other button confirms.
+    dashboard.beginMoveSelectedToTrash();
+    render(window);
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_FALSE(dashboard.isShowingCleanConfirmation());
+    settle();
+    EXPECT_EQ(trashed().size(), 2U);
+    check("success");
+    dashboard.dismissCleanupSuccess();
+    check("noCandidates");
+
+    dashboard.setLanguage("ko");
+    check("noCandidates");
+}
+
+} // namespace
+} // namespace korvane::testing
