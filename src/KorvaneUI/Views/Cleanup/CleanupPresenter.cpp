@@ -148,7 +148,7 @@ void CleanupPresenter::refreshHeader() {
 
         header.hasVisible = !visible.empty();
         header.subtitle = copy.dotJoined(
-            copy.visibleItemSummary(std::ssize(idsOf(visible)), std::ssize(model.report().candidates)),
+            copy.visibleItemSummary(parts_->candidates.candidateCount(), std::ssize(model.report().candidates)),
             copy.byteSizeText(totalBytes));
         header.ignoredCount = static_cast<int>(model.ignoredCandidateCount());
         header.ignoredBadge = copy.hiddenItemCount(model.ignoredCandidateCount());
