@@ -1,6 +1,7 @@
 import QtQuick
 import Korvane.Design
 import Korvane.Views
+import QtQuick.Templates as T
 
 // The rows of the candidate list. Only those near the viewport exist.
 KorvaneList {
@@ -16,6 +17,7 @@ KorvaneList {
     rightMargin: 14
     reuseItems: false
     cacheBuffer: 400
+    T.ScrollBar.vertical: KScrollBar { visible: size < 1 }
     Accessible.role: Accessible.List
     Accessible.name: Copy.current.cleanupCandidatesTitle()
 

@@ -174,6 +174,7 @@ Item {
             color: Theme.palette.cautionSoft
             Accessible.role: Accessible.Grouping
             Accessible.name: panel.cleanup.hiddenSelectionNote
+            Accessible.ignored: !visible
 
             RowLayout {
                 id: banner
@@ -224,11 +225,13 @@ Item {
             Layout.fillHeight: true
         }
 
-        Item {
-            visible: !panel.cleanup.hasVisibleCandidates
+        Loader {
+            active: !panel.cleanup.hasVisibleCandidates
+            visible: active
             Layout.fillWidth: true
             Layout.fillHeight: true
-            EmptyStateCard {
+            sourceComponent: Item {
+              EmptyStateCard {
                 anchors.centerIn: parent
                 width: parent.width - 32
                 title: Copy.current.noMatchingCandidatesTitle()
@@ -237,6 +240,7 @@ Item {
                 role: "neutral"
                 actionTitle: Copy.current.resetFiltersTitle()
                 onAction: panel.cleanup.resetCandidateFilters()
+              }
             }
         }
     }

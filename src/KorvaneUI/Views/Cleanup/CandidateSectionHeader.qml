@@ -34,6 +34,7 @@ Item {
             opacity: enabled ? 1 : 0.45
             onClicked: header.toggled()
             Accessible.role: Accessible.Button
+            Accessible.ignored: !visible
             Accessible.name: header.toggleName
             Accessible.description: header.stateName
             Accessible.onPressAction: toggle.clicked()

@@ -25,6 +25,7 @@ Rectangle {
     border.width: outline.a > 0 ? 1 : 0
     border.color: outline
     Accessible.role: Accessible.StaticText
+    Accessible.ignored: !visible
     Accessible.name: text
 
     RowLayout {

@@ -30,7 +30,7 @@ Item {
             contentWidth: width
             contentHeight: content.implicitHeight + 40
             boundsBehavior: Flickable.StopAtBounds
-            T.ScrollBar.vertical: KScrollBar {}
+            T.ScrollBar.vertical: KScrollBar { visible: size < 1 }
 
             ColumnLayout {
                 id: content

@@ -8,14 +8,14 @@ import Korvane.Views
 Item {
     id: page
 
-    required property DashboardPresenter presenter
+    required property DashboardPresenter dashboard
     /// Shown above the split while the latest scan skipped items for lack of access; given the count.
     property Component accessSkipWarning: null
     readonly property CleanupPresenter cleanup: cleanupPresenter
 
     CleanupPresenter {
         id: cleanupPresenter
-        dashboard: page.presenter
+        dashboard: page.dashboard
     }
 
     Loader {

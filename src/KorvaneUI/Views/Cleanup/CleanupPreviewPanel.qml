@@ -146,6 +146,7 @@ Item {
                 Layout.fillWidth: true
                 Accessible.role: Accessible.StaticText
                 Accessible.name: preview.detail.confidenceSummary
+                Accessible.ignored: !visible
                 Repeater {
                     model: preview.detail.confidenceChips
                     delegate: CapsuleLabel {

@@ -20,5 +20,6 @@ TextEdit {
     font.pixelSize: Theme.fontSize(size)
     font.weight: weight
     Accessible.role: Accessible.StaticText
+    Accessible.ignored: !visible
     Accessible.name: text
 }

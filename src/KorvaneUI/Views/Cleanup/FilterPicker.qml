@@ -35,6 +35,7 @@ RowLayout {
         opacity: enabled ? 1 : 0.5
         hoverEnabled: true
         Accessible.role: Accessible.ComboBox
+        Accessible.ignored: !visible
         Accessible.name: picker.title
         Accessible.description: box.displayText
         Accessible.onPressAction: box.popup.open()

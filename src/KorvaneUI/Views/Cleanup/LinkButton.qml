@@ -12,6 +12,7 @@ T.AbstractButton {
     hoverEnabled: true
     opacity: enabled ? (down ? 0.7 : 1) : 0.45
     Accessible.role: Accessible.Button
+    Accessible.ignored: !visible
     Accessible.name: text
     Accessible.onPressAction: link.clicked()
     Keys.onSpacePressed: link.clicked()

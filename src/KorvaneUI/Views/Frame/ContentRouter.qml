@@ -16,6 +16,6 @@ Item {
 
     Component {
         id: cleanupPage
-        CleanupPage { presenter: router.presenter }
+        CleanupPage { dashboard: router.presenter }
     }
 }
