@@ -43,9 +43,8 @@ PanelCard {
             KText {
                 text: modelData.reason
                 size: 11.5
-                mono: true
                 color: Theme.palette.ink3
-                wrapMode: Text.WrapAnywhere
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 elide: Text.ElideNone
                 Layout.fillWidth: true
                 Accessible.ignored: true
