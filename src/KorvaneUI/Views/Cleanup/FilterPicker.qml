@@ -68,12 +68,17 @@ RowLayout {
             id: option
             required property var modelData
             required property int index
+            readonly property var combo: box
             width: ListView.view ? ListView.view.width : implicitWidth
             implicitHeight: Math.max(30, optionText.implicitHeight + 12)
             highlighted: box.highlightedIndex === index
             hoverEnabled: true
             Accessible.role: Accessible.MenuItem
             Accessible.name: modelData.title
+            Accessible.onPressAction: {
+                option.combo.popup.close();
+                option.combo.activated(option.index);
+            }
             contentItem: KText {
                 id: optionText
                 leftPadding: 10
@@ -101,7 +106,7 @@ RowLayout {
                 implicitHeight: contentHeight
                 model: box.popup.visible ? box.delegateModel : null
                 currentIndex: box.highlightedIndex
-                T.ScrollBar.vertical: KScrollBar {}
+                T.ScrollBar.vertical: KScrollBar { visible: size < 1 }
             }
             background: Rectangle {
                 radius: 10
