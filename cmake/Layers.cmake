@@ -52,11 +52,12 @@ function(korvane_add_qml_layer folder uri)
         set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${path})
         list(APPEND relative_qml ${file})
     endforeach()
+    string(REPLACE "." "/" module_path ${uri})
     qt_add_qml_module(${name}
         URI ${uri}
         VERSION 1.0
         RESOURCE_PREFIX /qt/qml
         QML_FILES ${relative_qml}
-        OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/qml/${name}"
+        OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/qml/${module_path}"
 )
 endfunction()

@@ -1,9 +1,18 @@
 #include "CleanerCore/Audit/CleanupAuditStore.h"
+#include "Desktop/SingleInstance.h"
+#include "Desktop/SystemColorScheme.h"
+#include "Desktop/TerminationSignals.h"
 #include "Desktop/UserDefaults.h"
 #include "Host/HomeLayout.h"
+#include "KorvaneUI/Shell/ApplicationTermination.h"
+#include "KorvaneUI/Shell/KorvaneLaunchScanProbe.h"
 #include "KorvaneUI/Shell/KorvaneMacApplicationDelegate.h"
+#include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QSessionManager>
+#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -12,25 +21,105 @@
 Q_IMPORT_QML_PLUGIN(Korvane_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_ViewsPlugin)
 
+namespace korvane {
+namespace {
+
+std::vector<AppCacheRunningApplicationIdentity> noRunningApplications() {
+    return {};
+}
+
+/// While the platform starts: a display that cannot be reached is said in one line, not in Qt's many.
+void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fputs("Korvane cannot reach the graphical desktop; check DISPLAY or WAYLAND_DISPLAY.\n", stderr);
+        std::_Exit(1);
+    }
+    if (context.category && std::string_view(context.category).starts_with("qt.qpa."))
+        return;
+    std::fputs((qFormatLogMessage(type, context, message) + QLatin1Char('\n')).toLocal8Bit().constData(),
+               stderr);
+}
+
+/// A later launch that only probes: no window, settings in memory, and an audit log of its own that goes
+/// with it, so that the running program's files are left alone.
+int runProbeAlone(const KorvaneLaunchScanProbe::Configuration& configuration) {
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return 1;
+    const auto dependencies = MacCleanerDashboardDependencies::live(
+        std::make_shared<UserDefaults>(), KorvaneRuntimeDependencies::defaultFileManagerProvider,
+        noRunningApplications,
+        CleanupAuditStore(FileURL(scratch.path().toStdString()).appending("audit.json")));
+    CleanerViewModel& cleaner = *dependencies.cleanerViewModel;
+    QObject context;
+    KorvaneLaunchScanProbe::run(cleaner, configuration, &context, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
+    ApplicationTermination::waitUntilSettled(cleaner);
+    return 0;
+}
+
+int runApplication(SingleInstance& instance) {
+    const HomeLayout& layout = HomeLayout::current();
+    TerminationSignals terminationSignals;
+    const auto dependencies = MacCleanerDashboardDependencies::live(
+        std::make_shared<UserDefaults>(UserDefaults::defaultFileURL(layout)),
+        KorvaneRuntimeDependencies::defaultFileManagerProvider, noRunningApplications,
+        CleanupAuditStore(CleanupAuditStore::defaultFileURL(layout)));
+    KorvaneMacApplicationDelegate delegate(dependencies);
+    ApplicationTermination& termination = delegate.termination();
+
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &termination,
+                     &ApplicationTermination::requestQuit);
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &termination,
+                     [&termination](QSessionManager&) { termination.requestQuit(); });
+    QObject::connect(&instance, &SingleInstance::activationRequested, &delegate,
+                     &KorvaneMacApplicationDelegate::applicationShouldHandleReopen);
+
+    SystemColorScheme colorScheme;
+    delegate.setSystemDark(colorScheme.isDark());
+    QObject::connect(&colorScheme, &SystemColorScheme::darkChanged, &delegate,
+                     [&] { delegate.setSystemDark(colorScheme.isDark()); });
+
+    delegate.applicationDidFinishLaunching();
+    const int status = QCoreApplication::exec();
+    // Whatever ended the loop, a run that moved files is recorded before the process goes.
+    ApplicationTermination::waitUntilSettled(*dependencies.cleanerViewModel);
+    return status;
+}
+
+} // namespace
+} // namespace korvane
+
 int main(int argc, char* argv[]) {
     using namespace korvane;
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fputs("Korvane needs a graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set.\n", stderr);
+        std::fputs("Korvane needs a graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set.\n",
+                   stderr);
         return 1;
     }
+    const QtMessageHandler standardMessages = qInstallMessageHandler(korvane::startupMessages);
     QApplication application(argc, argv);
+    qInstallMessageHandler(standardMessages);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setOrganizationName(QStringLiteral("Korvane"));
     QApplication::setDesktopFileName(QStringLiteral("korvane"));
+    // The installed theme's icon when there is one, else the one built in.
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("korvane"), QIcon(QStringLiteral(":/icons/korvane.svg"))));
+    // The program decides when it ends: a closed window first lets a running cleanup be recorded.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    const HomeLayout& layout = HomeLayout::current();
-    auto defaults = std::make_shared<UserDefaults>(UserDefaults::defaultFileURL(layout));
-    auto dependencies = MacCleanerDashboardDependencies::live(
-        defaults, KorvaneRuntimeDependencies::defaultFileManagerProvider, [] {
-            return std::vector<AppCacheRunningApplicationIdentity>();
-        },
-        CleanupAuditStore(CleanupAuditStore::defaultFileURL(layout)));
-    KorvaneMacApplicationDelegate delegate(std::move(dependencies));
-    delegate.applicationDidFinishLaunching();
-    return QApplication::exec();
+    // The lock comes before any store is loaded, so that two processes never share the settings or the log.
+    SingleInstance instance(HomeLayout::current().applicationDataFolder());
+    if (instance.becomePrimary())
+        return runApplication(instance);
+
+    const auto fileManager = KorvaneRuntimeDependencies::defaultFileManagerProvider();
+    if (const auto probe =
+            KorvaneLaunchScanProbe::configuration(KorvaneLaunchScanProbe::processEnvironment(), *fileManager))
+        return runProbeAlone(*probe);
+    if (instance.askPrimaryToActivate())
+        return 0;
+    std::fputs("Korvane is already running, but did not answer.\n", stderr);
+    return 1;
 }

@@ -166,11 +166,9 @@ public:
     Q_INVOKABLE QString selectAllInSection(const QString& title, bool isSelected) const;
     Q_INVOKABLE QString sectionSelectionStateTitle(bool isPartial, bool isAllSelected) const;
     Q_INVOKABLE QString moreSkippedItems(qint64 count) const;
-    Q_INVOKABLE QString skippedForAccessNotice(qint64 count) const;
     Q_INVOKABLE QString permissionGuidance(qint64 permissionSkippedCount, bool hasCustomFolders) const;
     Q_INVOKABLE QString accessGuidanceTitle(qint64 permissionSkippedCount, bool hasCustomFolders) const;
     Q_INVOKABLE QString accessGuidanceBody(qint64 permissionSkippedCount, bool hasCustomFolders) const;
-    Q_INVOKABLE QString restorableItemsSummary(qint64 restorable, qint64 total) const;
     Q_INVOKABLE QString cleanupItemCount(qint64 count) const;
     Q_INVOKABLE QString trashPlanNote(qint64 count, const QString& sizeText) const;
     Q_INVOKABLE QString reviewSummaryLine(qint64 count, const QString& sizeText) const;
@@ -329,6 +327,23 @@ public:
     // Which duplicate to keep.
     QString keeperReasonLabel(DuplicateKeeperRecommendationReason reason) const;
     QString keeperRecommendation(const DuplicateKeeperRecommendation& recommendation) const;
+
+    // The first run, the access card, the home-folder gate and the access warning strip.
+    Q_INVOKABLE QString scanFirstDirectNote() const;
+    Q_INVOKABLE QString fullDiskAccessFootnote() const;
+    Q_INVOKABLE QString fullDiskAccessGuidanceTitle() const;
+    Q_INVOKABLE QString fullDiskAccessGuidanceBody() const;
+    Q_INVOKABLE QString openFullDiskAccessTitle() const;
+    Q_INVOKABLE QString homeFolderGateTitle() const;
+    Q_INVOKABLE QString homeFolderGateBody() const;
+    Q_INVOKABLE QString skippedForAccessNotice(qint64 count) const;
+
+    // The cleanup success view and a restore that went wrong in it.
+    Q_INVOKABLE QString undoTitle() const;
+    Q_INVOKABLE QString openTrashTitle() const;
+    Q_INVOKABLE QString restorableItemsSummary(qint64 restorable, qint64 total) const;
+    Q_INVOKABLE QString restoreFailedTitle() const;
+    Q_INVOKABLE QString restoreFailureReasonLabel() const;
 
     // The iOS guide and the list of the app's own caches.
     Q_INVOKABLE QString iOSAllowedTitle() const;

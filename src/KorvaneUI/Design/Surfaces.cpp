@@ -49,19 +49,20 @@ GlassRecipe glassRecipe(bool dark, int level) {
 void blurAlpha(QImage& image, int radius) {
     if (radius < 1) return;
     const int width = image.width(), height = image.height();
+    const qsizetype stride = image.bytesPerLine();
+    uchar* const bits = image.bits();
     std::vector<int> line(static_cast<std::size_t>(std::max(width, height)));
+    const int window = 2 * radius + 1;
     auto pass = [&](bool horizontal) {
         const int outer = horizontal ? height : width, inner = horizontal ? width : height;
+        const qsizetype step = horizontal ? 1 : stride;
         for (int o = 0; o < outer; ++o) {
-            auto at = [&](int i) -> uchar& {
-                return horizontal ? image.scanLine(o)[i] : image.scanLine(i)[o];
-            };
-            for (int i = 0; i < inner; ++i) line[static_cast<std::size_t>(i)] = at(i);
+            uchar* const start = horizontal ? bits + o * stride : bits + o;
+            for (int i = 0; i < inner; ++i) line[static_cast<std::size_t>(i)] = start[i * step];
             int sum = 0;
-            const int window = 2 * radius + 1;
             for (int i = -radius; i <= radius; ++i) sum += line[static_cast<std::size_t>(std::clamp(i, 0, inner - 1))];
             for (int i = 0; i < inner; ++i) {
-                at(i) = static_cast<uchar>(sum / window);
+                start[i * step] = static_cast<uchar>(sum / window);
                 sum += line[static_cast<std::size_t>(std::min(i + radius + 1, inner - 1))];
                 sum -= line[static_cast<std::size_t>(std::max(i - radius, 0))];
             }

@@ -1,50 +1,150 @@
 #include "KorvaneUI/Shell/KorvaneMacApplicationDelegate.h"
 
+#include "Desktop/AccessibilityAnnouncer.h"
+#include "KorvaneUI/Copy/KorvaneDownloadAttribution.h"
+#include "KorvaneUI/Copy/KorvaneLaunchLanguageHint.h"
 #include "KorvaneUI/Design/KorvaneTheme.h"
 #include "KorvaneUI/Design/SymbolImageProvider.h"
+#include "KorvaneUI/Shell/ApplicationTermination.h"
+#include "KorvaneUI/Shell/DashboardLifecycle.h"
+#include "KorvaneUI/Shell/KorvaneLaunchScanProbe.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
 #include "KorvaneUI/Views/Frame/CopyContext.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQmlApplicationEngine>
-#include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 
 namespace korvane {
 
 KorvaneMacApplicationDelegate::KorvaneMacApplicationDelegate(MacCleanerDashboardDependencies dependencies,
+                                                             MacDistributionRuntime distribution,
                                                              QObject* parent)
     : QObject(parent), dependencies_(std::move(dependencies)), theme_(std::make_unique<KorvaneTheme>(false)),
       copy_(std::make_unique<CopyContext>(AppLanguage::english)),
-      presenter_(std::make_unique<DashboardPresenter>(dependencies_, *theme_, *copy_)) {}
+      presenter_(
+          std::make_unique<DashboardPresenter>(dependencies_, *theme_, *copy_, std::move(distribution))),
+      announcer_(std::make_unique<AccessibilityAnnouncer>()),
+      lifecycle_(std::make_unique<DashboardLifecycle>(*presenter_, *announcer_)),
+      termination_(std::make_unique<ApplicationTermination>(*dependencies_.cleanerViewModel,
+                                                            [] { QCoreApplication::quit(); })) {
+    // Nothing can be started once the user has asked to leave; the program ends when the run is recorded.
+    connect(termination_.get(), &ApplicationTermination::quitRequested, this, [this] {
+        if (window_)
+            window_->hide();
+    });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            lifecycle_->applicationBecameActive();
+    });
+}
 
 KorvaneMacApplicationDelegate::~KorvaneMacApplicationDelegate() {
+    // A window that is being destroyed is no longer a QQuickWindow, so it is let go of first.
+    if (window_) {
+        window_->removeEventFilter(this);
+        disconnect(window_, nullptr, this, nullptr);
+    }
     // The window's bindings read the presenter, so the window goes first.
     engine_.reset();
 }
 
 void KorvaneMacApplicationDelegate::applicationDidFinishLaunching() {
-    presenter_->normalizeScanModeIfNeeded();
-    QTimer::singleShot(0, this, [this] { showDashboardWindow(KorvaneDashboardLaunchDestination::dashboard); });
+    seedLanguageFromDownloadHint();
+    lifecycle_->prepareLaunch();
+    QTimer::singleShot(0, this,
+                       [this] { showDashboardWindow(KorvaneDashboardLaunchDestination::dashboard); });
+    runLaunchScanProbeIfRequested();
+}
+
+void KorvaneMacApplicationDelegate::seedLanguageFromDownloadHint() {
+    const FileURL executable(QCoreApplication::applicationFilePath().toStdString());
+    // This build names no language of its own, so without a hint the desktop's languages decide.
+    if (KorvaneLaunchLanguageHint::seedIfNeeded(*dependencies_.defaults, "",
+                                                KorvaneDownloadAttribution::downloadURLs(executable)))
+        presenter_->reloadSettings();
+}
+
+void KorvaneMacApplicationDelegate::applicationShouldHandleReopen() {
+    if (termination_->isQuitting())
+        return;
+    showDashboardWindow(KorvaneDashboardLaunchDestination::dashboard);
 }
 
 void KorvaneMacApplicationDelegate::showDashboardWindow(KorvaneDashboardLaunchDestination destination) {
+    // The section is set before the window exists, so that a new window opens on it.
     dependencies_.coordinator->open(destination);
-    if (!window_) {
-        engine_ = std::make_unique<QQmlApplicationEngine>();
-        // Where the modules of this program lie; later Qt versions look there by themselves.
-        engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine_->addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
-        engine_->setInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(presenter_.get())}});
-        engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml")));
-        if (engine_->rootObjects().isEmpty()) return;
-        window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
-    }
-    if (!window_) return;
+    if (!window_)
+        makeDashboardWindow();
+    if (!window_)
+        return;
+    if (window_->windowStates() & Qt::WindowMinimized)
+        window_->showNormal();
     window_->show();
-    window_->raise();
+    // A platform without a window stack has nothing to raise, and says so on every call.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        window_->raise();
     window_->requestActivate();
+}
+
+void KorvaneMacApplicationDelegate::makeDashboardWindow() {
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    // Where the modules of this program lie; later Qt versions look there by themselves.
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine_->addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
+    engine_->setInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(presenter_.get())}});
+    engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml")));
+    if (engine_->rootObjects().isEmpty())
+        return;
+    window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
+    if (!window_)
+        return;
+    window_->setObjectName(dashboardWindowID);
+    if (const QScreen* screen = window_->screen()) {
+        // Centred, but never with its title bar off a screen that is smaller than the window.
+        const QRect area = screen->availableGeometry();
+        window_->setPosition(std::max(area.left(), area.center().x() - window_->width() / 2),
+                             std::max(area.top(), area.center().y() - window_->height() / 2));
+    }
+    announcer_->setWindow(window_);
+    window_->installEventFilter(this);
+    connect(window_, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (visible)
+            lifecycle_->runAppearTask();
+    });
+}
+
+bool KorvaneMacApplicationDelegate::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window_)
+        return QObject::eventFilter(watched, event);
+    // Without a tray there is no other way back to the program, so closing the window quits.
+    if (event->type() == QEvent::Close)
+        termination_->requestQuit();
+    // Seen before any page, so that no control can keep the shortcut for itself.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Q && key->modifiers() == Qt::ControlModifier) {
+            termination_->requestQuit();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void KorvaneMacApplicationDelegate::runLaunchScanProbeIfRequested() {
+    const auto configuration = KorvaneLaunchScanProbe::configuration(
+        KorvaneLaunchScanProbe::processEnvironment(), *dependencies_.fileManager);
+    if (!configuration)
+        return;
+    KorvaneLaunchScanProbe::run(*dependencies_.cleanerViewModel, *configuration, this);
+}
+
+void KorvaneMacApplicationDelegate::setSystemDark(bool dark) {
+    presenter_->setSystemDark(dark);
 }
 
 } // namespace korvane

@@ -1,44 +1,65 @@
 #pragma once
 
+#include "KorvaneUI/State/Access/MacDistributionRuntime.h"
 #include "KorvaneUI/State/Dashboard/KorvaneDashboardLaunchRequest.h"
 #include "KorvaneUI/Views/Frame/MacCleanerDashboardDependencies.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QQuickWindow>
 
 #include <memory>
 
 class QQmlApplicationEngine;
-#include <QQuickWindow>
 
 namespace korvane {
 
+class AccessibilityAnnouncer;
+class ApplicationTermination;
 class CopyContext;
+class DashboardLifecycle;
 class DashboardPresenter;
 class KorvaneTheme;
 
-/// Owns the composed objects for the life of the process, and the one dashboard window.
+/// Owns the composed objects for the life of the process, the one dashboard window, and the way out.
 class KorvaneMacApplicationDelegate : public QObject {
     Q_OBJECT
 
 public:
-    explicit KorvaneMacApplicationDelegate(MacCleanerDashboardDependencies dependencies, QObject* parent = nullptr);
+    inline static const QString dashboardWindowID = QStringLiteral("korvane-dashboard");
+
+    explicit KorvaneMacApplicationDelegate(MacCleanerDashboardDependencies dependencies,
+                                           MacDistributionRuntime distribution = {},
+                                           QObject* parent = nullptr);
     ~KorvaneMacApplicationDelegate() override;
 
     const MacCleanerDashboardDependencies& dependencies() const { return dependencies_; }
     DashboardPresenter& presenter() const { return *presenter_; }
+    ApplicationTermination& termination() const { return *termination_; }
 
     /// Everything that follows a finished launch; the window comes one turn of the event loop later.
     void applicationDidFinishLaunching();
+    /// Another launch, or the desktop, asked for the program: the window comes to the front.
+    void applicationShouldHandleReopen();
     /// Finds or makes the window, raises it, and opens the destination's section.
     void showDashboardWindow(KorvaneDashboardLaunchDestination destination);
     QQuickWindow* dashboardWindow() const { return window_; }
+    void runLaunchScanProbeIfRequested();
+    /// Follows the desktop's light or dark choice.
+    void setSystemDark(bool dark);
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void seedLanguageFromDownloadHint();
+    void makeDashboardWindow();
+
     MacCleanerDashboardDependencies dependencies_;
     std::unique_ptr<KorvaneTheme> theme_;
     std::unique_ptr<CopyContext> copy_;
     std::unique_ptr<DashboardPresenter> presenter_;
+    std::unique_ptr<AccessibilityAnnouncer> announcer_;
+    std::unique_ptr<DashboardLifecycle> lifecycle_;
+    std::unique_ptr<ApplicationTermination> termination_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QPointer<QQuickWindow> window_;
 };

@@ -22,13 +22,6 @@ QString KorvaneCopy::moreSkippedItems(qint64 count) const {
     return filledText("외 {0}개 항목 더 있음", "{0} more skipped items", count);
 }
 
-QString KorvaneCopy::skippedForAccessNotice(qint64 count) const {
-    return filledText("접근 권한 때문에 {0}개 항목을 건너뛰었습니다. 아래 목록은 읽을 수 있었던 범위입니다.",
-                      "Skipped {0} items because of access permissions. The list below covers only what "
-                      "could be read.",
-                      count);
-}
-
 QString KorvaneCopy::permissionGuidance(qint64 permissionSkippedCount, bool hasCustomFolders) const {
     if (permissionSkippedCount > 0) {
         return filledText(
@@ -83,14 +76,6 @@ QString KorvaneCopy::accessGuidanceBody(qint64 permissionSkippedCount, bool hasC
                 "스캔하세요.",
                 "No recent access log is available. If results do not match expectations, review sample "
                 "paths and scan again after updating access.");
-}
-
-QString KorvaneCopy::restorableItemsSummary(qint64 restorable, qint64 total) const {
-    if (restorable >= total) {
-        return filledText("옮긴 {0}개를 모두 제자리로 되돌립니다.", "Restores all {0} moved items.", total);
-    }
-    return filledText("{0}개 중 {1}개만 되돌릴 수 있습니다. 나머지는 휴지통에 남습니다.",
-                      "Only {1} of {0} can be restored; the rest stay in the Trash.", total, restorable);
 }
 
 QString KorvaneCopy::cleanupItemCount(qint64 count) const {

@@ -8,14 +8,14 @@ import Korvane.Views
 Item {
     id: page
 
-    required property DashboardPresenter dashboard
+    required property DashboardPresenter presenter
     /// Shown above the split while the latest scan skipped items for lack of access; given the count.
     property Component accessSkipWarning: null
     readonly property CleanupPresenter cleanup: cleanupPresenter
 
     CleanupPresenter {
         id: cleanupPresenter
-        dashboard: page.dashboard
+        dashboard: page.presenter
     }
 
     Loader {

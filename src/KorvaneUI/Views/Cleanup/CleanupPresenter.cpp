@@ -8,6 +8,7 @@
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
 #include "KorvaneUI/Views/Frame/CleanConfirmation.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
+#include "KorvaneUI/Views/Outcome/CleanupSuccessPresenter.h"
 
 #include <cmath>
 
@@ -19,15 +20,6 @@ struct CleanupPresenter::Parts {
     CandidateListModel candidates;
     CleanupDetailPresenter detail;
 };
-
-QString abbreviatedPath(const FileURL& url, const FileURL& home) {
-    const std::string& path = url.path();
-    const std::string& root = home.path();
-    if (root != "/" && path.starts_with(root) && (path.size() == root.size() || path[root.size()] == '/')) {
-        return u'~' + QString::fromStdString(FileURL(path).text().substr(root.size()));
-    }
-    return QString::fromStdString(url.text());
-}
 
 int percentOf(double fraction) {
     if (!(fraction > 0))
@@ -147,9 +139,9 @@ void CleanupPresenter::refreshHeader() {
             totalBytes += std::max<std::int64_t>(candidate.sizeBytes, 0);
 
         header.hasVisible = !visible.empty();
-        header.subtitle = copy.dotJoined(
-            copy.visibleItemSummary(parts_->candidates.candidateCount(), std::ssize(model.report().candidates)),
-            copy.byteSizeText(totalBytes));
+        header.subtitle = copy.dotJoined(copy.visibleItemSummary(parts_->candidates.candidateCount(),
+                                                                 std::ssize(model.report().candidates)),
+                                         copy.byteSizeText(totalBytes));
         header.ignoredCount = static_cast<int>(model.ignoredCandidateCount());
         header.ignoredBadge = copy.hiddenItemCount(model.ignoredCandidateCount());
         header.hiddenSelected = static_cast<int>(selection.hiddenSelectedCount(sections));

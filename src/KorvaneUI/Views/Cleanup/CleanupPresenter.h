@@ -146,8 +146,6 @@ private:
     Header header_;
 };
 
-/// A path in the home folder begins with "~".
-QString abbreviatedPath(const FileURL& url, const FileURL& home);
 /// From 0 to 100, halves away from zero.
 int percentOf(double fraction);
 

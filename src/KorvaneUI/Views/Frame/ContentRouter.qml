@@ -16,6 +16,6 @@ Item {
 
     Component {
         id: cleanupPage
-        CleanupPage { dashboard: router.presenter }
+        CleanupPage { presenter: router.presenter }
     }
 }

@@ -152,6 +152,23 @@ void DashboardPresenter::normalizeScanModeIfNeeded() {
     if (resolvedMode != scanMode_ && store(scanModeKey, rawValue(resolvedMode))) reloadSettings();
 }
 
+QString DashboardPresenter::fullDiskAccessStatusText() const {
+    switch (fullDiskAccessStatus_) {
+    case MacFullDiskAccessStatus::unknown: return QStringLiteral("unknown");
+    case MacFullDiskAccessStatus::needsReview: return QStringLiteral("needsReview");
+    case MacFullDiskAccessStatus::probePassed: return QStringLiteral("probePassed");
+    }
+    Q_UNREACHABLE();
+}
+
+void DashboardPresenter::refreshFullDiskAccessStatus() {
+    const auto status = MacFullDiskAccessProbe::currentStatus(distribution_, *dependencies_.fileManager);
+    if (status == fullDiskAccessStatus_)
+        return;
+    fullDiskAccessStatus_ = status;
+    emit fullDiskAccessStatusChanged();
+}
+
 void DashboardPresenter::dismissSettingsError() {
     if (settingsError_.isEmpty()) return;
     settingsError_.clear();

@@ -4,6 +4,7 @@
 #include "KorvaneUI/Copy/AppLanguage.h"
 #include "KorvaneUI/Design/KorvaneTheme.h"
 #include "KorvaneUI/State/Access/MacDistributionRuntime.h"
+#include "KorvaneUI/State/Access/MacFullDiskAccessProbe.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardSection.h"
 #include "KorvaneUI/Views/Frame/MacCleanerDashboardDependencies.h"
 
@@ -35,6 +36,8 @@ class DashboardPresenter : public QObject {
     Q_PROPERTY(QString scanMode READ scanMode WRITE setScanMode NOTIFY scanModeChanged)
     /// Why a setting could not be saved, until dismissed.
     Q_PROPERTY(QString settingsError READ settingsError NOTIFY settingsErrorChanged)
+    /// "unknown", "needsReview" or "probePassed": whether the home folder could be listed when last probed.
+    Q_PROPERTY(QString fullDiskAccessStatus READ fullDiskAccessStatusText NOTIFY fullDiskAccessStatusChanged)
 
 public:
     DashboardPresenter(MacCleanerDashboardDependencies dependencies, KorvaneTheme& theme, CopyContext& copy,
@@ -71,6 +74,11 @@ public:
     /// The stored mode, made valid for this build.
     void normalizeScanModeIfNeeded();
 
+    MacFullDiskAccessStatus fullDiskAccessStatus() const { return fullDiskAccessStatus_; }
+    QString fullDiskAccessStatusText() const;
+    /// Probes again; the direct build only, the others stay unknown.
+    void refreshFullDiskAccessStatus();
+
     QString settingsError() const { return settingsError_; }
     Q_INVOKABLE void dismissSettingsError();
 
@@ -85,6 +93,7 @@ signals:
     void appearanceChanged();
     void scanModeChanged();
     void settingsErrorChanged();
+    void fullDiskAccessStatusChanged();
 
 private:
     /// False, with the reason shown, when the settings could not be written.
@@ -102,6 +111,7 @@ private:
     CleanupScanMode scanMode_ = CleanupScanMode::standard;
     bool onboardingCompleted_ = false;
     bool systemDark_ = false;
+    MacFullDiskAccessStatus fullDiskAccessStatus_ = MacFullDiskAccessStatus::unknown;
     QString settingsError_;
 };
 

@@ -4,6 +4,7 @@
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/Views/Cleanup/CleanupPresenter.h"
 #include "KorvaneUI/Views/Frame/CopyContext.h"
+#include "KorvaneUI/Views/Outcome/CleanupSuccessPresenter.h"
 #include "Support/Qt/QtTesting.h"
 #include "Support/TemporaryHome.h"
 

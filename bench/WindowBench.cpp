@@ -1,0 +1,133 @@
+// The first frame of Korvane's window against that of an empty Qt Quick window, both drawn by the software
+// renderer, each in a process of its own on a fresh home.
+#include "Support/TemporaryHome.h"
+#include "bench/Support/Measure.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+using namespace korvane;
+using namespace korvane::bench;
+
+namespace {
+
+struct FirstFrame {
+    double seconds = 0;
+    double megabytes = 0;
+};
+
+double residentMegabytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+// Starts the program with the renderer's frame log on its standard error, and waits for the first frame.
+// The memory is read once the window has settled.
+FirstFrame firstFrame(const std::vector<std::string>& arguments) {
+    const testing::TemporaryHome home;
+    std::vector<std::string> variables = {"HOME=" + home.url().path(),
+                                          "QT_QUICK_BACKEND=software", "QSG_RENDER_LOOP=basic",
+                                          "QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true",
+                                          "XDG_RUNTIME_DIR=" + home.url("runtime").path()};
+    std::filesystem::create_directories(home.url("runtime").path());
+    std::filesystem::permissions(home.url("runtime").path(), std::filesystem::perms::owner_all);
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string text = *variable;
+        if (text.rfind("PATH=", 0) == 0 || text.rfind("LANG=", 0) == 0 || text.rfind("DISPLAY=", 0) == 0)
+            variables.push_back(text);
+    }
+    // On a display when there is one, as people see it; else off screen.
+    if (!std::getenv("DISPLAY")) variables.push_back("QT_QPA_PLATFORM=offscreen");
+    std::vector<char*> argv, envp;
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    for (const auto& variable : variables) envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
+
+    int pipe[2];
+    if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+        throw std::runtime_error("cannot start " + arguments[0]);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe[1]);
+
+    FirstFrame result;
+    FILE* log = fdopen(pipe[0], "r");
+    char line[4096];
+    while (std::fgets(line, sizeof line, log))
+        if (std::string_view(line).find("Frame rendered") != std::string_view::npos) {
+            result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            break;
+        }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    result.megabytes = residentMegabytes(pid);
+    ::kill(pid, SIGTERM);
+    std::fclose(log);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (result.seconds == 0) throw std::runtime_error(arguments[0] + " drew no frame");
+    return result;
+}
+
+// The least that a Qt Quick application shows: a window of the same size, made by the QML engine.
+int emptyWindow(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick\nWindow { width: 1240; height: 820; visible: true }");
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--empty-window") return emptyWindow(argc, argv);
+
+    const std::string self = std::filesystem::canonical("/proc/self/exe").string();
+    const std::string korvane = (std::filesystem::path(self).parent_path() / "korvane").string();
+    std::vector<FirstFrame> empty, full;
+    const auto values = medians(5, {[&] {
+                                        empty.push_back(firstFrame({self, "--empty-window"}));
+                                        return empty.back().seconds;
+                                    },
+                                    [&] {
+                                        full.push_back(firstFrame({korvane}));
+                                        return full.back().seconds;
+                                    }});
+    const auto medianMegabytes = [](std::vector<FirstFrame> runs) {
+        std::sort(runs.begin(), runs.end(), [](auto& a, auto& b) { return a.megabytes < b.megabytes; });
+        return runs[runs.size() / 2].megabytes;
+    };
+
+    Scorecard card;
+    Scorecard::note("first frame of an empty Qt Quick window", values[0]);
+    Scorecard::note("first frame of Korvane's window", values[1]);
+    card.atMost("Korvane / empty window, first frame", values[1] / values[0], 2.0);
+    card.atMost("empty window's memory, MB", medianMegabytes(empty), 1e9);
+    card.atMost("Korvane's memory, MB", medianMegabytes(full), 90);
+    return card.exitCode();
+}

@@ -1,0 +1,103 @@
+#include "Desktop/SingleInstance.h"
+
+#include "Host/FileError.h"
+#include "Host/Files.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalSocket>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace korvane {
+namespace {
+
+constexpr QByteArrayView activateMessage = "activate\n";
+
+QString runtimeFolder() {
+    // The runtime folder belongs to the user alone; the temporary one is shared, so the name says whose.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(QString::fromLocal8Bit(runtime)))
+        return QString::fromLocal8Bit(runtime);
+    return QDir::tempPath();
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const FileURL& dataFolder, QObject* parent) : QObject(parent) {
+    const QByteArray folder = QByteArray::fromStdString(dataFolder.path());
+    lockPath_ = QString::fromLocal8Bit(folder + "/instance.lock");
+    // A socket path is short; the folder's digest names it, so that each data folder has its own.
+    const QByteArray digest = QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(24);
+    serverName_ =
+        runtimeFolder() +
+        QStringLiteral("/korvane-%1-%2.socket").arg(QString::number(getuid()), QString::fromLatin1(digest));
+    try {
+        createDirectories(dataFolder, FileAccess::ownerOnly);
+    } catch (const FileError&) {
+        // The lock then fails, and this process behaves as the only one rather than not starting.
+    }
+}
+
+SingleInstance::~SingleInstance() {
+    if (server_)
+        server_->close();
+}
+
+bool SingleInstance::becomePrimary() {
+    lock_ = std::make_unique<QLockFile>(lockPath_);
+    // A lock whose owner is gone is taken over; a live owner is never timed out.
+    lock_->setStaleLockTime(0);
+    if (!lock_->tryLock(0)) {
+        if (lock_->error() != QLockFile::LockFailedError) {
+            // Nowhere to keep a lock (a full or read-only disk): run alone rather than not at all.
+            lock_.reset();
+            return true;
+        }
+        lock_.reset();
+        return false;
+    }
+    // Whatever socket is left there came from a process that no longer holds the lock.
+    QLocalServer::removeServer(serverName_);
+    server_ = std::make_unique<QLocalServer>();
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_.get(), &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
+    server_->listen(serverName_);
+    return true;
+}
+
+void SingleInstance::acceptConnections() {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            while (socket->canReadLine()) {
+                if (socket->readLine() == activateMessage.toByteArray())
+                    emit activationRequested();
+            }
+            // A peer that sends more than one short line is not a launch of this program.
+            if (socket->bytesAvailable() > 256)
+                socket->abort();
+        });
+    }
+}
+
+bool SingleInstance::askPrimaryToActivate(int timeoutMilliseconds) {
+    const QDeadlineTimer deadline(timeoutMilliseconds);
+    // The first process may hold the lock a moment before it listens.
+    while (!deadline.hasExpired()) {
+        QLocalSocket socket;
+        socket.connectToServer(serverName_);
+        if (socket.waitForConnected(int(std::max<qint64>(1, deadline.remainingTime())))) {
+            socket.write(activateMessage.data(), activateMessage.size());
+            const bool sent = socket.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime())));
+            socket.disconnectFromServer();
+            return sent;
+        }
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+} // namespace korvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Host/FileURL.h"
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+
+#include <memory>
+
+namespace korvane {
+
+/// One running program for each data folder. The first takes a lock of its own in that folder and
+/// listens; a later one asks it to show its window.
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    /// `dataFolder` is made if it is missing. Its lock is not the audit log's: the two are held apart.
+    explicit SingleInstance(const FileURL& dataFolder, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    /// True when this process is the first. Takes the lock and listens; call it before anything is loaded.
+    bool becomePrimary();
+    /// From a later process: asks the first to show itself. False when it could not be reached in time.
+    bool askPrimaryToActivate(int timeoutMilliseconds = 5000);
+
+    QString serverName() const { return serverName_; }
+
+signals:
+    /// Another launch asked for the window.
+    void activationRequested();
+
+private:
+    void acceptConnections();
+
+    QString lockPath_;
+    QString serverName_;
+    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<QLocalServer> server_;
+};
+
+} // namespace korvane

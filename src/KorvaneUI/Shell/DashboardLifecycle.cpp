@@ -1,0 +1,75 @@
+#include "KorvaneUI/Shell/DashboardLifecycle.h"
+
+#include "Desktop/AccessibilityAnnouncer.h"
+#include "Desktop/UserDefaults.h"
+#include "KorvaneUI/State/Dashboard/DashboardLifecycleRules.h"
+#include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
+#include "KorvaneUI/Views/Frame/DashboardPresenter.h"
+
+namespace korvane {
+
+DashboardLifecycle::DashboardLifecycle(DashboardPresenter& presenter, AccessibilityAnnouncer& announcer,
+                                       QObject* parent)
+    : QObject(parent), presenter_(presenter), cleaner_(*presenter.dependencies().cleanerViewModel),
+      announcer_(announcer), lastPhase_(cleaner_.phase()) {}
+
+void DashboardLifecycle::prepareLaunch() {
+    try {
+        if (DashboardLifecycleRules::applyDirectDistributionDefaultScanModeIfNeeded(
+                *presenter_.dependencies().defaults, presenter_.distribution()))
+            presenter_.reloadSettings();
+    } catch (const FileError&) {
+        // Unsaved, the standard mode stays for this launch, and the default is tried again at the next one.
+    }
+    presenter_.normalizeScanModeIfNeeded();
+}
+
+void DashboardLifecycle::runAppearTask() {
+    presenter_.refreshFullDiskAccessStatus();
+    prepareLaunch();
+    presenter_.dependencies().coordinator->applyPendingLaunchDestination();
+    followChanges();
+}
+
+void DashboardLifecycle::applicationBecameActive() {
+    if (following_)
+        presenter_.refreshFullDiskAccessStatus();
+}
+
+void DashboardLifecycle::followChanges() {
+    if (following_)
+        return;
+    following_ = true;
+    lastPhase_ = cleaner_.phase();
+    lastNotice_ = cleaner_.noticeMessage();
+    lastError_ = cleaner_.errorMessage();
+
+    // Another mode lists other places, so the list of the former one goes; the last results stay.
+    connect(&presenter_, &DashboardPresenter::scanModeChanged, this,
+            [this] { cleaner_.resetScanStateKeepingResults(); });
+    connect(&cleaner_, &CleanerViewModel::phaseChanged, this, [this] {
+        const auto from = std::exchange(lastPhase_, cleaner_.phase());
+        if (const auto text = DashboardLifecycleRules::cleanerPhaseAnnouncement(from, lastPhase_, cleaner_,
+                                                                                presenter_.appLanguage()))
+            announcer_.announce(*text);
+    });
+    connect(&cleaner_, &CleanerViewModel::noticeMessageChanged, this, [this] {
+        if (cleaner_.noticeMessage() == lastNotice_)
+            return;
+        lastNotice_ = cleaner_.noticeMessage();
+        announceStatusMessage(lastNotice_);
+    });
+    connect(&cleaner_, &CleanerViewModel::errorMessageChanged, this, [this] {
+        if (cleaner_.errorMessage() == lastError_)
+            return;
+        lastError_ = cleaner_.errorMessage();
+        announceStatusMessage(lastError_);
+    });
+}
+
+void DashboardLifecycle::announceStatusMessage(const std::optional<QString>& message) {
+    if (message)
+        announcer_.announce(*message);
+}
+
+} // namespace korvane

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "KorvaneUI/State/Access/MacAccessPolicy.h"
+#include "KorvaneUI/Views/Onboarding/OnboardingDesktop.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace korvane {
+
+class DashboardPresenter;
+
+/// Whether cleanup scans have the access they need, and the one thing to do until they have: the access
+/// card above every section, the home-folder gate and the warning strip of the cleanup section. The router
+/// asks it where they go.
+class AccessPresenter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by OnboardingPresenters")
+
+    Q_PROPERTY(bool directBuild READ directBuild CONSTANT)
+    Q_PROPERTY(bool showsSetupCard READ showsSetupCard NOTIFY changed)
+    Q_PROPERTY(bool canStartCleanupScan READ canStartCleanupScan NOTIFY changed)
+    /// In the cleanup section's idle state, in place of the ready-to-scan one.
+    Q_PROPERTY(bool showsHomeFolderGate READ showsHomeFolderGate NOTIFY changed)
+    /// Skipped items of the current report that a missing permission explains.
+    Q_PROPERTY(int permissionSkippedCount READ permissionSkippedCount NOTIFY changed)
+    /// Above the candidate review, while it lists something.
+    Q_PROPERTY(bool showsSkipWarning READ showsSkipWarning NOTIFY changed)
+
+    Q_PROPERTY(QString cardSymbol READ cardSymbol NOTIFY changed)
+    Q_PROPERTY(QString cardTitle READ cardTitle NOTIFY changed)
+    Q_PROPERTY(QString cardBody READ cardBody NOTIFY changed)
+    /// The home-folder store's last failure, as it worded it; empty when there is none.
+    Q_PROPERTY(QString cardError READ cardError NOTIFY changed)
+    Q_PROPERTY(bool hasCardButton READ hasCardButton NOTIFY changed)
+    Q_PROPERTY(QString cardButtonTitle READ cardButtonTitle NOTIFY changed)
+    Q_PROPERTY(QString skipNotice READ skipNotice NOTIFY changed)
+
+public:
+    AccessPresenter(DashboardPresenter& dashboard, OnboardingDesktop desktop, QObject* parent = nullptr);
+
+    MacAccessPolicy accessPolicy() const;
+    MacFullDiskAccessStatus fullDiskAccessStatus() const { return fullDiskAccessStatus_; }
+
+    bool directBuild() const;
+    bool hasHomeAccessBookmark() const;
+    bool showsSetupCard() const;
+    bool canStartCleanupScan() const { return accessPolicy().canStartScan(); }
+    bool showsHomeFolderGate() const;
+    int permissionSkippedCount() const { return permissionSkippedCount_; }
+    bool showsSkipWarning() const;
+
+    QString cardSymbol() const;
+    QString cardTitle() const;
+    QString cardBody() const;
+    QString cardError() const;
+    bool hasCardButton() const { return accessPolicy().showsAccessButton(); }
+    QString cardButtonTitle() const;
+    QString skipNotice() const;
+
+    /// The card's button, for the kind of access that it offers now.
+    Q_INVOKABLE void performPrimaryAccessAction();
+    /// The warning strip's "Scan Again". Nothing happens while no scan can start.
+    Q_INVOKABLE void scanAgain();
+
+    /// Asks for the home folder. True once it is granted, saved and scanning.
+    bool chooseHomeFolder();
+    /// Probes again, then shows the folder that the probe reads. Here the home stands in for the
+    /// system's privacy settings.
+    void openFullDiskAccessSettings();
+    void refreshFullDiskAccessStatus();
+    void startCleanupScan() const { desktop_.startCleanupScan(); }
+
+signals:
+    void changed();
+
+private:
+    void countPermissionSkips();
+
+    DashboardPresenter& dashboard_;
+    OnboardingDesktop desktop_;
+    MacFullDiskAccessStatus fullDiskAccessStatus_ = MacFullDiskAccessStatus::unknown;
+    int permissionSkippedCount_ = 0;
+};
+
+} // namespace korvane

@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Templates as T
+import Korvane.Design
+import Korvane.Views
+
+// A menu of the interface languages, each named in its own script.
+T.ComboBox {
+    id: control
+
+    property string accessibleName
+    property string accessibleHint
+
+    textRole: "name"
+    implicitWidth: 190
+    implicitHeight: Math.max(36, label.implicitHeight + 14)
+    leftPadding: 12
+    rightPadding: 34
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontSize(13)
+
+    Accessible.role: Accessible.ComboBox
+    Accessible.name: control.accessibleName
+    Accessible.description: control.accessibleHint
+    Accessible.onPressAction: control.popup.open()
+
+    contentItem: KText {
+        id: label
+        text: control.displayText
+        size: 13
+        weight: Font.Medium
+        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
+    }
+    indicator: Symbol {
+        x: control.width - width - 12
+        y: (control.height - height) / 2
+        name: "chevron.up.chevron.down"
+        size: 12
+        color: Theme.palette.ink3
+    }
+    background: Rectangle {
+        radius: 10
+        color: control.hovered ? Theme.palette.elevated2 : Theme.palette.elevated1
+        border.width: 1
+        border.color: Theme.palette.line
+        FocusRing { target: control; radius_: 10 }
+    }
+    delegate: T.ItemDelegate {
+        id: entry
+
+        required property int index
+        required property var modelData
+
+        width: ListView.view ? ListView.view.width : implicitWidth
+        implicitHeight: entryLabel.implicitHeight + 14
+        highlighted: control.highlightedIndex === index
+        hoverEnabled: true
+        Accessible.role: Accessible.ListItem
+        Accessible.name: entry.modelData.name
+        Accessible.onPressAction: entry.clicked()
+
+        contentItem: KText {
+            id: entryLabel
+            leftPadding: 10
+            text: entry.modelData.name
+            size: 13
+            weight: control.currentIndex === entry.index ? Font.DemiBold : Font.Normal
+            verticalAlignment: Text.AlignVCenter
+            color: entry.highlighted ? Theme.palette.accentForeground : Theme.palette.ink
+            Accessible.ignored: true
+        }
+        background: Rectangle {
+            radius: 7
+            color: entry.highlighted ? Theme.palette.accent : "transparent"
+        }
+    }
+    popup: T.Popup {
+        y: control.height + 4
+        width: control.width
+        implicitHeight: Math.min(list.contentHeight + topPadding + bottomPadding, 340)
+        padding: 6
+        contentItem: ListView {
+            id: list
+            clip: true
+            implicitHeight: contentHeight
+            model: control.popup.visible ? control.delegateModel : null
+            currentIndex: control.highlightedIndex
+            boundsBehavior: Flickable.StopAtBounds
+        }
+        background: Rectangle {
+            radius: 12
+            color: Theme.palette.elevated1
+            border.width: 1
+            border.color: Theme.palette.line
+        }
+    }
+}

@@ -1,0 +1,75 @@
+#include "KorvaneUI/Views/Onboarding/OnboardingPresenters.h"
+
+#include "KorvaneUI/Views/Frame/DashboardPresenter.h"
+#include "KorvaneUI/Views/Onboarding/AccessPresenter.h"
+#include "KorvaneUI/Views/Onboarding/OnboardingPresenter.h"
+#include "KorvaneUI/Views/Outcome/BeforeAfterReportPresenter.h"
+#include "KorvaneUI/Views/Outcome/CleanupSuccessPresenter.h"
+
+#include <QQmlEngine>
+
+#include <memory>
+
+namespace korvane {
+namespace {
+
+/// Holds the set as a child of its dashboard.
+class PageSetHolder : public QObject {
+public:
+    PageSetHolder(DashboardPresenter& dashboard, const OnboardingDesktop& desktop) {
+        set.access = new AccessPresenter(dashboard, desktop, this);
+        set.onboarding = new OnboardingPresenter(dashboard, *set.access, this);
+        set.cleanupSuccess = new CleanupSuccessPresenter(dashboard, desktop, this);
+        set.beforeAfterReport = new BeforeAfterReportPresenter(dashboard, this);
+        for (QObject* presenter : children()) {
+            QQmlEngine::setObjectOwnership(presenter, QQmlEngine::CppOwnership);
+        }
+    }
+
+    OnboardingPageSet set;
+};
+
+PageSetHolder* holderOf(DashboardPresenter& dashboard) {
+    for (QObject* child : dashboard.children()) {
+        if (auto* holder = dynamic_cast<PageSetHolder*>(child)) {
+            return holder;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+OnboardingPageSet OnboardingPresenters::of(DashboardPresenter& dashboard, const OnboardingDesktop& desktop) {
+    if (PageSetHolder* holder = holderOf(dashboard)) {
+        return holder->set;
+    }
+    auto holder = std::make_unique<PageSetHolder>(dashboard, desktop);
+    holder->setParent(&dashboard);
+    return holder.release()->set;
+}
+
+OnboardingPageSet OnboardingPresenters::of(DashboardPresenter& dashboard) {
+    if (PageSetHolder* holder = holderOf(dashboard)) {
+        return holder->set;
+    }
+    return of(dashboard, OnboardingDesktop::live(dashboard));
+}
+
+AccessPresenter* OnboardingPresenters::access(DashboardPresenter* dashboard) const {
+    return dashboard ? of(*dashboard).access : nullptr;
+}
+
+OnboardingPresenter* OnboardingPresenters::onboarding(DashboardPresenter* dashboard) const {
+    return dashboard ? of(*dashboard).onboarding : nullptr;
+}
+
+CleanupSuccessPresenter* OnboardingPresenters::cleanupSuccess(DashboardPresenter* dashboard) const {
+    return dashboard ? of(*dashboard).cleanupSuccess : nullptr;
+}
+
+BeforeAfterReportPresenter* OnboardingPresenters::beforeAfterReport(DashboardPresenter* dashboard) const {
+    return dashboard ? of(*dashboard).beforeAfterReport : nullptr;
+}
+
+} // namespace korvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "KorvaneUI/Views/Onboarding/AccessPresenter.h"
+#include "KorvaneUI/Views/Onboarding/OnboardingDesktop.h"
+#include "KorvaneUI/Views/Onboarding/OnboardingPresenter.h"
+#include "KorvaneUI/Views/Outcome/BeforeAfterReportPresenter.h"
+#include "KorvaneUI/Views/Outcome/CleanupSuccessPresenter.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace korvane {
+
+class DashboardPresenter;
+
+/// The presenters of the first-run, access and outcome pages of one dashboard. They are made on first use
+/// and live as long as the dashboard, so that every page that shows them sees the same state.
+struct OnboardingPageSet {
+    AccessPresenter* access = nullptr;
+    OnboardingPresenter* onboarding = nullptr;
+    CleanupSuccessPresenter* cleanupSuccess = nullptr;
+    BeforeAfterReportPresenter* beforeAfterReport = nullptr;
+};
+
+/// QML asks it for a page's presenter: `OnboardingPresenters.access(presenter)`.
+class OnboardingPresenters : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// With the given desktop, the first time; later calls return what was made then.
+    static OnboardingPageSet of(DashboardPresenter& dashboard, const OnboardingDesktop& desktop);
+    /// With the live desktop, the first time.
+    static OnboardingPageSet of(DashboardPresenter& dashboard);
+
+    Q_INVOKABLE korvane::AccessPresenter* access(korvane::DashboardPresenter* dashboard) const;
+    Q_INVOKABLE korvane::OnboardingPresenter* onboarding(korvane::DashboardPresenter* dashboard) const;
+    Q_INVOKABLE korvane::CleanupSuccessPresenter*
+    cleanupSuccess(korvane::DashboardPresenter* dashboard) const;
+    Q_INVOKABLE korvane::BeforeAfterReportPresenter*
+    beforeAfterReport(korvane::DashboardPresenter* dashboard) const;
+};
+
+} // namespace korvane

@@ -1,0 +1,102 @@
+#include "Desktop/AccessibilityAnnouncer.h"
+#include "KorvaneUI/Design/KorvaneTheme.h"
+#include "KorvaneUI/Shell/DashboardLifecycle.h"
+#include "KorvaneUI/Shell/KorvaneLaunchScanProbe.h"
+#include "KorvaneUI/State/Cleaner/CleanerFixture.h"
+#include "KorvaneUI/State/Dashboard/DashboardLifecycleRules.h"
+#include "KorvaneUI/State/Dashboard/KorvaneDashboardLaunchRequest.h"
+#include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
+#include "KorvaneUI/Views/Frame/CopyContext.h"
+#include "KorvaneUI/Views/Frame/DashboardPresenter.h"
+
+namespace korvane::testing {
+namespace {
+
+/// The whole graph on a temporary home, as the program composes it.
+struct DashboardLifecycleTest : ::testing::Test {
+    TemporaryHome home;
+
+    DashboardLifecycleTest() {
+        home.file(".cache/a");
+        home.file("probe/.cache/a");
+        home.makeOld();
+    }
+
+    MacCleanerDashboardDependencies dependencies = MacCleanerDashboardDependencies::live(
+        std::make_shared<UserDefaults>(home.url("settings/Korvane.conf")),
+        [this] { return std::make_shared<const FileManager>(home.layout()); },
+        [] { return std::vector<AppCacheRunningApplicationIdentity>(); },
+        CleanupAuditStore(home.url("audit/log.json")));
+    CleanerViewModel& cleaner = *dependencies.cleanerViewModel;
+    UserDefaults& defaults = *dependencies.defaults;
+    KorvaneTheme theme{false};
+    CopyContext copy{AppLanguage::english};
+    DashboardPresenter presenter{dependencies, theme, copy};
+    AccessibilityAnnouncer announcer;
+    DashboardLifecycle lifecycle{presenter, announcer};
+};
+
+TEST_F(DashboardLifecycleTest, TheFirstLaunchsDefaultDoesNotResetTheProbesScan) {
+    lifecycle.prepareLaunch();
+    EXPECT_EQ(presenter.scanMode(), "direct");
+    int written = 0;
+    QObject context;
+    KorvaneLaunchScanProbe::run(cleaner, {home.url("probe"), home.url("report.json")}, &context,
+                                [&] { ++written; });
+    lifecycle.runAppearTask();
+    ASSERT_TRUE(eventually([&] { return written > 0; }));
+    EXPECT_TRUE(KorvaneLaunchScanProbe::decodeReport(home.read("report.json")).didCompleteScan);
+    EXPECT_EQ(cleaner.report().candidates.size(), 1);
+}
+
+TEST_F(DashboardLifecycleTest, AnotherModeAfterAppearingEmptiesTheListAndKeepsTheResults) {
+    lifecycle.prepareLaunch();
+    lifecycle.runAppearTask();
+    cleaner.startScan({.homeDirectory = home.url()});
+    ASSERT_TRUE(eventually([&] { return cleaner.phase() == CleanerViewModel::Phase::ready; }));
+    cleaner.selection().selectAllCandidates();
+    cleaner.cleanSelectedCandidates(CleaningMode::moveToTrash);
+    ASSERT_TRUE(eventually([&] { return cleaner.isSettled() && cleaner.lastCleanResult(); }));
+    cleaner.startScan({.homeDirectory = home.url("probe")});
+    ASSERT_TRUE(eventually([&] { return !cleaner.report().candidates.empty(); }));
+
+    presenter.setScanMode(QStringLiteral("aggressive"));
+    EXPECT_TRUE(cleaner.report().candidates.empty());
+    EXPECT_TRUE(cleaner.lastCleanResult());
+    EXPECT_EQ(defaults.string(DashboardLifecycleRules::scanModeKey), "aggressive");
+}
+
+TEST_F(DashboardLifecycleTest, AppearingTakesAWaitingRequestAndSpeaksTheOutcome) {
+    KorvaneDashboardLaunchRequestStore::write(KorvaneDashboardLaunchDestination::memoryReview, defaults);
+    lifecycle.runAppearTask();
+    EXPECT_EQ(dependencies.coordinator->selectedSection(), MacDashboardSection::memoryAnalysis);
+    EXPECT_EQ(KorvaneDashboardLaunchRequestStore::pendingRequest(defaults), std::nullopt);
+
+    cleaner.startScan({.homeDirectory = home.url()});
+    ASSERT_TRUE(eventually([&] { return cleaner.phase() == CleanerViewModel::Phase::ready; }));
+    EXPECT_EQ(announcer.text(), "Scan complete");
+}
+
+TEST_F(DashboardLifecycleTest, AStoredDirectModeStaysInTheDirectBuildOnly) {
+    defaults.set(DashboardLifecycleRules::scanModeKey, "direct");
+    presenter.reloadSettings();
+    lifecycle.runAppearTask();
+    EXPECT_EQ(presenter.scanMode(), "direct");
+
+    KorvaneTheme otherTheme{false};
+    CopyContext otherCopy{AppLanguage::english};
+    DashboardPresenter sandboxed{
+        dependencies, otherTheme, otherCopy,
+        MacDistributionRuntime{.isAppSandboxed = true, .distributionChannel = "appstore"}};
+    DashboardLifecycle(sandboxed, announcer).runAppearTask();
+    EXPECT_EQ(sandboxed.scanMode(), "standard");
+    EXPECT_EQ(sandboxed.fullDiskAccessStatus(), MacFullDiskAccessStatus::unknown);
+}
+
+TEST_F(DashboardLifecycleTest, TheDirectBuildProbesTheHomeEachTimeItAppears) {
+    lifecycle.runAppearTask();
+    EXPECT_EQ(presenter.fullDiskAccessStatus(), MacFullDiskAccessStatus::probePassed);
+}
+
+} // namespace
+} // namespace korvane::testing

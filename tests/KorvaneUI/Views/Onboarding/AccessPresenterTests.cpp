@@ -1,0 +1,97 @@
+#include "KorvaneUI/Views/Onboarding/AccessPresenter.h"
+#include "KorvaneUI/Views/PageFixture.h"
+
+namespace korvane::testing {
+namespace {
+
+struct AccessTest : PageTest {
+    AccessPresenter& access() { return *pages().access; }
+    void completeOnboarding() {
+        pages();
+        dashboard->completeOnboarding();
+    }
+};
+
+TEST_F(AccessTest, TheDirectBuildOffersTheHomeFolderWhileItCannotBeListed) {
+    completeOnboarding();
+    // A readable home passes the probe: no card.
+    EXPECT_EQ(access().fullDiskAccessStatus(), MacFullDiskAccessStatus::probePassed);
+    EXPECT_FALSE(access().showsSetupCard());
+    EXPECT_FALSE(access().hasCardButton());
+    EXPECT_FALSE(access().showsHomeFolderGate());
+    EXPECT_TRUE(access().canStartCleanupScan());
+
+    EXPECT_EQ(access().cardSymbol(), "externaldrive.fill");
+    EXPECT_EQ(access().cardTitle(), "Home folder access");
+    EXPECT_EQ(access().cardButtonTitle(), "Open Home Folder");
+    EXPECT_THAT(access().cardBody().toStdString(), ::testing::Not(::testing::HasSubstr("sudo")));
+
+    access().openFullDiskAccessSettings();
+    EXPECT_THAT(openedFolders, ElementsAre(home.url()));
+}
+
+TEST_F(AccessTest, AnotherBuildGatesTheScanUntilTheHomeFolderIsGranted) {
+    becomeAnotherBuild();
+    oldFiles({".cache/a"});
+    EXPECT_FALSE(access().showsSetupCard()) << "not before the first run ends";
+    completeOnboarding();
+    EXPECT_TRUE(access().showsSetupCard());
+    EXPECT_TRUE(access().showsHomeFolderGate());
+    EXPECT_FALSE(access().canStartCleanupScan());
+    EXPECT_EQ(access().cardSymbol(), "lock.fill");
+    EXPECT_EQ(access().cardTitle(), "Home Folder Access");
+    EXPECT_EQ(access().cardButtonTitle(), "Grant Access");
+
+    // Cancelled: nothing changes.
+    access().performPrimaryAccessAction();
+    EXPECT_EQ(pickerStarts.size(), 1);
+    EXPECT_TRUE(access().showsSetupCard());
+
+    // Refused: the store's reason shows on the card, and no scan starts.
+    pickedFolder = home.folder("Documents");
+    access().performPrimaryAccessAction();
+    EXPECT_FALSE(access().cardError().isEmpty());
+    EXPECT_EQ(scansStarted, 0);
+
+    pickedFolder = home.url();
+    access().performPrimaryAccessAction();
+    EXPECT_TRUE(access().cardError().isEmpty());
+    EXPECT_FALSE(access().showsSetupCard());
+    EXPECT_EQ(scansStarted, 1);
+    EXPECT_FALSE(access().showsHomeFolderGate());
+}
+
+TEST_F(AccessTest, TheStripCountsOnlyAccessSkipsAndScansAgain) {
+    oldFiles({".cache/a"});
+    work.dependencies.scan = [live = work.dependencies.scan](auto locations, auto& progress, auto& stop) {
+        ScanReport report = live(locations, progress, stop);
+        report.skippedItems.push_back(
+            {FileURL("/x/one"), "Could not enumerate folder: Permission denied: /x/one"});
+        report.skippedItems.push_back({FileURL("/x/two"), "Recently modified"});
+        report.skippedItems.push_back({FileURL("/x/three"), "Operation not permitted: /x/three"});
+        return report;
+    };
+    completeOnboarding();
+    access().startCleanupScan();
+    settle();
+    EXPECT_EQ(access().permissionSkippedCount(), 2);
+    EXPECT_TRUE(access().showsSkipWarning());
+    EXPECT_EQ(
+        access().skipNotice(),
+        "Skipped 2 items because of access permissions. The list below covers only what could be read.");
+
+    access().scanAgain();
+    EXPECT_EQ(scansStarted, 2);
+    EXPECT_FALSE(access().showsSkipWarning()) << "while it scans";
+    settle();
+}
+
+TEST_F(AccessTest, ScanAgainWaitsForAccessInAnotherBuild) {
+    becomeAnotherBuild();
+    completeOnboarding();
+    access().scanAgain();
+    EXPECT_EQ(scansStarted, 0);
+}
+
+} // namespace
+} // namespace korvane::testing

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "CleanerCore/Audit/CleanupAuditStore.h"
+#include "Desktop/UserDefaults.h"
+#include "KorvaneUI/Design/KorvaneTheme.h"
+#include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
+#include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
+#include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
+#include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
+#include "KorvaneUI/Views/Frame/CopyContext.h"
+#include "KorvaneUI/Views/Frame/DashboardPresenter.h"
+#include "KorvaneUI/Views/Onboarding/OnboardingPresenters.h"
+#include "Support/Qt/QtTesting.h"
+#include "Support/TemporaryHome.h"
+
+namespace korvane::testing {
+
+using Phase = CleanerViewModel::Phase;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+/// A dashboard on the live engine and a temporary home, with a desktop that only takes notes. Change
+/// `work`, `distribution` or `defaults` before the first use of `pages()`.
+struct PageTest : ::testing::Test {
+    ~PageTest() override {
+        if (dashboard) {
+            settle();
+        }
+    }
+
+    OnboardingPageSet& pages() {
+        if (!dashboard) {
+            auto fileManager = std::make_shared<const FileManager>(home.layout());
+            MacCleanerDashboardDependencies& dependencies = graph;
+            dependencies.defaults = defaults;
+            dependencies.fileManager = fileManager;
+            dependencies.auditRecorder = std::make_shared<CleanupAuditRecorder>(auditStore, *defaults);
+            dependencies.ignoreStore = std::make_shared<CleanupIgnoreStore>(*defaults);
+            dependencies.cleanerViewModel = std::make_shared<CleanerViewModel>(
+                *dependencies.auditRecorder, *dependencies.ignoreStore, work);
+            dependencies.customFolderStore = std::make_shared<CustomScanFolderStore>(*defaults, *fileManager);
+            dependencies.homeAccessBookmarkStore =
+                std::make_shared<HomeAccessBookmarkStore>(*defaults, *fileManager);
+            dependencies.coordinator = std::make_shared<MacDashboardCoordinator>(
+                KorvaneDashboardLaunchDestination::dashboard, *defaults);
+            dashboard.emplace(dependencies, theme, copy, distribution);
+            pageSet = OnboardingPresenters::of(*dashboard, desktop());
+        }
+        return pageSet;
+    }
+
+    OnboardingDesktop desktop() {
+        return {
+            .chooseFolder =
+                [this](const FileURL& start, const QString&, const QString&) {
+                    pickerStarts.push_back(start);
+                    return pickedFolder;
+                },
+            .openFolder = [this](const FileURL& folder) { openedFolders.push_back(folder); },
+            .revealItems = [this](const std::vector<FileURL>& items) { revealed.push_back(items); },
+            .startCleanupScan =
+                [this] {
+                    ++scansStarted;
+                    model().startScan();
+                },
+        };
+    }
+
+    CleanerViewModel& model() {
+        pages();
+        return *dashboard->dependencies().cleanerViewModel;
+    }
+
+    void settle() {
+        ASSERT_TRUE(eventually([this] { return model().isSettled(); }));
+    }
+
+    void oldFiles(std::initializer_list<const char*> paths) {
+        for (const char* path : paths) {
+            home.file(path, 8192);
+        }
+        home.makeOld();
+    }
+
+    void scanAndCleanAll() {
+        pages().access->startCleanupScan();
+        settle();
+        model().selection().selectAllCandidates();
+        model().cleanSelectedCandidates(CleaningMode::moveToTrash);
+        settle();
+    }
+
+    void becomeAnotherBuild() { distribution.distributionChannel = "appstore"; }
+
+    TemporaryHome home;
+    std::shared_ptr<UserDefaults> defaults =
+        std::make_shared<UserDefaults>(home.url("settings/Korvane.conf"));
+    CleanupAuditStore auditStore{home.url("audit/log.json")};
+    CleanerWork work =
+        CleanerWork::live([] { return std::vector<AppCacheRunningApplicationIdentity>(); },
+                          [this] { return std::make_shared<const FileManager>(home.layout()); });
+    MacDistributionRuntime distribution;
+    KorvaneTheme theme{false};
+    CopyContext copy{AppLanguage::english};
+
+    std::optional<FileURL> pickedFolder;
+    std::vector<FileURL> pickerStarts;
+    std::vector<FileURL> openedFolders;
+    std::vector<std::vector<FileURL>> revealed;
+    int scansStarted = 0;
+
+    // Outlives the dashboard, as the application's does.
+    MacCleanerDashboardDependencies graph;
+    std::optional<DashboardPresenter> dashboard;
+    OnboardingPageSet pageSet;
+};
+
+} // namespace korvane::testing
