@@ -2,8 +2,9 @@ import QtQuick
 import Korvane.Design
 import Korvane.Views
 
-// One row of the candidate list: a section's header, or a candidate.
-Item {
+// One row of the candidate list: a section's header, or a candidate. A control of it that takes the focus
+// brings it into view, so that the keyboard can walk the whole list.
+FocusScope {
     id: row
 
     required property var model
@@ -12,6 +13,7 @@ Item {
     required property CandidateListModel candidates
 
     implicitHeight: model.kind === "section" ? header.implicitHeight : candidate.implicitHeight
+    onActiveFocusChanged: if (activeFocus) ListView.view.positionViewAtIndex(index, ListView.Contain)
 
     CandidateSectionHeader {
         id: header
