@@ -162,6 +162,31 @@ public:
     Q_INVOKABLE QString currentCandidatesSummary(const QString& sizeText, qint64 count) const;
     Q_INVOKABLE QString flameGraphSegmentAccessibilityValue(const QString& sizeText, qint64 percent) const;
 
+    // The cleanup review: section headers, the preview, the confirmation and the safety checks.
+    Q_INVOKABLE QString selectAllInSection(const QString& title, bool isSelected) const;
+    Q_INVOKABLE QString sectionSelectionStateTitle(bool isPartial, bool isAllSelected) const;
+    Q_INVOKABLE QString moreSkippedItems(qint64 count) const;
+    Q_INVOKABLE QString permissionGuidance(qint64 permissionSkippedCount, bool hasCustomFolders) const;
+    Q_INVOKABLE QString accessGuidanceTitle(qint64 permissionSkippedCount, bool hasCustomFolders) const;
+    Q_INVOKABLE QString accessGuidanceBody(qint64 permissionSkippedCount, bool hasCustomFolders) const;
+    Q_INVOKABLE QString cleanupItemCount(qint64 count) const;
+    Q_INVOKABLE QString trashPlanNote(qint64 count, const QString& sizeText) const;
+    Q_INVOKABLE QString reviewSummaryLine(qint64 count, const QString& sizeText) const;
+    Q_INVOKABLE QString categorySummaryLine(const QString& title, qint64 count,
+                                            const QString& sizeText) const;
+    Q_INVOKABLE QString remainingCategoriesLine(qint64 categoryCount, qint64 itemCount,
+                                                const QString& sizeText) const;
+    QString confidenceLevelTitle(CleanupSafety safety) const;
+    Q_INVOKABLE QString confidenceSummary(qint64 safe, qint64 review, qint64 manual) const;
+    Q_INVOKABLE QString previewSentence(const QString& summary) const;
+    Q_INVOKABLE QString moveToTrashConfirmationMessage(qint64 count, qint64 safe, qint64 caution,
+                                                       qint64 manual, const QString& sizeText,
+                                                       qint64 hiddenCount) const;
+    Q_INVOKABLE QString protectedPathsCheckText(qint64 count) const;
+    Q_INVOKABLE QString symlinkCheckText(qint64 count) const;
+    Q_INVOKABLE QString reviewCheckText(qint64 count) const;
+    // End of the cleanup review.
+
     // The ignore list.
     Q_INVOKABLE QString snoozeMenuTitle() const;
     Q_INVOKABLE QString hiddenItemCount(qint64 count) const;

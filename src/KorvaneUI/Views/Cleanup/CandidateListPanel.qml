@@ -1,0 +1,247 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import Korvane.Views
+import QtQuick.Templates as T
+
+// The candidates of the latest scan, searched, filtered and grouped, with the selection for the move.
+Item {
+    id: panel
+
+    required property CleanupPresenter cleanup
+    readonly property bool searchHasFocus: search.activeFocus
+    property bool showsFilters: false
+
+    CardSurface {
+        anchors.fill: parent
+        radius: 22
+        fillLevel: 1
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 10
+        spacing: 0
+
+        // Header: the title, the counts, the selection and Select Visible.
+        ColumnLayout {
+            spacing: 8
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            Layout.topMargin: 12
+            Layout.bottomMargin: 14
+
+            RowLayout {
+                spacing: 12
+                Layout.fillWidth: true
+                ColumnLayout {
+                    spacing: 2
+                    Layout.fillWidth: true
+                    KText {
+                        text: Copy.current.cleanupCandidatesTitle()
+                        size: 20
+                        weight: Font.Bold
+                        Layout.fillWidth: true
+                        Accessible.role: Accessible.Heading
+                    }
+                    KText {
+                        text: panel.cleanup.listSubtitle
+                        size: 13
+                        color: Theme.palette.ink3
+                        Layout.fillWidth: true
+                    }
+                }
+                KButton {
+                    text: panel.cleanup.visibleToggleTitle
+                    symbol: panel.cleanup.visibleToggleSymbol
+                    enabled: panel.cleanup.canToggleVisible
+                    implicitHeight: 36
+                    Layout.maximumWidth: Math.max(140, panel.width * 0.4)
+                    Accessible.description: panel.cleanup.visibleToggleStatus
+                    onClicked: panel.cleanup.toggleVisibleSelection()
+                    KToolTip { visible: parent.hovered; text: panel.cleanup.visibleToggleStatus }
+                }
+            }
+            Flow {
+                spacing: 8
+                Layout.fillWidth: true
+                CapsuleLabel {
+                    text: panel.cleanup.selectionPillText
+                    fill: panel.cleanup.hasSelection ? Theme.palette.accent : Theme.palette.elevated3
+                    ink: panel.cleanup.hasSelection ? Theme.palette.accentForeground : Theme.palette.ink4
+                    width: Math.min(implicitWidth, parent.width)
+                }
+                CapsuleLabel {
+                    visible: panel.cleanup.ignoredCandidateCount > 0
+                    text: panel.cleanup.ignoredBadgeText
+                    symbol: "eye.slash"
+                    fill: Theme.palette.accentSoft
+                    ink: Theme.palette.accent
+                    weight: Font.DemiBold
+                    width: Math.min(implicitWidth, parent.width)
+                }
+            }
+        }
+
+        // Search and filters.
+        ColumnLayout {
+            spacing: 8
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            Layout.bottomMargin: 10
+
+            CandidateSearchField {
+                id: search
+                prompt: Copy.current.candidateFilterPrompt()
+                enabled: panel.cleanup.filtersEnabled
+                text: panel.cleanup.searchText
+                onTextEdited: panel.cleanup.searchText = text
+                Layout.fillWidth: true
+            }
+
+            T.AbstractButton {
+                id: filterToggle
+                enabled: panel.cleanup.filtersEnabled
+                focusPolicy: Qt.StrongFocus
+                implicitHeight: toggleRow.implicitHeight + 6
+                implicitWidth: toggleRow.implicitWidth
+                opacity: enabled ? 1 : 0.5
+                onClicked: panel.showsFilters = !panel.showsFilters
+                Accessible.role: Accessible.Button
+                Accessible.name: Copy.current.filtersAndGroupingTitle()
+                Accessible.onPressAction: filterToggle.clicked()
+                Keys.onSpacePressed: filterToggle.clicked()
+                Keys.onReturnPressed: filterToggle.clicked()
+                background: Item { FocusRing { target: filterToggle; radius_: 6 } }
+                contentItem: RowLayout {
+                    id: toggleRow
+                    spacing: 6
+                    Symbol { name: "line.3.horizontal.decrease.circle"; size: 13; color: Theme.palette.ink2 }
+                    KText {
+                        text: Copy.current.filtersAndGroupingTitle()
+                        size: 12.5
+                        weight: Font.DemiBold
+                        color: Theme.palette.ink2
+                    }
+                    Symbol {
+                        name: panel.showsFilters ? "chevron.up" : "chevron.down"
+                        size: 10
+                        color: Theme.palette.accent
+                    }
+                }
+            }
+
+            Flow {
+                visible: panel.showsFilters
+                spacing: 8
+                Layout.fillWidth: true
+                Layout.topMargin: 6
+                FilterPicker {
+                    title: Copy.current.categoryFilterTitle()
+                    options: panel.cleanup.categoryOptions
+                    currentIndex: panel.cleanup.categoryIndex
+                    enabled: panel.cleanup.filtersEnabled
+                    onChosen: index => panel.cleanup.categoryIndex = index
+                }
+                FilterPicker {
+                    title: Copy.current.safetyFilterTitle()
+                    options: panel.cleanup.safetyOptions
+                    currentIndex: panel.cleanup.safetyIndex
+                    enabled: panel.cleanup.filtersEnabled
+                    onChosen: index => panel.cleanup.safetyIndex = index
+                }
+                FilterPicker {
+                    title: Copy.current.groupingTitle()
+                    options: panel.cleanup.groupingOptions
+                    currentIndex: panel.cleanup.groupingIndex
+                    enabled: panel.cleanup.filtersEnabled
+                    onChosen: index => panel.cleanup.groupingIndex = index
+                }
+            }
+        }
+
+        // Selected items that the filters hide still move: say so.
+        Rectangle {
+            visible: panel.cleanup.hiddenSelectedCount > 0
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            Layout.bottomMargin: 10
+            implicitHeight: banner.implicitHeight + 20
+            radius: 12
+            color: Theme.palette.cautionSoft
+            Accessible.role: Accessible.Grouping
+            Accessible.name: panel.cleanup.hiddenSelectionNote
+            Accessible.ignored: !visible
+
+            RowLayout {
+                id: banner
+                anchors.fill: parent
+                anchors.margins: 10
+                spacing: 10
+                Rectangle {
+                    implicitWidth: 24
+                    implicitHeight: 24
+                    radius: 12
+                    color: Theme.palette.tiles.caution
+                    Layout.alignment: Qt.AlignTop
+                    Symbol {
+                        anchors.centerIn: parent
+                        name: "line.3.horizontal.decrease.circle.fill"
+                        size: 13
+                        color: Theme.palette.tiles.cautionInk
+                    }
+                }
+                KText {
+                    text: panel.cleanup.hiddenSelectionNote
+                    size: 12.5
+                    color: Theme.palette.ink2
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideNone
+                    Layout.fillWidth: true
+                }
+                LinkButton {
+                    text: Copy.current.deselectHiddenTitle()
+                    enabled: !panel.cleanup.busy
+                    onClicked: panel.cleanup.deselectHiddenCandidates()
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            implicitHeight: 1
+            color: Theme.palette.line
+        }
+
+        CandidateList {
+            visible: panel.cleanup.hasVisibleCandidates
+            cleanup: panel.cleanup
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+
+        Loader {
+            active: !panel.cleanup.hasVisibleCandidates
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            sourceComponent: Item {
+              EmptyStateCard {
+                anchors.centerIn: parent
+                width: parent.width - 32
+                title: Copy.current.noMatchingCandidatesTitle()
+                message: Copy.current.noMatchingCandidatesNote()
+                symbol: "line.3.horizontal.decrease.circle"
+                role: "neutral"
+                actionTitle: Copy.current.resetFiltersTitle()
+                onAction: panel.cleanup.resetCandidateFilters()
+              }
+            }
+        }
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import Korvane.Design
+import Korvane.Views
+
+// One row of the candidate list: a section's header, or a candidate. A control of it that takes the focus
+// brings it into view, so that the keyboard can walk the whole list.
+FocusScope {
+    id: row
+
+    required property var model
+    required property int index
+    required property CleanupPresenter cleanup
+    required property CandidateListModel candidates
+
+    implicitHeight: model.kind === "section" ? header.implicitHeight : candidate.implicitHeight
+    onActiveFocusChanged: if (activeFocus) ListView.view.positionViewAtIndex(index, ListView.Contain)
+
+    CandidateSectionHeader {
+        id: header
+        visible: row.model.kind === "section"
+        width: parent.width
+        title: visible ? row.model.sectionTitle : ""
+        summary: visible ? row.model.sectionSummary : ""
+        state_: visible ? row.model.sectionState : "none"
+        toggleName: visible ? row.model.sectionToggleName : ""
+        stateName: visible ? row.model.sectionStateName : ""
+        enabled: !row.cleanup.busy
+        onToggled: row.candidates.toggleSection(row.index)
+    }
+    Loader {
+        id: candidate
+        active: row.model.kind === "candidate"
+        visible: active
+        width: parent.width
+        sourceComponent: CandidateRow {
+            model: row.model
+            canReveal: row.cleanup.canRevealInFinder()
+            onToggled: row.candidates.toggle(row.index)
+            onDetailsToggled: row.candidates.toggleDetails(row.index)
+            onRevealed: row.cleanup.revealInFinder(row.index)
+            onIgnored: duration => row.candidates.ignore(row.index, duration)
+        }
+    }
+}

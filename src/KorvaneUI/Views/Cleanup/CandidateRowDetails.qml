@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+
+// Why a candidate is listed: the review basis, the policy proof card, the app and developer context, the
+// reason and the next step. Every text wraps and can be selected.
+ColumnLayout {
+    id: details
+
+    property var model
+
+    spacing: 7
+
+    DetailText { text: details.model.trustExplanation; weight: Font.Medium; color: Theme.palette.ink }
+
+    ColumnLayout {
+        spacing: 5
+        Layout.fillWidth: true
+        Accessible.role: Accessible.Grouping
+        Accessible.name: details.model.proofAccessibleName
+        KText {
+            text: details.model.proofTitle
+            size: 12
+            weight: Font.DemiBold
+            color: details.model.categoryColor
+            Layout.fillWidth: true
+        }
+        DetailText { text: details.model.proofSummary; weight: Font.Medium; color: Theme.palette.ink }
+        Repeater {
+            model: details.model.proofLines
+            delegate: DetailText {
+                required property string modelData
+                text: modelData
+                size: 12.5
+            }
+        }
+        DetailText { text: details.model.proofNote; size: 12.5; weight: Font.Medium }
+    }
+
+    DetailText {
+        visible: details.model.hasAppContext
+        text: details.model.appContext
+        weight: Font.Medium
+        color: details.model.categoryColor
+    }
+
+    ColumnLayout {
+        visible: details.model.hasAdvisory
+        spacing: 5
+        Layout.fillWidth: true
+        Accessible.role: Accessible.Grouping
+        Accessible.name: details.model.advisoryAccessibleName
+        KText {
+            text: details.model.advisorySectionTitle
+            size: 12
+            weight: Font.DemiBold
+            color: details.model.categoryColor
+            Layout.fillWidth: true
+        }
+        DetailText { text: details.model.advisoryTitle; weight: Font.DemiBold; color: Theme.palette.ink }
+        Repeater {
+            model: details.model.advisoryLines
+            delegate: DetailText {
+                required property string modelData
+                text: modelData
+                size: 12.5
+            }
+        }
+    }
+
+    DetailText { text: details.model.reason }
+    DetailText { text: details.model.action; weight: Font.Medium; color: details.model.categoryColor }
+}

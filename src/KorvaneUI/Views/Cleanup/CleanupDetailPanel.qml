@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import Korvane.Views
+import QtQuick.Templates as T
+
+// Beside the list: the preview of the selection, the safety checks, the last outcome, and the move button,
+// which stays in view while the rest scrolls.
+Item {
+    id: panel
+
+    required property CleanupPresenter cleanup
+    readonly property CleanupDetailPresenter detail: cleanup.detail
+
+    Glass {
+        anchors.fill: parent
+        radius: 16
+        level: 1
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Flickable {
+            id: scroller
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: width
+            contentHeight: content.implicitHeight + 40
+            boundsBehavior: Flickable.StopAtBounds
+            T.ScrollBar.vertical: KScrollBar { visible: size < 1 }
+
+            ColumnLayout {
+                id: content
+                x: 20
+                y: 20
+                width: scroller.width - 40
+                spacing: 14
+
+                CleanupPreviewPanel { detail: panel.detail; Layout.fillWidth: true }
+                SafetyChecksCard { detail: panel.detail; Layout.fillWidth: true }
+                CleanupStatusCard {
+                    visible: panel.detail.statusKind !== "none"
+                    detail: panel.detail
+                    Layout.fillWidth: true
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.palette.lineSoft
+        }
+
+        KButton {
+            Layout.fillWidth: true
+            Layout.margins: 20
+            primary: true
+            text: Copy.current.moveSelectedToTrashTitle()
+            symbol: "trash"
+            enabled: panel.detail.canMoveSelectedToTrash
+            onClicked: panel.cleanup.beginMoveSelectedToTrash()
+        }
+    }
+}

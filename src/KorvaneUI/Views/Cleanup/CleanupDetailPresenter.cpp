@@ -1,0 +1,253 @@
+#include "KorvaneUI/Views/Cleanup/CleanupDetailPresenter.h"
+
+#include "CleanerCore/Cleanup/CleanupStorageImpactReport.h"
+#include "KorvaneUI/Copy/KorvaneCopy.h"
+#include "KorvaneUI/Design/KorvaneDesign.h"
+#include "KorvaneUI/State/Advice/SkippedItemSafetySummary.h"
+#include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
+#include "KorvaneUI/State/Cleaner/CleanupReviewFacts.h"
+#include "KorvaneUI/Views/Cleanup/CandidateListModel.h"
+#include "KorvaneUI/Views/Frame/CleanConfirmation.h"
+#include "KorvaneUI/Views/Frame/DashboardPresenter.h"
+
+namespace korvane {
+namespace {
+
+QString roleOf(const CleanupSafetyBreakdown& breakdown) {
+    if (breakdown.cautionCount > 0 || breakdown.manualReviewCount > 0)
+        return QStringLiteral("caution");
+    return breakdown.safeCount > 0 ? QStringLiteral("accent") : QStringLiteral("neutral");
+}
+
+std::optional<CleanupStorageImpactReport>
+latestCleanupImpactReport(std::span<const CleanupAuditEntry> entries, CleanupAuditSource source) {
+    const CleanupAuditEntry* latest = nullptr;
+    for (const CleanupAuditEntry& entry : entries) {
+        if (entry.operation == CleanupAuditOperation::clean && entry.source == source &&
+            (!latest || entry.occurredAt > latest->occurredAt)) {
+            latest = &entry;
+        }
+    }
+    return latest ? CleanupStorageImpactReport::of(*latest) : std::nullopt;
+}
+
+QVariantMap checkRow(const QString& text, const QColor& tint, const QString& symbol) {
+    return {
+        {QStringLiteral("text"), text}, {QStringLiteral("tint"), tint}, {QStringLiteral("symbol"), symbol}};
+}
+
+} // namespace
+
+QColor categoryTint(CleanupCategory category, bool dark) {
+    const Palette& palette = Palette::forScheme(dark);
+    switch (category) {
+    case CleanupCategory::developerToolCaches:
+    case CleanupCategory::packageManagerCaches:
+    case CleanupCategory::buildArchives:
+    case CleanupCategory::customFolder: return palette.caution;
+    default: return palette.accent;
+    }
+}
+
+QColor selectionPreviewTint(const CleanupSafetyBreakdown& breakdown, bool dark) {
+    const Palette& palette = Palette::forScheme(dark);
+    if (breakdown.cautionCount > 0 || breakdown.manualReviewCount > 0)
+        return palette.caution;
+    return breakdown.safeCount > 0 ? palette.accent : palette.ink4;
+}
+
+CleanupDetailPresenter::CleanupDetailPresenter(CleanerViewModel& viewModel, DashboardPresenter& dashboard,
+                                               CleanConfirmation& confirmation, QObject* parent)
+    : QObject(parent), viewModel_(viewModel), dashboard_(dashboard), confirmation_(confirmation) {
+    connect(&viewModel_.selection(), &CandidateSelection::changed, this, [this] {
+        refreshPreview();
+        emit moveChanged();
+    });
+    connect(&viewModel_.list(), &CandidateList::reportChanged, this,
+            &CleanupDetailPresenter::refreshSafetyChecks);
+    connect(&viewModel_, &CleanerViewModel::phaseChanged, this, [this] {
+        refreshStatus();
+        emit moveChanged();
+    });
+    for (const auto signal : {&CleanerViewModel::errorMessageChanged, &CleanerViewModel::noticeMessageChanged,
+                              &CleanerViewModel::resultsChanged}) {
+        connect(&viewModel_, signal, this, &CleanupDetailPresenter::refreshStatus);
+    }
+    connect(&viewModel_.audit(), &CleanupAuditRecorder::changed, this,
+            &CleanupDetailPresenter::refreshStatus);
+    connect(&dashboard_, &DashboardPresenter::languageChanged, this, &CleanupDetailPresenter::refreshAll);
+    connect(&dashboard_, &DashboardPresenter::appearanceChanged, this, &CleanupDetailPresenter::refreshAll);
+    connect(&dashboard_, &DashboardPresenter::sectionChanged, this, &CleanupDetailPresenter::moveChanged);
+    refreshAll();
+}
+
+void CleanupDetailPresenter::refreshAll() {
+    refreshPreview();
+    refreshSafetyChecks();
+    refreshStatus();
+    emit moveChanged();
+}
+
+bool CleanupDetailPresenter::canMoveSelectedToTrash() const {
+    return confirmation_.canMoveSelectedToTrash();
+}
+
+void CleanupDetailPresenter::refreshPreview() {
+    const CleanupSelectionPreview& preview = viewModel_.selection().selectionPreview();
+    const KorvaneCopy copy(dashboard_.appLanguage());
+    const bool dark = dashboard_.effectiveDark();
+    const QString size = copy.byteSizeText(preview.bytes);
+    const CleanupSafetyBreakdown& breakdown = preview.safetyBreakdown;
+
+    summaryLine_ = copy.reviewSummaryLine(preview.count, size);
+    previewTint_ = selectionPreviewTint(breakdown, dark);
+    confidenceSummary_ =
+        copy.confidenceSummary(breakdown.safeCount, breakdown.cautionCount, breakdown.manualReviewCount);
+    confidenceChips_.clear();
+    for (const CleanupSafety safety : allCases<CleanupSafety>()) {
+        const std::int64_t count = breakdown.count(safety);
+        if (count <= 0)
+            continue;
+        const QString title = copy.confidenceLevelTitle(safety);
+        confidenceChips_.append(QVariantMap{
+            {QStringLiteral("text"), title + QStringLiteral(" · ") + QString::number(count)},
+            {QStringLiteral("role"), safety == CleanupSafety::safe ? u"accent"_qs : u"caution"_qs},
+            {QStringLiteral("accessibleName"), title + QStringLiteral(", ") + QString::number(count)},
+        });
+    }
+    reportNote_ = copy.trashPlanNote(preview.count, size);
+    reportCells_ = {
+        QVariantMap{{QStringLiteral("title"), copy.text("휴지통 이동 예정", "Planned Trash move")},
+                    {QStringLiteral("value"), size},
+                    {QStringLiteral("role"), roleOf(breakdown)}},
+        QVariantMap{{QStringLiteral("title"), copy.text("이미 확보된 공간", "Recovered now")},
+                    {QStringLiteral("value"), copy.byteSizeText(0)},
+                    {QStringLiteral("role"), u"neutral"_qs}},
+        QVariantMap{{QStringLiteral("title"), copy.text("휴지통 비운 뒤 반영", "After Trash is emptied")},
+                    {QStringLiteral("value"), size},
+                    {QStringLiteral("role"), u"caution"_qs}},
+    };
+
+    categoryRows_.clear();
+    std::int64_t remainingItems = 0;
+    std::int64_t remainingBytes = 0;
+    const auto& summaries = preview.categorySummaries;
+    for (std::size_t position = 0; position < summaries.size(); ++position) {
+        const CleanupPreviewCategorySummary& summary = summaries[position];
+        if (position >= 3) {
+            remainingItems += summary.count;
+            remainingBytes += summary.bytes;
+            continue;
+        }
+        categoryRows_.append(QVariantMap{
+            {QStringLiteral("symbol"), categorySymbol(summary.category)},
+            {QStringLiteral("tint"), categoryTint(summary.category, dark)},
+            {QStringLiteral("text"),
+             copy.categorySummaryLine(copy.categoryTitle(summary.category), summary.count,
+                                      copy.byteSizeText(summary.bytes))},
+        });
+    }
+    const auto remainingCategories = std::ssize(summaries) - 3;
+    remainingCategoriesLine_ = remainingCategories > 0
+                                   ? copy.remainingCategoriesLine(remainingCategories, remainingItems,
+                                                                  copy.byteSizeText(remainingBytes))
+                                   : QString();
+    emit previewChanged();
+}
+
+double CleanupDetailPresenter::safetyBadgeOpacity() const {
+    return dashboard_.effectiveDark() ? 0.18 : 0.12;
+}
+
+void CleanupDetailPresenter::refreshSafetyChecks() {
+    const ScanReport& report = viewModel_.report();
+    const KorvaneCopy copy(dashboard_.appLanguage());
+    const Palette& palette = Palette::forScheme(dashboard_.effectiveDark());
+    using Kind = SkippedItemSafetySummary::Bucket::Kind;
+
+    safetyChecks_.clear();
+    if (report.hasCompletedScanWithRoots()) {
+        const auto summary = SkippedItemSafetySummary::of(report.skippedItems);
+        const auto countRow = [&](std::int64_t count, const QString& text) {
+            return count > 0 ? checkRow(text, palette.safe, u"checkmark"_qs)
+                             : checkRow(text, palette.accent, u"shield"_qs);
+        };
+        const std::int64_t protectedCount = summary.count(Kind::protectedData);
+        const std::int64_t linkCount = summary.count(Kind::symbolicLinks);
+        safetyChecks_.append(countRow(protectedCount, copy.protectedPathsCheckText(protectedCount)));
+        safetyChecks_.append(countRow(linkCount, copy.symlinkCheckText(linkCount)));
+    } else {
+        safetyChecks_.append(checkRow(
+            copy.text("보호 경로는 스캔에서 제외됩니다", "Protected paths are excluded during scans"),
+            palette.accent, u"shield"_qs));
+        safetyChecks_.append(
+            checkRow(copy.text("심볼릭 링크는 스캔 중 검증됩니다", "Symlinks are verified during scans"),
+                     palette.accent, u"shield"_qs));
+    }
+    safetyChecks_.append(checkRow(copy.text("휴지통 이동이 기본값입니다", "Trash-first is the default"),
+                                  palette.ink2, u"circle.dashed"_qs));
+    if (const std::int64_t review = homeReviewCandidateCount(report); review > 0) {
+        safetyChecks_.append(checkRow(copy.reviewCheckText(review), palette.caution, u"exclamationmark"_qs));
+    }
+    emit safetyChecksChanged();
+}
+
+void CleanupDetailPresenter::refreshStatus() {
+    const KorvaneCopy copy(dashboard_.appLanguage());
+    const Palette& palette = Palette::forScheme(dashboard_.effectiveDark());
+    const auto& result = viewModel_.lastCleanResult();
+    const auto impact =
+        latestCleanupImpactReport(viewModel_.audit().auditEntries(), CleanupAuditSource::cleanupDashboard);
+
+    statusKind_ = QStringLiteral("none");
+    statusTitle_ = copy.text("정리 상태", "Cleanup status");
+    statusText_.clear();
+    failedItems_.clear();
+    moreFailedItemsText_.clear();
+    bool listsFailures = false;
+    if (const auto& notice = viewModel_.noticeMessage()) {
+        statusKind_ = QStringLiteral("notice");
+        statusSymbol_ = QStringLiteral("info.circle.fill");
+        statusTint_ = palette.accent;
+        statusText_ = *notice;
+    } else if (const auto& error = viewModel_.errorMessage()) {
+        statusKind_ = QStringLiteral("error");
+        statusSymbol_ = QStringLiteral("exclamationmark.triangle.fill");
+        statusTint_ = palette.caution;
+        statusText_ = *error;
+        listsFailures = true;
+    } else if (result) {
+        statusKind_ = QStringLiteral("result");
+        statusTitle_ = copy.lastCleanupTitle(impact);
+        statusSymbol_ =
+            result->failedItems.empty() ? u"checkmark.circle.fill"_qs : u"exclamationmark.triangle.fill"_qs;
+        statusTint_ = result->failedItems.empty() ? palette.safe : palette.caution;
+        statusText_ = copy.cleanupResultSummary(std::ssize(result->cleanedItems),
+                                                std::ssize(result->failedItems), impact);
+        listsFailures = true;
+    } else if (impact) {
+        statusKind_ = QStringLiteral("report");
+        statusTitle_ = copy.beforeAfterReportTitle();
+        statusSymbol_ = QStringLiteral("clock.arrow.circlepath");
+        statusTint_ = palette.accent;
+        statusText_ = copy.cleanupResultSummary(*impact);
+    }
+
+    // "Review the result details" points here: what failed, and why.
+    if (listsFailures && result) {
+        const auto& failures = result->failedItems;
+        for (std::size_t position = 0; position < failures.size() && position < listedFailedItems;
+             ++position) {
+            failedItems_.append(QVariantMap{
+                {QStringLiteral("name"), QString::fromStdString(failures[position].candidate.displayName)},
+                {QStringLiteral("reason"), QString::fromStdString(failures[position].reason)},
+            });
+        }
+        if (const auto rest = std::ssize(failures) - listedFailedItems; rest > 0) {
+            moreFailedItemsText_ = copy.filledText("외 {0}개 항목 더 있음", "{0} more items", rest);
+        }
+    }
+    emit statusChanged();
+}
+
+} // namespace korvane

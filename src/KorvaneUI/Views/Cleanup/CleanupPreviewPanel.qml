@@ -1,0 +1,263 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import Korvane.Views
+import QtQuick.Templates as T
+
+// What the selection would move, how it divides into the safety levels and categories, and that the
+// Trash frees nothing until it is emptied.
+Item {
+    id: preview
+
+    required property CleanupDetailPresenter detail
+    property bool showsCategories: false
+
+    implicitHeight: column.implicitHeight + 40
+
+    Glass { anchors.fill: parent; radius: 14; level: 2 }
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 20
+        spacing: 14
+
+        RowLayout {
+            spacing: 12
+            Layout.fillWidth: true
+            Item {
+                implicitWidth: 22
+                implicitHeight: 22
+                Symbol { anchors.centerIn: parent; name: "checklist.checked"; size: 14; color: preview.detail.previewTint }
+            }
+            KText {
+                text: Copy.current.text("정리 미리보기", "Cleanup Preview")
+                size: 17
+                weight: Font.DemiBold
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                Layout.fillWidth: true
+                Accessible.role: Accessible.Heading
+            }
+        }
+
+        ColumnLayout {
+            spacing: 10
+            Layout.fillWidth: true
+
+            KText {
+                text: preview.detail.summaryLine
+                size: 15
+                color: Theme.palette.ink3
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                Layout.fillWidth: true
+            }
+
+            // The Space Reality Report.
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: report.implicitHeight + 20
+                radius: 14
+                color: Theme.palette.elevated2
+                Accessible.role: Accessible.Grouping
+                Accessible.name: reportTitle.text + ". " + reportNote.text
+
+                ColumnLayout {
+                    id: report
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    spacing: 8
+                    KText {
+                        id: reportTitle
+                        text: Copy.current.text("공간 반영 안내", "Space Reality Report")
+                        size: 13.5
+                        weight: Font.DemiBold
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideNone
+                        Layout.fillWidth: true
+                    }
+                    KText {
+                        id: reportNote
+                        text: preview.detail.reportNote
+                        size: 13
+                        color: Theme.palette.ink3
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideNone
+                        Layout.fillWidth: true
+                    }
+                    // Three cells side by side while they fit, else one under another.
+                    GridLayout {
+                        columns: report.width >= 3 * 96 ? 3 : 1
+                        columnSpacing: 8
+                        rowSpacing: 8
+                        Layout.fillWidth: true
+                        Repeater {
+                            model: preview.detail.reportCells
+                            delegate: Rectangle {
+                                id: cell
+                                required property var modelData
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                Layout.alignment: Qt.AlignTop
+                                implicitHeight: cellColumn.implicitHeight + 16
+                                radius: 10
+                                color: Theme.tileFill(modelData.role)
+                                ColumnLayout {
+                                    id: cellColumn
+                                    anchors.fill: parent
+                                    anchors.leftMargin: 9
+                                    anchors.rightMargin: 9
+                                    anchors.topMargin: 8
+                                    anchors.bottomMargin: 8
+                                    spacing: 3
+                                    KText {
+                                        text: cell.modelData.title
+                                        size: 10.5
+                                        weight: Font.Medium
+                                        mono: true
+                                        color: Theme.tileInk(cell.modelData.role)
+                                        font.capitalization: Font.AllUppercase
+                                        wrapMode: Text.Wrap
+                                        elide: Text.ElideNone
+                                        Layout.fillWidth: true
+                                        Layout.bottomMargin: 6
+                                    }
+                                    KText {
+                                        text: cell.modelData.value
+                                        size: 14
+                                        weight: Font.DemiBold
+                                        mono: true
+                                        maximumLineCount: 1
+                                        fontSizeMode: Text.HorizontalFit
+                                        minimumPixelSize: Math.round(Theme.fontSize(14) * 0.75)
+                                        Layout.fillWidth: true
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            Flow {
+                visible: preview.detail.confidenceChips.length > 0
+                spacing: 6
+                Layout.fillWidth: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: preview.detail.confidenceSummary
+                Accessible.ignored: !visible
+                Repeater {
+                    model: preview.detail.confidenceChips
+                    delegate: CapsuleLabel {
+                        required property var modelData
+                        text: modelData.text
+                        textSize: 10
+                        weight: Font.Medium
+                        mono: true
+                        upperCase: true
+                        horizontalPadding: 7
+                        verticalPadding: 4
+                        fill: Theme.tileFill(modelData.role)
+                        ink: Theme.tileInk(modelData.role)
+                        outline: Qt.rgba(ink.r, ink.g, ink.b, 0.7)
+                        Accessible.ignored: true
+                    }
+                }
+            }
+            KText {
+                visible: preview.detail.confidenceChips.length === 0
+                text: Copy.current.text("선택된 항목의 등급 요약이 없습니다.", "No confidence summary until items are selected.")
+                size: 13
+                color: Theme.palette.ink4
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                Layout.fillWidth: true
+            }
+
+            NoteLine {
+                symbol: "trash"
+                text: Copy.current.text("정리는 휴지통으로 이동만 수행하며 영구 삭제하지 않습니다.", "Cleanup moves items to Trash only; it does not permanently delete them.")
+            }
+            NoteLine {
+                symbol: "clock"
+                text: Copy.current.text("휴지통을 비운 뒤 여유 공간으로 반영되며, macOS 저장 공간 표시는 늦게 갱신될 수 있습니다.", "Free space counts after Trash is emptied; macOS Storage may update later.")
+            }
+
+            T.AbstractButton {
+                id: disclosure
+                Layout.fillWidth: true
+                implicitHeight: disclosureRow.implicitHeight + 6
+                focusPolicy: Qt.StrongFocus
+                onClicked: preview.showsCategories = !preview.showsCategories
+                Accessible.role: Accessible.Button
+                Accessible.name: disclosureLabel.text
+                Accessible.onPressAction: disclosure.clicked()
+                Keys.onSpacePressed: disclosure.clicked()
+                Keys.onReturnPressed: disclosure.clicked()
+                background: Item { FocusRing { target: disclosure; radius_: 6 } }
+                contentItem: RowLayout {
+                    id: disclosureRow
+                    spacing: 8
+                    KText {
+                        id: disclosureLabel
+                        text: Copy.current.text("열기", "Open details")
+                        size: 14
+                        weight: Font.DemiBold
+                        color: Theme.palette.accent
+                        Layout.fillWidth: true
+                        Accessible.ignored: true
+                    }
+                    Symbol { name: preview.showsCategories ? "chevron.up" : "chevron.down"; size: 10; color: Theme.palette.accent }
+                }
+            }
+
+            ColumnLayout {
+                visible: preview.showsCategories
+                spacing: 6
+                Layout.fillWidth: true
+                Layout.topMargin: 6
+                KText {
+                    visible: preview.detail.categoryRows.length === 0
+                    text: Copy.current.text("선택 후 카테고리별 미리보기가 표시됩니다.", "Category preview appears after selection.")
+                    size: 13
+                    color: Theme.palette.ink4
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideNone
+                    Layout.fillWidth: true
+                }
+                Repeater {
+                    model: preview.detail.categoryRows
+                    delegate: RowLayout {
+                        required property var modelData
+                        spacing: 8
+                        Layout.fillWidth: true
+                        Item {
+                            implicitWidth: 16
+                            implicitHeight: 16
+                            Layout.alignment: Qt.AlignTop
+                            Symbol { anchors.centerIn: parent; name: modelData.symbol; size: 13; color: modelData.tint }
+                        }
+                        KText {
+                            text: modelData.text
+                            size: 13
+                            color: Theme.palette.ink3
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideNone
+                            Layout.fillWidth: true
+                        }
+                    }
+                }
+                KText {
+                    visible: preview.detail.remainingCategoriesLine !== ""
+                    text: preview.detail.remainingCategoriesLine
+                    size: 13
+                    color: Theme.palette.ink4
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideNone
+                    Layout.fillWidth: true
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import Korvane.Views
+
+// How the last cleanup went: its notice or error, else its result or report. Under a failure come the items
+// that did not move, each with its reason.
+PanelCard {
+    id: card
+
+    required property CleanupDetailPresenter detail
+
+    title: detail.statusTitle
+    symbol: detail.statusSymbol
+    tint: detail.statusTint
+
+    KText {
+        text: card.detail.statusText
+        size: 13
+        color: Theme.palette.ink3
+        wrapMode: Text.Wrap
+        elide: Text.ElideNone
+        Layout.fillWidth: true
+    }
+
+    Repeater {
+        model: card.detail.failedItems
+        delegate: ColumnLayout {
+            required property var modelData
+            spacing: 2
+            Layout.fillWidth: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: modelData.name + ": " + modelData.reason
+            KText {
+                text: modelData.name
+                size: 12.5
+                weight: Font.DemiBold
+                elide: Text.ElideMiddle
+                maximumLineCount: 1
+                Layout.fillWidth: true
+                Accessible.ignored: true
+            }
+            KText {
+                text: modelData.reason
+                size: 11.5
+                color: Theme.palette.ink3
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                elide: Text.ElideNone
+                Layout.fillWidth: true
+                Accessible.ignored: true
+            }
+        }
+    }
+    KText {
+        visible: card.detail.moreFailedItemsText !== ""
+        text: card.detail.moreFailedItemsText
+        size: 12
+        color: Theme.palette.ink4
+        Layout.fillWidth: true
+    }
+}

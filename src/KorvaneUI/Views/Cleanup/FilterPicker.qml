@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import QtQuick.Templates as T
+
+// A titled choice among a few options, opened as a menu. Each option has a `title`.
+RowLayout {
+    id: picker
+
+    property string title
+    property var options: []
+    property int currentIndex: 0
+    signal chosen(int index)
+
+    spacing: 8
+
+    KText {
+        text: picker.title
+        size: 12.5
+        weight: Font.DemiBold
+        color: Theme.palette.ink3
+        Accessible.ignored: true
+    }
+
+    T.ComboBox {
+        id: box
+        model: picker.options
+        textRole: "title"
+        currentIndex: picker.currentIndex
+        onActivated: index => picker.chosen(index)
+        focusPolicy: Qt.StrongFocus
+        implicitHeight: Math.max(32, label.implicitHeight + 12)
+        implicitWidth: Math.min(260, label.implicitWidth + 44)
+        Layout.maximumWidth: 260
+        opacity: enabled ? 1 : 0.5
+        hoverEnabled: true
+        Accessible.role: Accessible.ComboBox
+        Accessible.ignored: !visible
+        Accessible.name: picker.title
+        Accessible.description: box.displayText
+        Accessible.onPressAction: box.popup.open()
+
+        contentItem: KText {
+            id: label
+            leftPadding: 10
+            rightPadding: 28
+            text: box.displayText
+            size: 12.5
+            weight: Font.Medium
+            verticalAlignment: Text.AlignVCenter
+            maximumLineCount: 1
+        }
+        indicator: Symbol {
+            x: box.width - width - 10
+            anchors.verticalCenter: box.verticalCenter
+            name: "chevron.down"
+            size: 10
+            color: Theme.palette.ink3
+        }
+        background: Rectangle {
+            radius: 9
+            color: box.hovered ? Theme.palette.elevated3 : Theme.palette.elevated2
+            border.width: 1
+            border.color: Theme.palette.line
+            FocusRing { target: box; radius_: 9 }
+        }
+        delegate: T.ItemDelegate {
+            id: option
+            required property var modelData
+            required property int index
+            readonly property var combo: box
+            width: ListView.view ? ListView.view.width : implicitWidth
+            implicitHeight: Math.max(30, optionText.implicitHeight + 12)
+            highlighted: box.highlightedIndex === index
+            hoverEnabled: true
+            Accessible.role: Accessible.MenuItem
+            Accessible.name: modelData.title
+            Accessible.onPressAction: {
+                option.combo.popup.close();
+                option.combo.activated(option.index);
+            }
+            contentItem: KText {
+                id: optionText
+                leftPadding: 10
+                rightPadding: 10
+                text: option.modelData.title
+                size: 12.5
+                weight: box.currentIndex === option.index ? Font.DemiBold : Font.Normal
+                color: box.currentIndex === option.index ? Theme.palette.accent : Theme.palette.ink
+                verticalAlignment: Text.AlignVCenter
+                maximumLineCount: 1
+            }
+            background: Rectangle {
+                radius: 7
+                color: option.highlighted || option.hovered ? Theme.palette.accentSoft : "transparent"
+            }
+        }
+        popup: T.Popup {
+            y: box.height + 4
+            width: Math.max(box.width, 200)
+            implicitHeight: Math.min(list.contentHeight + 12, 320)
+            padding: 6
+            contentItem: ListView {
+                id: list
+                clip: true
+                implicitHeight: contentHeight
+                model: box.popup.visible ? box.delegateModel : null
+                currentIndex: box.highlightedIndex
+                T.ScrollBar.vertical: KScrollBar { visible: size < 1 }
+            }
+            background: Rectangle {
+                radius: 10
+                color: Theme.palette.elevated1
+                border.width: 1
+                border.color: Theme.palette.line
+            }
+        }
+    }
+}

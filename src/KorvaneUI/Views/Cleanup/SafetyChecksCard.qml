@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import Korvane.Views
+
+// Which safety rules guard the scan and the cleanup, and how often they took effect in the latest scan.
+Item {
+    id: card
+
+    required property CleanupDetailPresenter detail
+
+    implicitHeight: column.implicitHeight + 32
+
+    Glass { anchors.fill: parent; radius: 14; level: 2 }
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
+
+        RowLayout {
+            spacing: 8
+            Layout.fillWidth: true
+            Symbol { name: "shield"; size: 14; color: Theme.palette.accent }
+            KText {
+                text: Copy.current.text("안전 검증", "Safety checks")
+                size: 13.5
+                weight: Font.DemiBold
+                Layout.fillWidth: true
+                Accessible.role: Accessible.Heading
+            }
+        }
+        Repeater {
+            model: card.detail.safetyChecks
+            delegate: RowLayout {
+                required property var modelData
+                spacing: 8
+                Layout.fillWidth: true
+                Rectangle {
+                    implicitWidth: 18
+                    implicitHeight: 18
+                    radius: 9
+                    Layout.alignment: Qt.AlignTop
+                    color: Qt.rgba(modelData.tint.r, modelData.tint.g, modelData.tint.b, card.detail.safetyBadgeOpacity)
+                    Symbol { anchors.centerIn: parent; name: modelData.symbol; size: 9; color: modelData.tint }
+                }
+                KText {
+                    text: modelData.text
+                    size: 11.5
+                    color: Theme.palette.ink3
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideNone
+                    Layout.fillWidth: true
+                    Layout.topMargin: 1
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import QtQuick.Templates as T
+
+// How long to keep a candidate off the list. Each choice has `id`, `title` and `symbol`.
+T.Popup {
+    id: menu
+
+    property var choices: []
+    signal chosen(string duration)
+
+    padding: 6
+    focus: true
+    implicitWidth: Math.max(220, entries.implicitWidth + 12)
+    implicitHeight: entries.implicitHeight + 12
+
+    background: Rectangle {
+        radius: 10
+        color: Theme.palette.elevated1
+        border.width: 1
+        border.color: Theme.palette.line
+    }
+    contentItem: ColumnLayout {
+        id: entries
+        spacing: 2
+        Repeater {
+            model: menu.choices
+            delegate: T.AbstractButton {
+                id: entry
+                required property var modelData
+                required property int index
+                Layout.fillWidth: true
+                implicitHeight: entryRow.implicitHeight + 12
+                implicitWidth: entryRow.implicitWidth + 20
+                leftPadding: 10
+                rightPadding: 10
+                focus: index === 0
+                focusPolicy: Qt.StrongFocus
+                hoverEnabled: true
+                onClicked: {
+                    menu.close();
+                    menu.chosen(modelData.id);
+                }
+                Accessible.role: Accessible.MenuItem
+                Accessible.name: modelData.title
+                Accessible.onPressAction: entry.clicked()
+                Keys.onSpacePressed: entry.clicked()
+                Keys.onReturnPressed: entry.clicked()
+                Keys.onDownPressed: nextItemInFocusChain().forceActiveFocus()
+                Keys.onUpPressed: nextItemInFocusChain(false).forceActiveFocus()
+                background: Rectangle {
+                    radius: 7
+                    color: entry.hovered || entry.activeFocus ? Theme.palette.accentSoft : "transparent"
+                }
+                contentItem: RowLayout {
+                    id: entryRow
+                    spacing: 8
+                    Symbol { name: entry.modelData.symbol; size: 13; color: Theme.palette.ink2 }
+                    KText {
+                        text: entry.modelData.title
+                        size: 12.5
+                        maximumLineCount: 1
+                        Layout.fillWidth: true
+                        Accessible.ignored: true
+                    }
+                }
+            }
+        }
+    }
+}
