@@ -57,16 +57,4 @@ std::optional<FileURL> FilePanels::chooseSaveLocation(const QString& message, co
     return fileURL(dialog.selectedFiles().constFirst());
 }
 
-void announceForAccessibility(const QString& text) {
-    if (text.isEmpty() || !QAccessible::isActive())
-        return;
-    QObject* target = QGuiApplication::focusObject();
-    if (!target)
-        target = QGuiApplication::focusWindow();
-    if (!target)
-        return;
-    QAccessibleEvent event(target, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
-}
-
 } // namespace korvane

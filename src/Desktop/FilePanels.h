@@ -23,7 +23,5 @@ std::optional<FileURL> chooseSaveLocation(const QString& message, const QString&
 
 } // namespace FilePanels
 
-/// Passes a spoken notice to the screen reader, as an alert of the active window.
-void announceForAccessibility(const QString& text);
 
 } // namespace korvane

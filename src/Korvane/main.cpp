@@ -1,6 +1,5 @@
 #include "CleanerCore/Audit/CleanupAuditStore.h"
 #include "Desktop/SingleInstance.h"
-#include "Desktop/SystemColorScheme.h"
 #include "Desktop/TerminationSignals.h"
 #include "Desktop/UserDefaults.h"
 #include "Host/HomeLayout.h"
@@ -74,11 +73,6 @@ int runApplication(SingleInstance& instance) {
                      [&termination](QSessionManager&) { termination.requestQuit(); });
     QObject::connect(&instance, &SingleInstance::activationRequested, &delegate,
                      &KorvaneMacApplicationDelegate::applicationShouldHandleReopen);
-
-    SystemColorScheme colorScheme;
-    delegate.setSystemDark(colorScheme.isDark());
-    QObject::connect(&colorScheme, &SystemColorScheme::darkChanged, &delegate,
-                     [&] { delegate.setSystemDark(colorScheme.isDark()); });
 
     delegate.applicationDidFinishLaunching();
     const int status = QCoreApplication::exec();

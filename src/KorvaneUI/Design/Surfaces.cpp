@@ -16,7 +16,9 @@ struct GlassRecipe {
     qreal shadowRadius = 0, shadowOffsetY = 0;
 };
 
-QColor white(qreal opacity) { return QColor::fromRgbF(1, 1, 1, static_cast<float>(opacity)); }
+QColor white(qreal opacity) {
+    return QColor::fromRgbF(1, 1, 1, static_cast<float>(opacity));
+}
 QColor rgba(int red, int green, int blue, qreal opacity) {
     QColor color(red, green, blue);
     color.setAlphaF(static_cast<float>(opacity));
@@ -80,7 +82,8 @@ QImage roundedShadow(QSizeF size, qreal radius, qreal blur, const QColor& color)
     const int margin = static_cast<int>(std::ceil(blur));
     const QSize imageSize(static_cast<int>(std::ceil(size.width())) + 2 * margin,
                           static_cast<int>(std::ceil(size.height())) + 2 * margin);
-    if (imageSize.isEmpty() || color.alpha() == 0) return {};
+    if (imageSize.isEmpty() || color.alpha() == 0)
+        return {};
     QImage alpha(imageSize, QImage::Format_Alpha8);
     alpha.fill(0);
     {
@@ -105,13 +108,16 @@ GlassSurface::GlassSurface(QQuickItem* parent) : QQuickPaintedItem(parent) {
     connect(this, &GlassSurface::changed, this, [this] { update(); });
 }
 
-qreal GlassSurface::shadowMargin() const { return glassRecipe(dark_, level_).shadowRadius; }
+qreal GlassSurface::shadowMargin() const {
+    return glassRecipe(dark_, level_).shadowRadius;
+}
 
 void GlassSurface::paint(QPainter* painter) {
     const GlassRecipe recipe = glassRecipe(dark_, level_);
     const qreal margin = recipe.shadowRadius;
     const QRectF shape(margin, margin, width() - 2 * margin, height() - 2 * margin);
-    if (shape.width() <= 0 || shape.height() <= 0) return;
+    if (shape.width() <= 0 || shape.height() <= 0)
+        return;
     painter->setRenderHint(QPainter::Antialiasing);
 
     const QImage shadow = roundedShadow(shape.size(), radius_, recipe.shadowRadius, recipe.shadow);
@@ -122,7 +128,8 @@ void GlassSurface::paint(QPainter* painter) {
     path.addRoundedRect(shape, radius_, radius_);
     // Without a blurring material, the base is the opaque fill made slightly translucent.
     QColor base = recipe.opaqueFill;
-    if (!reduceTransparency_) base.setAlphaF(dark_ ? 0.78f : 0.82f);
+    if (!reduceTransparency_)
+        base.setAlphaF(dark_ ? 0.42f : 0.82f);
     painter->fillPath(path, base);
     painter->fillPath(path, recipe.fill);
 
@@ -138,22 +145,26 @@ void GlassSurface::paint(QPainter* painter) {
 }
 
 void GlassSurface::setRadius(qreal radius) {
-    if (qFuzzyCompare(radius_, radius)) return;
+    if (qFuzzyCompare(radius_, radius))
+        return;
     radius_ = radius;
     emit changed();
 }
 void GlassSurface::setLevel(int level) {
-    if (level_ == level) return;
+    if (level_ == level)
+        return;
     level_ = level;
     emit changed();
 }
 void GlassSurface::setDark(bool dark) {
-    if (dark_ == dark) return;
+    if (dark_ == dark)
+        return;
     dark_ = dark;
     emit changed();
 }
 void GlassSurface::setReduceTransparency(bool reduce) {
-    if (reduceTransparency_ == reduce) return;
+    if (reduceTransparency_ == reduce)
+        return;
     reduceTransparency_ = reduce;
     emit changed();
 }
@@ -165,7 +176,8 @@ AmbientGround::AmbientGround(QQuickItem* parent) : QQuickPaintedItem(parent) {
 void AmbientGround::paint(QPainter* painter) {
     const QRectF area = boundingRect();
     painter->fillRect(area, dark_ ? QColor(10, 18, 16) : QColor(238, 243, 240));
-    if (reduceTransparency_) return;
+    if (reduceTransparency_)
+        return;
     struct Glow {
         QColor color;
         QPointF centre;
@@ -189,14 +201,44 @@ void AmbientGround::paint(QPainter* painter) {
 }
 
 void AmbientGround::setDark(bool dark) {
-    if (dark_ == dark) return;
+    if (dark_ == dark)
+        return;
     dark_ = dark;
     emit changed();
 }
 void AmbientGround::setReduceTransparency(bool reduce) {
-    if (reduceTransparency_ == reduce) return;
+    if (reduceTransparency_ == reduce)
+        return;
     reduceTransparency_ = reduce;
     emit changed();
+}
+
+DiagonalGradient::DiagonalGradient(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    connect(this, &DiagonalGradient::changed, this, [this] { update(); });
+}
+
+void DiagonalGradient::paint(QPainter* painter) {
+    const QRectF area = boundingRect();
+    if (area.isEmpty() || colors_.isEmpty())
+        return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(area.topLeft(), area.bottomRight());
+    const qsizetype last = colors_.size() - 1;
+    for (qsizetype index = 0; index <= last; ++index)
+        gradient.setColorAt(last == 0 ? 0 : static_cast<qreal>(index) / static_cast<qreal>(last),
+                            colors_[index].value<QColor>());
+    QPainterPath path;
+    path.addRoundedRect(area, radius_, radius_);
+    painter->fillPath(path, gradient);
+    if (borderWidth_ > 0 && borderColor_.alpha() > 0) {
+        // Centred on the edge, so the outer half falls outside the item and is lost; the inner half shows.
+        painter->setPen(QPen(borderColor_, borderWidth_));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(
+            area.adjusted(borderWidth_ / 4, borderWidth_ / 4, -borderWidth_ / 4, -borderWidth_ / 4), radius_,
+            radius_);
+    }
 }
 
 SoftShadow::SoftShadow(QQuickItem* parent) : QQuickPaintedItem(parent) {
@@ -207,9 +249,11 @@ SoftShadow::SoftShadow(QQuickItem* parent) : QQuickPaintedItem(parent) {
 // on each side in QML.
 void SoftShadow::paint(QPainter* painter) {
     const QSizeF shape(width() - 2 * blur_, height() - 2 * blur_);
-    if (shape.isEmpty()) return;
+    if (shape.isEmpty())
+        return;
     const QImage image = roundedShadow(shape, radius_, blur_, color_);
-    if (!image.isNull()) painter->drawImage(QPointF(0, offsetY_), image);
+    if (!image.isNull())
+        painter->drawImage(QPointF(0, offsetY_), image);
 }
 
 } // namespace korvane

@@ -20,15 +20,23 @@
 #include <QTimer>
 
 namespace korvane {
+namespace {
+
+DashboardDesktop desktopSpeakingThrough(AccessibilityAnnouncer& announcer) {
+    DashboardDesktop desktop = DashboardDesktop::live();
+    desktop.announce = [&announcer](const QString& text) { announcer.announce(text); };
+    return desktop;
+}
+
+} // namespace
 
 KorvaneMacApplicationDelegate::KorvaneMacApplicationDelegate(MacCleanerDashboardDependencies dependencies,
                                                              MacDistributionRuntime distribution,
                                                              QObject* parent)
-    : QObject(parent), dependencies_(std::move(dependencies)), theme_(std::make_unique<KorvaneTheme>(false)),
-      copy_(std::make_unique<CopyContext>(AppLanguage::english)),
-      presenter_(
-          std::make_unique<DashboardPresenter>(dependencies_, *theme_, *copy_, std::move(distribution))),
-      announcer_(std::make_unique<AccessibilityAnnouncer>()),
+    : QObject(parent), dependencies_(std::move(dependencies)), theme_(std::make_unique<KorvaneTheme>()),
+      copy_(std::make_unique<CopyContext>()), announcer_(std::make_unique<AccessibilityAnnouncer>()),
+      presenter_(std::make_unique<DashboardPresenter>(dependencies_, *theme_, *copy_, std::move(distribution),
+                                                      desktopSpeakingThrough(*announcer_))),
       lifecycle_(std::make_unique<DashboardLifecycle>(*presenter_, *announcer_)),
       termination_(std::make_unique<ApplicationTermination>(*dependencies_.cleanerViewModel,
                                                             [] { QCoreApplication::quit(); })) {
@@ -141,10 +149,6 @@ void KorvaneMacApplicationDelegate::runLaunchScanProbeIfRequested() {
     if (!configuration)
         return;
     KorvaneLaunchScanProbe::run(*dependencies_.cleanerViewModel, *configuration, this);
-}
-
-void KorvaneMacApplicationDelegate::setSystemDark(bool dark) {
-    presenter_->setSystemDark(dark);
 }
 
 } // namespace korvane

@@ -45,8 +45,6 @@ public:
     void showDashboardWindow(KorvaneDashboardLaunchDestination destination);
     QQuickWindow* dashboardWindow() const { return window_; }
     void runLaunchScanProbeIfRequested();
-    /// Follows the desktop's light or dark choice.
-    void setSystemDark(bool dark);
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,8 +54,8 @@ private:
     MacCleanerDashboardDependencies dependencies_;
     std::unique_ptr<KorvaneTheme> theme_;
     std::unique_ptr<CopyContext> copy_;
-    std::unique_ptr<DashboardPresenter> presenter_;
     std::unique_ptr<AccessibilityAnnouncer> announcer_;
+    std::unique_ptr<DashboardPresenter> presenter_;
     std::unique_ptr<DashboardLifecycle> lifecycle_;
     std::unique_ptr<ApplicationTermination> termination_;
     std::unique_ptr<QQmlApplicationEngine> engine_;

@@ -29,8 +29,8 @@ struct DashboardLifecycleTest : ::testing::Test {
         CleanupAuditStore(home.url("audit/log.json")));
     CleanerViewModel& cleaner = *dependencies.cleanerViewModel;
     UserDefaults& defaults = *dependencies.defaults;
-    KorvaneTheme theme{false};
-    CopyContext copy{AppLanguage::english};
+    KorvaneTheme theme;
+    CopyContext copy;
     DashboardPresenter presenter{dependencies, theme, copy};
     AccessibilityAnnouncer announcer;
     DashboardLifecycle lifecycle{presenter, announcer};
@@ -83,8 +83,8 @@ TEST_F(DashboardLifecycleTest, AStoredDirectModeStaysInTheDirectBuildOnly) {
     lifecycle.runAppearTask();
     EXPECT_EQ(presenter.scanMode(), "direct");
 
-    KorvaneTheme otherTheme{false};
-    CopyContext otherCopy{AppLanguage::english};
+    KorvaneTheme otherTheme;
+    CopyContext otherCopy;
     DashboardPresenter sandboxed{
         dependencies, otherTheme, otherCopy,
         MacDistributionRuntime{.isAppSandboxed = true, .distributionChannel = "appstore"}};

@@ -100,8 +100,8 @@ struct PageTest : ::testing::Test {
         CleanerWork::live([] { return std::vector<AppCacheRunningApplicationIdentity>(); },
                           [this] { return std::make_shared<const FileManager>(home.layout()); });
     MacDistributionRuntime distribution;
-    KorvaneTheme theme{false};
-    CopyContext copy{AppLanguage::english};
+    KorvaneTheme theme;
+    CopyContext copy;
 
     std::optional<FileURL> pickedFolder;
     std::vector<FileURL> pickerStarts;

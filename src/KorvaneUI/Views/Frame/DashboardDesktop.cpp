@@ -1,6 +1,6 @@
 #include "KorvaneUI/Views/Frame/DashboardDesktop.h"
 
-#include "Desktop/ColorScheme.h"
+#include "Desktop/SystemColorScheme.h"
 #include "Desktop/FileManagerWindows.h"
 #include "Desktop/FilePanels.h"
 
@@ -19,14 +19,13 @@ DashboardDesktop DashboardDesktop::live() {
                     return FilePanels::chooseSaveLocation(request.message, request.suggestedName,
                                                           request.extension);
                 },
-            .announce = announceForAccessibility,
             .openSystemMonitor = korvane::openSystemMonitor,
             .followColorScheme =
                 [](QObject* owner, std::function<void(bool)> apply) {
-                    auto* watcher = new ColorSchemeWatcher(owner);
-                    QObject::connect(watcher, &ColorSchemeWatcher::changed, owner,
-                                     [watcher, apply] { apply(watcher->prefersDark()); });
-                    apply(watcher->prefersDark());
+                    auto* watcher = new SystemColorScheme(owner);
+                    QObject::connect(watcher, &SystemColorScheme::darkChanged, owner,
+                                     [watcher, apply] { apply(watcher->isDark()); });
+                    apply(watcher->isDark());
                 }};
 }
 

@@ -59,8 +59,8 @@ struct CleanupPageTest : ::testing::Test {
         defaults, [this] { return std::make_shared<const FileManager>(home.layout()); },
         [] { return std::vector<AppCacheRunningApplicationIdentity>(); },
         CleanupAuditStore(home.url("audit/log.json")));
-    KorvaneTheme theme{false};
-    CopyContext copy{AppLanguage::english};
+    KorvaneTheme theme;
+    CopyContext copy;
     DashboardPresenter dashboard{dependencies, theme, copy};
     CleanupPresenter page;
 };
