@@ -34,7 +34,8 @@ struct FirstFrame {
 double residentMegabytes(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024;
     return 0;
 }
 
@@ -42,8 +43,8 @@ double residentMegabytes(pid_t pid) {
 // The memory is read once the window has settled.
 FirstFrame firstFrame(const std::vector<std::string>& arguments) {
     const testing::TemporaryHome home;
-    std::vector<std::string> variables = {"HOME=" + home.url().path(),
-                                          "QT_QUICK_BACKEND=software", "QSG_RENDER_LOOP=basic",
+    std::vector<std::string> variables = {"HOME=" + home.url().path(), "QT_QUICK_BACKEND=software",
+                                          "QSG_RENDER_LOOP=basic",
                                           "QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true",
                                           "XDG_RUNTIME_DIR=" + home.url("runtime").path()};
     std::filesystem::create_directories(home.url("runtime").path());
@@ -54,15 +55,19 @@ FirstFrame firstFrame(const std::vector<std::string>& arguments) {
             variables.push_back(text);
     }
     // On a display when there is one, as people see it; else off screen.
-    if (!std::getenv("DISPLAY")) variables.push_back("QT_QPA_PLATFORM=offscreen");
+    if (!std::getenv("DISPLAY"))
+        variables.push_back("QT_QPA_PLATFORM=offscreen");
     std::vector<char*> argv, envp;
-    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const auto& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    for (const auto& variable : variables) envp.push_back(const_cast<char*>(variable.c_str()));
+    for (const auto& variable : variables)
+        envp.push_back(const_cast<char*>(variable.c_str()));
     envp.push_back(nullptr);
 
     int pipe[2];
-    if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
+    if (::pipe(pipe) != 0)
+        throw std::runtime_error("no pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDERR_FILENO);
@@ -90,7 +95,8 @@ FirstFrame firstFrame(const std::vector<std::string>& arguments) {
     std::fclose(log);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (result.seconds == 0) throw std::runtime_error(arguments[0] + " drew no frame");
+    if (result.seconds == 0)
+        throw std::runtime_error(arguments[0] + " drew no frame");
     return result;
 }
 
@@ -105,7 +111,8 @@ int emptyWindow(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string_view(argv[1]) == "--empty-window") return emptyWindow(argc, argv);
+    if (argc > 1 && std::string_view(argv[1]) == "--empty-window")
+        return emptyWindow(argc, argv);
 
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     const std::string korvane = (std::filesystem::path(self).parent_path() / "korvane").string();

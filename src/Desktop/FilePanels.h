@@ -23,5 +23,4 @@ std::optional<FileURL> chooseSaveLocation(const QString& message, const QString&
 
 } // namespace FilePanels
 
-
 } // namespace korvane

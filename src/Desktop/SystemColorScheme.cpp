@@ -48,6 +48,9 @@ std::optional<bool> SystemColorScheme::darkFromPortalValue(uint value) {
 }
 
 bool SystemColorScheme::isDarkPalette() {
+    // Without a graphical application there is no palette to read.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
     const QPalette palette = QGuiApplication::palette();
     return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
 }

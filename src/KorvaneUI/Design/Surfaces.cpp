@@ -49,7 +49,8 @@ GlassRecipe glassRecipe(bool dark, int level) {
 
 // Three box blurs approach a Gaussian; only the alpha channel matters for a one-colour shadow.
 void blurAlpha(QImage& image, int radius) {
-    if (radius < 1) return;
+    if (radius < 1)
+        return;
     const int width = image.width(), height = image.height();
     const qsizetype stride = image.bytesPerLine();
     uchar* const bits = image.bits();
@@ -60,9 +61,11 @@ void blurAlpha(QImage& image, int radius) {
         const qsizetype step = horizontal ? 1 : stride;
         for (int o = 0; o < outer; ++o) {
             uchar* const start = horizontal ? bits + o * stride : bits + o;
-            for (int i = 0; i < inner; ++i) line[static_cast<std::size_t>(i)] = start[i * step];
+            for (int i = 0; i < inner; ++i)
+                line[static_cast<std::size_t>(i)] = start[i * step];
             int sum = 0;
-            for (int i = -radius; i <= radius; ++i) sum += line[static_cast<std::size_t>(std::clamp(i, 0, inner - 1))];
+            for (int i = -radius; i <= radius; ++i)
+                sum += line[static_cast<std::size_t>(std::clamp(i, 0, inner - 1))];
             for (int i = 0; i < inner; ++i) {
                 start[i * step] = static_cast<uchar>(sum / window);
                 sum += line[static_cast<std::size_t>(std::min(i + radius + 1, inner - 1))];

@@ -43,28 +43,35 @@ struct PageTest : ::testing::Test {
                 std::make_shared<HomeAccessBookmarkStore>(*defaults, *fileManager);
             dependencies.coordinator = std::make_shared<MacDashboardCoordinator>(
                 KorvaneDashboardLaunchDestination::dashboard, *defaults);
-            dashboard.emplace(dependencies, theme, copy, distribution);
-            pageSet = OnboardingPresenters::of(*dashboard, desktop());
+            QObject::connect(dependencies.cleanerViewModel.get(), &CleanerViewModel::phaseChanged, [this] {
+                if (graph.cleanerViewModel->phase() == Phase::scanning)
+                    ++scansStarted;
+            });
+            dashboard.emplace(dependencies, theme, copy, distribution, desktop());
+            pageSet = OnboardingPresenters::of(*dashboard);
         }
         return pageSet;
     }
 
-    OnboardingDesktop desktop() {
+    DashboardDesktop desktop() {
         return {
-            .chooseFolder =
-                [this](const FileURL& start, const QString&, const QString&) {
-                    pickerStarts.push_back(start);
-                    return pickedFolder;
+            .selectItems = [this](const std::vector<FileURL>& items,
+                                  std::function<void()>) { revealed.push_back(items); },
+            .openFolder =
+                [this](const FileURL& folder) {
+                    openedFolders.push_back(folder);
+                    return true;
                 },
-            .openFolder = [this](const FileURL& folder) { openedFolders.push_back(folder); },
-            .revealItems = [this](const std::vector<FileURL>& items) { revealed.push_back(items); },
-            .startCleanupScan =
-                [this] {
-                    ++scansStarted;
-                    model().startScan();
+            .chooseFolders =
+                [this](const FilePanelRequest& request) {
+                    pickerStarts.push_back(request.startFolder);
+                    return pickedFolder ? std::vector<FileURL>{*pickedFolder} : std::vector<FileURL>();
                 },
         };
     }
+
+    /// Only the first run's flag, as "Set Up Later" sets it.
+    void endFirstRun() { pages(), dashboard->postponeOnboarding(); }
 
     CleanerViewModel& model() {
         pages();
@@ -83,7 +90,8 @@ struct PageTest : ::testing::Test {
     }
 
     void scanAndCleanAll() {
-        pages().access->startCleanupScan();
+        pages();
+        dashboard->startCleanupScan();
         settle();
         model().selection().selectAllCandidates();
         model().cleanSelectedCandidates(CleaningMode::moveToTrash);

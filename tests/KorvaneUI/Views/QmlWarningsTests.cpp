@@ -125,8 +125,8 @@ TEST_F(QmlTest, TheKeyboardAloneReachesEveryControlAndStartsAScan) {
     oldFiles({".cache/a"});
     auto& dashboard = presenter();
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml")));
-    auto* window = qobject_cast<QQuickWindow*>(
-        component.createWithInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(&dashboard)}}));
+    auto* window = qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+        {{QStringLiteral("presenter"), QVariant::fromValue(&dashboard)}}));
     ASSERT_TRUE(window) << component.errorString().toStdString();
     windows.emplace_back(window);
     window->show();
@@ -137,7 +137,8 @@ TEST_F(QmlTest, TheKeyboardAloneReachesEveryControlAndStartsAScan) {
     for (int step = 0; step < 3; ++step) {
         QTest::keyClick(window, Qt::Key_Tab);
         const QQuickItem* focused = window->activeFocusItem();
-        names.append(focused ? focused->property("text").toString() + focused->property("title").toString() : "");
+        names.append(focused ? focused->property("text").toString() + focused->property("title").toString()
+                             : "");
     }
     EXPECT_EQ(names, QStringList({"Cleanup Review", "Start New Scan", "Scan now"}));
     QTest::keyClick(window, Qt::Key_Space);

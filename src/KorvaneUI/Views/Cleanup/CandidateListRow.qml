@@ -34,7 +34,6 @@ FocusScope {
         width: parent.width
         sourceComponent: CandidateRow {
             model: row.model
-            canReveal: row.cleanup.canRevealInFinder()
             onToggled: row.candidates.toggle(row.index)
             onDetailsToggled: row.candidates.toggleDetails(row.index)
             onRevealed: row.cleanup.revealInFinder(row.index)

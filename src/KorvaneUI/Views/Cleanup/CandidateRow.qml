@@ -10,7 +10,6 @@ Item {
     id: row
 
     property var model
-    property bool canReveal: false
     signal toggled()
     signal detailsToggled()
     signal revealed()
@@ -137,7 +136,6 @@ Item {
             }
 
             IconButton {
-                visible: row.canReveal
                 symbol: "folder"
                 accessibleName: row.model.revealTitle
                 side: 30

@@ -7,7 +7,6 @@
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Cleaner/CleanupReviewFacts.h"
 #include "KorvaneUI/Views/Cleanup/CandidateListModel.h"
-#include "KorvaneUI/Views/Frame/CleanConfirmation.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
 namespace korvane {
@@ -57,8 +56,8 @@ QColor selectionPreviewTint(const CleanupSafetyBreakdown& breakdown, bool dark) 
 }
 
 CleanupDetailPresenter::CleanupDetailPresenter(CleanerViewModel& viewModel, DashboardPresenter& dashboard,
-                                               CleanConfirmation& confirmation, QObject* parent)
-    : QObject(parent), viewModel_(viewModel), dashboard_(dashboard), confirmation_(confirmation) {
+                                               QObject* parent)
+    : QObject(parent), viewModel_(viewModel), dashboard_(dashboard) {
     connect(&viewModel_.selection(), &CandidateSelection::changed, this, [this] {
         refreshPreview();
         emit moveChanged();
@@ -89,7 +88,7 @@ void CleanupDetailPresenter::refreshAll() {
 }
 
 bool CleanupDetailPresenter::canMoveSelectedToTrash() const {
-    return confirmation_.canMoveSelectedToTrash();
+    return dashboard_.canMoveSelectedToTrash();
 }
 
 void CleanupDetailPresenter::refreshPreview() {

@@ -10,7 +10,6 @@
 
 namespace korvane {
 
-class CleanConfirmation;
 class CleanerViewModel;
 class DashboardPresenter;
 
@@ -55,7 +54,7 @@ public:
     static constexpr int listedFailedItems = 20;
 
     CleanupDetailPresenter(CleanerViewModel& viewModel, DashboardPresenter& dashboard,
-                           CleanConfirmation& confirmation, QObject* parent = nullptr);
+                           QObject* parent = nullptr);
 
     QString summaryLine() const { return summaryLine_; }
     QColor previewTint() const { return previewTint_; }
@@ -93,7 +92,6 @@ private:
 
     CleanerViewModel& viewModel_;
     DashboardPresenter& dashboard_;
-    CleanConfirmation& confirmation_;
 
     QString summaryLine_;
     QColor previewTint_;

@@ -2,11 +2,7 @@
 
 #include "Host/FileManager.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
-#include "KorvaneUI/State/Advice/StoragePermissionAdvisor.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
-#include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
-#include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
-#include "KorvaneUI/Views/Frame/CleanConfirmation.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 #include "KorvaneUI/Views/Outcome/CleanupSuccessPresenter.h"
 
@@ -16,7 +12,6 @@ namespace korvane {
 
 struct CleanupPresenter::Parts {
     std::shared_ptr<CleanerViewModel> viewModel;
-    CleanConfirmation& confirmation;
     CandidateListModel candidates;
     CleanupDetailPresenter detail;
 };
@@ -41,15 +36,13 @@ void CleanupPresenter::setDashboard(DashboardPresenter* dashboard) {
     if (dashboard_) {
         const auto& dependencies = dashboard_->dependencies();
         auto viewModel = dependencies.cleanerViewModel;
-        CleanConfirmation& confirmation = CleanConfirmation::of(*dashboard_);
         DashboardPresenter* board = dashboard_;
         parts_.reset(new Parts{
             .viewModel = viewModel,
-            .confirmation = confirmation,
             .candidates = {*viewModel, dependencies.fileManager->layout(),
                            [board] { return board->appLanguage(); },
                            [board] { return board->effectiveDark(); }},
-            .detail = {*viewModel, *dashboard_, confirmation},
+            .detail = {*viewModel, *dashboard_},
         });
 
         CleanerViewModel& model = *viewModel;
@@ -84,9 +77,6 @@ CandidateListModel* CleanupPresenter::candidates() const {
 CleanupDetailPresenter* CleanupPresenter::detail() const {
     return parts_ ? &parts_->detail : nullptr;
 }
-CleanConfirmation* CleanupPresenter::confirmation() const {
-    return parts_ ? &parts_->confirmation : nullptr;
-}
 
 AppLanguage CleanupPresenter::language() const {
     return dashboard_ ? dashboard_->appLanguage() : AppLanguage::english;
@@ -97,28 +87,17 @@ bool CleanupPresenter::busy() const {
 }
 
 void CleanupPresenter::refreshState() {
-    QString state = QStringLiteral("preScan");
-    int permissionCount = 0;
+    // The states before and after a scan with nothing to review belong to the router.
+    QString state = QStringLiteral("review");
     if (parts_) {
-        const CleanerViewModel& model = *parts_->viewModel;
-        const ScanReport& report = model.report();
-        permissionCount =
-            static_cast<int>(StoragePermissionAdvisor::permissionRelatedItems(report.skippedItems).size());
-        switch (model.phase()) {
-        case CleanerViewModel::Phase::idle: state = QStringLiteral("preScan"); break;
+        switch (parts_->viewModel->phase()) {
         case CleanerViewModel::Phase::scanning: state = QStringLiteral("scanning"); break;
         case CleanerViewModel::Phase::cleaning:
         case CleanerViewModel::Phase::restoring: state = QStringLiteral("operation"); break;
-        case CleanerViewModel::Phase::ready:
-        case CleanerViewModel::Phase::finished:
-            state = !report.candidates.empty() ? QStringLiteral("review")
-                    : permissionCount > 0      ? QStringLiteral("allSkipped")
-                                               : QStringLiteral("noCandidates");
-            break;
+        default: break;
         }
     }
     pageState_ = state;
-    permissionSkippedCount_ = permissionCount;
     emit stateChanged();
     emit headerChanged();
 }
@@ -300,20 +279,13 @@ QVariantList CleanupPresenter::progressCounters() const {
 }
 
 void CleanupPresenter::startCleanupScan() {
-    if (!parts_ || busy())
-        return;
-    const auto& dependencies = dashboard_->dependencies();
-    parts_->viewModel->startScan({
-        .scanMode = dashboard_->cleanupScanMode(),
-        .customFolders = dependencies.customFolderStore->folders(),
-        .homeAccessBookmark = dependencies.homeAccessBookmarkStore->resolveBookmark(),
-        .directModeAvailable = dashboard_->isDirectDistribution(),
-    });
+    if (dashboard_ && !busy())
+        dashboard_->startCleanupScan();
 }
 
 void CleanupPresenter::cancelOperation() {
-    if (parts_)
-        parts_->viewModel->cancelScan();
+    if (dashboard_)
+        dashboard_->cancelCleanerOperation();
 }
 
 void CleanupPresenter::toggleVisibleSelection() {
@@ -339,20 +311,14 @@ void CleanupPresenter::resetCandidateFilters() {
 }
 
 void CleanupPresenter::beginMoveSelectedToTrash() {
-    if (parts_)
-        parts_->confirmation.beginMoveSelectedToTrash();
-}
-
-bool CleanupPresenter::canRevealInFinder() const {
-    return dashboard_ && dashboard_->metaObject()->indexOfMethod("revealInFinder(QString)") >= 0;
+    if (dashboard_)
+        dashboard_->beginMoveSelectedToTrash();
 }
 
 void CleanupPresenter::revealInFinder(int row) {
     const CleanupCandidate* candidate = parts_ ? parts_->candidates.candidateAt(row) : nullptr;
-    if (!candidate || !canRevealInFinder())
-        return;
-    QMetaObject::invokeMethod(dashboard_, "revealInFinder",
-                              Q_ARG(QString, QString::fromStdString(candidate->url.path())));
+    if (candidate)
+        dashboard_->revealInFinder(candidate->url);
 }
 
 } // namespace korvane

@@ -2,7 +2,6 @@
 
 #include "KorvaneUI/Views/Cleanup/CandidateListModel.h"
 #include "KorvaneUI/Views/Cleanup/CleanupDetailPresenter.h"
-#include "KorvaneUI/Views/Frame/CleanConfirmation.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
 #include <QObject>
@@ -23,12 +22,10 @@ class CleanupPresenter : public QObject {
         korvane::DashboardPresenter* dashboard READ dashboard WRITE setDashboard NOTIFY dashboardChanged)
     Q_PROPERTY(korvane::CandidateListModel* candidates READ candidates NOTIFY dashboardChanged)
     Q_PROPERTY(korvane::CleanupDetailPresenter* detail READ detail NOTIFY dashboardChanged)
-    Q_PROPERTY(korvane::CleanConfirmation* confirmation READ confirmation NOTIFY dashboardChanged)
 
-    /// preScan, scanning, operation, review, noCandidates or allSkipped
+    /// scanning, operation or review
     Q_PROPERTY(QString pageState READ pageState NOTIFY stateChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
-    Q_PROPERTY(int permissionSkippedCount READ permissionSkippedCount NOTIFY stateChanged)
 
     Q_PROPERTY(QString listSubtitle READ listSubtitle NOTIFY headerChanged)
     Q_PROPERTY(int ignoredCandidateCount READ ignoredCandidateCount NOTIFY headerChanged)
@@ -69,11 +66,9 @@ public:
     void setDashboard(DashboardPresenter* dashboard);
     CandidateListModel* candidates() const;
     CleanupDetailPresenter* detail() const;
-    CleanConfirmation* confirmation() const;
 
     QString pageState() const { return pageState_; }
     bool busy() const;
-    int permissionSkippedCount() const { return permissionSkippedCount_; }
 
     QString listSubtitle() const { return header_.subtitle; }
     int ignoredCandidateCount() const { return header_.ignoredCount; }
@@ -114,7 +109,6 @@ public:
     Q_INVOKABLE void deselectHiddenCandidates();
     Q_INVOKABLE void resetCandidateFilters();
     Q_INVOKABLE void beginMoveSelectedToTrash();
-    Q_INVOKABLE bool canRevealInFinder() const;
     Q_INVOKABLE void revealInFinder(int row);
 
 signals:
@@ -141,8 +135,7 @@ private:
 
     QPointer<DashboardPresenter> dashboard_;
     std::unique_ptr<Parts> parts_;
-    QString pageState_ = QStringLiteral("preScan");
-    int permissionSkippedCount_ = 0;
+    QString pageState_ = QStringLiteral("review");
     Header header_;
 };
 

@@ -3,18 +3,17 @@ import QtQuick.Layouts
 import Korvane.Design
 import Korvane.Views
 
-// Chooses what the content column shows: the onboarding, or the access card above the page of the section.
+// What the content column shows: the first run alone, or the access card above the selected section's page.
 Item {
     id: router
 
     required property DashboardPresenter presenter
     readonly property string page: presenter.contentPage
 
-    PageLoader {
+    Loader {
         anchors.fill: parent
         active: router.page === "onboarding"
-        presenter: router.presenter
-        file: "OnboardingView.qml"
+        sourceComponent: OnboardingView { presenter: router.presenter }
     }
 
     ColumnLayout {
@@ -23,12 +22,11 @@ Item {
         anchors.margins: 24
         spacing: 14
 
-        PageLoader {
-            active: router.presenter.showsAccessCard
-            visible: active && status === Loader.Ready
-            presenter: router.presenter
-            file: "AccessSetupCard.qml"
+        Loader {
+            active: router.page !== "onboarding" && router.presenter.showsAccessCard
+            visible: active
             Layout.fillWidth: true
+            sourceComponent: AccessSetupCard { presenter: router.presenter }
         }
 
         Loader {
@@ -46,39 +44,36 @@ Item {
             }
         }
 
-        PageLoader {
+        Loader {
             active: router.page === "homeAccess"
             visible: active
-            presenter: router.presenter
-            file: "HomeFolderAccessPanel.qml"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            sourceComponent: HomeFolderAccessPanel { presenter: router.presenter }
         }
 
         // Skips for want of access are worth a word above the list, once there is one.
-        PageLoader {
+        Loader {
             active: router.page === "cleanup" && !router.presenter.busy && router.presenter.permissionSkippedCount > 0
-            visible: active && status === Loader.Ready
-            presenter: router.presenter
-            file: "AccessSkipWarningStrip.qml"
-            Layout.fillWidth: true
-        }
-        PageLoader {
-            active: router.page === "cleanup"
             visible: active
-            presenter: router.presenter
-            file: "CleanupPage.qml"
             Layout.fillWidth: true
-            Layout.fillHeight: true
+            sourceComponent: AccessSkipWarningStrip { presenter: router.presenter }
         }
 
-        PageLoader {
-            active: router.page === "success"
+        Loader {
+            active: router.page === "cleanup"
             visible: active
-            presenter: router.presenter
-            file: "CleanupSuccessView.qml"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            sourceComponent: CleanupPage { presenter: router.presenter }
+        }
+
+        Loader {
+            active: router.page === "success"
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            sourceComponent: CleanupSuccessView { presenter: router.presenter }
         }
 
         Loader {

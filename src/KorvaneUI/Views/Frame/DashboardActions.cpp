@@ -33,51 +33,6 @@ bool folderExists(const FileURL& url) {
     return ::stat(url.path().c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-QString confidenceSummary(const KorvaneCopy& copy, const CleanupSafetyBreakdown& safety) {
-    const auto phrase = [](std::int64_t count, const char* level) {
-        return QStringLiteral("%1 %2 %3")
-            .arg(count)
-            .arg(QLatin1String(level), count == 1 ? QStringLiteral("item") : QStringLiteral("items"));
-    };
-    const QString english = QStringLiteral("Confidence summary: ") + phrase(safety.safeCount, "safe") +
-                            QStringLiteral(", ") + phrase(safety.cautionCount, "review") +
-                            QStringLiteral(", ") + phrase(safety.manualReviewCount, "manual");
-    return copy.filledText("등급 요약: 안전 {0}개, 주의 {1}개, 수동 확인 {2}개", english, safety.safeCount,
-                           safety.cautionCount, safety.manualReviewCount);
-}
-
-QString moveToTrashConfirmationMessage(const KorvaneCopy& copy, const CleanupSelectionPreview& preview,
-                                       std::int64_t hiddenCount) {
-    QStringList parts{copy.trashConfirmationMessage(preview.count, copy.byteSizeText(preview.bytes))};
-    if (const QString note = copy.hiddenSelectionNote(hiddenCount); !note.isEmpty())
-        parts.append(note);
-    parts.append(copy.filledText("미리보기: {0}. 정리는 휴지통으로 이동만 수행합니다.",
-                                 "Preview: {0}. Cleanup moves items to Trash only.",
-                                 confidenceSummary(copy, preview.safetyBreakdown)));
-    return parts.join(QStringLiteral("\n\n"));
-}
-
-OutcomeNotices cleanNotices(const KorvaneCopy& copy) {
-    return {copy.text("일부 항목을 정리하지 못했습니다. 결과 세부사항을 확인하세요.",
-                      "Some items could not be cleaned. Review the result details."),
-            copy.text(
-                "정리가 취소되었습니다. 이미 휴지통으로 이동한 항목은 기록에 남고 목록에서 제거되며, 남은 "
-                "항목은 계속 검토할 수 있습니다.",
-                "Cleaning was cancelled. Items already moved to Trash stay recorded and are removed from the "
-                "list; remaining candidates stay available for review.")};
-}
-
-OutcomeNotices restoreNotices(const KorvaneCopy& copy) {
-    return {
-        copy.text("일부 항목을 휴지통에서 되돌리지 못했습니다. 결과 세부사항을 확인하세요.",
-                  "Some items could not be restored from Trash. Review the result details."),
-        copy.text(
-            "복원이 취소되었습니다. 이미 복원된 항목이 있다면 정리 목록에 다시 추가되며, 남은 기록 항목은 "
-            "가능하면 나중에 다시 시도할 수 있습니다.",
-            "Restore was cancelled. Any items already restored are added back to candidates; remaining "
-            "recorded items can be tried again later when possible.")};
-}
-
 // The window's colours for a panel of the desktop's own controls.
 QPalette panelPalette(const Palette& colors) {
     QPalette palette;
@@ -123,12 +78,7 @@ FileURL DashboardPresenter::realHome() const {
 }
 
 QString DashboardPresenter::abbreviatedPath(const FileURL& url) const {
-    const FileURL home = realHome();
-    if (url == home)
-        return QStringLiteral("~");
-    if (!home.isFileSystemRoot() && url.isInside(home))
-        return QStringLiteral("~/") + QString::fromStdString(FileURL(url.relativePath(home)).text()).mid(1);
-    return QString::fromStdString(url.text());
+    return korvane::abbreviatedPath(url, realHome());
 }
 
 // Scans and access
@@ -201,6 +151,15 @@ void DashboardPresenter::completeOnboarding() {
     }
 }
 
+void DashboardPresenter::postponeOnboarding() {
+    if (onboardingCompleted_)
+        return;
+    store("korvane.macOnboardingCompleted.v1", "true");
+    onboardingCompleted_ = true;
+    emit onboardingCompletedChanged();
+    updateRoute();
+}
+
 bool DashboardPresenter::chooseHomeFolder() {
     if (!desktop_.chooseFolders)
         return false;
@@ -260,7 +219,7 @@ void DashboardPresenter::beginMoveSelectedToTrash() {
         return;
     }
     // Nothing to ask about: the move button is off then, and a shortcut must not open an empty question.
-    if (viewModel.isBusy() || !viewModel.selection().hasSelection())
+    if (!canMoveSelectedToTrash())
         return;
     const CandidateIDs visible = viewModel.list().visibleCandidateIDs(language_);
     pendingCleanSelection_ = viewModel.selection().selectionSnapshot(visible);
@@ -269,15 +228,23 @@ void DashboardPresenter::beginMoveSelectedToTrash() {
     emit cleanConfirmationChanged();
 }
 
+bool DashboardPresenter::canMoveSelectedToTrash() const {
+    CleanerViewModel& viewModel = *dependencies_.cleanerViewModel;
+    return selectedSection() == MacDashboardSection::cleanup && !viewModel.isBusy() &&
+           viewModel.selection().hasSelection();
+}
+
 void DashboardPresenter::confirmMoveSelectedToTrash() {
     isShowingCleanConfirmation_ = false;
     if (pendingCleanSelection_) {
-        dismissedCleanupSuccessSignature_.reset();
         const SelectionSnapshot selection = std::move(*pendingCleanSelection_);
         pendingCleanSelection_.reset();
         pendingCleanPreview_.reset();
-        dependencies_.cleanerViewModel->cleanSelectedCandidates(CleaningMode::moveToTrash, &selection,
-                                                                cleanNotices(copy()));
+        const KorvaneCopy copy = this->copy();
+        dependencies_.cleanerViewModel->cleanSelectedCandidates(
+            CleaningMode::moveToTrash, &selection,
+            {.partialFailure = copy.cleanupPartialFailureMessage(),
+             .cancellation = copy.cleanupCancelledMessage()});
     }
     pendingCleanSelection_.reset();
     pendingCleanPreview_.reset();
@@ -299,7 +266,10 @@ QString DashboardPresenter::moveToTrashConfirmationMessageText() const {
     else if (pendingCleanSelection_)
         preview = viewModel.selection().makeSelectionPreview();
     const std::int64_t hidden = pendingCleanSelection_ ? pendingCleanSelection_->hiddenSelectedCount : 0;
-    return moveToTrashConfirmationMessage(copy(), preview, hidden);
+    const auto& breakdown = preview.safetyBreakdown;
+    return copy().moveToTrashConfirmationMessage(preview.count, breakdown.safeCount, breakdown.cautionCount,
+                                                 breakdown.manualReviewCount,
+                                                 copy().byteSizeText(preview.bytes), hidden);
 }
 
 void DashboardPresenter::restoreLastCleanResult() {
@@ -317,7 +287,10 @@ void DashboardPresenter::restoreLastCleanResult() {
 void DashboardPresenter::handleRestoreOutcome(const CandidateIDs& ids) {
     if (ids.empty())
         return;
-    dependencies_.cleanerViewModel->restoreCleanedItems(ids, restoreNotices(copy()));
+    const KorvaneCopy copy = this->copy();
+    dependencies_.cleanerViewModel->restoreCleanedItems(
+        ids, {.partialFailure = copy.restorePartialFailureMessage(),
+              .cancellation = copy.restoreCancelledMessage()});
 }
 
 void DashboardPresenter::revealLastCleanedItemsInTrash() {

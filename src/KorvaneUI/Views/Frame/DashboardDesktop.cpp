@@ -1,8 +1,8 @@
 #include "KorvaneUI/Views/Frame/DashboardDesktop.h"
 
-#include "Desktop/SystemColorScheme.h"
 #include "Desktop/FileManagerWindows.h"
 #include "Desktop/FilePanels.h"
+#include "Desktop/SystemColorScheme.h"
 
 namespace korvane {
 

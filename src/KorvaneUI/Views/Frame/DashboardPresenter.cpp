@@ -2,6 +2,7 @@
 
 #include "CleanerCore/Support/Totals.h"
 #include "Desktop/UserDefaults.h"
+#include "Host/Text.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
 #include "KorvaneUI/State/Advice/StoragePermissionAdvisor.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
@@ -10,8 +11,6 @@
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
 #include "KorvaneUI/Views/Frame/CopyContext.h"
 #include "KorvaneUI/Views/Frame/SkippedItemsViews.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -44,6 +43,29 @@ QVariantMap railEntry(MacDashboardSection section, AppLanguage language, bool bo
 
 } // namespace
 
+std::optional<std::string> cleanupSuccessSignature(const std::optional<CleanResult>& result) {
+    if (!result || result->wasCancelled || !result->failedItems.empty() || result->cleanedItems.empty() ||
+        !std::ranges::all_of(result->cleanedItems, &CleanedItem::wasMovedToTrash))
+        return std::nullopt;
+    std::vector<std::string> ids;
+    for (const CleanedItem& item : result->cleanedItems)
+        ids.push_back(item.candidate.id);
+    std::ranges::sort(ids);
+    std::string signature;
+    for (const std::string& id : ids)
+        signature += (signature.empty() ? "" : "|") + id;
+    const std::int64_t bytes = saturatingSum(result->cleanedItems, &CleanedItem::sizeBytes);
+    return signature + "#bytes:" + std::to_string(bytes);
+}
+
+QString abbreviatedPath(const FileURL& url, const FileURL& home) {
+    if (!home.isFileSystemRoot() && url.isAtOrInside(home)) {
+        const std::string below = url == home ? std::string() : "/" + url.relativePath(home);
+        return QString::fromStdString(displayText("~" + below));
+    }
+    return QString::fromStdString(url.text());
+}
+
 DashboardPresenter::DashboardPresenter(MacCleanerDashboardDependencies dependencies, KorvaneTheme& theme,
                                        CopyContext& copy, MacDistributionRuntime distribution,
                                        DashboardDesktop desktop, QObject* parent)
@@ -65,7 +87,12 @@ DashboardPresenter::DashboardPresenter(MacCleanerDashboardDependencies dependenc
         reloadSettings();
     });
     CleanerViewModel& viewModel = *dependencies_.cleanerViewModel;
-    connect(&viewModel, &CleanerViewModel::phaseChanged, this, &DashboardPresenter::updateRoute);
+    connect(&viewModel, &CleanerViewModel::phaseChanged, this, [this] {
+        // Every cleanup that starts gets its own success view, even one that looks like the dismissed one.
+        if (dependencies_.cleanerViewModel->phase() == CleanerViewModel::Phase::cleaning)
+            dismissedCleanupSuccessSignature_.reset();
+        updateRoute();
+    });
     connect(&viewModel, &CleanerViewModel::resultsChanged, this, &DashboardPresenter::updateRoute);
     connect(dependencies_.homeAccessBookmarkStore.get(), &HomeAccessBookmarkStore::bookmarkChanged, this,
             &DashboardPresenter::updateRoute);
@@ -130,11 +157,6 @@ bool DashboardPresenter::hasPage(MacDashboardSection section) {
 bool DashboardPresenter::offers(const QString& section) const {
     const auto value = fromRawValue<MacDashboardSection>(section.toStdString());
     return value && hasPage(*value);
-}
-
-QString DashboardPresenter::pageSource(const QString& fileName) const {
-    const QString path = QStringLiteral(":/qt/qml/Korvane/Views/") + fileName;
-    return QFile::exists(path) ? QStringLiteral("qrc") + path : QString();
 }
 
 void DashboardPresenter::select(const QString& section) {
@@ -274,22 +296,7 @@ bool DashboardPresenter::showsAccessCard() const {
 }
 
 std::optional<std::string> DashboardPresenter::cleanupSuccessSignature() const {
-    const auto& result = dependencies_.cleanerViewModel->lastCleanResult();
-    if (!result || result->wasCancelled || !result->failedItems.empty())
-        return std::nullopt;
-    if (!std::ranges::all_of(result->cleanedItems, &CleanedItem::wasMovedToTrash))
-        return std::nullopt;
-    std::vector<std::string> ids;
-    for (const CleanedItem& item : result->cleanedItems)
-        ids.push_back(item.candidate.id);
-    if (ids.empty())
-        return std::nullopt;
-    std::ranges::sort(ids);
-    std::string signature;
-    for (const std::string& id : ids)
-        signature += (signature.empty() ? "" : "|") + id;
-    const std::int64_t bytes = saturatingSum(result->cleanedItems, &CleanedItem::sizeBytes);
-    return signature + "#bytes:" + std::to_string(bytes);
+    return korvane::cleanupSuccessSignature(dependencies_.cleanerViewModel->lastCleanResult());
 }
 
 bool DashboardPresenter::shouldShowCleanupSuccess() const {

@@ -22,6 +22,13 @@
 
 namespace korvane {
 
+/// Names one cleanup result by its items and its size, in any order of the items. None for a result that
+/// is not wholly a move to the Trash: a failed, cancelled or partly unrecorded one.
+std::optional<std::string> cleanupSuccessSignature(const std::optional<CleanResult>& result);
+
+/// A path for display, with the home written as "~".
+QString abbreviatedPath(const FileURL& url, const FileURL& home);
+
 class CopyContext;
 
 /// A notice or an alert, already in the interface's language. Each one is new, so the same texts show again.
@@ -114,8 +121,6 @@ public:
     static bool hasPage(MacDashboardSection section);
     /// Whether a button may lead to the section: only when its page exists.
     Q_INVOKABLE bool offers(const QString& section) const;
-    /// The page file when it is built into the program, else empty, so that nothing tries to load it.
-    Q_INVOKABLE QString pageSource(const QString& fileName) const;
 
     // The settings.
     bool onboardingCompleted() const { return onboardingCompleted_; }
@@ -174,7 +179,10 @@ public:
     Q_INVOKABLE void startCleanupScan();
     Q_INVOKABLE void cancelCleanerOperation();
     void refreshFullDiskAccessStatus();
+    /// The first run's primary action: a scan, or first the home-folder picker where one is needed.
     Q_INVOKABLE void completeOnboarding();
+    /// "Set Up Later": only ends the first run.
+    Q_INVOKABLE void postponeOnboarding();
     Q_INVOKABLE bool chooseHomeFolder();
     Q_INVOKABLE void revokeHomeAccess();
     /// The capacity of the home's volume, read on a worker.
@@ -184,6 +192,8 @@ public:
     Q_INVOKABLE void openActivityMonitor();
 
     // Moving to the Trash and back.
+    /// The cleanup page is shown, something is selected, and nothing runs.
+    bool canMoveSelectedToTrash() const;
     Q_INVOKABLE void beginMoveSelectedToTrash();
     Q_INVOKABLE void confirmMoveSelectedToTrash();
     Q_INVOKABLE void cancelMoveSelectedToTrash();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "KorvaneUI/State/Access/MacAccessPolicy.h"
-#include "KorvaneUI/Views/Onboarding/OnboardingDesktop.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -38,17 +37,16 @@ class AccessPresenter : public QObject {
     Q_PROPERTY(QString skipNotice READ skipNotice NOTIFY changed)
 
 public:
-    AccessPresenter(DashboardPresenter& dashboard, OnboardingDesktop desktop, QObject* parent = nullptr);
+    explicit AccessPresenter(DashboardPresenter& dashboard, QObject* parent = nullptr);
 
     MacAccessPolicy accessPolicy() const;
-    MacFullDiskAccessStatus fullDiskAccessStatus() const { return fullDiskAccessStatus_; }
 
     bool directBuild() const;
     bool hasHomeAccessBookmark() const;
     bool showsSetupCard() const;
     bool canStartCleanupScan() const { return accessPolicy().canStartScan(); }
     bool showsHomeFolderGate() const;
-    int permissionSkippedCount() const { return permissionSkippedCount_; }
+    int permissionSkippedCount() const;
     bool showsSkipWarning() const;
 
     QString cardSymbol() const;
@@ -64,24 +62,11 @@ public:
     /// The warning strip's "Scan Again". Nothing happens while no scan can start.
     Q_INVOKABLE void scanAgain();
 
-    /// Asks for the home folder. True once it is granted, saved and scanning.
-    bool chooseHomeFolder();
-    /// Probes again, then shows the folder that the probe reads. Here the home stands in for the
-    /// system's privacy settings.
-    void openFullDiskAccessSettings();
-    void refreshFullDiskAccessStatus();
-    void startCleanupScan() const { desktop_.startCleanupScan(); }
-
 signals:
     void changed();
 
 private:
-    void countPermissionSkips();
-
     DashboardPresenter& dashboard_;
-    OnboardingDesktop desktop_;
-    MacFullDiskAccessStatus fullDiskAccessStatus_ = MacFullDiskAccessStatus::unknown;
-    int permissionSkippedCount_ = 0;
 };
 
 } // namespace korvane

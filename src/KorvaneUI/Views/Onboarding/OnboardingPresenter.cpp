@@ -62,25 +62,11 @@ int OnboardingPresenter::languageIndex() const {
 }
 
 void OnboardingPresenter::startScan() {
-    const MacAccessPolicy policy = access_.accessPolicy();
-    if (hasScanAccess(policy)) {
-        if (policy.isBusy) {
-            return;
-        }
-        dashboard_.completeOnboarding();
-        dashboard_.select(MacDashboardSection::cleanup);
-        access_.startCleanupScan();
-        return;
-    }
-    // The picker's grant starts the scan itself; a cancel leaves this screen as it was.
-    if (access_.chooseHomeFolder()) {
-        dashboard_.completeOnboarding();
-        dashboard_.select(MacDashboardSection::cleanup);
-    }
+    dashboard_.completeOnboarding();
 }
 
 void OnboardingPresenter::setUpLater() {
-    dashboard_.completeOnboarding();
+    dashboard_.postponeOnboarding();
 }
 
 void OnboardingPresenter::chooseLanguage(int index) {

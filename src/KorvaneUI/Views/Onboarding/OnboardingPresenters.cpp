@@ -16,10 +16,10 @@ namespace {
 /// Holds the set as a child of its dashboard.
 class PageSetHolder : public QObject {
 public:
-    PageSetHolder(DashboardPresenter& dashboard, const OnboardingDesktop& desktop) {
-        set.access = new AccessPresenter(dashboard, desktop, this);
+    explicit PageSetHolder(DashboardPresenter& dashboard) {
+        set.access = new AccessPresenter(dashboard, this);
         set.onboarding = new OnboardingPresenter(dashboard, *set.access, this);
-        set.cleanupSuccess = new CleanupSuccessPresenter(dashboard, desktop, this);
+        set.cleanupSuccess = new CleanupSuccessPresenter(dashboard, this);
         set.beforeAfterReport = new BeforeAfterReportPresenter(dashboard, this);
         for (QObject* presenter : children()) {
             QQmlEngine::setObjectOwnership(presenter, QQmlEngine::CppOwnership);
@@ -40,20 +40,13 @@ PageSetHolder* holderOf(DashboardPresenter& dashboard) {
 
 } // namespace
 
-OnboardingPageSet OnboardingPresenters::of(DashboardPresenter& dashboard, const OnboardingDesktop& desktop) {
-    if (PageSetHolder* holder = holderOf(dashboard)) {
-        return holder->set;
-    }
-    auto holder = std::make_unique<PageSetHolder>(dashboard, desktop);
-    holder->setParent(&dashboard);
-    return holder.release()->set;
-}
-
 OnboardingPageSet OnboardingPresenters::of(DashboardPresenter& dashboard) {
     if (PageSetHolder* holder = holderOf(dashboard)) {
         return holder->set;
     }
-    return of(dashboard, OnboardingDesktop::live(dashboard));
+    auto holder = std::make_unique<PageSetHolder>(dashboard);
+    holder->setParent(&dashboard);
+    return holder.release()->set;
 }
 
 AccessPresenter* OnboardingPresenters::access(DashboardPresenter* dashboard) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "KorvaneUI/Views/Onboarding/AccessPresenter.h"
-#include "KorvaneUI/Views/Onboarding/OnboardingDesktop.h"
 #include "KorvaneUI/Views/Onboarding/OnboardingPresenter.h"
 #include "KorvaneUI/Views/Outcome/BeforeAfterReportPresenter.h"
 #include "KorvaneUI/Views/Outcome/CleanupSuccessPresenter.h"
@@ -31,9 +30,7 @@ class OnboardingPresenters : public QObject {
 public:
     using QObject::QObject;
 
-    /// With the given desktop, the first time; later calls return what was made then.
-    static OnboardingPageSet of(DashboardPresenter& dashboard, const OnboardingDesktop& desktop);
-    /// With the live desktop, the first time.
+    /// Made the first time; later calls return what was made then.
     static OnboardingPageSet of(DashboardPresenter& dashboard);
 
     Q_INVOKABLE korvane::AccessPresenter* access(korvane::DashboardPresenter* dashboard) const;

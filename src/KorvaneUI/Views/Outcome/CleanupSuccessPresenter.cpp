@@ -6,12 +6,9 @@
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace korvane {
 namespace {
-
-using Phase = CleanerViewModel::Phase;
 
 std::int64_t cleanedBytes(const CleanResult& result) {
     return saturatingSum(result.cleanedItems, &CleanedItem::sizeBytes);
@@ -19,49 +16,18 @@ std::int64_t cleanedBytes(const CleanResult& result) {
 
 } // namespace
 
-std::optional<std::string> cleanupSuccessSignature(const std::optional<CleanResult>& result) {
-    if (!result || result->wasCancelled || !result->failedItems.empty() || result->cleanedItems.empty() ||
-        !std::ranges::all_of(result->cleanedItems, &CleanedItem::wasMovedToTrash)) {
-        return std::nullopt;
-    }
-    std::vector<std::string> ids;
-    for (const CleanedItem& item : result->cleanedItems) {
-        ids.push_back(item.candidate.id);
-    }
-    std::ranges::sort(ids);
-    std::string signature;
-    for (const std::string& id : ids) {
-        if (!signature.empty()) {
-            signature += '|';
-        }
-        signature += id;
-    }
-    char digits[24];
-    const auto end = std::to_chars(std::begin(digits), std::end(digits), cleanedBytes(*result)).ptr;
-    return signature + "#bytes:" + std::string(digits, end);
-}
-
-QString abbreviatedPath(const FileURL& url, const FileURL& home) {
-    if (!home.isFileSystemRoot() && url.isAtOrInside(home)) {
-        const std::string below = url == home ? std::string() : "/" + url.relativePath(home);
-        return QString::fromStdString(displayText("~" + below));
-    }
-    return QString::fromStdString(url.text());
-}
-
-CleanupSuccessPresenter::CleanupSuccessPresenter(DashboardPresenter& dashboard, OnboardingDesktop desktop,
-                                                 QObject* parent)
-    : QObject(parent), dashboard_(dashboard), desktop_(std::move(desktop)) {
+CleanupSuccessPresenter::CleanupSuccessPresenter(DashboardPresenter& dashboard, QObject* parent)
+    : QObject(parent), dashboard_(dashboard) {
     CleanerViewModel* viewModel = dashboard_.dependencies().cleanerViewModel.get();
     connect(viewModel, &CleanerViewModel::phaseChanged, this, &CleanupSuccessPresenter::refresh);
     connect(viewModel, &CleanerViewModel::resultsChanged, this, &CleanupSuccessPresenter::refresh);
-    connect(&dashboard_, &DashboardPresenter::sectionChanged, this, &CleanupSuccessPresenter::refresh);
+    connect(&dashboard_, &DashboardPresenter::routeChanged, this, &CleanupSuccessPresenter::refresh);
     connect(&dashboard_, &DashboardPresenter::languageChanged, this, &CleanupSuccessPresenter::refresh);
     refresh();
 }
 
-std::optional<std::string> CleanupSuccessPresenter::signature() const {
-    return cleanupSuccessSignature(dashboard_.dependencies().cleanerViewModel->lastCleanResult());
+bool CleanupSuccessPresenter::shown() const {
+    return dashboard_.shouldShowCleanupSuccess();
 }
 
 QString CleanupSuccessPresenter::message() const {
@@ -107,57 +73,19 @@ QString CleanupSuccessPresenter::restoreCountsText() const {
 }
 
 void CleanupSuccessPresenter::undo() {
-    CleanerViewModel& viewModel = *dashboard_.dependencies().cleanerViewModel;
-    const auto& result = viewModel.lastCleanResult();
-    if (!result) {
-        return;
-    }
-    CandidateIDs ids;
-    for (const CleanedItem& item : result->cleanedItems) {
-        if (item.isRestoreAuthorized()) {
-            ids.insert(item.candidate.id);
-        }
-    }
-    if (ids.empty()) {
-        return;
-    }
-    const KorvaneCopy copy(dashboard_.appLanguage());
-    viewModel.restoreCleanedItems(ids, {.partialFailure = copy.restorePartialFailureMessage(),
-                                        .cancellation = copy.restoreCancelledMessage()});
+    dashboard_.restoreLastCleanResult();
 }
 
 void CleanupSuccessPresenter::openTrash() {
-    const auto& result = dashboard_.dependencies().cleanerViewModel->lastCleanResult();
-    if (!result) {
-        return;
-    }
-    std::vector<FileURL> destinations;
-    for (const CleanedItem& item : result->cleanedItems) {
-        if (item.destinationURL && destinations.size() < maximumRevealedItems) {
-            destinations.push_back(*item.destinationURL);
-        }
-    }
-    if (!destinations.empty()) {
-        desktop_.revealItems(destinations);
-    }
+    dashboard_.revealLastCleanedItemsInTrash();
 }
 
 void CleanupSuccessPresenter::dismiss() {
-    dismissedSignature_ = signature();
-    refresh();
+    dashboard_.dismissCleanupSuccess();
 }
 
 void CleanupSuccessPresenter::refresh() {
     const CleanerViewModel& viewModel = *dashboard_.dependencies().cleanerViewModel;
-    // Only a confirmed move to the Trash starts a cleanup, and its result is shown even when it looks like
-    // the one dismissed before.
-    if (viewModel.phase() == Phase::cleaning) {
-        dismissedSignature_.reset();
-    }
-    const auto current = signature();
-    shown_ = dashboard_.selectedSection() == MacDashboardSection::cleanup &&
-             viewModel.phase() == Phase::finished && current && current != dismissedSignature_;
-
     // A failed restore leaves the same result behind, so the view comes back: it says what stayed behind.
     std::vector<FailedItemListModel::Row> rows;
     if (const auto& restore = viewModel.lastRestoreResult()) {

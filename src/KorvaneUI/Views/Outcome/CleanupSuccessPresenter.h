@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CleanerCore/Cleanup/CleanResult.h"
-#include "KorvaneUI/Views/Onboarding/OnboardingDesktop.h"
+#include "Host/FileURL.h"
 #include "KorvaneUI/Views/Outcome/FailedItemListModel.h"
 
 #include <QObject>
@@ -13,13 +13,6 @@
 namespace korvane {
 
 class DashboardPresenter;
-
-/// Names one cleanup result by its items and its size, in any order of the items. None for a result that
-/// is not wholly a move to the Trash: a failed, cancelled or partly unrecorded one.
-std::optional<std::string> cleanupSuccessSignature(const std::optional<CleanResult>& result);
-
-/// A path for display, with the home written as "~".
-QString abbreviatedPath(const FileURL& url, const FileURL& home);
 
 /// What the cleanup section shows, once for each result, after everything went to the Trash: the size
 /// moved, a way back, and what a way back could not restore.
@@ -43,13 +36,9 @@ class CleanupSuccessPresenter : public QObject {
     Q_PROPERTY(korvane::FailedItemListModel* restoreFailures READ restoreFailures CONSTANT)
 
 public:
-    static constexpr int maximumRevealedItems = 50;
+    explicit CleanupSuccessPresenter(DashboardPresenter& dashboard, QObject* parent = nullptr);
 
-    CleanupSuccessPresenter(DashboardPresenter& dashboard, OnboardingDesktop desktop,
-                            QObject* parent = nullptr);
-
-    std::optional<std::string> signature() const;
-    bool shown() const { return shown_; }
+    bool shown() const;
     QString message() const;
     QString movedSizeText() const;
     QString reclaimedSizeText() const;
@@ -75,9 +64,6 @@ private:
     void refresh();
 
     DashboardPresenter& dashboard_;
-    OnboardingDesktop desktop_;
-    std::optional<std::string> dismissedSignature_;
-    bool shown_ = false;
     QString undoToolTip_;
     FailedItemListModel restoreFailures_;
 };

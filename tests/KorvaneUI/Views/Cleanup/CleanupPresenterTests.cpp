@@ -27,7 +27,7 @@ struct CleanupPageTest : ::testing::Test {
 
     CleanerViewModel& viewModel() { return *dependencies.cleanerViewModel; }
     CandidateListModel& rows() { return *page.candidates(); }
-    CleanConfirmation& confirmation() { return *page.confirmation(); }
+    DashboardPresenter& confirmation() { return dashboard; }
 
     void oldFiles(std::initializer_list<const char*> paths) {
         std::size_t size = 40'960;
@@ -68,11 +68,10 @@ struct CleanupPageTest : ::testing::Test {
 } // namespace
 
 TEST_F(CleanupPageTest, ShowsTheStateOfTheRoad) {
-    EXPECT_EQ(page.pageState(), "preScan");
-    scan();
-    EXPECT_EQ(page.pageState(), "noCandidates");
     oldFiles({".cache/a", ".cache/b"});
-    scan();
+    page.startCleanupScan();
+    EXPECT_EQ(page.pageState(), "scanning");
+    ASSERT_TRUE(eventually([this] { return viewModel().isSettled(); }));
     EXPECT_EQ(page.pageState(), "review");
     EXPECT_EQ(page.listSubtitle().left(8), "2 items ");
     EXPECT_EQ(rows().rowCount(), 2);

@@ -105,16 +105,6 @@ TEST_F(DashboardTest, TheStoreBuildAsksForTheHomeFolderFirst) {
     EXPECT_EQ(dashboard.scanButtonToolTip(), "Start New Scan");
 }
 
-TEST_F(DashboardTest, TheDirectBuildStartsInTheDirectModeOnceAndBeforeAnyScan) {
-    auto& dashboard = presenter();
-    EXPECT_EQ(dashboard.cleanupScanMode(), CleanupScanMode::direct);
-    EXPECT_EQ(defaults->string("korvane.didApplyDirectDistributionDefaultScanMode"), "true");
-
-    dashboard.setScanMode("aggressive");
-    DashboardPresenter again(dependencies, theme, copy, directBuild, fake.desktop());
-    EXPECT_EQ(again.cleanupScanMode(), CleanupScanMode::aggressive);
-}
-
 TEST_F(DashboardTest, StoredModesAreKeptOrMadeValidForTheBuild) {
     defaults->set("korvane.macScanMode", "aggressive");
     EXPECT_EQ(presenter().cleanupScanMode(), CleanupScanMode::aggressive);
@@ -127,6 +117,8 @@ TEST_F(DashboardTest, StoredModesAreKeptOrMadeValidForTheBuild) {
 
 TEST_F(DashboardTest, TheConfirmationFreezesTheSelectionAndMovesExactlyIt) {
     onboarded();
+    // The mode that a fresh direct build starts in, where caches are reviewed by hand.
+    defaults->set("korvane.macScanMode", "direct");
     oldFiles({".cache/a", ".cache/b", ".cache/c"});
     auto& dashboard = presenter();
     scan();

@@ -6,16 +6,13 @@ namespace {
 
 struct AccessTest : PageTest {
     AccessPresenter& access() { return *pages().access; }
-    void completeOnboarding() {
-        pages();
-        dashboard->completeOnboarding();
-    }
+    void completeOnboarding() { endFirstRun(); }
 };
 
 TEST_F(AccessTest, TheDirectBuildOffersTheHomeFolderWhileItCannotBeListed) {
     completeOnboarding();
     // A readable home passes the probe: no card.
-    EXPECT_EQ(access().fullDiskAccessStatus(), MacFullDiskAccessStatus::probePassed);
+    EXPECT_EQ(dashboard->fullDiskAccessStatus(), MacFullDiskAccessStatus::probePassed);
     EXPECT_FALSE(access().showsSetupCard());
     EXPECT_FALSE(access().hasCardButton());
     EXPECT_FALSE(access().showsHomeFolderGate());
@@ -26,7 +23,7 @@ TEST_F(AccessTest, TheDirectBuildOffersTheHomeFolderWhileItCannotBeListed) {
     EXPECT_EQ(access().cardButtonTitle(), "Open Home Folder");
     EXPECT_THAT(access().cardBody().toStdString(), ::testing::Not(::testing::HasSubstr("sudo")));
 
-    access().openFullDiskAccessSettings();
+    dashboard->openFullDiskAccessSettings();
     EXPECT_THAT(openedFolders, ElementsAre(home.url()));
 }
 
@@ -72,7 +69,7 @@ TEST_F(AccessTest, TheStripCountsOnlyAccessSkipsAndScansAgain) {
         return report;
     };
     completeOnboarding();
-    access().startCleanupScan();
+    dashboard->startCleanupScan();
     settle();
     EXPECT_EQ(access().permissionSkippedCount(), 2);
     EXPECT_TRUE(access().showsSkipWarning());

@@ -33,7 +33,8 @@ TEST_F(OnboardingTest, DirectBuildScansAtOnceAndEndsOnTheCleanupSection) {
 
 TEST_F(OnboardingTest, DirectBuildWaitsWhileTheCleanerIsBusy) {
     oldFiles({".cache/a"});
-    pages().access->startCleanupScan();
+    pages();
+    dashboard->startCleanupScan();
     ASSERT_TRUE(model().isBusy());
     EXPECT_FALSE(onboarding().primaryEnabled());
     onboarding().startScan();

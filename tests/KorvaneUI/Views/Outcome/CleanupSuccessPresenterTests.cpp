@@ -62,12 +62,6 @@ TEST_F(CleanupSuccessTest, ShowsOnceForEachMoveToTheTrash) {
     EXPECT_EQ(success().undoToolTip(), "Restores all 2 moved items.");
     EXPECT_FALSE(success().hasRestoreFailure());
 
-    // Leaving the section hides it without dismissing it.
-    dashboard->select(MacDashboardSection::restoreHistory);
-    EXPECT_FALSE(success().shown());
-    dashboard->select(MacDashboardSection::cleanup);
-    EXPECT_TRUE(success().shown());
-
     success().dismiss();
     EXPECT_FALSE(success().shown());
 
