@@ -4,6 +4,7 @@ Run inside `dbus-run-session`: main_road.py KORVANE_EXECUTABLE"""
 
 import json
 import pathlib
+import re
 import sys
 import tempfile
 import time
@@ -42,6 +43,17 @@ def main(executable):
         # The hostile name is shown as it is, never as markup.
         korvane.find("<b>x<img src=y>", timeout=10)
 
+        # Caches are reviewed by hand here, so the user ticks what is to go: all but the hostile one.
+        boxes = wait_until(lambda: [b for b in korvane.all(role="check box")
+                                    if b.name.startswith("Cleanup candidate ")] or None,
+                           what="the candidates' check boxes")
+        ticked = 0
+        for box in boxes:
+            if "<b>" not in box.name and not korvane.is_checked(box):
+                box.queryAction().doAction(0)
+                ticked += 1
+        wait_until(lambda: korvane.is_enabled(korvane.find("Move Selected to Trash")), what="the move button")
+
         # Cancel is the default button: Return in the dialog moves nothing.
         korvane.press("Move Selected to Trash")
         korvane.find("Move selected items to Trash?")
@@ -53,12 +65,18 @@ def main(executable):
         # Confirming moves exactly what the dialog counted.
         korvane.press("Move Selected to Trash")
         korvane.find("Move selected items to Trash?")
+        text = " ".join(n.name for n in korvane.all() if "This will move" in (n.name or ""))
+        counted = re.search(r"This will move (\d+) selected", text)
+        if not counted:
+            raise Failure(f"the dialog did not count the items: {text!r}")
         dialog_buttons = [n for n in korvane.all("Move Selected to Trash", "push button")]
         dialog_buttons[-1].queryAction().doAction(0)
         korvane.find("Undo", timeout=60)
         moved = trash_names(home)
-        if not moved:
-            raise Failure("nothing reached the Trash")
+        if len(moved) != int(counted.group(1)) or len(moved) != ticked:
+            raise Failure(f"the dialog counted {counted.group(1)}, {ticked} were ticked, {moved} moved")
+        if (pathlib.Path(home) / ".cache/<b>x<img src=y>").exists() is False:
+            raise Failure("an item that was not ticked went to the Trash")
         entries = wait_until(lambda: audit_entries(home), what="the audit entry")
         if len(entries) != 1:
             raise Failure(f"expected one audit entry, found {len(entries)}")

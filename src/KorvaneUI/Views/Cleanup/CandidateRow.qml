@@ -33,8 +33,11 @@ Item {
             spacing: 0
             Layout.fillWidth: true
 
-            T.AbstractButton {
+            // A check box to screen readers; the selection itself lives in the model.
+            T.CheckBox {
                 id: main
+                checked: row.model.selected
+                nextCheckState: function() { return checkState }
                 Layout.fillWidth: true
                 implicitHeight: mainRow.implicitHeight + topPadding + bottomPadding
                 leftPadding: 12
@@ -43,11 +46,8 @@ Item {
                 bottomPadding: 12
                 focusPolicy: Qt.StrongFocus
                 onClicked: row.toggled()
-                Accessible.role: Accessible.CheckBox
                 Accessible.name: row.model.accessibleLabel
                 Accessible.description: row.model.accessibleHint
-                Accessible.checkable: true
-                Accessible.checked: row.model.selected
                 Accessible.onPressAction: main.clicked()
                 Accessible.onToggleAction: main.clicked()
                 Keys.onSpacePressed: main.clicked()
