@@ -1,12 +1,15 @@
 #include "KorvaneUI/Design/SymbolImageProvider.h"
+#include "KorvaneUI/Views/Cleanup/CandidateListModel.h"
 #include "KorvaneUI/Views/Frame/DashboardFixture.h"
 #include "KorvaneUI/Views/Frame/SkippedItemsViews.h"
+#include "KorvaneUI/Views/PageFixture.h"
 
 #include <QApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -31,14 +34,15 @@ void collect(QtMsgType type, const QMessageLogContext&, const QString& message) 
         warnings.append(message);
 }
 
-struct QmlTest : DashboardTest {
-    QmlTest() {
+/// An engine with the program's modules, and the windows it shows, put away as the program would.
+struct QmlViews {
+    QmlViews() {
         warnings.clear();
         previous = qInstallMessageHandler(collect);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
     }
-    ~QmlTest() override {
+    ~QmlViews() {
         // A window is put away as the program would: hidden first, so that its scene graph lets go.
         for (auto& window : windows) {
             window->hide();
@@ -54,6 +58,16 @@ struct QmlTest : DashboardTest {
     QQuickWindow* show(const QByteArray& qml, const QVariantMap& properties = {}) {
         QQmlComponent component(&engine);
         component.setData(qml, QUrl(QStringLiteral("qrc:/test.qml")));
+        return shown(component, properties);
+    }
+
+    QQuickWindow* showDashboard(DashboardPresenter& dashboard) {
+        QQmlComponent component(&engine,
+                                QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml")));
+        return shown(component, {{QStringLiteral("presenter"), QVariant::fromValue(&dashboard)}});
+    }
+
+    QQuickWindow* shown(QQmlComponent& component, const QVariantMap& properties) {
         auto* window = qobject_cast<QQuickWindow*>(component.createWithInitialProperties(properties));
         if (!window) {
             ADD_FAILURE() << component.errorString().toStdString();
@@ -81,6 +95,8 @@ struct QmlTest : DashboardTest {
     QQmlEngine engine;
     std::vector<std::unique_ptr<QQuickWindow>> windows;
 };
+
+struct QmlTest : DashboardTest, QmlViews {};
 
 // Each component with what it needs to draw its parts.
 constexpr const char* components[] = {
@@ -123,14 +139,8 @@ TEST_F(QmlTest, EveryDesignComponentLoadsInBothSchemesWithoutAWarning) {
 TEST_F(QmlTest, TheKeyboardAloneReachesEveryControlAndStartsAScan) {
     onboarded();
     oldFiles({".cache/a"});
-    auto& dashboard = presenter();
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml")));
-    auto* window = qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
-        {{QStringLiteral("presenter"), QVariant::fromValue(&dashboard)}}));
-    ASSERT_TRUE(window) << component.errorString().toStdString();
-    windows.emplace_back(window);
-    window->show();
-    render(window);
+    QQuickWindow* window = showDashboard(presenter());
+    ASSERT_TRUE(window);
 
     // The rail, the toolbar's scan, then the page's own.
     QStringList names;
@@ -253,6 +263,87 @@ TEST_F(QmlTest, TheDashboardLoadsOnEveryRouteInBothSchemesWithoutAWarning) {
 
     dashboard.setLanguage("ko");
     check("noCandidates");
+}
+
+struct LargeListTest : PageTest, QmlViews {
+    static constexpr int candidateCount = 50'000;
+
+    LargeListTest() {
+        work.dependencies.scan = [this](auto, auto&, auto&) {
+            ScanReport report{.hasCompletedScan = true};
+            for (int index = 0; index < candidateCount; ++index)
+                report.candidates.push_back(
+                    CleanupCandidate::make({.url = home.url(".cache/app-" + std::to_string(index % 40) +
+                                                            "/item-" + std::to_string(index)),
+                                            .category = CleanupCategory::userCaches,
+                                            .sizeBytes = 4096 + index,
+                                            .safety = CleanupSafety::safe}));
+            return ScanReport::make(std::move(report));
+        };
+    }
+
+    // Every item below `root` in the scene, depth first.
+    static void visit(QQuickItem* root, const std::function<void(QQuickItem*)>& each) {
+        for (QQuickItem* child : root->childItems()) {
+            each(child);
+            visit(child, each);
+        }
+    }
+
+    // The delegates that exist, counted by their component.
+    static int rowsMade(QQuickItem* root) {
+        int count = 0;
+        visit(root, [&](QQuickItem* item) {
+            count += QByteArray(item->metaObject()->className()).startsWith("CandidateRow_QMLTYPE");
+        });
+        return count;
+    }
+};
+
+TEST_F(LargeListTest, OnlyRowsNearTheViewportExistAndTickingKeepsThePlaceAndTheDetails) {
+    endFirstRun();
+    dashboard->startCleanupScan();
+    settle();
+    ASSERT_EQ(model().report().candidates.size(), std::size_t(candidateCount));
+    QQuickWindow* window = showDashboard(*dashboard);
+    ASSERT_TRUE(window);
+
+    QQuickItem* list = nullptr;
+    visit(window->contentItem(), [&](QQuickItem* item) {
+        if (item->inherits("QQuickListView") && item->property("count").toInt() >= candidateCount)
+            list = item;
+    });
+    ASSERT_TRUE(list) << dashboard->contentPage().toStdString();
+    auto* rows = qobject_cast<CandidateListModel*>(list->property("model").value<QObject*>());
+    ASSERT_TRUE(rows);
+    EXPECT_GT(rowsMade(window->contentItem()), 0);
+    EXPECT_LT(rowsMade(window->contentItem()), 60);
+
+    // Far down the list, one row's details open, then the row below it is ticked.
+    list->setProperty("contentY", list->property("contentHeight").toDouble() / 2);
+    render(window);
+    int row = -1;
+    QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 40),
+                              Q_ARG(qreal, list->property("contentY").toDouble() + 40));
+    ASSERT_GT(row, 1000);
+    while (rows->data(rows->index(row), CandidateListModel::KindRole) != "candidate")
+        ++row;
+    rows->toggleDetails(row);
+    render(window);
+    const double place = list->property("contentY").toDouble();
+    QSignalSpy resets(rows, &QAbstractItemModel::modelReset);
+
+    int next = row + 1;
+    while (rows->data(rows->index(next), CandidateListModel::KindRole) != "candidate")
+        ++next;
+    rows->toggle(next);
+    render(window);
+    EXPECT_TRUE(rows->data(rows->index(next), CandidateListModel::SelectedRole).toBool());
+    EXPECT_TRUE(rows->data(rows->index(row), CandidateListModel::ExpandedRole).toBool());
+    EXPECT_EQ(list->property("contentY").toDouble(), place);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_LT(rowsMade(window->contentItem()), 60);
+    expectNoWarnings();
 }
 
 } // namespace
