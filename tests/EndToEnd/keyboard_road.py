@@ -5,22 +5,17 @@ Run inside `dbus-run-session`: keyboard_road.py KORVANE_EXECUTABLE"""
 
 import pathlib
 import subprocess
-import sys
 import tempfile
 import time
 
-from korvane_desktop import Desktop, Failure, Korvane, make_cache_home, wait_until
+from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, quit_cleanly, run_test, trash_names,
+                             wait_until)
 
 CACHE_FILES = {
     "thumbnails/large/one.png": 300_000,
     "pip/http/wheel.bin": 500_000,
 }
 DIALOG = "Move selected items to Trash?"
-
-
-def trash_names(home):
-    files = pathlib.Path(home) / ".local/share/Trash/files"
-    return sorted(p.name for p in files.iterdir()) if files.is_dir() else []
 
 
 class Keyboard:
@@ -98,21 +93,10 @@ def main(executable):
         if not (pathlib.Path(home) / ".cache/thumbnails/large/one.png").exists():
             raise Failure("the item did not come back")
 
-        status = korvane.quit()
-        warnings = korvane.qml_warnings()
-        if warnings:
-            raise Failure("QML warnings:\n" + "\n".join(warnings))
-        if status != 0:
-            raise Failure(f"Korvane exited with {status}")
+        quit_cleanly(korvane)
     finally:
         desktop.close()
-    print("1 passed, 0 failed")
 
 
 if __name__ == "__main__":
-    try:
-        main(sys.argv[1])
-    except Failure as failure:
-        print(f"FAILED: {failure}")
-        print("0 passed, 1 failed")
-        sys.exit(1)
+    run_test(main)

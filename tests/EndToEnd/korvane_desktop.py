@@ -6,6 +6,7 @@ import pathlib
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -190,3 +191,30 @@ class Korvane:
     def qml_warnings(self):
         return [line for line in self.output().splitlines()
                 if "qrc:/" in line or "QML" in line or "Binding loop" in line]
+
+
+def trash_names(home):
+    """What the home's Trash holds, by name."""
+    files = pathlib.Path(home) / ".local/share/Trash/files"
+    return sorted(p.name for p in files.iterdir()) if files.is_dir() else []
+
+
+def quit_cleanly(korvane):
+    """Ends the run as the desktop would, and fails on a QML warning or an unclean exit."""
+    status = korvane.quit()
+    warnings = korvane.qml_warnings()
+    if warnings:
+        raise Failure("QML warnings:\n" + "\n".join(warnings))
+    if status != 0:
+        raise Failure(f"Korvane exited with {status}")
+
+
+def run_test(main):
+    """Runs `main(executable)` and says how it went, as the other test programs do."""
+    try:
+        main(sys.argv[1])
+    except Failure as failure:
+        print(f"FAILED: {failure}")
+        print("0 passed, 1 failed")
+        sys.exit(1)
+    print("1 passed, 0 failed")

@@ -5,11 +5,11 @@ Run inside `dbus-run-session`: main_road.py KORVANE_EXECUTABLE"""
 import json
 import pathlib
 import re
-import sys
 import tempfile
 import time
 
-from korvane_desktop import Desktop, Failure, Korvane, make_cache_home, wait_until
+from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, quit_cleanly, run_test, trash_names,
+                             wait_until)
 
 CACHE_FILES = {
     "thumbnails/large/one.png": 300_000,
@@ -18,11 +18,6 @@ CACHE_FILES = {
     "pip/http/wheel.bin": 500_000,
     "<b>x<img src=y>/payload": 90_000,
 }
-
-
-def trash_names(home):
-    files = pathlib.Path(home) / ".local/share/Trash/files"
-    return sorted(p.name for p in files.iterdir()) if files.is_dir() else []
 
 
 def audit_entries(home):
@@ -89,21 +84,10 @@ def main(executable):
                 raise Failure(f"{relative} did not come back")
         wait_until(lambda: len(audit_entries(home)) == 2, what="the restore's audit entry")
 
-        status = korvane.quit()
-        warnings = korvane.qml_warnings()
-        if warnings:
-            raise Failure("QML warnings:\n" + "\n".join(warnings))
-        if status != 0:
-            raise Failure(f"Korvane exited with {status}")
+        quit_cleanly(korvane)
     finally:
         desktop.close()
-    print("1 passed, 0 failed")
 
 
 if __name__ == "__main__":
-    try:
-        main(sys.argv[1])
-    except Failure as failure:
-        print(f"FAILED: {failure}")
-        print("0 passed, 1 failed")
-        sys.exit(1)
+    run_test(main)
