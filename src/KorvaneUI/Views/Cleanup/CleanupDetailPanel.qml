@@ -41,9 +41,20 @@ Item {
 
                 CleanupPreviewPanel { detail: panel.detail; Layout.fillWidth: true }
                 SafetyChecksCard { detail: panel.detail; Layout.fillWidth: true }
+                // The status: a notice or error of the last run, else its result, else the newest report.
                 CleanupStatusCard {
-                    visible: panel.detail.statusKind !== "none"
+                    visible: panel.detail.statusKind === "notice" || panel.detail.statusKind === "error"
                     detail: panel.detail
+                    Layout.fillWidth: true
+                }
+                LastCleanupResultCard {
+                    visible: panel.detail.statusKind === "result"
+                    presenter: panel.cleanup.dashboard
+                    Layout.fillWidth: true
+                }
+                BeforeAfterReportCard {
+                    visible: panel.detail.statusKind === "report"
+                    presenter: panel.cleanup.dashboard
                     Layout.fillWidth: true
                 }
             }

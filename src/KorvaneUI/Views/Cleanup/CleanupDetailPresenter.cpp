@@ -216,20 +216,10 @@ void CleanupDetailPresenter::refreshStatus() {
         statusText_ = *error;
         listsFailures = true;
     } else if (result) {
+        // The last-cleanup card and the before-and-after card draw these two from the same record.
         statusKind_ = QStringLiteral("result");
-        statusTitle_ = copy.lastCleanupTitle(impact);
-        statusSymbol_ =
-            result->failedItems.empty() ? u"checkmark.circle.fill"_qs : u"exclamationmark.triangle.fill"_qs;
-        statusTint_ = result->failedItems.empty() ? palette.safe : palette.caution;
-        statusText_ = copy.cleanupResultSummary(std::ssize(result->cleanedItems),
-                                                std::ssize(result->failedItems), impact);
-        listsFailures = true;
     } else if (impact) {
         statusKind_ = QStringLiteral("report");
-        statusTitle_ = copy.beforeAfterReportTitle();
-        statusSymbol_ = QStringLiteral("clock.arrow.circlepath");
-        statusTint_ = palette.accent;
-        statusText_ = copy.cleanupResultSummary(*impact);
     }
 
     // "Review the result details" points here: what failed, and why.
