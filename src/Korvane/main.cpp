@@ -23,10 +23,6 @@ Q_IMPORT_QML_PLUGIN(Korvane_ViewsPlugin)
 namespace korvane {
 namespace {
 
-std::vector<AppCacheRunningApplicationIdentity> noRunningApplications() {
-    return {};
-}
-
 /// While the platform starts: a display that cannot be reached is said in one line, not in Qt's many.
 void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
@@ -47,7 +43,7 @@ int runProbeAlone(const KorvaneLaunchScanProbe::Configuration& configuration) {
         return 1;
     const auto dependencies = MacCleanerDashboardDependencies::live(
         std::make_shared<UserDefaults>(), KorvaneRuntimeDependencies::defaultFileManagerProvider,
-        noRunningApplications,
+        KorvaneRuntimeDependencies::runningContainerApplications,
         CleanupAuditStore(FileURL(scratch.path().toStdString()).appending("audit.json")));
     CleanerViewModel& cleaner = *dependencies.cleanerViewModel;
     QObject context;
@@ -62,7 +58,8 @@ int runApplication(SingleInstance& instance) {
     TerminationSignals terminationSignals;
     const auto dependencies = MacCleanerDashboardDependencies::live(
         std::make_shared<UserDefaults>(UserDefaults::defaultFileURL(layout)),
-        KorvaneRuntimeDependencies::defaultFileManagerProvider, noRunningApplications,
+        KorvaneRuntimeDependencies::defaultFileManagerProvider,
+        KorvaneRuntimeDependencies::runningContainerApplications,
         CleanupAuditStore(CleanupAuditStore::defaultFileURL(layout)));
     KorvaneMacApplicationDelegate delegate(dependencies);
     ApplicationTermination& termination = delegate.termination();

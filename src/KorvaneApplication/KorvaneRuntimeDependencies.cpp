@@ -3,11 +3,24 @@
 #include "CleanerCore/Cleanup/CleaningService.h"
 #include "CleanerCore/Cleanup/TrashRestoreService.h"
 #include "CleanerCore/Scan/StorageScanner.h"
+#include "Host/ContainerProcesses.h"
+
+#include <unistd.h>
 
 namespace korvane {
 
 std::shared_ptr<const FileManager> KorvaneRuntimeDependencies::defaultFileManagerProvider() {
     return std::make_shared<FileManager>(HomeLayout::current());
+}
+
+std::vector<AppCacheRunningApplicationIdentity> KorvaneRuntimeDependencies::runningContainerApplications() {
+    std::vector<AppCacheRunningApplicationIdentity> running;
+    for (const ContainerProcess& process : containerProcesses(::getuid()))
+        running.push_back(
+            AppCacheRunningApplicationIdentity::make({.bundleIdentifier = process.applicationID,
+                                                      .processIdentifier = process.processIdentifier,
+                                                      .isUserVisible = true}));
+    return running;
 }
 
 KorvaneRuntimeDependencies KorvaneRuntimeDependencies::live(RunningApplications runningApplications,

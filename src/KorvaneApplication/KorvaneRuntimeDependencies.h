@@ -36,6 +36,8 @@ struct KorvaneRuntimeDependencies {
 
     /// A new file manager for the real home.
     static std::shared_ptr<const FileManager> defaultFileManagerProvider();
+    /// The user's Flatpak and Snap applications that run now, by the id that their caches are kept under.
+    static std::vector<AppCacheRunningApplicationIdentity> runningContainerApplications();
 
     static KorvaneRuntimeDependencies
     live(RunningApplications runningApplications,
