@@ -200,6 +200,8 @@ public:
     Q_INVOKABLE QString showInFinderTitle() const;
     Q_INVOKABLE QString revealFallbackTitle() const;
     Q_INVOKABLE QString revealFallbackNote(const QString& path) const;
+    /// The item is there, but no file manager could select it.
+    QString revealSelectionFallbackNote(const QString& path) const;
     Q_INVOKABLE QString revealFailureTitle() const;
     Q_INVOKABLE QString revealFailureNote(const QString& path) const;
     Q_INVOKABLE QString okTitle() const;

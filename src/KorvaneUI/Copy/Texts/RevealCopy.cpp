@@ -15,6 +15,11 @@ QString KorvaneCopy::revealFallbackNote(const QString& path) const {
                       "The item no longer exists, so the parent folder was opened.\n{0}", path);
 }
 
+QString KorvaneCopy::revealSelectionFallbackNote(const QString& path) const {
+    return filledText("파일 관리자가 항목을 선택하지 못해 상위 폴더를 열었습니다.\n{0}",
+                      "No file manager could select the item, so its folder was opened.\n{0}", path);
+}
+
 QString KorvaneCopy::revealFailureTitle() const {
     return text("Finder에서 열 수 없음", "Could Not Open in Finder");
 }

@@ -43,7 +43,7 @@ Item {
                 SafetyChecksCard { detail: panel.detail; Layout.fillWidth: true }
                 // The status: a notice or error of the last run, else its result, else the newest report.
                 CleanupStatusCard {
-                    visible: panel.detail.statusKind === "notice" || panel.detail.statusKind === "error"
+                    visible: ["notice", "error", "revealNotice"].indexOf(panel.detail.statusKind) >= 0
                     detail: panel.detail
                     Layout.fillWidth: true
                 }

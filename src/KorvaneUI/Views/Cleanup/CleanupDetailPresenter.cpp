@@ -1,6 +1,7 @@
 #include "KorvaneUI/Views/Cleanup/CleanupDetailPresenter.h"
 
 #include "CleanerCore/Cleanup/CleanupStorageImpactReport.h"
+#include "Host/Text.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
 #include "KorvaneUI/Design/KorvaneDesign.h"
 #include "KorvaneUI/State/Advice/SkippedItemSafetySummary.h"
@@ -77,6 +78,8 @@ CleanupDetailPresenter::CleanupDetailPresenter(CleanerViewModel& viewModel, Dash
     connect(&dashboard_, &DashboardPresenter::languageChanged, this, &CleanupDetailPresenter::refreshAll);
     connect(&dashboard_, &DashboardPresenter::appearanceChanged, this, &CleanupDetailPresenter::refreshAll);
     connect(&dashboard_, &DashboardPresenter::sectionChanged, this, &CleanupDetailPresenter::moveChanged);
+    connect(&dashboard_, &DashboardPresenter::revealNoticeChanged, this,
+            &CleanupDetailPresenter::refreshStatus);
     refreshAll();
 }
 
@@ -85,6 +88,14 @@ void CleanupDetailPresenter::refreshAll() {
     refreshSafetyChecks();
     refreshStatus();
     emit moveChanged();
+}
+
+QString CleanupDetailPresenter::okTitle() const {
+    return KorvaneCopy(dashboard_.appLanguage()).okTitle();
+}
+
+void CleanupDetailPresenter::dismissRevealNotice() {
+    dashboard_.dismissRevealNotice();
 }
 
 bool CleanupDetailPresenter::canMoveSelectedToTrash() const {
@@ -215,6 +226,12 @@ void CleanupDetailPresenter::refreshStatus() {
         statusTint_ = palette.caution;
         statusText_ = *error;
         listsFailures = true;
+    } else if (const auto& reveal = dashboard_.finderRevealNotice()) {
+        statusKind_ = QStringLiteral("revealNotice");
+        statusTitle_ = reveal->title;
+        statusSymbol_ = QStringLiteral("folder");
+        statusTint_ = palette.accent;
+        statusText_ = reveal->message;
     } else if (result) {
         // The last-cleanup card and the before-and-after card draw these two from the same record.
         statusKind_ = QStringLiteral("result");
@@ -222,14 +239,23 @@ void CleanupDetailPresenter::refreshStatus() {
         statusKind_ = QStringLiteral("report");
     }
 
-    // "Review the result details" points here: what failed, and why.
-    if (listsFailures && result) {
-        const auto& failures = result->failedItems;
+    // "Review the result details" points here: what failed, and why. A cleanup forgets the restore before
+    // it, so a restore's result is the newer one.
+    std::vector<std::pair<std::string, std::string>> failures;
+    if (const auto& restore = viewModel_.lastRestoreResult();
+        listsFailures && restore && !restore->failedItems.empty()) {
+        for (const FailedRestoreItem& failed : restore->failedItems)
+            failures.emplace_back(failed.cleanedItem.candidate.displayName, failed.reason);
+    } else if (listsFailures && result) {
+        for (const FailedCleanItem& failed : result->failedItems)
+            failures.emplace_back(failed.candidate.displayName, failed.reason);
+    }
+    if (!failures.empty()) {
         for (std::size_t position = 0; position < failures.size() && position < listedFailedItems;
              ++position) {
             failedItems_.append(QVariantMap{
-                {QStringLiteral("name"), QString::fromStdString(failures[position].candidate.displayName)},
-                {QStringLiteral("reason"), QString::fromStdString(failures[position].reason)},
+                {QStringLiteral("name"), QString::fromStdString(displayText(failures[position].first))},
+                {QStringLiteral("reason"), QString::fromStdString(displayText(failures[position].second))},
             });
         }
         if (const auto rest = std::ssize(failures) - listedFailedItems; rest > 0) {

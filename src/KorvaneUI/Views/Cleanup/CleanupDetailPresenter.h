@@ -37,17 +37,18 @@ class CleanupDetailPresenter : public QObject {
     Q_PROPERTY(QVariantList safetyChecks READ safetyChecks NOTIFY safetyChecksChanged)
     Q_PROPERTY(double safetyBadgeOpacity READ safetyBadgeOpacity NOTIFY safetyChecksChanged)
 
-    /// none, notice, error, result or report
+    /// none, notice, error, revealNotice, result or report
     Q_PROPERTY(QString statusKind READ statusKind NOTIFY statusChanged)
     Q_PROPERTY(QString statusTitle READ statusTitle NOTIFY statusChanged)
     Q_PROPERTY(QString statusSymbol READ statusSymbol NOTIFY statusChanged)
     Q_PROPERTY(QColor statusTint READ statusTint NOTIFY statusChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
-    /// What the last cleanup could not move: each with `name` and `reason`.
+    /// What the last cleanup or restore could not move: each with `name` and `reason`.
     Q_PROPERTY(QVariantList failedItems READ failedItems NOTIFY statusChanged)
     Q_PROPERTY(QString moreFailedItemsText READ moreFailedItemsText NOTIFY statusChanged)
 
     Q_PROPERTY(bool canMoveSelectedToTrash READ canMoveSelectedToTrash NOTIFY moveChanged)
+    Q_PROPERTY(QString okTitle READ okTitle NOTIFY statusChanged)
 
 public:
     /// The failed items listed under the message; the rest are counted.
@@ -69,6 +70,9 @@ public:
     double safetyBadgeOpacity() const;
 
     QString statusKind() const { return statusKind_; }
+    QString okTitle() const;
+    /// The reveal notice's "OK".
+    Q_INVOKABLE void dismissRevealNotice();
     QString statusTitle() const { return statusTitle_; }
     QString statusSymbol() const { return statusSymbol_; }
     QColor statusTint() const { return statusTint_; }

@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Korvane.Design
 import Korvane.Views
 
-// How the last cleanup went: its notice or error, else its result or report. Under a failure come the items
-// that did not move, each with its reason.
+// The last run's notice or error, or the file manager's fallback. Under a failure come the items that did
+// not move, each with its reason.
 PanelCard {
     id: card
 
@@ -57,5 +57,10 @@ PanelCard {
         size: 12
         color: Theme.palette.ink4
         Layout.fillWidth: true
+    }
+    LinkButton {
+        visible: card.detail.statusKind === "revealNotice"
+        text: card.detail.okTitle
+        onClicked: card.detail.dismissRevealNotice()
     }
 }

@@ -321,11 +321,12 @@ void DashboardPresenter::revealInFinder(const FileURL& path) {
     }
     const QString shownPath = abbreviatedPath(path);
     const FileURL parent = path.parent();
-    const auto openParent = [this, parent, shownPath] {
+    const auto openParent = [this, parent, shownPath](bool itemGone) {
         const KorvaneCopy copy = this->copy();
         if (folderExists(parent) && desktop_.openFolder && desktop_.openFolder(parent))
             setNotice(copy.text("상위 폴더를 열었습니다", "Opened Parent Folder"),
-                      copy.revealFallbackNote(shownPath));
+                      itemGone ? copy.revealFallbackNote(shownPath)
+                               : copy.revealSelectionFallbackNote(shownPath));
         else
             setAlert(copy.revealFailureTitle(), copy.revealFailureNote(shownPath));
     };
@@ -334,11 +335,11 @@ void DashboardPresenter::revealInFinder(const FileURL& path) {
         // Without a file manager that selects items, the folder that holds it is the next best thing.
         desktop_.selectItems({path}, [self, openParent] {
             if (self)
-                openParent();
+                openParent(false);
         });
         return;
     }
-    openParent();
+    openParent(true);
 }
 
 // Folders and exports

@@ -188,6 +188,8 @@ TEST_F(DashboardTest, RevealingSelectsTheItemOrOpensItsFolderOrSaysWhy) {
     dashboard.revealInFinder(item);
     EXPECT_THAT(fake.opened, ElementsAre(home.url("Documents")));
     ASSERT_TRUE(dashboard.finderRevealNotice());
+    EXPECT_EQ(dashboard.finderRevealNotice()->message,
+              "No file manager could select the item, so its folder was opened.\n~/Documents/a.txt");
 
     fake.opened.clear();
     dashboard.revealInFinder(home.url("Documents/gone.txt"));
