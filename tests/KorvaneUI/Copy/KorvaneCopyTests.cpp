@@ -121,7 +121,7 @@ TEST(KorvaneCopy, NamesTheApplicationOfACacheOnlyAsFarAsItIsKnown) {
     context.possibleBundleIdentifier = "org.example.Editor";
     context.runningState = AppCacheRunningState::running;
     EXPECT_EQ(english.appCacheContextDetail(context),
-              "App container id · bundle org.example.Editor · Editor is running");
+              "App container id · app ID org.example.Editor · Editor is running");
 
     context.containerKind = AppCacheContainerKind::groupContainer;
     EXPECT_EQ(english.appCacheContextDetail(context),
@@ -130,7 +130,7 @@ TEST(KorvaneCopy, NamesTheApplicationOfACacheOnlyAsFarAsItIsKnown) {
     context.matchedRunningBundleIdentifier = "org.example.Pad";
     context.matchedRunningDisplayName = "Notes";
     EXPECT_EQ(korean.appCacheContextDetail(context),
-              "그룹 식별자 id · 일치한 번들 org.example.Pad · Notes 실행 중");
+              "그룹 식별자 id · 일치한 앱 ID org.example.Pad · Notes 실행 중");
 }
 
 TEST(KorvaneCopy, JoinsTheKeepersReasonsAsItsLanguageDoes) {
