@@ -254,8 +254,10 @@ bool DashboardPresenter::store(std::string_view key, std::string_view value) {
         return true;
     } catch (const FileError& error) {
         settingsError_ = copy().text("설정을 저장하지 못했습니다: ", "Could not save the setting: ") +
-                         QString::fromStdString(error.what());
+                         QString::fromStdString(displayText(error.what()));
         emit settingsErrorChanged();
+        // Said where it is seen: the choice holds for this run only.
+        setAlert(copy().text("설정을 저장하지 못함", "Could Not Save Settings"), settingsError_);
         return false;
     }
 }

@@ -88,6 +88,7 @@ TEST_F(OnboardingTest, AFullDiskDoesNotHoldTheUserOnTheFirstScreen) {
     onboarding().setUpLater();
     EXPECT_TRUE(completed());
     EXPECT_FALSE(dashboard->settingsError().isEmpty());
+    EXPECT_TRUE(dashboard->alertShown()) << "the failure is said on screen";
 }
 
 TEST_F(OnboardingTest, TheLanguageMenuStoresTheChoiceAndRewordsTheScreen) {
