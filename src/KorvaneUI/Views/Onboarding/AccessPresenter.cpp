@@ -1,19 +1,9 @@
 #include "KorvaneUI/Views/Onboarding/AccessPresenter.h"
 
-#include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
-#include <QGuiApplication>
-
-#include <algorithm>
-
 namespace korvane {
-namespace {
-
-using Phase = CleanerViewModel::Phase;
-
-} // namespace
 
 AccessPresenter::AccessPresenter(DashboardPresenter& dashboard, QObject* parent)
     : QObject(parent), dashboard_(dashboard) {
@@ -36,24 +26,6 @@ bool AccessPresenter::directBuild() const {
 
 bool AccessPresenter::hasHomeAccessBookmark() const {
     return dashboard_.dependencies().homeAccessBookmarkStore->bookmark().has_value();
-}
-
-bool AccessPresenter::showsSetupCard() const {
-    return dashboard_.showsAccessCard();
-}
-
-int AccessPresenter::permissionSkippedCount() const {
-    return dashboard_.permissionSkippedCount();
-}
-
-bool AccessPresenter::showsHomeFolderGate() const {
-    return dashboard_.dependencies().cleanerViewModel->phase() == Phase::idle && !canStartCleanupScan();
-}
-
-bool AccessPresenter::showsSkipWarning() const {
-    const CleanerViewModel& viewModel = *dashboard_.dependencies().cleanerViewModel;
-    const bool reviewing = viewModel.phase() == Phase::ready || viewModel.phase() == Phase::finished;
-    return reviewing && permissionSkippedCount() > 0 && !viewModel.report().candidates.empty();
 }
 
 QString AccessPresenter::cardSymbol() const {
@@ -82,7 +54,7 @@ QString AccessPresenter::cardButtonTitle() const {
 }
 
 QString AccessPresenter::skipNotice() const {
-    return KorvaneCopy(dashboard_.appLanguage()).skippedForAccessNotice(permissionSkippedCount());
+    return KorvaneCopy(dashboard_.appLanguage()).skippedForAccessNotice(dashboard_.permissionSkippedCount());
 }
 
 void AccessPresenter::performPrimaryAccessAction() {

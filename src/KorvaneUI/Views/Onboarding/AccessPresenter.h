@@ -9,23 +9,13 @@ namespace korvane {
 
 class DashboardPresenter;
 
-/// Whether cleanup scans have the access they need, and the one thing to do until they have: the access
-/// card above every section, the home-folder gate and the warning strip of the cleanup section. The router
-/// asks it where they go.
+/// What the access card, the home-folder gate and the skip warning strip say, and their buttons. Where they
+/// stand is the router's choice.
 class AccessPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by OnboardingPresenters")
-
-    Q_PROPERTY(bool directBuild READ directBuild CONSTANT)
-    Q_PROPERTY(bool showsSetupCard READ showsSetupCard NOTIFY changed)
     Q_PROPERTY(bool canStartCleanupScan READ canStartCleanupScan NOTIFY changed)
-    /// In the cleanup section's idle state, in place of the ready-to-scan one.
-    Q_PROPERTY(bool showsHomeFolderGate READ showsHomeFolderGate NOTIFY changed)
-    /// Skipped items of the current report that a missing permission explains.
-    Q_PROPERTY(int permissionSkippedCount READ permissionSkippedCount NOTIFY changed)
-    /// Above the candidate review, while it lists something.
-    Q_PROPERTY(bool showsSkipWarning READ showsSkipWarning NOTIFY changed)
 
     Q_PROPERTY(QString cardSymbol READ cardSymbol NOTIFY changed)
     Q_PROPERTY(QString cardTitle READ cardTitle NOTIFY changed)
@@ -43,11 +33,7 @@ public:
 
     bool directBuild() const;
     bool hasHomeAccessBookmark() const;
-    bool showsSetupCard() const;
     bool canStartCleanupScan() const { return accessPolicy().canStartScan(); }
-    bool showsHomeFolderGate() const;
-    int permissionSkippedCount() const;
-    bool showsSkipWarning() const;
 
     QString cardSymbol() const;
     QString cardTitle() const;

@@ -13,9 +13,9 @@ TEST_F(AccessTest, TheDirectBuildOffersTheHomeFolderWhileItCannotBeListed) {
     completeOnboarding();
     // A readable home passes the probe: no card.
     EXPECT_EQ(dashboard->fullDiskAccessStatus(), MacFullDiskAccessStatus::probePassed);
-    EXPECT_FALSE(access().showsSetupCard());
+    EXPECT_FALSE(dashboard->showsAccessCard());
     EXPECT_FALSE(access().hasCardButton());
-    EXPECT_FALSE(access().showsHomeFolderGate());
+    EXPECT_FALSE((dashboard->contentPage() == "homeAccess"));
     EXPECT_TRUE(access().canStartCleanupScan());
 
     EXPECT_EQ(access().cardSymbol(), "externaldrive.fill");
@@ -30,10 +30,10 @@ TEST_F(AccessTest, TheDirectBuildOffersTheHomeFolderWhileItCannotBeListed) {
 TEST_F(AccessTest, AnotherBuildGatesTheScanUntilTheHomeFolderIsGranted) {
     becomeAnotherBuild();
     oldFiles({".cache/a"});
-    EXPECT_FALSE(access().showsSetupCard()) << "not before the first run ends";
+    EXPECT_FALSE(dashboard->showsAccessCard()) << "not before the first run ends";
     completeOnboarding();
-    EXPECT_TRUE(access().showsSetupCard());
-    EXPECT_TRUE(access().showsHomeFolderGate());
+    EXPECT_TRUE(dashboard->showsAccessCard());
+    EXPECT_TRUE((dashboard->contentPage() == "homeAccess"));
     EXPECT_FALSE(access().canStartCleanupScan());
     EXPECT_EQ(access().cardSymbol(), "lock.fill");
     EXPECT_EQ(access().cardTitle(), "Home Folder Access");
@@ -42,7 +42,7 @@ TEST_F(AccessTest, AnotherBuildGatesTheScanUntilTheHomeFolderIsGranted) {
     // Cancelled: nothing changes.
     access().performPrimaryAccessAction();
     EXPECT_EQ(pickerStarts.size(), 1);
-    EXPECT_TRUE(access().showsSetupCard());
+    EXPECT_TRUE(dashboard->showsAccessCard());
 
     // Refused: the store's reason shows on the card, and no scan starts.
     pickedFolder = home.folder("Documents");
@@ -53,9 +53,9 @@ TEST_F(AccessTest, AnotherBuildGatesTheScanUntilTheHomeFolderIsGranted) {
     pickedFolder = home.url();
     access().performPrimaryAccessAction();
     EXPECT_TRUE(access().cardError().isEmpty());
-    EXPECT_FALSE(access().showsSetupCard());
+    EXPECT_FALSE(dashboard->showsAccessCard());
     EXPECT_EQ(scansStarted, 1);
-    EXPECT_FALSE(access().showsHomeFolderGate());
+    EXPECT_FALSE((dashboard->contentPage() == "homeAccess"));
 }
 
 TEST_F(AccessTest, TheStripCountsOnlyAccessSkipsAndScansAgain) {
@@ -71,15 +71,18 @@ TEST_F(AccessTest, TheStripCountsOnlyAccessSkipsAndScansAgain) {
     completeOnboarding();
     dashboard->startCleanupScan();
     settle();
-    EXPECT_EQ(access().permissionSkippedCount(), 2);
-    EXPECT_TRUE(access().showsSkipWarning());
+    EXPECT_EQ(dashboard->permissionSkippedCount(), 2);
+    EXPECT_TRUE((dashboard->contentPage() == "cleanup" && dashboard->permissionSkippedCount() > 0 &&
+                 !dashboard->isBusy()));
     EXPECT_EQ(
         access().skipNotice(),
         "Skipped 2 items because of access permissions. The list below covers only what could be read.");
 
     access().scanAgain();
     EXPECT_EQ(scansStarted, 2);
-    EXPECT_FALSE(access().showsSkipWarning()) << "while it scans";
+    EXPECT_FALSE((dashboard->contentPage() == "cleanup" && dashboard->permissionSkippedCount() > 0 &&
+                  !dashboard->isBusy()))
+        << "while it scans";
     settle();
 }
 
