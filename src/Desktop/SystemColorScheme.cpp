@@ -30,7 +30,7 @@ std::optional<uint> unwrap(QVariant value) {
 
 SystemColorScheme::SystemColorScheme(QObject* parent) : QObject(parent) {
     lastDark_ = isDark();
-    qApp->installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
@@ -106,7 +106,8 @@ void SystemColorScheme::setPortalPreference(std::optional<bool> dark) {
 }
 
 bool SystemColorScheme::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && isDark() != lastDark_) {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange &&
+        isDark() != lastDark_) {
         lastDark_ = isDark();
         emit darkChanged();
     }
