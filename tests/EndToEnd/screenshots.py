@@ -261,6 +261,67 @@ def empty_cache(shooter, variant):
         shutil.rmtree(home, ignore_errors=True)
 
 
+class UnprivilegedKorvane:
+    """Korvane as `nobody`, for whom a folder of root's is unreadable. It cannot reach root's buses, so it is
+    driven by the pointer; its output is kept for the QML warnings."""
+
+    def __init__(self, desktop, executable, home):
+        runtime = pathlib.Path(tempfile.mkdtemp(prefix="korvane-nobody-runtime-"))
+        os.chown(runtime, NOBODY, NOBODY)
+        env = dict(desktop.env, HOME=str(home), XDG_RUNTIME_DIR=str(runtime))
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        self.runtime = runtime
+        self.log = tempfile.TemporaryFile()
+        self.process = subprocess.Popen(["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups",
+                                         os.path.abspath(executable)], env=env, cwd="/", stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+
+    def quit(self):
+        self.process.terminate()
+        self.process.wait(20)
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+    def qml_warnings(self):
+        self.log.seek(0)
+        return [line for line in self.log.read().decode(errors="replace").splitlines()
+                if "qrc:/" in line or "QML" in line or "Binding loop" in line]
+
+
+NOBODY = 65534
+
+
+def all_skipped(shooter, variant):
+    """Every cache folder is another user's and unreadable. Root reads everything, so Korvane runs as nobody;
+    where that cannot be done, the page is left out."""
+    if os.geteuid() != 0 or not shutil.which("setpriv"):
+        print("all-skipped: needs root, to run Korvane as another user; not shot")
+        return
+    name, size, appearance, scale, language = variant
+    home = make_demo_home(cache=DEMO_CACHE[:4])
+    try:
+        write_settings(home, {"korvane.appearanceMode": appearance, "korvane.textScale": scale,
+                              "korvane.language": language, "korvane.macOnboardingCompleted.v1": "true"})
+        subprocess.run(["chown", "-R", f"{NOBODY}:{NOBODY}", str(home)], check=True)
+        for folder in (home / ".cache").iterdir():
+            os.chown(folder, 0, 0)
+            os.chmod(folder, 0o700)
+        korvane = UnprivilegedKorvane(shooter.desktop, shooter.executable, home)
+        korvane.variant = name
+        korvane.window = shooter.place(korvane, size)
+        # The toolbar's scan button, at the window's top right whatever the language and text size.
+        subprocess.run(["xdotool", "mousemove", str(size[0] - 60), "31", "click", "1"], env=shooter.desktop.env,
+                       check=True)
+        time.sleep(1.5)
+        shooter.shoot(korvane, "tooltip")
+        subprocess.run(["xdotool", "mousemove", str(size[0] // 2), str(size[1] - 4)], env=shooter.desktop.env,
+                       check=True)
+        time.sleep(2)
+        shooter.shoot(korvane, "all-skipped")
+        shooter.finish(korvane)
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
 def main(executable, output):
     pathlib.Path(output).mkdir(parents=True, exist_ok=True)
     only = os.environ.get("KORVANE_SHOTS_ONLY", "")
@@ -274,6 +335,7 @@ def main(executable, output):
                 continue
             main_road(shooter, variant)
             scanning(shooter, variant, large_home)
+            all_skipped(shooter, variant)
             empty_cache(shooter, variant)
     finally:
         desktop.close()
