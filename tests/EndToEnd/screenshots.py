@@ -1,5 +1,6 @@
 """Walks every page on a demonstration home, as a user would, in both schemes, both window sizes, standard and
-extra large text, English and Korean, and saves a screenshot of each: screenshots.py KORVANE_EXECUTABLE OUTPUT
+extra large text, English and Korean, and saves a screenshot of each:
+screenshots.py KORVANE_EXECUTABLE OUTPUT [VARIANT,...]
 
 It fails on any QML warning, and when a page it expects never shows."""
 
@@ -322,9 +323,8 @@ def all_skipped(shooter, variant):
         shutil.rmtree(home, ignore_errors=True)
 
 
-def main(executable, output):
+def main(executable, output, only=""):
     pathlib.Path(output).mkdir(parents=True, exist_ok=True)
-    only = os.environ.get("KORVANE_SHOTS_ONLY", "")
     # One display and one accessibility bus for all: the bus's client connection lasts the process.
     desktop = Desktop(width=1400, height=900)
     shooter = Shooter(desktop, executable, output)
@@ -347,4 +347,4 @@ def main(executable, output):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+    main(*sys.argv[1:4])
