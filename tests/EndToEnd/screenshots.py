@@ -1,91 +1,350 @@
-"""Walks every page on a demonstration home, in both schemes, both window sizes, standard and extra large
-text, English and Korean, and saves a screenshot of each: screenshots.py KORVANE_EXECUTABLE OUTPUT_FOLDER"""
+"""Walks every page on a demonstration home, as a user would, in both schemes, both window sizes, standard and
+extra large text, English and Korean, and saves a screenshot of each:
+screenshots.py KORVANE_EXECUTABLE OUTPUT [VARIANT,...]
 
+It fails on any QML warning, and when a page it expects never shows."""
+
+import os
+import pathlib
+import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-from korvane_desktop import Desktop, Korvane, make_cache_home, write_settings
+from korvane_desktop import Desktop, Failure, Korvane, wait_until, write_settings
 
-DEMO_CACHE = {
-    "thumbnails/large/holiday-2024.png": 2_400_000,
-    "thumbnails/normal/receipts.png": 800_000,
-    "mozilla/firefox/profile.default/cache2/entries/A1B2": 3_100_000,
-    "pip/http/0/1/wheel-cache.bin": 5_600_000,
-    "npm/_cacache/content-v2/sha512/ab/cd": 4_200_000,
-    "yarn/v6/npm-lodash-4.17.21.tgz": 1_300_000,
-    "go-build/00/0a1b2c3d4e": 900_000,
-    "ccache/4/a/b/compiled.o": 1_700_000,
-    "fontconfig/old.cache-8": 120_000,
-    "Korvane/previews/last.png": 60_000,
-}
+MB = 1_000_000
+
+# What a developer's ~/.cache looks like after a few months: a path, its size, and how many files share it.
+DEMO_CACHE = [
+    ("mozilla/firefox/k3v9x2ab.default-release/cache2/entries/{:05X}", 410 * MB, 2400),
+    ("chromium/Default/Cache/Cache_Data/f_{:06x}", 236 * MB, 1800),
+    ("thumbnails/large/{:032x}.png", 58 * MB, 900),
+    ("thumbnails/normal/{:032x}.png", 21 * MB, 1200),
+    ("pip/http-v2/{:x}/body", 312 * MB, 420),
+    ("npm/_cacache/content-v2/sha512/{:x}", 187 * MB, 2600),
+    ("yarn/v6/npm-package-{}.tgz", 96 * MB, 340),
+    ("go-build/{:02x}/build-output", 143 * MB, 256),
+    ("ccache/{:x}/object.o", 74 * MB, 600),
+    ("JetBrains/IntelliJIdea2024.1/caches/content-{}.dat", 268 * MB, 40),
+    ("spotify/Data/{:x}.file", 522 * MB, 300),
+    ("fontconfig/{:032x}-le64.cache-8", 2 * MB, 12),
+    ("mesa_shader_cache/{:02x}/shader", 9 * MB, 64),
+    ("gstreamer-1.0/registry.x86_64-{}.bin", 1 * MB, 1),
+]
 
 VARIANTS = [
     # name, size, appearance, text scale, language
     ("light-1240", (1240, 820), "light", "large", "en"),
     ("dark-1240", (1240, 820), "dark", "large", "en"),
     ("light-1024", (1024, 700), "light", "large", "en"),
-    ("dark-1024-xl", (1024, 700), "dark", "extraLarge", "en"),
-    ("light-1240-ko", (1240, 820), "light", "large", "ko"),
-    ("dark-1024-ko-xl", (1024, 700), "dark", "extraLarge", "ko"),
+    ("dark-1024", (1024, 700), "dark", "large", "en"),
+    ("light-1024-xl", (1024, 700), "light", "extraLarge", "en"),
+    ("dark-1024-ko", (1024, 700), "dark", "large", "ko"),
+    ("light-1024-ko-xl", (1024, 700), "light", "extraLarge", "ko"),
 ]
 
+# The names a screen reader hears, in the two languages shot.
+NAMES = {
+    "en": {
+        "later": "Set Up Later", "scan": "Scan now", "rescan": "Start New Scan", "cancel": "Cancel Operation", "candidate": "Cleanup candidate ",
+        "why": "Why is this listed?", "filters": "Filters and grouping", "move": "Move Selected to Trash",
+        "confirm": "Move selected items to Trash?", "undo": "Undo", "reveal": "Show in File Manager", "ok": "OK",
+    },
+    "ko": {
+        "later": "나중에 설정", "scan": "스캔 시작", "rescan": "새 스캔 시작", "cancel": "작업 취소", "candidate": "정리할 항목 ",
+        "why": "왜 표시됐나요?", "filters": "필터와 그룹화", "move": "선택 항목을 휴지통으로 이동",
+        "confirm": "선택 항목을 휴지통으로 이동할까요?", "undo": "되돌리기", "reveal": "파일 관리자에서 보기", "ok": "확인",
+    },
+}
 
-def resize(desktop, size):
-    subprocess.run(["xdotool", "search", "--sync", "--name", "^Korvane$", "windowmove", "0", "0",
-                    "windowsize", str(size[0]), str(size[1])], env=desktop.env, check=False)
-    time.sleep(0.8)
+
+def make_demo_home(cache=DEMO_CACHE, age_days=40):
+    """A home whose ~/.cache holds the folders above, old enough to be offered; the blocks are reserved, not
+    written, so that the sizes are real and quick to make."""
+    home = pathlib.Path(tempfile.mkdtemp(prefix="korvane-demo-"))
+    old = time.time() - age_days * 86400
+    for pattern, total, count in cache:
+        for index in range(count):
+            path = home / ".cache" / pattern.format(index * 7919 + 4096)
+            path.parent.mkdir(parents=True, exist_ok=True)
+            descriptor = os.open(path, os.O_WRONLY | os.O_CREAT, 0o644)
+            try:
+                os.posix_fallocate(descriptor, 0, max(4096, total // count))
+            finally:
+                os.close(descriptor)
+            os.utime(path, (old, old))
+    for folder in sorted((p for p in (home / ".cache").rglob("*") if p.is_dir()), key=lambda p: -len(p.parts)):
+        os.utime(folder, (old, old))
+    return home
 
 
-def shoot(desktop, output, variant, page, size):
-    desktop.screenshot(f"{output}/{page}-{variant}.png", f"{size[0]}x{size[1]}+0+0")
+class Shooter:
+    def __init__(self, desktop, executable, output):
+        self.desktop = desktop
+        self.executable = executable
+        self.output = pathlib.Path(output)
+        self.warnings = []
+        self.shots = []
 
-
-def run_variant(desktop, executable, output, variant):
-    name, size, appearance, scale, language = variant
-    warnings = []
-    if True:  # noqa
-        # A newcomer's first screen.
-        home = tempfile.mkdtemp(prefix="korvane-demo-")
-        make_cache_home(home, DEMO_CACHE)
+    def launch(self, home, variant, **settings):
+        name, size, appearance, scale, language = variant
         write_settings(home, {"korvane.appearanceMode": appearance, "korvane.textScale": scale,
-                              "korvane.language": language})
-        korvane = Korvane(desktop, executable, home)
-        resize(desktop, size)
-        shoot(desktop, output, name, "onboarding", size)
-        korvane.quit()
-        warnings += korvane.qml_warnings()
+                              "korvane.language": language, **settings})
+        korvane = Korvane(self.desktop, self.executable, home)
+        korvane.window = self.place(korvane, size)
+        korvane.names = NAMES[language]
+        korvane.variant = name
+        return korvane
 
-        # The review of a finished scan.
+    def place(self, korvane, size):
+        """Puts the dashboard window at the screen's corner at the variant's size. There is no window manager,
+        so the request applies as it stands; it is read back to be sure."""
+        def window():
+            found = subprocess.run(["xdotool", "search", "--pid", str(korvane.process.pid), "--name", "^Korvane$"],
+                                   env=self.desktop.env, capture_output=True, text=True).stdout.split()
+            sized = [(self.geometry(w), w) for w in found]
+            return max(sized, default=None, key=lambda entry: entry[0][2] * entry[0][3])
+
+        _, identifier = wait_until(lambda: (lambda w: w if w and w[0][2] > 100 else None)(window()),
+                                   what="the dashboard window")
+        subprocess.run(["xdotool", "windowmove", identifier, "0", "0", "windowsize", identifier, str(size[0]),
+                        str(size[1])], env=self.desktop.env, check=True)
+        wait_until(lambda: self.geometry(identifier) == (0, 0, *size), what=f"the window at {size}")
+        time.sleep(1.0)
+        return identifier
+
+    def geometry(self, identifier):
+        shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", identifier], env=self.desktop.env,
+                               capture_output=True, text=True).stdout
+        values = dict(line.split("=", 1) for line in shell.split() if "=" in line)
+        return tuple(int(values.get(key, 0)) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def shoot(self, korvane, page, settle=0.8):
+        time.sleep(settle)
+        x, y, width, height = self.geometry(korvane.window)
+        path = self.output / f"{page}-{korvane.variant}.png"
+        self.desktop.screenshot(path, f"{width}x{height}+{x}+{y}")
+        self.shots.append(path)
+        return path
+
+    def finish(self, korvane):
+        korvane.quit()
+        self.warnings += [f"{korvane.variant}: {line}" for line in korvane.qml_warnings()]
+
+
+def trash_files(home):
+    folder = pathlib.Path(home) / ".local/share/Trash/files"
+    return sorted(folder.iterdir()) if folder.is_dir() else []
+
+
+def candidates(korvane):
+    return wait_until(lambda: [b for b in korvane.all(role="check box")
+                               if (b.name or "").startswith(korvane.names["candidate"])] or None,
+                      what="the candidates' check boxes")
+
+
+def difference(first, second):
+    """How many pixels of two images differ noticeably."""
+    result = subprocess.run(["compare", "-metric", "AE", "-fuzz", "8%", str(first), str(second), "null:"],
+                            capture_output=True, text=True)
+    return float(result.stderr.split()[0]) if result.stderr.split() else 0.0
+
+
+def scanning(shooter, variant, home):
+    """A scan takes well under a second, too short to wait for by name: the window is captured again and again
+    from the press on, and the frame least like both the page before and the list after is the scan's."""
+    korvane = shooter.launch(home, variant, **{"korvane.macOnboardingCompleted.v1": "true"})
+    names = korvane.names
+    frames = pathlib.Path(tempfile.mkdtemp(prefix="korvane-frames-"))
+    try:
+        x, y, width, height = shooter.geometry(korvane.window)
+        crop = f"{width}x{height}+{x}+{y}"
+        before = frames / "before.ppm"
+        shooter.desktop.screenshot(before, crop)
+        korvane.press(names["scan"])
+        captured = []
+        deadline = time.monotonic() + 2.5
+        while time.monotonic() < deadline:
+            captured.append(frames / f"{len(captured):03}.ppm")
+            shooter.desktop.screenshot(captured[-1], crop)
+        korvane.find(names["move"], "push button", timeout=120)
+        time.sleep(1.0)
+        after = frames / "after.ppm"
+        shooter.desktop.screenshot(after, crop)
+        score, best = max((min(difference(frame, before), difference(frame, after)), frame) for frame in captured)
+        if score < width * height * 0.05:
+            raise Failure(f"{korvane.variant}: no frame caught the scan")
+        path = shooter.output / f"scanning-{korvane.variant}.png"
+        subprocess.run(["convert", str(best), str(path)], check=True)
+        shooter.shots.append(path)
+    finally:
+        shutil.rmtree(frames, ignore_errors=True)
+    shooter.finish(korvane)
+
+
+def make_large_home():
+    """Unpacked packages: many small files, so that a scan takes a few seconds."""
+    home = make_demo_home()
+    for package in range(2500):
+        folder = home / f".cache/yarn/v6/npm-package-{package}-1.0.{package % 17}-integrity/node_modules/lib"
+        folder.mkdir(parents=True)
+        for index in range(100):
+            (folder / f"module-{index}.js").touch()
+    return home
+
+
+def main_road(shooter, variant):
+    """Onboarding, the ready state, the scan, the review, the confirmation, the cleanup and a failed undo."""
+    home = make_demo_home()
+    try:
+        korvane = shooter.launch(home, variant)
+        names = korvane.names
+        shooter.shoot(korvane, "onboarding")
+        korvane.press(names["later"])
+        korvane.find(names["scan"], "push button")
+        shooter.shoot(korvane, "ready")
+
+        korvane.press(names["scan"])
+        korvane.find(names["move"], "push button", timeout=120)
+        shooter.shoot(korvane, "review")
+
+        # Ticks a few and opens one row's details.
+        for box in candidates(korvane)[:4]:
+            if not korvane.is_checked(box):
+                box.queryAction().doAction(0)
+        korvane.press(names["why"])
+        shooter.shoot(korvane, "review-details")
+        korvane.press(names["filters"])
+        shooter.shoot(korvane, "review-filters")
+        korvane.press(names["filters"])
+
+        # Revealing an item where no file manager answers.
+        korvane.press(names["reveal"])
+        try:
+            korvane.find(names["ok"], "push button", timeout=8)
+            shooter.shoot(korvane, "reveal-alert")
+            korvane.press(names["ok"])
+        except Failure:
+            print(f"{korvane.variant}: revealing raised no alert")
+
+        korvane.press(names["move"])
+        korvane.find(names["confirm"])
+        shooter.shoot(korvane, "confirm")
+        korvane.all(names["move"], "push button")[-1].queryAction().doAction(0)
+        korvane.find(names["undo"], "push button", timeout=60)
+        shooter.shoot(korvane, "success")
+
+        # Someone empties part of the Trash before the undo.
+        moved = trash_files(home)
+        if not moved:
+            raise Failure("nothing went to the Trash")
+        shutil.rmtree(moved[0])
+        korvane.press(names["undo"])
+        time.sleep(3)
+        shooter.shoot(korvane, "undo-failed")
+        shooter.finish(korvane)
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def empty_cache(shooter, variant):
+    """A tidy home: nothing old enough to offer."""
+    home = make_demo_home(cache=[("fontconfig/{:032x}-le64.cache-8", 2 * MB, 3)], age_days=0)
+    try:
+        korvane = shooter.launch(home, variant, **{"korvane.macOnboardingCompleted.v1": "true"})
+        korvane.press(korvane.names["scan"])
+        time.sleep(3)
+        shooter.shoot(korvane, "no-candidates")
+        shooter.finish(korvane)
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
+class UnprivilegedKorvane:
+    """Korvane as `nobody`, for whom a folder of root's is unreadable. It cannot reach root's buses, so it is
+    driven by the pointer; its output is kept for the QML warnings."""
+
+    def __init__(self, desktop, executable, home):
+        runtime = pathlib.Path(tempfile.mkdtemp(prefix="korvane-nobody-runtime-"))
+        os.chown(runtime, NOBODY, NOBODY)
+        env = dict(desktop.env, HOME=str(home), XDG_RUNTIME_DIR=str(runtime))
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        self.runtime = runtime
+        self.log = tempfile.TemporaryFile()
+        self.process = subprocess.Popen(["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups",
+                                         os.path.abspath(executable)], env=env, cwd="/", stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+
+    def quit(self):
+        self.process.terminate()
+        self.process.wait(20)
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+    def qml_warnings(self):
+        self.log.seek(0)
+        return [line for line in self.log.read().decode(errors="replace").splitlines()
+                if "qrc:/" in line or "QML" in line or "Binding loop" in line]
+
+
+NOBODY = 65534
+
+
+def all_skipped(shooter, variant):
+    """Every cache folder is another user's and unreadable. Root reads everything, so Korvane runs as nobody;
+    where that cannot be done, the page is left out."""
+    if os.geteuid() != 0 or not shutil.which("setpriv"):
+        print("all-skipped: needs root, to run Korvane as another user; not shot")
+        return
+    name, size, appearance, scale, language = variant
+    home = make_demo_home(cache=DEMO_CACHE[:4])
+    try:
         write_settings(home, {"korvane.appearanceMode": appearance, "korvane.textScale": scale,
                               "korvane.language": language, "korvane.macOnboardingCompleted.v1": "true"})
-        korvane = Korvane(desktop, executable, home)
-        resize(desktop, size)
-        shoot(desktop, output, name, "ready", size)
-        start = "Scan now" if language == "en" else "스캔 시작"
-        korvane.press(start)
-        time.sleep(3)
-        shoot(desktop, output, name, "review", size)
-        korvane.quit()
-        warnings += korvane.qml_warnings()
-    return warnings
+        subprocess.run(["chown", "-R", f"{NOBODY}:{NOBODY}", str(home)], check=True)
+        for folder in (home / ".cache").iterdir():
+            os.chown(folder, 0, 0)
+            os.chmod(folder, 0o700)
+        korvane = UnprivilegedKorvane(shooter.desktop, shooter.executable, home)
+        korvane.variant = name
+        korvane.window = shooter.place(korvane, size)
+        # The toolbar's scan button, at the window's top right whatever the language and text size.
+        subprocess.run(["xdotool", "mousemove", str(size[0] - 60), "31", "click", "1"], env=shooter.desktop.env,
+                       check=True)
+        time.sleep(1.5)
+        shooter.shoot(korvane, "tooltip")
+        subprocess.run(["xdotool", "mousemove", str(size[0] // 2), str(size[1] - 4)], env=shooter.desktop.env,
+                       check=True)
+        time.sleep(2)
+        shooter.shoot(korvane, "all-skipped")
+        shooter.finish(korvane)
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
 
 
-def main(executable, output):
-    warnings = []
+def main(executable, output, only=""):
+    pathlib.Path(output).mkdir(parents=True, exist_ok=True)
     # One display and one accessibility bus for all: the bus's client connection lasts the process.
     desktop = Desktop(width=1400, height=900)
+    shooter = Shooter(desktop, executable, output)
+    large_home = make_large_home()
     try:
         for variant in VARIANTS:
-            warnings += run_variant(desktop, executable, output, variant)
+            if only and variant[0] not in only.split(","):
+                continue
+            main_road(shooter, variant)
+            scanning(shooter, variant, large_home)
+            all_skipped(shooter, variant)
+            empty_cache(shooter, variant)
     finally:
         desktop.close()
-    if warnings:
-        print("QML warnings:\n" + "\n".join(sorted(set(warnings))))
+        shutil.rmtree(large_home, ignore_errors=True)
+    if shooter.warnings:
+        print("QML warnings:\n" + "\n".join(sorted(set(shooter.warnings))))
         sys.exit(1)
-    print(f"Screenshots are in {output}")
+    print(f"{len(shooter.shots)} screenshots are in {output}")
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+    main(*sys.argv[1:4])

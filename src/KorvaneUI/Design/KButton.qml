@@ -12,7 +12,7 @@ T.Button {
     property real horizontalPadding_: 15
     property bool destructive: false
 
-    implicitHeight: 42
+    implicitHeight: Math.max(42, contentItem.implicitHeight + 16)
     implicitWidth: Math.max(42, contentItem.implicitWidth + 2 * horizontalPadding_)
     leftPadding: horizontalPadding_
     rightPadding: horizontalPadding_
@@ -27,24 +27,35 @@ T.Button {
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
 
-    contentItem: RowLayout {
-        spacing: 7
-        Symbol {
-            visible: control.symbol !== ""
-            name: control.symbol
-            size: 14
-            color: label.color
-        }
-        KText {
-            id: label
-            text: control.text
-            size: 13
-            weight: Font.DemiBold
-            maximumLineCount: 1
-            Accessible.ignored: true
-            color: control.primary ? Theme.palette.accentForeground
-                                   : (control.destructive ? Theme.palette.review : Theme.palette.ink)
-            Layout.fillWidth: true
+    // A button wider than its content, as in a row of equal buttons, keeps the content in its middle.
+    contentItem: Item {
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
+        RowLayout {
+            id: row
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width)
+            spacing: 7
+            Symbol {
+                visible: control.symbol !== ""
+                name: control.symbol
+                size: 14
+                color: label.color
+            }
+            KText {
+                id: label
+                text: control.text
+                size: 13
+                weight: Font.DemiBold
+                // A narrow button, as in the detail panel at large text, takes a second line.
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                horizontalAlignment: Text.AlignHCenter
+                Accessible.ignored: true
+                color: control.primary ? Theme.palette.accentForeground
+                                       : (control.destructive ? Theme.palette.review : Theme.palette.ink)
+                Layout.fillWidth: true
+            }
         }
     }
 

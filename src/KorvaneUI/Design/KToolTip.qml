@@ -2,10 +2,17 @@ import QtQuick
 import Korvane.Design
 import QtQuick.Templates as T
 
+// A template popup has no size or place of its own: without these the text floats, unframed, over the control.
 T.ToolTip {
     id: tip
     delay: 600
     padding: 8
+    margins: 6
+    implicitWidth: Math.min(contentItem.implicitWidth + leftPadding + rightPadding, 360)
+    implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
+    // Below the control, centred: the toolbar's controls sit at the window's top edge.
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? parent.height + 6 : 0
     contentItem: KText { text: tip.text; size: 12; color: Theme.palette.ink; wrapMode: Text.Wrap; elide: Text.ElideNone }
     background: Rectangle { radius: 8; color: Theme.palette.elevated1; border.color: Theme.palette.line }
 }

@@ -6,6 +6,7 @@
 #include "KorvaneUI/State/Advice/DeveloperCleanupAdvisory.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Stores/CleanupIgnoreDuration.h"
+#include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
 #include <algorithm>
 
@@ -282,7 +283,7 @@ const CandidateListModel::Texts& CandidateListModel::textsOf(int index) const {
     const KorvaneCopy copy(language);
     auto texts = std::make_shared<Texts>();
     texts->name = QString::fromStdString(candidate.displayName);
-    texts->parentPath = QString::fromStdString(candidate.url.parent().text());
+    texts->parentPath = abbreviatedPath(candidate.url.parent(), layout_.home);
     texts->categoryName = copy.categoryTitle(candidate.category);
     texts->safetyName = copy.safetyTitle(candidate.safety);
     texts->sizeText = copy.byteSizeText(candidate.sizeBytes);

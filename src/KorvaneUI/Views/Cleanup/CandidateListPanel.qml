@@ -128,7 +128,7 @@ Item {
                     Symbol {
                         name: panel.showsFilters ? "chevron.up" : "chevron.down"
                         size: 10
-                        color: Theme.palette.accent
+                        color: Theme.palette.ink3
                     }
                 }
             }

@@ -28,15 +28,16 @@ Item {
             Layout.fillHeight: true
             clip: true
             contentWidth: width
-            contentHeight: content.implicitHeight + 40
+            contentHeight: content.implicitHeight + 32
             boundsBehavior: Flickable.StopAtBounds
             T.ScrollBar.vertical: KScrollBar { visible: size < 1 }
 
             ColumnLayout {
                 id: content
-                x: 20
-                y: 20
-                width: scroller.width - 40
+                // Narrow margins: the cards inside bring their own, and the column is narrow.
+                x: 16
+                y: 16
+                width: scroller.width - 32
                 spacing: 14
 
                 CleanupPreviewPanel { detail: panel.detail; Layout.fillWidth: true }
@@ -68,7 +69,7 @@ Item {
 
         KButton {
             Layout.fillWidth: true
-            Layout.margins: 20
+            Layout.margins: 16
             primary: true
             text: Copy.current.moveSelectedToTrashTitle()
             symbol: "trash"

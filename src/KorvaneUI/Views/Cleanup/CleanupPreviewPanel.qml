@@ -12,14 +12,14 @@ Item {
     required property CleanupDetailPresenter detail
     property bool showsCategories: false
 
-    implicitHeight: column.implicitHeight + 40
+    implicitHeight: column.implicitHeight + 32
 
     Glass { anchors.fill: parent; radius: 14; level: 2 }
 
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: 20
+        anchors.margins: 16
         spacing: 14
 
         RowLayout {

@@ -11,7 +11,8 @@ Rectangle {
     radius: 4
     color: isSelected ? Theme.palette.accent : "transparent"
     border.width: isSelected ? 0 : 1.5
-    border.color: Theme.palette.lineStrong
+    // Ink, so that an empty box stands out from either scheme's card.
+    border.color: Theme.palette.ink4
     opacity: isEnabled ? 1 : 0.45
     Accessible.ignored: true
 

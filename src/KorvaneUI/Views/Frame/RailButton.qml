@@ -28,7 +28,9 @@ T.AbstractButton {
 
     background: Rectangle {
         radius: 10
-        color: control.selected ? Theme.palette.ink : (control.hovered ? Theme.palette.elevated2 : "transparent")
+        // Off, as during the first run, no section shows as chosen: a faded ink tile reads as a grey control.
+        color: control.selected && control.enabled ? Theme.palette.ink
+                                                   : (control.hovered ? Theme.palette.elevated2 : "transparent")
         FocusRing { target: control; radius_: 10 }
     }
     contentItem: Item {
@@ -36,7 +38,7 @@ T.AbstractButton {
             anchors.centerIn: parent
             name: control.symbol
             size: 15
-            color: control.selected ? Theme.palette.background : Theme.palette.ink3
+            color: control.selected && control.enabled ? Theme.palette.background : Theme.palette.ink3
         }
     }
 }

@@ -14,6 +14,15 @@ std::int64_t cleanedBytes(const CleanResult& result) {
     return saturatingSum(result.cleanedItems, &CleanedItem::sizeBytes);
 }
 
+// A reason ends with the path it concerns; below the home it reads with ~, like every other path shown.
+QString shownReason(const std::string& reason, const FileURL& home) {
+    QString text = QString::fromStdString(displayText(reason));
+    if (!home.isFileSystemRoot())
+        text.replace(QStringLiteral(": ") + QString::fromStdString(displayText(home.text())) + u'/',
+                     QStringLiteral(": ~/"));
+    return text;
+}
+
 } // namespace
 
 CleanupSuccessPresenter::CleanupSuccessPresenter(DashboardPresenter& dashboard, QObject* parent)
@@ -93,8 +102,7 @@ void CleanupSuccessPresenter::refresh() {
         for (const FailedRestoreItem& failed : restore->failedItems) {
             const CleanupCandidate& candidate = failed.cleanedItem.candidate;
             rows.push_back({QString::fromStdString(displayText(candidate.displayName)),
-                            abbreviatedPath(candidate.url, home),
-                            QString::fromStdString(displayText(failed.reason))});
+                            abbreviatedPath(candidate.url, home), shownReason(failed.reason, home)});
         }
     }
     restoreFailures_.setRows(std::move(rows));

@@ -48,7 +48,8 @@ Item {
             width: Math.min(scroller.width - 64, 640)
             x: (scroller.width - width) / 2
             y: Math.max(32, (scroller.contentHeight - implicitHeight) / 2)
-            spacing: 18
+            // Tighter on a short window, so that a failed undo still fits above the fold at 700 points.
+            spacing: scroller.height < 660 ? 12 : 18
 
             Rectangle {
                 Layout.alignment: Qt.AlignHCenter
