@@ -265,6 +265,40 @@ TEST_F(QmlTest, TheDashboardLoadsOnEveryRouteInBothSchemesWithoutAWarning) {
     check("noCandidates");
 }
 
+TEST_F(QmlTest, TheDividerOfTheReviewDragsWithinItsLimits) {
+    onboarded();
+    oldFiles({".cache/a", ".cache/b"});
+    presenter();
+    scan();
+    QQuickWindow* window = showDashboard(presenter());
+    ASSERT_TRUE(window);
+    window->resize(1240, 820);
+    render(window);
+    QQuickItem* details = nullptr;
+    std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (QByteArray(child->metaObject()->className()).startsWith("CleanupDetailPanel_QMLTYPE"))
+                details = child;
+            find(child);
+        }
+    };
+    find(window->contentItem());
+    ASSERT_TRUE(details);
+    const auto drag = [&](int by) {
+        const QPoint handle = details->mapToScene(QPointF(-8, details->height() / 2)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, {}, handle);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(window, handle + QPoint(by * step / 10, 0));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, handle + QPoint(by, 0));
+        render(window);
+        return details->width();
+    };
+    EXPECT_GT(details->width(), 220);
+    EXPECT_EQ(drag(-300), 360);
+    EXPECT_EQ(drag(300), 220);
+    expectNoWarnings();
+}
+
 struct LargeListTest : PageTest, QmlViews {
     static constexpr int candidateCount = 50'000;
 

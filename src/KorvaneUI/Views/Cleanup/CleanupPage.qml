@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Korvane.Design
 import Korvane.Views
 
@@ -40,30 +41,38 @@ Item {
         ColumnLayout {
             spacing: 14
 
-            RowLayout {
+            // The user can drag the divider; the list keeps 500 points and the details 220 to 360.
+            T.SplitView {
                 id: split
-                spacing: 16
+                orientation: Qt.Horizontal
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                // The details take a third of the width, within 220 to 360 points, and the list keeps 500.
-                readonly property real detailWidth: Math.max(220, Math.min(360, split.width * 0.3,
-                                                                           split.width - 500 - spacing))
+                handle: Item {
+                    implicitWidth: 16
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 3
+                        height: 40
+                        radius: 1.5
+                        color: parent.T.SplitHandle.pressed ? Theme.palette.accent : Theme.palette.lineStrong
+                        opacity: parent.T.SplitHandle.pressed || parent.T.SplitHandle.hovered ? 1 : 0
+                        Behavior on opacity { NumberAnimation { duration: 120 } }
+                    }
+                }
 
                 CandidateListPanel {
                     id: listPanel
                     cleanup: cleanupPresenter
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.minimumWidth: 500
-                    Layout.preferredWidth: 760
+                    T.SplitView.fillWidth: true
+                    T.SplitView.minimumWidth: 500
                 }
                 CleanupDetailPanel {
                     cleanup: cleanupPresenter
-                    Layout.fillHeight: true
-                    Layout.minimumWidth: split.detailWidth
-                    Layout.maximumWidth: split.detailWidth
-                    Layout.preferredWidth: split.detailWidth
+                    T.SplitView.minimumWidth: 220
+                    T.SplitView.maximumWidth: 360
+                    // A third of the width to begin with; a drag sets it from then on.
+                    T.SplitView.preferredWidth: Math.max(220, Math.min(360, split.width * 0.3, split.width - 516))
                 }
             }
             // Ctrl+Delete edits the text while the search field has the focus.
