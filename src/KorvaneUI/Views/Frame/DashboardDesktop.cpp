@@ -17,7 +17,7 @@ DashboardDesktop DashboardDesktop::live() {
             .chooseSaveLocation =
                 [](const FilePanelRequest& request) {
                     return FilePanels::chooseSaveLocation(request.message, request.suggestedName,
-                                                          request.extension);
+                                                          request.extension, request.palette);
                 },
             .openSystemMonitor = korvane::openSystemMonitor,
             .followColorScheme =

@@ -36,7 +36,7 @@ Rectangle {
                 size: 12
                 weight: Font.DemiBold
                 mono: true
-                color: Theme.palette.accentForeground
+                color: "white"
                 Accessible.ignored: true
             }
         }
