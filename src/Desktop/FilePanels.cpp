@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QWindow>
 
 namespace korvane {
@@ -18,18 +20,30 @@ QString localPath(const FileURL& url) {
     return QFile::decodeName(QByteArray::fromStdString(url.path()));
 }
 
+// The panel's own title bar is too narrow for the message, so it stands under the panel's controls.
+void addMessage(QFileDialog& dialog, const QString& message) {
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid || message.isEmpty())
+        return;
+    auto* label = new QLabel(message, &dialog);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 std::vector<FileURL> FilePanels::chooseFolders(const QString& prompt, const QString& message,
                                                const FileURL& startFolder, bool several,
                                                const QPalette& palette) {
     // The desktop's own panels take one folder at most, so this one is Qt's, which can take several.
-    QFileDialog dialog(nullptr, message, localPath(startFolder));
+    QFileDialog dialog(nullptr, prompt, localPath(startFolder));
     dialog.setPalette(palette);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog |
                       QFileDialog::DontResolveSymlinks | QFileDialog::ReadOnly);
     dialog.setLabelText(QFileDialog::Accept, prompt);
+    addMessage(dialog, message);
     // Caches live in hidden folders, so those are listed too.
     dialog.setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::Drives);
     if (several)
