@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 
-from korvane_desktop import Desktop, Failure, Korvane, wait_until
+from korvane_desktop import Desktop, Failure, Korvane, run_test, wait_until
 
 
 def window_of(desktop, pid):
@@ -95,13 +95,7 @@ def main(executable):
     finally:
         desktop.close()
         shutil.rmtree(home, ignore_errors=True)
-    print("shell: 1 passed, 0 failed")
 
 
 if __name__ == "__main__":
-    try:
-        main(sys.argv[1])
-    except Failure as failure:
-        print(f"FAILED: {failure}")
-        print("shell: 0 passed, 1 failed")
-        sys.exit(1)
+    run_test(main)
