@@ -9,7 +9,7 @@
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
 #include "KorvaneUI/Views/Frame/CopyContext.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
-#include "KorvaneUI/Views/Onboarding/OnboardingPresenters.h"
+#include "KorvaneUI/Views/Frame/PagePresenters.h"
 #include "Support/Qt/QtTesting.h"
 #include "Support/TemporaryHome.h"
 
@@ -28,7 +28,7 @@ struct PageTest : ::testing::Test {
         }
     }
 
-    OnboardingPageSet& pages() {
+    PagePresenterSet& pages() {
         if (!dashboard) {
             auto fileManager = std::make_shared<const FileManager>(home.layout());
             MacCleanerDashboardDependencies& dependencies = graph;
@@ -48,7 +48,7 @@ struct PageTest : ::testing::Test {
                     ++scansStarted;
             });
             dashboard.emplace(dependencies, theme, copy, distribution, desktop());
-            pageSet = OnboardingPresenters::of(*dashboard);
+            pageSet = PagePresenters::of(*dashboard);
         }
         return pageSet;
     }
@@ -120,7 +120,7 @@ struct PageTest : ::testing::Test {
     // Outlives the dashboard, as the application's does.
     MacCleanerDashboardDependencies graph;
     std::optional<DashboardPresenter> dashboard;
-    OnboardingPageSet pageSet;
+    PagePresenterSet pageSet;
 };
 
 } // namespace korvane::testing

@@ -14,7 +14,7 @@ class DashboardPresenter;
 class AccessPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Made by OnboardingPresenters")
+    QML_UNCREATABLE("Made by PagePresenters")
     Q_PROPERTY(bool canStartCleanupScan READ canStartCleanupScan NOTIFY changed)
 
     Q_PROPERTY(QString cardSymbol READ cardSymbol NOTIFY changed)

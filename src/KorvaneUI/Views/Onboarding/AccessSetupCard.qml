@@ -8,7 +8,7 @@ Item {
     id: card
 
     required property DashboardPresenter presenter
-    readonly property AccessPresenter access: OnboardingPresenters.access(presenter)
+    readonly property AccessPresenter access: PagePresenters.access(presenter)
 
     implicitHeight: row.implicitHeight + 36
     Accessible.role: Accessible.Grouping

@@ -8,7 +8,7 @@ Rectangle {
     id: strip
 
     required property DashboardPresenter presenter
-    readonly property AccessPresenter access: OnboardingPresenters.access(presenter)
+    readonly property AccessPresenter access: PagePresenters.access(presenter)
 
     implicitHeight: row.implicitHeight + 20
     color: Theme.palette.elevated2

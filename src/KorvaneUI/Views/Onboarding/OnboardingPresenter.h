@@ -13,7 +13,7 @@ class DashboardPresenter;
 class OnboardingPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Made by OnboardingPresenters")
+    QML_UNCREATABLE("Made by PagePresenters")
 
     Q_PROPERTY(bool directBuild READ directBuild CONSTANT)
     Q_PROPERTY(QString primaryTitle READ primaryTitle NOTIFY changed)

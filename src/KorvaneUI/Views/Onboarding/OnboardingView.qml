@@ -10,7 +10,7 @@ Item {
     id: view
 
     required property DashboardPresenter presenter
-    readonly property OnboardingPresenter page: OnboardingPresenters.onboarding(presenter)
+    readonly property OnboardingPresenter page: PagePresenters.onboarding(presenter)
 
     // Keeps the control that has the keyboard's focus in view.
     readonly property Item focusedItem: Window.activeFocusItem

@@ -14,7 +14,7 @@ class DashboardPresenter;
 class BeforeAfterReportPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Made by OnboardingPresenters")
+    QML_UNCREATABLE("Made by PagePresenters")
 
     Q_PROPERTY(bool hasLastCleanup READ hasLastCleanup NOTIFY changed)
     Q_PROPERTY(QString lastCleanupTitle READ lastCleanupTitle NOTIFY changed)

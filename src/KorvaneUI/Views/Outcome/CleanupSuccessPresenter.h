@@ -19,7 +19,7 @@ class DashboardPresenter;
 class CleanupSuccessPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Made by OnboardingPresenters")
+    QML_UNCREATABLE("Made by PagePresenters")
 
     /// The router shows the view in place of the cleanup section's content while this holds.
     Q_PROPERTY(bool shown READ shown NOTIFY changed)

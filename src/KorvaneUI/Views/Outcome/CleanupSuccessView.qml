@@ -10,7 +10,7 @@ Item {
     id: view
 
     required property DashboardPresenter presenter
-    readonly property CleanupSuccessPresenter page: OnboardingPresenters.cleanupSuccess(presenter)
+    readonly property CleanupSuccessPresenter page: PagePresenters.cleanupSuccess(presenter)
 
     // Keeps the control that has the keyboard's focus in view.
     readonly property Item focusedItem: Window.activeFocusItem

@@ -14,15 +14,15 @@ class DashboardPresenter;
 
 /// The presenters of the first-run, access and outcome pages of one dashboard. They are made on first use
 /// and live as long as the dashboard, so that every page that shows them sees the same state.
-struct OnboardingPageSet {
+struct PagePresenterSet {
     AccessPresenter* access = nullptr;
     OnboardingPresenter* onboarding = nullptr;
     CleanupSuccessPresenter* cleanupSuccess = nullptr;
     BeforeAfterReportPresenter* beforeAfterReport = nullptr;
 };
 
-/// QML asks it for a page's presenter: `OnboardingPresenters.access(presenter)`.
-class OnboardingPresenters : public QObject {
+/// QML asks it for a page's presenter: `PagePresenters.access(presenter)`.
+class PagePresenters : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -31,7 +31,7 @@ public:
     using QObject::QObject;
 
     /// Made the first time; later calls return what was made then.
-    static OnboardingPageSet of(DashboardPresenter& dashboard);
+    static PagePresenterSet of(DashboardPresenter& dashboard);
 
     Q_INVOKABLE korvane::AccessPresenter* access(korvane::DashboardPresenter* dashboard) const;
     Q_INVOKABLE korvane::OnboardingPresenter* onboarding(korvane::DashboardPresenter* dashboard) const;

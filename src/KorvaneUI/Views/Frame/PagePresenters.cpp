@@ -1,4 +1,4 @@
-#include "KorvaneUI/Views/Onboarding/OnboardingPresenters.h"
+#include "KorvaneUI/Views/Frame/PagePresenters.h"
 
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 #include "KorvaneUI/Views/Onboarding/AccessPresenter.h"
@@ -26,7 +26,7 @@ public:
         }
     }
 
-    OnboardingPageSet set;
+    PagePresenterSet set;
 };
 
 PageSetHolder* holderOf(DashboardPresenter& dashboard) {
@@ -40,7 +40,7 @@ PageSetHolder* holderOf(DashboardPresenter& dashboard) {
 
 } // namespace
 
-OnboardingPageSet OnboardingPresenters::of(DashboardPresenter& dashboard) {
+PagePresenterSet PagePresenters::of(DashboardPresenter& dashboard) {
     if (PageSetHolder* holder = holderOf(dashboard)) {
         return holder->set;
     }
@@ -49,19 +49,19 @@ OnboardingPageSet OnboardingPresenters::of(DashboardPresenter& dashboard) {
     return holder.release()->set;
 }
 
-AccessPresenter* OnboardingPresenters::access(DashboardPresenter* dashboard) const {
+AccessPresenter* PagePresenters::access(DashboardPresenter* dashboard) const {
     return dashboard ? of(*dashboard).access : nullptr;
 }
 
-OnboardingPresenter* OnboardingPresenters::onboarding(DashboardPresenter* dashboard) const {
+OnboardingPresenter* PagePresenters::onboarding(DashboardPresenter* dashboard) const {
     return dashboard ? of(*dashboard).onboarding : nullptr;
 }
 
-CleanupSuccessPresenter* OnboardingPresenters::cleanupSuccess(DashboardPresenter* dashboard) const {
+CleanupSuccessPresenter* PagePresenters::cleanupSuccess(DashboardPresenter* dashboard) const {
     return dashboard ? of(*dashboard).cleanupSuccess : nullptr;
 }
 
-BeforeAfterReportPresenter* OnboardingPresenters::beforeAfterReport(DashboardPresenter* dashboard) const {
+BeforeAfterReportPresenter* PagePresenters::beforeAfterReport(DashboardPresenter* dashboard) const {
     return dashboard ? of(*dashboard).beforeAfterReport : nullptr;
 }
 
