@@ -7,6 +7,12 @@ namespace {
 struct AccessTest : PageTest {
     AccessPresenter& access() { return *pages().access; }
     void completeOnboarding() { endFirstRun(); }
+    // Where the router puts the gate and the strip.
+    bool gated() { return dashboard->contentPage() == "homeAccess"; }
+    bool warnsOfSkips() {
+        return dashboard->contentPage() == "cleanup" && dashboard->permissionSkippedCount() > 0 &&
+               !dashboard->isBusy();
+    }
 };
 
 TEST_F(AccessTest, TheDirectBuildOffersTheHomeFolderWhileItCannotBeListed) {
@@ -15,7 +21,7 @@ TEST_F(AccessTest, TheDirectBuildOffersTheHomeFolderWhileItCannotBeListed) {
     EXPECT_EQ(dashboard->fullDiskAccessStatus(), MacFullDiskAccessStatus::probePassed);
     EXPECT_FALSE(dashboard->showsAccessCard());
     EXPECT_FALSE(access().hasCardButton());
-    EXPECT_FALSE((dashboard->contentPage() == "homeAccess"));
+    EXPECT_FALSE(gated());
     EXPECT_TRUE(access().canStartCleanupScan());
 
     EXPECT_EQ(access().cardSymbol(), "externaldrive.fill");
@@ -30,10 +36,11 @@ TEST_F(AccessTest, TheDirectBuildOffersTheHomeFolderWhileItCannotBeListed) {
 TEST_F(AccessTest, AnotherBuildGatesTheScanUntilTheHomeFolderIsGranted) {
     becomeAnotherBuild();
     oldFiles({".cache/a"});
+    pages();
     EXPECT_FALSE(dashboard->showsAccessCard()) << "not before the first run ends";
     completeOnboarding();
     EXPECT_TRUE(dashboard->showsAccessCard());
-    EXPECT_TRUE((dashboard->contentPage() == "homeAccess"));
+    EXPECT_TRUE(gated());
     EXPECT_FALSE(access().canStartCleanupScan());
     EXPECT_EQ(access().cardSymbol(), "lock.fill");
     EXPECT_EQ(access().cardTitle(), "Home Folder Access");
@@ -55,7 +62,7 @@ TEST_F(AccessTest, AnotherBuildGatesTheScanUntilTheHomeFolderIsGranted) {
     EXPECT_TRUE(access().cardError().isEmpty());
     EXPECT_FALSE(dashboard->showsAccessCard());
     EXPECT_EQ(scansStarted, 1);
-    EXPECT_FALSE((dashboard->contentPage() == "homeAccess"));
+    EXPECT_FALSE(gated());
 }
 
 TEST_F(AccessTest, TheStripCountsOnlyAccessSkipsAndScansAgain) {
@@ -72,17 +79,14 @@ TEST_F(AccessTest, TheStripCountsOnlyAccessSkipsAndScansAgain) {
     dashboard->startCleanupScan();
     settle();
     EXPECT_EQ(dashboard->permissionSkippedCount(), 2);
-    EXPECT_TRUE((dashboard->contentPage() == "cleanup" && dashboard->permissionSkippedCount() > 0 &&
-                 !dashboard->isBusy()));
+    EXPECT_TRUE(warnsOfSkips());
     EXPECT_EQ(
         access().skipNotice(),
         "Skipped 2 items because of access permissions. The list below covers only what could be read.");
 
     access().scanAgain();
     EXPECT_EQ(scansStarted, 2);
-    EXPECT_FALSE((dashboard->contentPage() == "cleanup" && dashboard->permissionSkippedCount() > 0 &&
-                  !dashboard->isBusy()))
-        << "while it scans";
+    EXPECT_FALSE(warnsOfSkips()) << "while it scans";
     settle();
 }
 
