@@ -2,11 +2,16 @@
 
 #include "KorvaneUI/Design/KorvaneDesign.h"
 
+#include <QCache>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <array>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace korvane {
 namespace {
@@ -106,6 +111,88 @@ QImage roundedShadow(QSizeF size, qreal radius, qreal blur, const QColor& color)
     return shadow;
 }
 
+namespace {
+
+// Along a straight edge every line of the shadow is the same, once the blur reaches no corner. So a shape
+// that is long on an axis is blurred shortened to a few pixels past its corners, with the same fraction of a
+// pixel, and the line in the middle stands for all that was left out.
+struct ShadowAxis {
+    qreal tileLength = 0; // the shape's length in the tile
+    int repeated = -1;    // the tile's line that stands for the straight part, or -1 for none
+    int extra = 0;        // how many more times that line is drawn
+};
+
+ShadowAxis shadowAxis(qreal length, qreal radius, int margin, int reach) {
+    const qreal fraction = length - std::floor(length);
+    const int straight = static_cast<int>(std::ceil(margin + radius)) + reach;
+    qreal tileLength = fraction + std::ceil(2 * radius) + 2 * reach + 3;
+    while (std::floor(margin + tileLength - radius) - 1 - reach < straight)
+        ++tileLength;
+    if (length <= tileLength)
+        return {.tileLength = length};
+    return {.tileLength = tileLength, .repeated = straight, .extra = static_cast<int>(length - tileLength)};
+}
+
+struct ShadowKey {
+    qreal width, height, radius, blur;
+    QRgb color;
+    bool operator==(const ShadowKey&) const = default;
+};
+
+size_t qHash(const ShadowKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.width, key.height, key.radius, key.blur, key.color);
+}
+
+// Cards of the same kind share a tile, and a resize reuses it. Painted items may paint on the render thread.
+QImage cachedShadow(QSizeF size, qreal radius, qreal blur, const QColor& color) {
+    static QMutex mutex;
+    static QCache<ShadowKey, QImage> cache(8 * 1024 * 1024);
+    const ShadowKey key{size.width(), size.height(), radius, blur, color.rgba()};
+    const QMutexLocker lock(&mutex);
+    if (const QImage* image = cache.object(key))
+        return *image;
+    auto image = std::make_unique<QImage>(roundedShadow(size, radius, blur, color));
+    const QImage result = *image;
+    cache.insert(key, image.release(), static_cast<qsizetype>(result.sizeInBytes()));
+    return result;
+}
+
+} // namespace
+
+void drawRoundedShadow(QPainter* painter, QPointF topLeft, QSizeF size, qreal radius, qreal blur,
+                       const QColor& color) {
+    const int margin = static_cast<int>(std::ceil(blur));
+    const int reach = 3 * std::max(1, margin / 3);
+    const ShadowAxis across = shadowAxis(size.width(), radius, margin, reach);
+    const ShadowAxis down = shadowAxis(size.height(), radius, margin, reach);
+    const QImage tile = cachedShadow(QSizeF(across.tileLength, down.tileLength), radius, blur, color);
+    if (tile.isNull())
+        return;
+    // Each axis in three spans: before the repeated line, the line drawn 1 + extra times, and after it.
+    const auto spans = [](const ShadowAxis& axis, int tileLength) {
+        if (axis.repeated < 0)
+            return std::array{std::pair{0, tileLength}, std::pair{0, 0}, std::pair{0, 0}};
+        return std::array{std::pair{0, axis.repeated}, std::pair{axis.repeated, 1},
+                          std::pair{axis.repeated + 1, tileLength - axis.repeated - 1}};
+    };
+    const auto columns = spans(across, tile.width());
+    const auto rows = spans(down, tile.height());
+    qreal y = topLeft.y();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const qreal height = rows[row].second + (row == 1 ? down.extra : 0);
+        qreal x = topLeft.x();
+        for (std::size_t column = 0; column < columns.size(); ++column) {
+            const qreal width = columns[column].second + (column == 1 ? across.extra : 0);
+            if (width > 0 && height > 0)
+                painter->drawImage(
+                    QRectF(x, y, width, height), tile,
+                    QRectF(columns[column].first, rows[row].first, columns[column].second, rows[row].second));
+            x += width;
+        }
+        y += height;
+    }
+}
+
 GlassSurface::GlassSurface(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
     connect(this, &GlassSurface::changed, this, [this] { update(); });
@@ -123,9 +210,8 @@ void GlassSurface::paint(QPainter* painter) {
         return;
     painter->setRenderHint(QPainter::Antialiasing);
 
-    const QImage shadow = roundedShadow(shape.size(), radius_, recipe.shadowRadius, recipe.shadow);
-    if (!shadow.isNull())
-        painter->drawImage(QPointF(shape.x() - margin, shape.y() - margin + recipe.shadowOffsetY), shadow);
+    drawRoundedShadow(painter, QPointF(shape.x() - margin, shape.y() - margin + recipe.shadowOffsetY),
+                      shape.size(), radius_, recipe.shadowRadius, recipe.shadow);
 
     QPainterPath path;
     path.addRoundedRect(shape, radius_, radius_);
@@ -254,9 +340,7 @@ void SoftShadow::paint(QPainter* painter) {
     const QSizeF shape(width() - 2 * blur_, height() - 2 * blur_);
     if (shape.isEmpty())
         return;
-    const QImage image = roundedShadow(shape, radius_, blur_, color_);
-    if (!image.isNull())
-        painter->drawImage(QPointF(0, offsetY_), image);
+    drawRoundedShadow(painter, QPointF(0, offsetY_), shape, radius_, blur_, color_);
 }
 
 } // namespace korvane

@@ -112,4 +112,8 @@ private:
 /// The shadow of a rounded rectangle of `size`, `blur` wide, as an image `2 * blur` larger on each axis.
 QImage roundedShadow(QSizeF size, qreal radius, qreal blur, const QColor& color);
 
+/// Paints what `roundedShadow` makes at `topLeft`, without blurring more than a small tile of it.
+void drawRoundedShadow(QPainter* painter, QPointF topLeft, QSizeF size, qreal radius, qreal blur,
+                       const QColor& color);
+
 } // namespace korvane
