@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -115,11 +116,15 @@ namespace {
 
 // Along a straight edge every line of the shadow is the same, once the blur reaches no corner. So a shape
 // that is long on an axis is blurred shortened to a few pixels past its corners, with the same fraction of a
-// pixel, and the line in the middle stands for all that was left out.
+// pixel, and one line in the middle stands for all that was left out. That line is copied out to a run, so
+// that a long edge is drawn in a few plain copies: a scaled or tiled image would take the painter's slow
+// path.
+constexpr int shadowRun = 256;
+
 struct ShadowAxis {
-    qreal tileLength = 0; // the shape's length in the tile
-    int repeated = -1;    // the tile's line that stands for the straight part, or -1 for none
-    int extra = 0;        // how many more times that line is drawn
+    qreal tileLength = 0; // the shape's length in the blurred tile
+    int repeated = -1;    // the blurred tile's line that stands for the straight part, or -1 for none
+    int drawn = 0;        // how many times that line is drawn
 };
 
 ShadowAxis shadowAxis(qreal length, qreal radius, int margin, int reach) {
@@ -130,30 +135,57 @@ ShadowAxis shadowAxis(qreal length, qreal radius, int margin, int reach) {
         ++tileLength;
     if (length <= tileLength)
         return {.tileLength = length};
-    return {.tileLength = tileLength, .repeated = straight, .extra = static_cast<int>(length - tileLength)};
+    return {
+        .tileLength = tileLength, .repeated = straight, .drawn = 1 + static_cast<int>(length - tileLength)};
+}
+
+// The blurred tile with each repeated line copied out to a run of them.
+QImage widened(const QImage& tile, int repeatedX, int repeatedY) {
+    const int extraX = repeatedX < 0 ? 0 : shadowRun - 1, extraY = repeatedY < 0 ? 0 : shadowRun - 1;
+    QImage wide(tile.width() + extraX, tile.height() + extraY, tile.format());
+    for (int y = 0; y < wide.height(); ++y) {
+        const int from = repeatedY < 0 || y <= repeatedY ? y : std::max(repeatedY, y - extraY);
+        const auto* source = reinterpret_cast<const QRgb*>(tile.constScanLine(from));
+        auto* line = reinterpret_cast<QRgb*>(wide.scanLine(y));
+        if (repeatedX < 0) {
+            std::copy_n(source, tile.width(), line);
+            continue;
+        }
+        line = std::copy_n(source, repeatedX, line);
+        line = std::fill_n(line, shadowRun, source[repeatedX]);
+        std::copy(source + repeatedX + 1, source + tile.width(), line);
+    }
+    return wide;
 }
 
 struct ShadowKey {
     qreal width, height, radius, blur;
     QRgb color;
+    bool runAcross, runDown;
     bool operator==(const ShadowKey&) const = default;
 };
 
 size_t qHash(const ShadowKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.width, key.height, key.radius, key.blur, key.color);
+    return qHashMulti(seed, key.width, key.height, key.radius, key.blur, key.color, key.runAcross,
+                      key.runDown);
 }
 
 // Cards of the same kind share a tile, and a resize reuses it. Painted items may paint on the render thread.
-QImage cachedShadow(QSizeF size, qreal radius, qreal blur, const QColor& color) {
+QImage cachedShadow(const ShadowAxis& across, const ShadowAxis& down, qreal radius, qreal blur,
+                    const QColor& color) {
     static QMutex mutex;
     static QCache<ShadowKey, QImage> cache(8 * 1024 * 1024);
-    const ShadowKey key{size.width(), size.height(), radius, blur, color.rgba()};
+    const ShadowKey key{across.tileLength,    down.tileLength,   radius, blur, color.rgba(),
+                        across.repeated >= 0, down.repeated >= 0};
     const QMutexLocker lock(&mutex);
     if (const QImage* image = cache.object(key))
         return *image;
-    auto image = std::make_unique<QImage>(roundedShadow(size, radius, blur, color));
+    const QImage blurred = roundedShadow(QSizeF(across.tileLength, down.tileLength), radius, blur, color);
+    auto image = std::make_unique<QImage>(blurred.isNull() || (across.repeated < 0 && down.repeated < 0)
+                                              ? blurred
+                                              : widened(blurred, across.repeated, down.repeated));
     const QImage result = *image;
-    cache.insert(key, image.release(), static_cast<qsizetype>(result.sizeInBytes()));
+    cache.insert(key, image.release(), std::max<qsizetype>(1, result.sizeInBytes()));
     return result;
 }
 
@@ -161,35 +193,45 @@ QImage cachedShadow(QSizeF size, qreal radius, qreal blur, const QColor& color) 
 
 void drawRoundedShadow(QPainter* painter, QPointF topLeft, QSizeF size, qreal radius, qreal blur,
                        const QColor& color) {
+    // Between pixels the pieces would be filtered apart; the design's own shadows all sit on whole pixels.
+    if (topLeft != QPointF(topLeft.toPoint())) {
+        painter->drawImage(topLeft, roundedShadow(size, radius, blur, color));
+        return;
+    }
     const int margin = static_cast<int>(std::ceil(blur));
     const int reach = 3 * std::max(1, margin / 3);
     const ShadowAxis across = shadowAxis(size.width(), radius, margin, reach);
     const ShadowAxis down = shadowAxis(size.height(), radius, margin, reach);
-    const QImage tile = cachedShadow(QSizeF(across.tileLength, down.tileLength), radius, blur, color);
+    const QImage tile = cachedShadow(across, down, radius, blur, color);
     if (tile.isNull())
         return;
-    // Each axis in three spans: before the repeated line, the line drawn 1 + extra times, and after it.
+    // Each axis in three spans of the tile: before the run, the run, and after it.
+    struct Span {
+        int from, length, drawn;
+    };
     const auto spans = [](const ShadowAxis& axis, int tileLength) {
         if (axis.repeated < 0)
-            return std::array{std::pair{0, tileLength}, std::pair{0, 0}, std::pair{0, 0}};
-        return std::array{std::pair{0, axis.repeated}, std::pair{axis.repeated, 1},
-                          std::pair{axis.repeated + 1, tileLength - axis.repeated - 1}};
+            return std::array<Span, 3>{{{0, tileLength, tileLength}, {0, 0, 0}, {0, 0, 0}}};
+        const int after = tileLength - axis.repeated - shadowRun;
+        return std::array<Span, 3>{{{0, axis.repeated, axis.repeated},
+                                    {axis.repeated, shadowRun, axis.drawn},
+                                    {axis.repeated + shadowRun, after, after}}};
     };
     const auto columns = spans(across, tile.width());
     const auto rows = spans(down, tile.height());
-    qreal y = topLeft.y();
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        const qreal height = rows[row].second + (row == 1 ? down.extra : 0);
-        qreal x = topLeft.x();
-        for (std::size_t column = 0; column < columns.size(); ++column) {
-            const qreal width = columns[column].second + (column == 1 ? across.extra : 0);
-            if (width > 0 && height > 0)
-                painter->drawImage(
-                    QRectF(x, y, width, height), tile,
-                    QRectF(columns[column].first, rows[row].first, columns[column].second, rows[row].second));
-            x += width;
+    int y = static_cast<int>(topLeft.y());
+    for (const Span& row : rows) {
+        int x = static_cast<int>(topLeft.x());
+        for (const Span& column : columns) {
+            for (int dy = 0; dy < row.drawn; dy += row.length)
+                for (int dx = 0; dx < column.drawn; dx += column.length)
+                    painter->drawImage(QPoint(x + dx, y + dy), tile,
+                                       QRect(column.from, row.from,
+                                             std::min(column.length, column.drawn - dx),
+                                             std::min(row.length, row.drawn - dy)));
+            x += column.drawn;
         }
-        y += height;
+        y += row.drawn;
     }
 }
 

@@ -14,9 +14,10 @@ struct ShadowCase {
 
 QImage painted(QSize canvas, const std::function<void(QPainter&)>& paint) {
     QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    // Over some colour, so that the blending shows too; with the hints that painted items paint with.
+    image.fill(QColor(120, 200, 160, 90));
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     paint(painter);
     return image;
 }
@@ -25,9 +26,10 @@ QImage painted(QSize canvas, const std::function<void(QPainter&)>& paint) {
 TEST(SurfacesTests, shadowPaintsTheSamePixelsAsTheWholeBlur) {
     const QColor color(10, 18, 16, 26);
     const ShadowCase cases[] = {
-        {{1104, 240}, 14, 18, {0, 10}}, {{1103.5, 611.25}, 18, 18, {0, 10}}, {{300, 90.75}, 10, 6, {0, 2}},
-        {{120, 36}, 14, 14, {0, 8}},    {{42, 42}, 15, 12, {0, 10}},         {{24, 9.5}, 4.5, 7, {0, 4}},
-        {{560, 64}, 16, 24, {0, 12}},   {{2, 900}, 1, 18, {0, 10}},          {{95.5, 95.5}, 14, 18, {0, 10}},
+        {{1104, 240}, 14, 18, {0, 10}},  {{1103.5, 611.25}, 18, 18, {0, 10}}, {{300, 90.75}, 10, 6, {0, 2}},
+        {{120, 36}, 14, 14, {0, 8}},     {{42, 42}, 15, 12, {0, 10}},         {{24, 9.5}, 4.5, 7, {0, 4}},
+        {{560, 64}, 16, 24, {0, 12}},    {{2, 900}, 1, 18, {0, 10}},          {{95.5, 95.5}, 14, 18, {0, 10}},
+        {{400, 120}, 14, 18, {3, 10.5}},
     };
     for (const ShadowCase& shadow : cases) {
         const QSize canvas(static_cast<int>(shadow.size.width() + 2 * shadow.blur) + 2,
@@ -50,7 +52,7 @@ TEST(SurfacesTests, shadowOfNothingPaintsNothing) {
         drawRoundedShadow(&painter, {}, {0, 20}, 4, 6, Qt::black);
         drawRoundedShadow(&painter, {}, {20, 20}, 4, 6, Qt::transparent);
     });
-    EXPECT_EQ(image.pixel(20, 20), qRgba(0, 0, 0, 0));
+    EXPECT_TRUE(image == painted({40, 40}, [](QPainter&) {}));
 }
 
 } // namespace
