@@ -304,6 +304,14 @@ AmbientGround::AmbientGround(QQuickItem* parent) : QQuickPaintedItem(parent) {
     connect(this, &AmbientGround::changed, this, [this] { update(); });
 }
 
+// The glows are hundreds of points wide, so a quarter of the pixels, smoothly scaled up, looks the same and
+// spares the first frame most of the gradients and of the memory.
+void AmbientGround::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    setTextureSize(
+        QSize(std::max(1, qCeil(newGeometry.width() / 4)), std::max(1, qCeil(newGeometry.height() / 4))));
+}
+
 void AmbientGround::paint(QPainter* painter) {
     const QRectF area = boundingRect();
     painter->fillRect(area, dark_ ? QColor(10, 18, 16) : QColor(238, 243, 240));

@@ -41,7 +41,7 @@ private:
     bool reduceTransparency_ = false;
 };
 
-/// The window's ground: a base colour under three wide radial glows.
+/// The window's ground: a base colour under three wide radial glows, painted at a quarter of its size.
 class AmbientGround : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -51,6 +51,7 @@ class AmbientGround : public QQuickPaintedItem {
 public:
     explicit AmbientGround(QQuickItem* parent = nullptr);
     void paint(QPainter* painter) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void setDark(bool dark);
     void setReduceTransparency(bool reduce);
 
