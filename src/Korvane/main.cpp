@@ -3,6 +3,7 @@
 #include "Desktop/TerminationSignals.h"
 #include "Desktop/UserDefaults.h"
 #include "Host/HomeLayout.h"
+#include "KorvaneUI/Design/KorvaneTheme.h"
 #include "KorvaneUI/Shell/ApplicationTermination.h"
 #include "KorvaneUI/Shell/KorvaneLaunchScanProbe.h"
 #include "KorvaneUI/Shell/KorvaneMacApplicationDelegate.h"
@@ -58,6 +59,7 @@ int runProbeAlone(const KorvaneLaunchScanProbe::Configuration& configuration) {
 }
 
 int runApplication(SingleInstance& instance) {
+    KorvaneTheme::readFontsAhead();
     const HomeLayout& layout = HomeLayout::current();
     TerminationSignals terminationSignals;
     const auto dependencies = MacCleanerDashboardDependencies::live(
