@@ -1,6 +1,6 @@
 // The first frame of Korvane's window against that of an empty Qt Quick window, both drawn by the software
-// renderer, each in a process of its own on a fresh home. Korvane's home has been through the first run, so
-// that the window opens on the cleanup page, as it does on every later launch.
+// renderer, each in a process of its own on a home of its own. Korvane's home has been through the first run
+// and seen a launch since, so that the window opens on the cleanup page as it does on every later launch.
 #include "Support/TemporaryHome.h"
 #include "bench/Support/Measure.h"
 
@@ -43,14 +43,10 @@ double residentMegabytes(pid_t pid) {
     return 0;
 }
 
-constexpr std::string_view returningUser = "korvane.macOnboardingCompleted.v1=true\n";
-
 // Starts the program with the renderer's frame log on its standard error, and waits for the first frame.
-// The memory is read once the window has settled.
-FirstFrame firstFrame(const std::vector<std::string>& arguments, std::string_view settings = {}) {
-    const testing::TemporaryHome home;
-    if (!settings.empty())
-        home.write(".config/Korvane/Korvane.conf", settings);
+// The memory is read once the window has settled, unless the run only prepares the home.
+FirstFrame firstFrame(const std::vector<std::string>& arguments, const testing::TemporaryHome& home,
+                      bool settle = true) {
     std::vector<std::string> variables = {"HOME=" + home.url().path(), "QT_QUICK_BACKEND=software",
                                           "QSG_RENDER_LOOP=basic",
                                           "QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true",
@@ -105,7 +101,7 @@ FirstFrame firstFrame(const std::vector<std::string>& arguments, std::string_vie
         if (log.find("Frame rendered") != std::string::npos)
             result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    if (result.seconds > 0) {
+    if (result.seconds > 0 && settle) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         result.megabytes = residentMegabytes(pid);
     }
@@ -120,6 +116,20 @@ FirstFrame firstFrame(const std::vector<std::string>& arguments, std::string_vie
     if (result.seconds == 0)
         throw std::runtime_error(arguments[0] + " drew no frame");
     return result;
+}
+
+FirstFrame firstFrameOnAFreshHome(const std::vector<std::string>& arguments) {
+    const testing::TemporaryHome home;
+    return firstFrame(arguments, home);
+}
+
+// A home as a returning user has it: the first run is through, and the program has since started once and
+// stored what it stores at a launch.
+FirstFrame firstFrameOfALaterLaunch(const std::vector<std::string>& arguments) {
+    const testing::TemporaryHome home;
+    home.write(".config/Korvane/Korvane.conf", "korvane.macOnboardingCompleted.v1=true\n");
+    firstFrame(arguments, home, false);
+    return firstFrame(arguments, home);
 }
 
 // The least that a Qt Quick application shows: a window of the same size, made by the QML engine.
@@ -141,15 +151,15 @@ int main(int argc, char** argv) {
     std::vector<FirstFrame> empty, full, newcomer;
     const std::vector<std::function<double()>> contestants = {
         [&] {
-            empty.push_back(firstFrame({self, "--empty-window"}));
+            empty.push_back(firstFrameOnAFreshHome({self, "--empty-window"}));
             return empty.back().seconds;
         },
         [&] {
-            full.push_back(firstFrame({korvane}, returningUser));
+            full.push_back(firstFrameOfALaterLaunch({korvane}));
             return full.back().seconds;
         },
         [&] {
-            newcomer.push_back(firstFrame({korvane}));
+            newcomer.push_back(firstFrameOnAFreshHome({korvane}));
             return newcomer.back().seconds;
         }};
     // A first round that is not counted reads the libraries into the page cache for all of them alike.
