@@ -11,12 +11,14 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QQmlApplicationEngine>
 #include <QSessionManager>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(Korvane_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_ViewsPlugin)
@@ -58,7 +60,7 @@ int runProbeAlone(const KorvaneLaunchScanProbe::Configuration& configuration) {
     return 0;
 }
 
-int runApplication(SingleInstance& instance) {
+int runApplication(SingleInstance& instance, std::unique_ptr<QQmlApplicationEngine> engine) {
     KorvaneTheme::readFontsAhead();
     const HomeLayout& layout = HomeLayout::current();
     TerminationSignals terminationSignals;
@@ -67,6 +69,7 @@ int runApplication(SingleInstance& instance) {
         KorvaneRuntimeDependencies::defaultFileManagerProvider, noRunningApplications,
         CleanupAuditStore(CleanupAuditStore::defaultFileURL(layout)));
     KorvaneMacApplicationDelegate delegate(dependencies);
+    delegate.useDashboardEngine(std::move(engine));
     ApplicationTermination& termination = delegate.termination();
 
     QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &termination,
@@ -105,10 +108,12 @@ int main(int argc, char* argv[]) {
     // The program decides when it ends: a closed window first lets a running cleanup be recorded.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Made first, so that the engine's thread reads the window's files while the lock is taken.
+    auto engine = KorvaneMacApplicationDelegate::prepareDashboardEngine();
     // The lock comes before any store is loaded, so that two processes never share the settings or the log.
     SingleInstance instance(HomeLayout::current().applicationDataFolder());
     if (instance.becomePrimary())
-        return runApplication(instance);
+        return runApplication(instance, std::move(engine));
 
     const auto fileManager = KorvaneRuntimeDependencies::defaultFileManagerProvider();
     if (const auto probe =
