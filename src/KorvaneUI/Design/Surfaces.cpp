@@ -6,7 +6,9 @@
 #include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
 #include <QRadialGradient>
+#include <QSGRectangleNode>
 
 #include <algorithm>
 #include <array>
@@ -235,16 +237,39 @@ void drawRoundedShadow(QPainter* painter, QPointF topLeft, QSizeF size, qreal ra
     }
 }
 
-GlassSurface::GlassSurface(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-    connect(this, &GlassSurface::changed, this, [this] { update(); });
+namespace {
+
+// One band of a glass surface, painted as the whole surface would paint it there.
+class GlassSurfaceBand : public QQuickPaintedItem {
+public:
+    explicit GlassSurfaceBand(const GlassSurface& surface) : surface_(surface) { setAntialiasing(true); }
+
+    void paint(QPainter* painter) override {
+        painter->translate(-position());
+        surface_.paintWhole(painter);
+    }
+
+private:
+    const GlassSurface& surface_;
+};
+
+} // namespace
+
+GlassSurface::GlassSurface(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    for (auto& band : bands_) {
+        band = new GlassSurfaceBand(*this);
+        band->setParentItem(this);
+    }
+    // Arranged once before the next frame, however many properties change until then.
+    connect(this, &GlassSurface::changed, this, &QQuickItem::polish);
 }
 
 qreal GlassSurface::shadowMargin() const {
     return glassRecipe(dark_, level_).shadowRadius;
 }
 
-void GlassSurface::paint(QPainter* painter) {
+void GlassSurface::paintWhole(QPainter* painter) const {
     const GlassRecipe recipe = glassRecipe(dark_, level_);
     const qreal margin = recipe.shadowRadius;
     const QRectF shape(margin, margin, width() - 2 * margin, height() - 2 * margin);
@@ -273,6 +298,104 @@ void GlassSurface::paint(QPainter* painter) {
     highlight.setColorAt(0.35, Qt::transparent);
     painter->setPen(QPen(QBrush(highlight), 1));
     painter->drawRoundedRect(inset, radius_, radius_);
+}
+
+// Pieces that meet between two pixels would show their seam, so a surface that has once been seen off the
+// pixel grid is painted whole from then on, as it moves.
+bool GlassSurface::staysWhole() {
+    if (whole_ || !window())
+        return whole_;
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    const QPointF at = mapToScene(QPointF()) * ratio;
+    const auto onGrid = [](qreal value) { return std::abs(value - std::round(value)) < 1e-3; };
+    whole_ = !onGrid(ratio) || !onGrid(at.x()) || !onGrid(at.y());
+    return whole_;
+}
+
+void GlassSurface::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange || change == ItemParentHasChanged)
+        followMoves();
+}
+
+// Any move of the surface or of what holds it may take it off the grid.
+void GlassSurface::followMoves() {
+    for (const auto& connection : followed_)
+        disconnect(connection);
+    followed_.clear();
+    const auto check = [this] {
+        if (!whole_ && staysWhole())
+            polish();
+    };
+    for (QQuickItem* item = this; item; item = item->parentItem()) {
+        followed_.push_back(connect(item, &QQuickItem::xChanged, this, check));
+        followed_.push_back(connect(item, &QQuickItem::yChanged, this, check));
+    }
+}
+
+// Inside the corners, the border and the shadow's blur, every pixel of the surface is the same. That middle
+// is one rectangle of a colour, and only the bands around it are painted, so that a large card does not cost
+// a texture of its whole size. The bands lie on whole points, so that nothing is filtered apart.
+void GlassSurface::updatePolish() {
+    // An item made with its parent was parented before it could see that.
+    if (followed_.empty())
+        followMoves();
+    const GlassRecipe recipe = glassRecipe(dark_, level_);
+    const qreal margin = recipe.shadowRadius;
+    const int reach = 3 * std::max(1, static_cast<int>(std::ceil(margin)) / 3);
+    const qreal corner = radius_ + 2;
+    const int left = static_cast<int>(std::ceil(margin + corner + reach));
+    const int top = static_cast<int>(std::ceil(margin + recipe.shadowOffsetY + corner + reach));
+    const int right = static_cast<int>(std::floor(width() - margin - corner - reach));
+    const int bottom = static_cast<int>(std::floor(height() - margin - corner - reach));
+    if (staysWhole() || right - left < 2 || bottom - top < 2) {
+        middle_ = QRect();
+        bands_[0]->setPosition({0, 0});
+        bands_[0]->setSize(size());
+        for (std::size_t index = 1; index < bands_.size(); ++index)
+            bands_[index]->setSize({0, 0});
+    } else {
+        middle_ = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+        const auto place = [](QQuickItem* band, QPointF at, QSizeF size) {
+            band->setPosition(at);
+            band->setSize(size);
+        };
+        place(bands_[0], {0, 0}, {width(), qreal(top)});
+        place(bands_[1], {0, qreal(bottom)}, {width(), height() - bottom});
+        place(bands_[2], {0, qreal(top)}, {qreal(left), qreal(bottom - top)});
+        place(bands_[3], {qreal(right), qreal(top)}, {width() - right, qreal(bottom - top)});
+        // The middle's colour, as the whole surface paints it there.
+        QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+        pixel.fill(Qt::transparent);
+        QPainter painter(&pixel);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.translate(-middle_.center());
+        paintWhole(&painter);
+        painter.end();
+        middleColor_ = pixel.pixelColor(0, 0);
+    }
+    for (QQuickItem* band : bands_)
+        band->update();
+    update();
+}
+
+void GlassSurface::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        polish();
+}
+
+QSGNode* GlassSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (middle_.isEmpty()) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = static_cast<QSGRectangleNode*>(old);
+    if (!node)
+        node = window()->createRectangleNode();
+    node->setRect(middle_);
+    node->setColor(middleColor_);
+    return node;
 }
 
 void GlassSurface::setRadius(qreal radius) {

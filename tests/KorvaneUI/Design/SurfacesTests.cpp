@@ -1,7 +1,21 @@
 #include "KorvaneUI/Design/Surfaces.h"
+#include "Support/Qt/QtTesting.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QQuickWindow>
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+std::unique_ptr<QCoreApplication> makeTestApplication(int& argc, char** argv) {
+    // Drawn without a GPU, as on a machine without one.
+    qputenv("QT_QUICK_BACKEND", "software");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
 
 namespace korvane {
 namespace {
@@ -53,6 +67,89 @@ TEST(SurfacesTests, shadowOfNothingPaintsNothing) {
         drawRoundedShadow(&painter, {}, {20, 20}, 4, 6, Qt::transparent);
     });
     EXPECT_TRUE(image == painted({40, 40}, [](QPainter&) {}));
+}
+
+// The surface as one painted item, as it was drawn before it came in parts.
+class WholeGlass : public QQuickPaintedItem {
+public:
+    explicit WholeGlass(const GlassSurface& surface, QQuickItem* parent)
+        : QQuickPaintedItem(parent), surface_(surface) {
+        setAntialiasing(true);
+    }
+    void paint(QPainter* painter) override { surface_.paintWhole(painter); }
+
+private:
+    const GlassSurface& surface_;
+};
+
+QImage drawn(QQuickWindow& window) {
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    return window.grabWindow().convertToFormat(QImage::Format_RGB32);
+}
+
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+struct GlassCase {
+    QRectF place;
+    qreal radius;
+    int level;
+    bool dark;
+    bool inParts;
+};
+
+// The middle is a rectangle of one colour and the bands are painted apart; together they must look like the
+// whole, on whole points and between them, with a middle and without one.
+TEST(SurfacesTests, glassInPartsLooksLikeTheWholeSurface) {
+    const GlassCase cases[] = {{{20, 30, 600, 400}, 14, 1, false, true},
+                               {{20.5, 30.25, 601.5, 399.75}, 14, 1, true, false},
+                               {{10, 0, 78, 480}, 0, 2, false, true},
+                               {{40, 40, 70, 50}, 14, 1, false, false},
+                               {{15, 20, 300.5, 200.5}, 22, 2, true, true}};
+    for (const GlassCase& glass : cases) {
+        SCOPED_TRACE(glass.place.x());
+        const auto set = [&](GlassSurface& surface) {
+            surface.setRadius(glass.radius);
+            surface.setLevel(glass.level);
+            surface.setDark(glass.dark);
+            surface.setPosition(glass.place.topLeft());
+            surface.setSize(glass.place.size());
+        };
+        QQuickWindow parts;
+        parts.resize(700, 520);
+        parts.setColor(glass.dark ? QColor(10, 18, 16) : QColor(238, 243, 240));
+        auto* surface = new GlassSurface(parts.contentItem());
+        set(*surface);
+
+        QQuickWindow whole;
+        whole.resize(700, 520);
+        whole.setColor(parts.color());
+        GlassSurface model;
+        set(model);
+        auto* picture = new WholeGlass(model, whole.contentItem());
+        picture->setPosition(glass.place.topLeft());
+        picture->setSize(glass.place.size());
+
+        EXPECT_LE(largestDifference(drawn(parts), drawn(whole)), 1);
+        const bool inParts = std::ranges::any_of(surface->childItems(), [&](const QQuickItem* band) {
+            return band->isVisible() && band->height() > 0 && band->height() < surface->height();
+        });
+        EXPECT_EQ(inParts, glass.inParts);
+
+        // Moved off the grid afterwards, as a scrolled card is.
+        surface->setPosition(glass.place.topLeft() + QPointF(0.5, 0.25));
+        picture->setPosition(glass.place.topLeft() + QPointF(0.5, 0.25));
+        EXPECT_LE(largestDifference(drawn(parts), drawn(whole)), 1);
+    }
 }
 
 } // namespace
