@@ -1,20 +1,24 @@
 // The first frame of Korvane's window against that of an empty Qt Quick window, both drawn by the software
-// renderer, each in a process of its own on a fresh home.
+// renderer, each in a process of its own on a home of its own. Korvane's home has been through the first run
+// and seen a launch since, so that the window opens on the cleanup page as it does on every later launch.
 #include "Support/TemporaryHome.h"
 #include "bench/Support/Measure.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,9 +44,9 @@ double residentMegabytes(pid_t pid) {
 }
 
 // Starts the program with the renderer's frame log on its standard error, and waits for the first frame.
-// The memory is read once the window has settled.
-FirstFrame firstFrame(const std::vector<std::string>& arguments) {
-    const testing::TemporaryHome home;
+// The memory is read once the window has settled, unless the run only prepares the home.
+FirstFrame firstFrame(const std::vector<std::string>& arguments, const testing::TemporaryHome& home,
+                      bool settle = true) {
     std::vector<std::string> variables = {"HOME=" + home.url().path(), "QT_QUICK_BACKEND=software",
                                           "QSG_RENDER_LOOP=basic",
                                           "QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true",
@@ -81,23 +85,51 @@ FirstFrame firstFrame(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipe[1]);
 
+    // A program that hangs fails the run instead of holding it up.
     FirstFrame result;
-    FILE* log = fdopen(pipe[0], "r");
-    char line[4096];
-    while (std::fgets(line, sizeof line, log))
-        if (std::string_view(line).find("Frame rendered") != std::string_view::npos) {
-            result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto deadline = start + std::chrono::seconds(30);
+    std::string log;
+    for (pollfd ready{pipe[0], POLLIN, 0};
+         result.seconds == 0 && std::chrono::steady_clock::now() < deadline;) {
+        if (::poll(&ready, 1, 100) <= 0)
+            continue;
+        char chunk[4096];
+        const ssize_t size = ::read(pipe[0], chunk, sizeof chunk);
+        if (size <= 0)
             break;
-        }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    result.megabytes = residentMegabytes(pid);
+        log.append(chunk, static_cast<std::size_t>(size));
+        if (log.find("Frame rendered") != std::string::npos)
+            result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (result.seconds > 0 && settle) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        result.megabytes = residentMegabytes(pid);
+    }
     ::kill(pid, SIGTERM);
-    std::fclose(log);
     int status = 0;
-    waitpid(pid, &status, 0);
+    for (int tries = 0; waitpid(pid, &status, WNOHANG) == 0; ++tries) {
+        if (tries == 100)
+            ::kill(pid, SIGKILL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ::close(pipe[0]);
     if (result.seconds == 0)
         throw std::runtime_error(arguments[0] + " drew no frame");
     return result;
+}
+
+FirstFrame firstFrameOnAFreshHome(const std::vector<std::string>& arguments) {
+    const testing::TemporaryHome home;
+    return firstFrame(arguments, home);
+}
+
+// A home as a returning user has it: the first run is through, and the program has since started once and
+// stored what it stores at a launch.
+FirstFrame firstFrameOfALaterLaunch(const std::vector<std::string>& arguments) {
+    const testing::TemporaryHome home;
+    home.write(".config/Korvane/Korvane.conf", "korvane.macOnboardingCompleted.v1=true\n");
+    firstFrame(arguments, home, false);
+    return firstFrame(arguments, home);
 }
 
 // The least that a Qt Quick application shows: a window of the same size, made by the QML engine.
@@ -116,15 +148,25 @@ int main(int argc, char** argv) {
 
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     const std::string korvane = (std::filesystem::path(self).parent_path() / "korvane").string();
-    std::vector<FirstFrame> empty, full;
-    const auto values = medians(5, {[&] {
-                                        empty.push_back(firstFrame({self, "--empty-window"}));
-                                        return empty.back().seconds;
-                                    },
-                                    [&] {
-                                        full.push_back(firstFrame({korvane}));
-                                        return full.back().seconds;
-                                    }});
+    std::vector<FirstFrame> empty, full, newcomer;
+    const std::vector<std::function<double()>> contestants = {
+        [&] {
+            empty.push_back(firstFrameOnAFreshHome({self, "--empty-window"}));
+            return empty.back().seconds;
+        },
+        [&] {
+            full.push_back(firstFrameOfALaterLaunch({korvane}));
+            return full.back().seconds;
+        },
+        [&] {
+            newcomer.push_back(firstFrameOnAFreshHome({korvane}));
+            return newcomer.back().seconds;
+        }};
+    // A first round that is not counted reads the libraries into the page cache for all of them alike.
+    for (const auto& contestant : contestants)
+        contestant();
+    empty.clear(), full.clear(), newcomer.clear();
+    const auto values = medians(7, contestants);
     const auto medianMegabytes = [](std::vector<FirstFrame> runs) {
         std::sort(runs.begin(), runs.end(), [](auto& a, auto& b) { return a.megabytes < b.megabytes; });
         return runs[runs.size() / 2].megabytes;
@@ -133,6 +175,7 @@ int main(int argc, char** argv) {
     Scorecard card;
     Scorecard::note("first frame of an empty Qt Quick window", values[0]);
     Scorecard::note("first frame of Korvane's window", values[1]);
+    Scorecard::note("first frame of Korvane's window at the first run", values[2]);
     card.atMost("Korvane / empty window, first frame", values[1] / values[0], 2.0);
     card.atMost("empty window's memory, MB", medianMegabytes(empty), 1e9);
     card.atMost("Korvane's memory, MB", medianMegabytes(full), 90);

@@ -3,6 +3,7 @@
 #include "Desktop/TerminationSignals.h"
 #include "Desktop/UserDefaults.h"
 #include "Host/HomeLayout.h"
+#include "KorvaneUI/Design/KorvaneTheme.h"
 #include "KorvaneUI/Shell/ApplicationTermination.h"
 #include "KorvaneUI/Shell/KorvaneLaunchScanProbe.h"
 #include "KorvaneUI/Shell/KorvaneMacApplicationDelegate.h"
@@ -10,12 +11,14 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QQmlApplicationEngine>
 #include <QSessionManager>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(Korvane_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_ViewsPlugin)
@@ -53,7 +56,8 @@ int runProbeAlone(const KorvaneLaunchScanProbe::Configuration& configuration) {
     return 0;
 }
 
-int runApplication(SingleInstance& instance) {
+int runApplication(SingleInstance& instance, std::unique_ptr<QQmlApplicationEngine> engine) {
+    KorvaneTheme::readFontsAhead();
     const HomeLayout& layout = HomeLayout::current();
     TerminationSignals terminationSignals;
     const auto dependencies = MacCleanerDashboardDependencies::live(
@@ -62,6 +66,7 @@ int runApplication(SingleInstance& instance) {
         KorvaneRuntimeDependencies::runningContainerApplications,
         CleanupAuditStore(CleanupAuditStore::defaultFileURL(layout)));
     KorvaneMacApplicationDelegate delegate(dependencies);
+    delegate.useDashboardEngine(std::move(engine));
     ApplicationTermination& termination = delegate.termination();
 
     QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &termination,
@@ -100,10 +105,12 @@ int main(int argc, char* argv[]) {
     // The program decides when it ends: a closed window first lets a running cleanup be recorded.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Made first, so that the engine's thread reads the window's files while the lock is taken.
+    auto engine = KorvaneMacApplicationDelegate::prepareDashboardEngine();
     // The lock comes before any store is loaded, so that two processes never share the settings or the log.
     SingleInstance instance(HomeLayout::current().applicationDataFolder());
     if (instance.becomePrimary())
-        return runApplication(instance);
+        return runApplication(instance, std::move(engine));
 
     const auto fileManager = KorvaneRuntimeDependencies::defaultFileManagerProvider();
     if (const auto probe =

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QQmlEngine>
+#include <QThreadPool>
 
 #include <cmath>
 #include <vector>
@@ -30,6 +31,11 @@ QString firstInstalled(std::initializer_list<const char*> families) {
         if (installed.contains(QLatin1String(family)))
             return QString::fromLatin1(family);
     return {};
+}
+
+const QString& textFamily() {
+    static const QString family = firstInstalled({"Inter", "Noto Sans", "DejaVu Sans"});
+    return family;
 }
 
 } // namespace
@@ -95,13 +101,18 @@ KorvaneTheme* KorvaneTheme::create(QQmlEngine*, QJSEngine*) {
 }
 
 QString KorvaneTheme::fontFamily() const {
-    static const QString family = firstInstalled({"Inter", "Noto Sans", "DejaVu Sans"});
-    return family;
+    return textFamily();
 }
 
 QString KorvaneTheme::monoFamily() const {
     static const QString family = firstInstalled({"Noto Sans Mono", "DejaVu Sans Mono"});
     return family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont).family() : family;
+}
+
+// Fontconfig reads its configuration and the list of fonts at the first use, which takes some milliseconds.
+// The font database keeps them for every thread, behind its own lock.
+void KorvaneTheme::readFontsAhead() {
+    QThreadPool::globalInstance()->start([] { textFamily(); });
 }
 
 void KorvaneTheme::setDark(bool dark) {

@@ -51,6 +51,9 @@ public:
     /// The one that QML sees. The application makes it before any QML loads.
     static KorvaneTheme* instance();
     static KorvaneTheme* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+    /// Reads the installed fonts on another thread, so that the first texts of the window find them read.
+    /// Needs the application object.
+    static void readFontsAhead();
 
     bool dark() const;
     const Palette& palette() const { return Palette::forScheme(dark()); }

@@ -6,11 +6,14 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
+#include <vector>
+
 namespace korvane {
 
 /// The glass behind a card: base, tint, border, top highlight and a soft shadow, painted once for each size
 /// and scheme, so that the software renderer draws it too.
-class GlassSurface : public QQuickPaintedItem {
+class GlassSurface : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal radius MEMBER radius_ WRITE setRadius NOTIFY changed)
@@ -23,7 +26,8 @@ class GlassSurface : public QQuickPaintedItem {
 public:
     explicit GlassSurface(QQuickItem* parent = nullptr);
 
-    void paint(QPainter* painter) override;
+    /// The whole surface as one picture of the item's size.
+    void paintWhole(QPainter* painter) const;
     qreal shadowMargin() const;
 
     void setRadius(qreal radius);
@@ -34,14 +38,29 @@ public:
 signals:
     void changed();
 
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
 private:
+    bool staysWhole();
+    void followMoves();
+
     qreal radius_ = 14;
     int level_ = 1;
     bool dark_ = false;
     bool reduceTransparency_ = false;
+    // Above, below, before and after the middle, or the whole item in the first when there is no middle.
+    std::array<QQuickPaintedItem*, 4> bands_{};
+    QRect middle_;
+    QColor middleColor_;
+    bool whole_ = false;
+    std::vector<QMetaObject::Connection> followed_;
 };
 
-/// The window's ground: a base colour under three wide radial glows.
+/// The window's ground: a base colour under three wide radial glows, painted at a quarter of its size.
 class AmbientGround : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -51,6 +70,7 @@ class AmbientGround : public QQuickPaintedItem {
 public:
     explicit AmbientGround(QQuickItem* parent = nullptr);
     void paint(QPainter* painter) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void setDark(bool dark);
     void setReduceTransparency(bool reduce);
 
@@ -111,5 +131,9 @@ private:
 
 /// The shadow of a rounded rectangle of `size`, `blur` wide, as an image `2 * blur` larger on each axis.
 QImage roundedShadow(QSizeF size, qreal radius, qreal blur, const QColor& color);
+
+/// Paints what `roundedShadow` makes at `topLeft`, without blurring more than a small tile of it.
+void drawRoundedShadow(QPainter* painter, QPointF topLeft, QSizeF size, qreal radius, qreal blur,
+                       const QColor& color);
 
 } // namespace korvane

@@ -16,11 +16,14 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QScreen>
 #include <QTimer>
 
 namespace korvane {
 namespace {
+
+const QUrl dashboardWindowURL(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml"));
 
 DashboardDesktop desktopSpeakingThrough(AccessibilityAnnouncer& announcer) {
     DashboardDesktop desktop = DashboardDesktop::live();
@@ -59,6 +62,21 @@ KorvaneMacApplicationDelegate::~KorvaneMacApplicationDelegate() {
     }
     // The window's bindings read the presenter, so the window goes first.
     engine_.reset();
+}
+
+std::unique_ptr<QQmlApplicationEngine> KorvaneMacApplicationDelegate::prepareDashboardEngine() {
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    // Where the modules of this program lie; later Qt versions look there by themselves.
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine->addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
+    // The window's load later takes up what this has read by then.
+    new QQmlComponent(engine.get(), dashboardWindowURL, QQmlComponent::Asynchronous, engine.get());
+    return engine;
+}
+
+void KorvaneMacApplicationDelegate::useDashboardEngine(std::unique_ptr<QQmlApplicationEngine> engine) {
+    if (!window_)
+        engine_ = std::move(engine);
 }
 
 void KorvaneMacApplicationDelegate::applicationDidFinishLaunching() {
@@ -100,12 +118,10 @@ void KorvaneMacApplicationDelegate::showDashboardWindow(KorvaneDashboardLaunchDe
 }
 
 void KorvaneMacApplicationDelegate::makeDashboardWindow() {
-    engine_ = std::make_unique<QQmlApplicationEngine>();
-    // Where the modules of this program lie; later Qt versions look there by themselves.
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine_->addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
+    if (!engine_)
+        engine_ = prepareDashboardEngine();
     engine_->setInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(presenter_.get())}});
-    engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml")));
+    engine_->load(dashboardWindowURL);
     if (engine_->rootObjects().isEmpty())
         return;
     window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());

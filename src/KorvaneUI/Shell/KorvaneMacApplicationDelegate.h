@@ -37,6 +37,12 @@ public:
     DashboardPresenter& presenter() const { return *presenter_; }
     ApplicationTermination& termination() const { return *termination_; }
 
+    /// Makes the dashboard window's engine and starts reading the window's files on the engine's own thread,
+    /// so that they are read while the rest of the program starts. Needs the application object.
+    static std::unique_ptr<QQmlApplicationEngine> prepareDashboardEngine();
+    /// Takes over an engine from `prepareDashboardEngine` for the window, before the window is made.
+    void useDashboardEngine(std::unique_ptr<QQmlApplicationEngine> engine);
+
     /// Everything that follows a finished launch; the window comes one turn of the event loop later.
     void applicationDidFinishLaunching();
     /// Another launch, or the desktop, asked for the program: the window comes to the front.

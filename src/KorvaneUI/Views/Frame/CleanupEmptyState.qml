@@ -9,7 +9,7 @@ Item {
     id: state
 
     required property DashboardPresenter presenter
-    property bool allSkipped: false
+    readonly property bool allSkipped: presenter.contentPage === "allSkipped"
 
     readonly property string symbol: allSkipped ? "exclamationmark.triangle.fill" : "checkmark.seal"
     readonly property string role: allSkipped ? "caution" : "accent"

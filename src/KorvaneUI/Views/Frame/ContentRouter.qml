@@ -10,10 +10,16 @@ Item {
     required property DashboardPresenter presenter
     readonly property string page: presenter.contentPage
 
-    Loader {
+    // A page is read from its file when it is first shown, not with the window: a launch shows one of them.
+    component PageLoader: Loader {
+        required property string file
+        Component.onCompleted: setSource(Qt.resolvedUrl(file), { presenter: router.presenter })
+    }
+
+    PageLoader {
         anchors.fill: parent
         active: router.page === "onboarding"
-        sourceComponent: OnboardingView { presenter: router.presenter }
+        file: "OnboardingView.qml"
     }
 
     ColumnLayout {
@@ -22,11 +28,11 @@ Item {
         anchors.margins: 24
         spacing: 14
 
-        Loader {
+        PageLoader {
             active: router.page !== "onboarding" && router.presenter.showsAccessCard
             visible: active
             Layout.fillWidth: true
-            sourceComponent: AccessSetupCard { presenter: router.presenter }
+            file: "AccessSetupCard.qml"
         }
 
         Loader {
@@ -44,47 +50,44 @@ Item {
             }
         }
 
-        Loader {
+        PageLoader {
             active: router.page === "homeAccess"
             visible: active
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: HomeFolderAccessPanel { presenter: router.presenter }
+            file: "HomeFolderAccessPanel.qml"
         }
 
         // Skips for want of access are worth a word above the list, once there is one.
-        Loader {
+        PageLoader {
             active: router.page === "cleanup" && !router.presenter.busy && router.presenter.permissionSkippedCount > 0
             visible: active
             Layout.fillWidth: true
-            sourceComponent: AccessSkipWarningStrip { presenter: router.presenter }
+            file: "AccessSkipWarningStrip.qml"
         }
 
-        Loader {
+        PageLoader {
             active: router.page === "cleanup"
             visible: active
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: CleanupPage { presenter: router.presenter }
+            file: "CleanupPage.qml"
         }
 
-        Loader {
+        PageLoader {
             active: router.page === "success"
             visible: active
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: CleanupSuccessView { presenter: router.presenter }
+            file: "CleanupSuccessView.qml"
         }
 
-        Loader {
+        PageLoader {
             active: router.page === "noCandidates" || router.page === "allSkipped"
             visible: active
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: CleanupEmptyState {
-                presenter: router.presenter
-                allSkipped: router.page === "allSkipped"
-            }
+            file: "CleanupEmptyState.qml"
         }
     }
 }

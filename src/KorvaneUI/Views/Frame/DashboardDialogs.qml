@@ -2,38 +2,65 @@ import QtQuick
 import Korvane.Design
 import Korvane.Views
 
-// Every confirmation of the dashboard and its one alert. Pages only raise them through the presenter.
+// Every confirmation of the dashboard and its one alert. Pages only raise them through the presenter. Each is
+// made when it is first asked for, since most launches show none; an item holds it so that it finds the window.
 Item {
     id: dialogs
 
     required property DashboardPresenter presenter
 
-    KDialog {
+    Loader {
         id: cleanConfirmation
-        title: Copy.current.text("선택 항목을 휴지통으로 이동할까요?", "Move selected items to Trash?")
-        message: dialogs.presenter.cleanConfirmationMessage
-        confirmTitle: Copy.current.text("선택 항목을 휴지통으로 이동", "Move Selected to Trash")
-        cancelTitle: Copy.current.text("취소", "Cancel")
-        onConfirmed: dialogs.presenter.confirmMoveSelectedToTrash()
-        onCancelled: dialogs.presenter.cancelMoveSelectedToTrash()
+        readonly property var dialog: item ? item.dialog : null
+        active: false
+        sourceComponent: Item {
+            property alias dialog: dialog
+            KDialog {
+                id: dialog
+                title: Copy.current.text("선택 항목을 휴지통으로 이동할까요?", "Move selected items to Trash?")
+                message: dialogs.presenter.cleanConfirmationMessage
+                confirmTitle: Copy.current.text("선택 항목을 휴지통으로 이동", "Move Selected to Trash")
+                cancelTitle: Copy.current.text("취소", "Cancel")
+                onConfirmed: dialogs.presenter.confirmMoveSelectedToTrash()
+                onCancelled: dialogs.presenter.cancelMoveSelectedToTrash()
+            }
+        }
     }
     Connections {
         target: dialogs.presenter
         function onCleanConfirmationChanged() {
-            if (dialogs.presenter.cleanConfirmationShown) cleanConfirmation.open();
-            else if (cleanConfirmation.opened) { cleanConfirmation.answered = true; cleanConfirmation.close(); }
+            if (dialogs.presenter.cleanConfirmationShown) {
+                cleanConfirmation.active = true;
+                cleanConfirmation.dialog.open();
+            } else if (cleanConfirmation.dialog && cleanConfirmation.dialog.opened) {
+                cleanConfirmation.dialog.answered = true;
+                cleanConfirmation.dialog.close();
+            }
         }
         function onAlertChanged() {
-            if (dialogs.presenter.alertShown) alert.open();
-            else if (alert.opened) { alert.answered = true; alert.close(); }
+            if (dialogs.presenter.alertShown) {
+                alert.active = true;
+                alert.dialog.open();
+            } else if (alert.dialog && alert.dialog.opened) {
+                alert.dialog.answered = true;
+                alert.dialog.close();
+            }
         }
     }
 
-    KDialog {
+    Loader {
         id: alert
-        title: dialogs.presenter.alertTitle
-        message: dialogs.presenter.alertMessage
-        cancelTitle: Copy.current.text("확인", "OK")
-        onCancelled: dialogs.presenter.dismissAlert()
+        readonly property var dialog: item ? item.dialog : null
+        active: false
+        sourceComponent: Item {
+            property alias dialog: dialog
+            KDialog {
+                id: dialog
+                title: dialogs.presenter.alertTitle
+                message: dialogs.presenter.alertMessage
+                cancelTitle: Copy.current.text("확인", "OK")
+                onCancelled: dialogs.presenter.dismissAlert()
+            }
+        }
     }
 }
