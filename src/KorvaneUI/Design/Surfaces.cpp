@@ -259,6 +259,8 @@ GlassSurface::GlassSurface(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     for (auto& band : bands_) {
         band = new GlassSurfaceBand(*this);
+        // Owned as well as drawn by the surface: an item does not delete its visual children.
+        band->setParent(this);
         band->setParentItem(this);
     }
     // Arranged once before the next frame, however many properties change until then.
