@@ -232,15 +232,6 @@ void DashboardPresenter::normalizeScanModeIfNeeded() {
         reloadSettings();
 }
 
-QString DashboardPresenter::fullDiskAccessStatusText() const {
-    switch (fullDiskAccessStatus_) {
-    case MacFullDiskAccessStatus::unknown: return QStringLiteral("unknown");
-    case MacFullDiskAccessStatus::needsReview: return QStringLiteral("needsReview");
-    case MacFullDiskAccessStatus::probePassed: return QStringLiteral("probePassed");
-    }
-    Q_UNREACHABLE();
-}
-
 void DashboardPresenter::dismissSettingsError() {
     if (settingsError_.isEmpty())
         return;
@@ -275,12 +266,6 @@ bool DashboardPresenter::isBusy() const {
 
 bool DashboardPresenter::hasHomeAccessBookmark() const {
     return dependencies_.homeAccessBookmarkStore->bookmark().has_value();
-}
-
-bool DashboardPresenter::isOnboardingPrimaryActionBusy() const {
-    if (!isDirectDistribution() && !hasHomeAccessBookmark())
-        return false;
-    return isBusy();
 }
 
 MacAccessPolicy DashboardPresenter::accessPolicy() const {

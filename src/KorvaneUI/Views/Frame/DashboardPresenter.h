@@ -62,8 +62,6 @@ class DashboardPresenter : public QObject {
     Q_PROPERTY(QString scanMode READ scanMode WRITE setScanMode NOTIFY scanModeChanged)
     /// Why a setting could not be saved, until dismissed.
     Q_PROPERTY(QString settingsError READ settingsError NOTIFY settingsErrorChanged)
-    /// "unknown", "needsReview" or "probePassed": whether the home folder could be listed when last probed.
-    Q_PROPERTY(QString fullDiskAccessStatus READ fullDiskAccessStatusText NOTIFY fullDiskAccessStatusChanged)
 
     // What the content column shows.
     /// "onboarding", or the page: "preScan", "homeAccess", "cleanup", "success", "allSkipped",
@@ -72,8 +70,6 @@ class DashboardPresenter : public QObject {
     Q_PROPERTY(bool showsAccessCard READ showsAccessCard NOTIFY routeChanged)
     Q_PROPERTY(int permissionSkippedCount READ permissionSkippedCount NOTIFY routeChanged)
     Q_PROPERTY(bool busy READ isBusy NOTIFY routeChanged)
-    Q_PROPERTY(bool hasHomeAccessBookmark READ hasHomeAccessBookmark NOTIFY routeChanged)
-    Q_PROPERTY(bool onboardingPrimaryActionBusy READ isOnboardingPrimaryActionBusy NOTIFY routeChanged)
     Q_PROPERTY(bool canAddFolders READ canAddFolders NOTIFY routeChanged)
 
     // The toolbar.
@@ -139,7 +135,6 @@ public:
     void setScanMode(const QString& mode);
     /// The stored mode, made valid for this build.
     void normalizeScanModeIfNeeded();
-    QString fullDiskAccessStatusText() const;
     QString settingsError() const { return settingsError_; }
     Q_INVOKABLE void dismissSettingsError();
     /// Reads every setting again, after another part of the program wrote one.
@@ -151,7 +146,6 @@ public:
     int permissionSkippedCount() const { return permissionSkippedCount_; }
     bool isBusy() const;
     bool hasHomeAccessBookmark() const;
-    bool isOnboardingPrimaryActionBusy() const;
     bool canAddFolders() const { return !isBusy(); }
     MacAccessPolicy accessPolicy() const;
     MacFullDiskAccessStatus fullDiskAccessStatus() const { return fullDiskAccessStatus_; }
