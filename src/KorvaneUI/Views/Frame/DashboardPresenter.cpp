@@ -303,6 +303,9 @@ void DashboardPresenter::dismissCleanupSuccess() {
 QString DashboardPresenter::computedContentPage() const {
     if (!onboardingCompleted_)
         return QStringLiteral("onboarding");
+    // The coordinator never selects this section; the route stands for a caller that may.
+    if (dependencies_.coordinator->selectedSection() == MacDashboardSection::iosGuide)
+        return QStringLiteral("iosGuide");
     const CleanerViewModel& viewModel = *dependencies_.cleanerViewModel;
     switch (viewModel.phase()) {
     case CleanerViewModel::Phase::idle:
