@@ -4,7 +4,7 @@
 #include "Desktop/UserDefaults.h"
 #include "KorvaneUI/State/Cleaner/CleanerFixture.h"
 #include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
-#include "KorvaneUI/State/Insights/SystemMetricHistory.h"
+#include "KorvaneUI/State/Insights/SystemMetricHistoryStore.h"
 
 #include <QSignalSpy>
 
@@ -20,6 +20,10 @@ struct InsightsTest : ::testing::Test {
     InsightsTest() {
         work.fileManagerForHome = [this](const FileURL&) { return fileManager; };
         work.cleanupProvider = KorvaneRuntimeDependencies::liveCleanup([this] { return fileManager; });
+        work.insightScanProvider = [this](const FileManager& home, const auto& configuration,
+                                          const auto& stop) {
+            return fakeReport ? *fakeReport : MacInsightsWork::defaultInsightScan(home, configuration, stop);
+        };
         work.systemSnapshotProvider = [] { return SystemResourceSnapshot{.thermalState = "Nominal"}; };
     }
     ~InsightsTest() override { gate.open(); }
@@ -38,9 +42,6 @@ struct InsightsTest : ::testing::Test {
 
     /// Scans `fakeReport` where one is set, else the home.
     void scan() {
-        if (fakeReport) {
-            work.insightScanProvider = [report = *fakeReport](auto&&...) { return report; };
-        }
         model().startScan();
         settle();
         ASSERT_EQ(model().phase(), InsightPhase::ready);
