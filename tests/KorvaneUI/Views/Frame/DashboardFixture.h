@@ -78,7 +78,8 @@ struct DashboardTest : ::testing::Test {
     }
 
     void settle() {
-        ASSERT_TRUE(eventually([this] { return model().isSettled() && presenter_->isSettled(); }));
+        ASSERT_TRUE(eventually(
+            [this] { return model().isSettled() && presenter_->insights().isSettled() && presenter_->isSettled(); }));
     }
 
     void scan() {
