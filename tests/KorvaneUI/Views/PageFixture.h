@@ -5,6 +5,7 @@
 #include "KorvaneUI/Design/KorvaneTheme.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
+#include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
 #include "KorvaneUI/Views/Frame/CopyContext.h"
@@ -38,6 +39,10 @@ struct PageTest : ::testing::Test {
             dependencies.ignoreStore = std::make_shared<CleanupIgnoreStore>(*defaults);
             dependencies.cleanerViewModel = std::make_shared<CleanerViewModel>(
                 *dependencies.auditRecorder, *dependencies.ignoreStore, work);
+            MacInsightsWork insightsWork = MacInsightsWork::live([fileManager] { return fileManager; });
+            dependencies.insightsViewModel =
+                std::make_shared<MacInsightsViewModel>(home.url(), *dependencies.auditRecorder, insightsWork,
+                                                       SystemMetricHistoryPersistence{*defaults});
             dependencies.customFolderStore = std::make_shared<CustomScanFolderStore>(*defaults, *fileManager);
             dependencies.homeAccessBookmarkStore =
                 std::make_shared<HomeAccessBookmarkStore>(*defaults, *fileManager);
@@ -79,7 +84,12 @@ struct PageTest : ::testing::Test {
     }
 
     void settle() {
-        ASSERT_TRUE(eventually([this] { return model().isSettled(); }));
+        ASSERT_TRUE(eventually([this] { return model().isSettled() && insights().isSettled(); }));
+    }
+
+    MacInsightsViewModel& insights() {
+        pages();
+        return dashboard->insights();
     }
 
     void oldFiles(std::initializer_list<const char*> paths) {

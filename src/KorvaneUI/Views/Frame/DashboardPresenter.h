@@ -30,6 +30,7 @@ std::optional<std::string> cleanupSuccessSignature(const std::optional<CleanResu
 QString abbreviatedPath(const FileURL& url, const FileURL& home);
 
 class CopyContext;
+class MacInsightsViewModel;
 
 /// A notice or an alert, already in the interface's language. Each one is new, so the same texts show again.
 struct FinderRevealMessage {
@@ -101,6 +102,8 @@ public:
     ~DashboardPresenter() override;
 
     const MacCleanerDashboardDependencies& dependencies() const { return dependencies_; }
+    /// The insights view model, which the insights, home and system pages share.
+    MacInsightsViewModel& insights() const { return *dependencies_.insightsViewModel; }
     const MacDistributionRuntime& distribution() const { return distribution_; }
     bool isDirectDistribution() const { return distribution_.isDirectDistribution(); }
     KorvaneCopy copy() const { return KorvaneCopy(language_); }
@@ -172,6 +175,9 @@ public:
     // Scans and access.
     Q_INVOKABLE void startCleanupScan();
     Q_INVOKABLE void cancelCleanerOperation();
+    /// An insight scan of the home, or of the granted one.
+    Q_INVOKABLE void startInsightsScan();
+    Q_INVOKABLE void cancelInsightScan();
     void refreshFullDiskAccessStatus();
     /// The first run's primary action: a scan, or first the home-folder picker where one is needed.
     Q_INVOKABLE void completeOnboarding();

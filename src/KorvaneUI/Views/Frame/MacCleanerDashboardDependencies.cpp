@@ -4,6 +4,7 @@
 #include "Desktop/UserDefaults.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
+#include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
 
@@ -22,6 +23,9 @@ MacCleanerDashboardDependencies::live(std::shared_ptr<UserDefaults> defaults,
     record.cleanerViewModel =
         std::make_shared<CleanerViewModel>(*record.auditRecorder, *record.ignoreStore,
                                            CleanerWork::live(runningApplications, fileManagerProvider));
+    record.insightsViewModel = std::make_shared<MacInsightsViewModel>(
+        record.fileManager->layout().home, *record.auditRecorder, MacInsightsWork::live(fileManagerProvider),
+        SystemMetricHistoryPersistence{*record.defaults});
     record.customFolderStore = std::make_shared<CustomScanFolderStore>(*record.defaults, *record.fileManager);
     record.homeAccessBookmarkStore =
         std::make_shared<HomeAccessBookmarkStore>(*record.defaults, *record.fileManager);
