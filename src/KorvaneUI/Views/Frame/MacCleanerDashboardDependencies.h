@@ -13,6 +13,7 @@ class CleanupIgnoreStore;
 class CustomScanFolderStore;
 class FileManager;
 class HomeAccessBookmarkStore;
+class MacInsightsViewModel;
 class MacDashboardCoordinator;
 class UserDefaults;
 
@@ -23,6 +24,7 @@ struct MacCleanerDashboardDependencies {
     std::shared_ptr<CleanupAuditRecorder> auditRecorder;
     std::shared_ptr<CleanupIgnoreStore> ignoreStore;
     std::shared_ptr<CleanerViewModel> cleanerViewModel;
+    std::shared_ptr<MacInsightsViewModel> insightsViewModel;
     std::shared_ptr<CustomScanFolderStore> customFolderStore;
     std::shared_ptr<HomeAccessBookmarkStore> homeAccessBookmarkStore;
     std::shared_ptr<MacDashboardCoordinator> coordinator;
