@@ -4,8 +4,8 @@
 
 #include <unicode/datefmt.h>
 #include <unicode/dtptngen.h>
-#include <unicode/smpdtfmt.h>
 #include <unicode/listformatter.h>
+#include <unicode/smpdtfmt.h>
 
 #include <memory>
 
@@ -33,7 +33,8 @@ std::string localizedDateTimeText(Date date, std::string_view localeIdentifier) 
     return toUtf8(format->format(date.unixSeconds() * 1000, text));
 }
 
-std::string localizedSkeletonDateText(Date date, std::string_view localeIdentifier, std::string_view skeleton) {
+std::string localizedSkeletonDateText(Date date, std::string_view localeIdentifier,
+                                      std::string_view skeleton) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale locale = makeLocale(localeIdentifier);
     const std::unique_ptr<icu::DateTimePatternGenerator> generator(

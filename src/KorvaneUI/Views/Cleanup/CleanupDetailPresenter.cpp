@@ -203,7 +203,8 @@ QVariantList safetyCheckRows(const ScanReport& report, AppLanguage language, boo
 }
 
 void CleanupDetailPresenter::refreshSafetyChecks() {
-    safetyChecks_ = safetyCheckRows(viewModel_.report(), dashboard_.appLanguage(), dashboard_.effectiveDark());
+    safetyChecks_ =
+        safetyCheckRows(viewModel_.report(), dashboard_.appLanguage(), dashboard_.effectiveDark());
     emit safetyChecksChanged();
 }
 

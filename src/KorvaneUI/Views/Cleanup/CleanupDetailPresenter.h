@@ -114,7 +114,8 @@ private:
     QString moreFailedItemsText_;
 };
 
-/// The safety checks card's rows, each with `text`, `tint` and `symbol`: the cleanup page and the home show it.
+/// The safety checks card's rows, each with `text`, `tint` and `symbol`: the cleanup page and the home show
+/// it.
 QVariantList safetyCheckRows(const ScanReport& report, AppLanguage language, bool dark);
 
 /// The colour of a category in the preview.

@@ -58,12 +58,14 @@ QString legendLabel(const QString& kind, const KorvaneCopy& copy) {
 QString scanStatusText(bool running, const ScanReport& report, const KorvaneCopy& copy) {
     if (running)
         return copy.text("스캔 중", "Scanning");
-    return report.hasCompletedScan ? copy.text("스캔 완료", "Scan complete") : copy.text("스캔 대기", "Awaiting scan");
+    return report.hasCompletedScan ? copy.text("스캔 완료", "Scan complete")
+                                   : copy.text("스캔 대기", "Awaiting scan");
 }
 
 } // namespace
 
-HomeStatusHeadline HomeStatusHeadline::of(const ScanReport& report, std::int64_t reviewCount, bool canStartScan) {
+HomeStatusHeadline HomeStatusHeadline::of(const ScanReport& report, std::int64_t reviewCount,
+                                          bool canStartScan) {
     using enum HomeStatusHeadlineState;
     if (report.hasCompletedScanWithRoots()) {
         if (reviewCount > 0)
@@ -80,15 +82,18 @@ std::pair<QString, QString> HomeStatusHeadline::texts(AppLanguage language) cons
     const QString stableTitle = copy.text("저장공간은 안정적입니다.", "Storage looks stable.");
     switch (state) {
     case HomeStatusHeadlineState::reviewNeeded:
-        return {stableTitle, copy.filledText("검토할 항목이 {0}개 있습니다.",
-                                             count == 1 ? "1 item needs review" : "{0} items need review", count)};
+        return {stableTitle,
+                copy.filledText("검토할 항목이 {0}개 있습니다.",
+                                count == 1 ? "1 item needs review" : "{0} items need review", count)};
     case HomeStatusHeadlineState::candidatesFound:
         return {stableTitle,
                 copy.filledText("정리 후보 {0}개를 찾았습니다.",
-                                count == 1 ? "1 cleanup candidate found." : "{0} cleanup candidates found.", count)};
+                                count == 1 ? "1 cleanup candidate found." : "{0} cleanup candidates found.",
+                                count)};
     case HomeStatusHeadlineState::needsHomeAccess:
         return {copy.text("저장공간을 아직 점검하지 못했습니다.", "Storage has not been checked yet."),
-                copy.text("홈 폴더 접근을 허용하면 스캔할 수 있습니다.", "Allow home folder access to run a scan.")};
+                copy.text("홈 폴더 접근을 허용하면 스캔할 수 있습니다.",
+                          "Allow home folder access to run a scan.")};
     case HomeStatusHeadlineState::notScanned:
         return {copy.text("저장공간을 아직 스캔하지 않았습니다.", "Storage has not been scanned yet."),
                 copy.text("스캔하면 검토할 항목을 알려드립니다.", "Run a scan to see what needs review.")};
@@ -107,7 +112,8 @@ QString homeActivitySummaryText(const CleanupAuditEntry& entry, AppLanguage lang
         name = abbreviatedPath(FileURL(entry.samplePaths.front()), home);
     if (name.isEmpty())
         return copy.auditSourceTitle(entry.source);
-    const std::int64_t count = std::max<std::int64_t>(entry.succeededItemCount, std::ssize(entry.cleanedItems));
+    const std::int64_t count =
+        std::max<std::int64_t>(entry.succeededItemCount, std::ssize(entry.cleanedItems));
     return count >= 2 ? name + QStringLiteral(" · ") + copy.itemCount(count) : name;
 }
 
@@ -140,7 +146,8 @@ void HomePresenter::setDashboard(DashboardPresenter* dashboard) {
         connect(dependencies.homeAccessBookmarkStore.get(), &HomeAccessBookmarkStore::bookmarkChanged, this,
                 refresh);
         connect(reviewPreferences_.get(), &CleanupReviewPreferencesStore::cadenceChanged, this, refresh);
-        connect(reviewPreferences_.get(), &CleanupReviewPreferencesStore::lastReviewedAtChanged, this, refresh);
+        connect(reviewPreferences_.get(), &CleanupReviewPreferencesStore::lastReviewedAtChanged, this,
+                refresh);
         if (MacInsightsViewModel* insights = dependencies.insightsViewModel.get()) {
             connect(insights, &MacInsightsViewModel::phaseChanged, this, refresh);
             connect(insights, &MacInsightsViewModel::reportChanged, this, refresh);
@@ -206,33 +213,38 @@ void HomePresenter::refresh() {
     state.headlineTitle = title;
     state.headlineSubtitle = subtitle;
     const bool running = isAnyScanRunning();
-    QString line = running || !report.hasCompletedScanWithRoots()
-                       ? scanStatusText(running, report, copy)
-                       : copy.text("마지막 스캔", "Last scan") + u' ' + copy.historyDateText(report.scannedAt);
+    QString line =
+        running || !report.hasCompletedScanWithRoots()
+            ? scanStatusText(running, report, copy)
+            : copy.text("마지막 스캔", "Last scan") + u' ' + copy.historyDateText(report.scannedAt);
     const auto folderCount = std::ssize(dependencies.customFolderStore->folders());
     if (folderCount > 0)
         line += QStringLiteral(" · ") + copy.text("사용자 지정 폴더", "Custom Folders") + u' ' +
                 QString::number(folderCount);
     state.statusLine = line;
-    state.statusPills.append(QVariantMap{{u"text"_qs, figures.homeAccessPillText()},
-                                         {u"kind"_qs, figures.isHomeAccessConfirmed() ? u"safe"_qs : u"caution"_qs}});
+    state.statusPills.append(
+        QVariantMap{{u"text"_qs, figures.homeAccessPillText()},
+                    {u"kind"_qs, figures.isHomeAccessConfirmed() ? u"safe"_qs : u"caution"_qs}});
     if (const auto next = figures.nextReviewPillText())
         state.statusPills.append(QVariantMap{{u"text"_qs, *next}, {u"kind"_qs, u"depth"_qs}});
 
     // The storage card.
     const DiskCapacitySnapshot& disk = figures.diskSnapshot;
-    state.volumeLabel =
-        (disk.volumeName.empty() ? copy.text("시동 볼륨", "Startup Volume") : QString::fromStdString(disk.volumeName))
-            .toUpper();
+    state.volumeLabel = (disk.volumeName.empty() ? copy.text("시동 볼륨", "Startup Volume")
+                                                 : QString::fromStdString(disk.volumeName))
+                            .toUpper();
     const QString usedText =
-        disk.totalBytes > 0 ? copy.byteSizeText(std::max<std::int64_t>(0, disk.totalBytes - disk.freeBytes)) : dash;
+        disk.totalBytes > 0 ? copy.byteSizeText(std::max<std::int64_t>(0, disk.totalBytes - disk.freeBytes))
+                            : dash;
     state.usedText = usedText;
     const auto segments = capacitySegments(disk, figures.storageReviewableBytes());
     const auto segmentBytes = [&](const QString& kind) {
         const auto found = std::ranges::find(segments, kind, &Segment::kind);
         return found == segments.end() ? std::int64_t{0} : found->bytes;
     };
-    const auto figureText = [&](std::int64_t bytes) { return segments.empty() ? dash : copy.byteSizeText(bytes); };
+    const auto figureText = [&](std::int64_t bytes) {
+        return segments.empty() ? dash : copy.byteSizeText(bytes);
+    };
     state.freeText = figureText(segmentBytes(u"free"_qs));
     for (const Segment& segment : segments) {
         state.ribbonSegments.append(QVariantMap{
@@ -240,20 +252,24 @@ void HomePresenter::refresh() {
             {u"bytes"_qs, QVariant::fromValue<qint64>(segment.bytes)},
             {u"fraction"_qs, static_cast<double>(segment.bytes) / static_cast<double>(disk.totalBytes)}});
         const bool unscanned = segment.kind == u"reviewable" && !report.hasCompletedScanWithRoots();
-        state.legendItems.append(QVariantMap{{u"kind"_qs, segment.kind},
-                                             {u"label"_qs, legendLabel(segment.kind, copy)},
-                                             {u"value"_qs, unscanned ? dash : copy.byteSizeText(segment.bytes)}});
+        state.legendItems.append(
+            QVariantMap{{u"kind"_qs, segment.kind},
+                        {u"label"_qs, legendLabel(segment.kind, copy)},
+                        {u"value"_qs, unscanned ? dash : copy.byteSizeText(segment.bytes)}});
     }
-    // The used figure that is spoken is the one that is shown: the whole used space, the reviewable part in it.
+    // The used figure that is spoken is the one that is shown: the whole used space, the reviewable part in
+    // it.
     state.ribbonSummary = copy.filledText("사용 {0}, 검토 가능 {1} 포함 · 여유 {2}",
                                           "Used {0}, including reviewable {1} · Free {2}", usedText,
                                           figureText(segmentBytes(u"reviewable"_qs)), state.freeText);
     if (disk.immediatelyFreeBytes && disk.freeBytes - *disk.immediatelyFreeBytes > 0)
-        state.purgeableNote = copy.purgeableSpaceNote(copy.byteSizeText(disk.freeBytes - *disk.immediatelyFreeBytes));
+        state.purgeableNote =
+            copy.purgeableSpaceNote(copy.byteSizeText(disk.freeBytes - *disk.immediatelyFreeBytes));
     state.usedShareText = disk.usedPercentText();
     for (const MacDashboardHomeTileReading& reading : figures.homeTileReadings()) {
-        const QString detail =
-            reading.countText ? reading.detailText + QStringLiteral(" · ") + *reading.countText : reading.detailText;
+        const QString detail = reading.countText
+                                   ? reading.detailText + QStringLiteral(" · ") + *reading.countText
+                                   : reading.detailText;
         state.tiles.append(QVariantMap{
             {u"title"_qs, reading.title},
             {u"valueText"_qs, reading.valueText},
@@ -268,7 +284,8 @@ void HomePresenter::refresh() {
     // The recent activity.
     const auto entries = combinedAuditEntries(figures.cleanerAuditEntries, figures.insightAuditEntries);
     const FileURL& home = dependencies.fileManager->layout().home;
-    for (const CleanupAuditEntry& entry : std::span(entries).first(std::min(entries.size(), shownActivityRows))) {
+    for (const CleanupAuditEntry& entry :
+         std::span(entries).first(std::min(entries.size(), shownActivityRows))) {
         const QString dateText = copy.historyDateText(entry.occurredAt);
         const QString sizeText = copy.byteSizeText(entry.affectedBytes);
         const bool troubled = entry.failedItemCount > 0 || entry.wasCancelled;

@@ -106,23 +106,27 @@ MacDashboardHomeTileReading::candidates(std::span<const CleanupCategory> categor
     return found;
 }
 
-std::optional<CleanupSafety> MacDashboardHomeTileReading::strictestSafety(std::span<const CleanupSafety> levels) {
+std::optional<CleanupSafety>
+MacDashboardHomeTileReading::strictestSafety(std::span<const CleanupSafety> levels) {
     if (levels.empty())
         return std::nullopt;
     return *std::ranges::max_element(levels);
 }
 
-std::map<MacDashboardHomeTile, std::int64_t> MacDashboardHomeTileReading::byteTotals(
-    std::span<const CleanupCategorySummary> categorySummaries, bool hasCleanupScan,
-    const MacStorageInsightReport& insightReport, bool hasInsightScan,
-    const CleanupRestoreCenterSnapshot& restoreCenter) {
+std::map<MacDashboardHomeTile, std::int64_t>
+MacDashboardHomeTileReading::byteTotals(std::span<const CleanupCategorySummary> categorySummaries,
+                                        bool hasCleanupScan, const MacStorageInsightReport& insightReport,
+                                        bool hasInsightScan,
+                                        const CleanupRestoreCenterSnapshot& restoreCenter) {
     std::map<MacDashboardHomeTile, std::int64_t> totals;
     if (hasCleanupScan) {
         totals[MacDashboardHomeTile::caches] = bytes(cacheCategories, categorySummaries);
-        totals[MacDashboardHomeTile::developerArtifacts] = bytes(developerArtifactCategories, categorySummaries);
+        totals[MacDashboardHomeTile::developerArtifacts] =
+            bytes(developerArtifactCategories, categorySummaries);
     }
     if (hasInsightScan) {
-        totals[MacDashboardHomeTile::largeFiles] = saturatingSum(insightReport.largeFiles, &FileInsight::sizeBytes);
+        totals[MacDashboardHomeTile::largeFiles] =
+            saturatingSum(insightReport.largeFiles, &FileInsight::sizeBytes);
         totals[MacDashboardHomeTile::duplicateFiles] = insightReport.duplicateReclaimableBytes();
         totals[MacDashboardHomeTile::downloads] =
             saturatingSum(insightReport.downloadFiles, &FileInsight::sizeBytes);
@@ -142,7 +146,8 @@ MacDashboardHomeTileReading::grades(std::span<const CleanupCandidate> candidates
     };
     const auto strictestCandidate = [&](std::span<const CleanupCategory> categories) {
         std::vector<CleanupSafety> levels;
-        for (const CleanupCandidate* candidate : MacDashboardHomeTileReading::candidates(categories, candidates))
+        for (const CleanupCandidate* candidate :
+             MacDashboardHomeTileReading::candidates(categories, candidates))
             levels.push_back(candidate->safety);
         return strictestSafety(levels);
     };
@@ -182,7 +187,8 @@ std::int64_t MacDashboardHomeMetrics::actuallyRecoveredBytes() const {
     return std::min(deleted, recordedTrashMovedBytes());
 }
 
-std::vector<DeveloperProjectAdvisoryOpportunity> MacDashboardHomeMetrics::developerProjectOpportunities() const {
+std::vector<DeveloperProjectAdvisoryOpportunity>
+MacDashboardHomeMetrics::developerProjectOpportunities() const {
     // Ages are those at the scan, not at the time of display.
     return DeveloperProjectAdvisoryOpportunity::opportunities(report.candidates, report.scannedAt);
 }
@@ -235,8 +241,8 @@ std::map<MacDashboardHomeTile, std::int64_t> MacDashboardHomeMetrics::homeTileBy
 std::map<MacDashboardHomeTile, std::int64_t> MacDashboardHomeMetrics::homeTileCounts() const {
     std::map<MacDashboardHomeTile, std::int64_t> counts;
     if (report.hasCompletedScanWithRoots()) {
-        counts[MacDashboardHomeTile::caches] = std::ssize(
-            MacDashboardHomeTileReading::candidates(MacDashboardHomeTileReading::cacheCategories, report.candidates));
+        counts[MacDashboardHomeTile::caches] = std::ssize(MacDashboardHomeTileReading::candidates(
+            MacDashboardHomeTileReading::cacheCategories, report.candidates));
         counts[MacDashboardHomeTile::developerArtifacts] = std::ssize(MacDashboardHomeTileReading::candidates(
             MacDashboardHomeTileReading::developerArtifactCategories, report.candidates));
     }
@@ -252,8 +258,8 @@ std::map<MacDashboardHomeTile, std::int64_t> MacDashboardHomeMetrics::homeTileCo
 }
 
 std::map<MacDashboardHomeTile, CleanupSafety> MacDashboardHomeMetrics::homeTileGrades() const {
-    return MacDashboardHomeTileReading::grades(report.candidates, report.hasCompletedScanWithRoots(), insightReport,
-                                               insightReport.hasCompletedScan);
+    return MacDashboardHomeTileReading::grades(report.candidates, report.hasCompletedScanWithRoots(),
+                                               insightReport, insightReport.hasCompletedScan);
 }
 
 std::vector<MacDashboardHomeTileReading> MacDashboardHomeMetrics::homeTileReadings() const {
@@ -274,9 +280,9 @@ std::vector<MacDashboardHomeTileReading> MacDashboardHomeMetrics::homeTileReadin
             reading.countText = copy.itemCount(count->second);
         if (const auto grade = grades.find(tile); grade != grades.end())
             reading.grade = grade->second;
-        QString label = reading.title + u' ' +
-                        (total != totals.end() ? reading.valueText
-                                               : copy.text("아직 스캔하지 않음", "Not scanned yet"));
+        QString label =
+            reading.title + u' ' +
+            (total != totals.end() ? reading.valueText : copy.text("아직 스캔하지 않음", "Not scanned yet"));
         if (reading.countText)
             label += QStringLiteral(" · ") + *reading.countText;
         label += QStringLiteral(" · ") + reading.detailText;

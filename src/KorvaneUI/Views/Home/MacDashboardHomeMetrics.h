@@ -46,13 +46,12 @@ struct MacDashboardHomeTileReading {
     std::optional<CleanupSafety> grade;
     QString accessibilityLabel;
 
-    static constexpr std::array cacheCategories{CleanupCategory::userCaches, CleanupCategory::appSandboxCaches,
-                                                CleanupCategory::appContainerCaches,
-                                                CleanupCategory::groupContainerCaches,
-                                                CleanupCategory::temporaryFiles};
+    static constexpr std::array cacheCategories{
+        CleanupCategory::userCaches, CleanupCategory::appSandboxCaches, CleanupCategory::appContainerCaches,
+        CleanupCategory::groupContainerCaches, CleanupCategory::temporaryFiles};
     static constexpr std::array developerArtifactCategories{
-        CleanupCategory::xcodeDerivedData,    CleanupCategory::simulatorCaches,
-        CleanupCategory::xcodeDeviceSupport,  CleanupCategory::developerToolCaches,
+        CleanupCategory::xcodeDerivedData,     CleanupCategory::simulatorCaches,
+        CleanupCategory::xcodeDeviceSupport,   CleanupCategory::developerToolCaches,
         CleanupCategory::packageManagerCaches, CleanupCategory::buildArchives};
 
     static std::int64_t bytes(std::span<const CleanupCategory> categories,
@@ -65,9 +64,9 @@ struct MacDashboardHomeTileReading {
                const MacStorageInsightReport& insightReport, bool hasInsightScan,
                const CleanupRestoreCenterSnapshot& restoreCenter);
     static std::map<MacDashboardHomeTile, CleanupSafety> grades(std::span<const CleanupCandidate> candidates,
-                                                               bool hasCleanupScan,
-                                                               const MacStorageInsightReport& insightReport,
-                                                               bool hasInsightScan);
+                                                                bool hasCleanupScan,
+                                                                const MacStorageInsightReport& insightReport,
+                                                                bool hasInsightScan);
 
     bool operator==(const MacDashboardHomeTileReading&) const = default;
 };

@@ -37,6 +37,7 @@ Rectangle {
                 required property int index
                 readonly property bool current: index === picker.currentIndex
 
+                text: modelData.title
                 checkable: true
                 checked: current
                 implicitHeight: label.implicitHeight + 12
