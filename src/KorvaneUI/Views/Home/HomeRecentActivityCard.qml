@@ -69,7 +69,8 @@ Item {
                         mono: true
                         color: Theme.palette.ink4
                         maximumLineCount: 1
-                        Layout.preferredWidth: 72 * Theme.textScaleFactor
+                        // The whole date: a cut one says nothing.
+                        elide: Text.ElideNone
                         Accessible.ignored: true
                     }
                     Pill {

@@ -43,8 +43,9 @@ Rectangle {
                 implicitHeight: label.implicitHeight + 12
                 implicitWidth: label.implicitWidth + 16
                 focusPolicy: Qt.StrongFocus
+                // Each as wide as its title asks, and the rest shared out.
                 Layout.fillWidth: true
-                Layout.preferredWidth: 100
+                Layout.preferredWidth: implicitWidth
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData.title
                 Accessible.checked: current
