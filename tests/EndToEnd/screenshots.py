@@ -163,12 +163,13 @@ def scanning(shooter, variant, home):
     try:
         x, y, width, height = shooter.geometry(korvane.window)
         crop = f"{width}x{height}+{x}+{y}"
+        # From the cleanup page, by the toolbar's scan: the home's own would keep the home.
         korvane.press(names["review"])
-        korvane.find(names["scan"], "push button")
+        korvane.find(names["rescan"], "push button")
         time.sleep(0.5)
         before = frames / "before.ppm"
         shooter.desktop.screenshot(before, crop)
-        korvane.press(names["scan"])
+        korvane.press(names["rescan"])
         captured = []
         deadline = time.monotonic() + 2.5
         while time.monotonic() < deadline:

@@ -26,7 +26,8 @@ Flickable {
 
     ColumnLayout {
         id: content
-        width: Math.min(page.width, 1200)
+        // Clear of the scroll bar while there is one.
+        width: Math.min(page.width - (page.contentHeight > page.height ? 14 : 0), 1200)
         x: (page.width - width) / 2
         spacing: 20
 
