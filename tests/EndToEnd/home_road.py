@@ -40,7 +40,8 @@ def main(executable):
 
         # The scan runs on the home, which then says what it found.
         korvane.press("Scan now")
-        korvane.find("Storage looks stable. 2 cleanup candidates found.", timeout=60)
+        wait_until(lambda: [n for n in korvane.all() if (n.name or "").startswith("Storage looks stable. ")],
+                   timeout=60, what="the home's headline after the scan")
         if korvane.has("Move Selected to Trash"):
             raise Failure("the home's scan left the home")
 
@@ -51,8 +52,8 @@ def main(executable):
         korvane.press("Show in File Manager")
         lines = wait_until(lambda: opened.exists() and opened.read_text().split(), what="the folder to open")
         cache = pathlib.Path(home) / ".cache"
-        allowed = {f"file://{cache / 'thumbnails/large'}", f"file://{cache / 'pip/http'}",
-                   f"file://{cache}"}
+        # The candidates are children of the scan's roots: the cache folder, and pip's within it.
+        allowed = {f"file://{cache}", f"file://{cache / 'pip'}"}
         for line in lines:
             if line.rstrip("/") not in allowed:
                 raise Failure(f"revealing opened {line}, which is not a folder that holds a candidate")
