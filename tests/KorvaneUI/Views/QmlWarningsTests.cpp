@@ -147,18 +147,40 @@ TEST_F(QmlTest, TheKeyboardAloneReachesEveryControlAndStartsAScan) {
     QQuickWindow* window = showDashboard(presenter());
     ASSERT_TRUE(window);
 
-    // The rail, the toolbar's scan, then the page's own.
+    // On the home: the rail, then the next scan's modes and its button. The home has no toolbar scan.
     QStringList names;
-    for (int step = 0; step < 3; ++step) {
+    for (int step = 0; step < 6; ++step) {
         QTest::keyClick(window, Qt::Key_Tab);
         const QQuickItem* focused = window->activeFocusItem();
         names.append(focused ? focused->property("text").toString() + focused->property("title").toString()
                              : "");
     }
-    EXPECT_EQ(names, QStringList({"Cleanup Review", "Start New Scan", "Scan now"}));
+    EXPECT_EQ(names, QStringList({"Live Dashboard", "Cleanup Review", "Standard", "Aggressive",
+                                  "Broader Access", "Scan now"}));
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_NE(model().phase(), CleanerViewModel::Phase::idle);
     settle();
+    // The scan ran on the home, which now tells what it found.
+    EXPECT_EQ(presenter().contentPage(), "home");
+    EXPECT_EQ(presenter().section(), "dashboard");
+    expectNoWarnings();
+}
+
+TEST_F(QmlTest, OnTheCleanupPageTheKeyboardReachesTheToolbarsScanAndThePagesOwn) {
+    oldFiles({".cache/a"});
+    QQuickWindow* window = showDashboard(reviewing());
+    ASSERT_TRUE(window);
+    QStringList names;
+    for (int step = 0; step < 4; ++step) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        const QQuickItem* focused = window->activeFocusItem();
+        names.append(focused ? focused->property("text").toString() + focused->property("title").toString()
+                             : "");
+    }
+    EXPECT_EQ(names, QStringList({"Live Dashboard", "Cleanup Review", "Start New Scan", "Scan now"}));
+    QTest::keyClick(window, Qt::Key_Space);
+    settle();
+    EXPECT_EQ(presenter().contentPage(), "cleanup");
     expectNoWarnings();
 }
 
@@ -317,12 +339,19 @@ TEST_F(QmlTest, TheDashboardLoadsOnEveryRouteInBothSchemesWithoutAWarning) {
 
     dashboard.setLanguage("ko");
     check("noCandidates");
+
+    // The home, with the cleanup's record and the scan that found nothing; its scan shows its progress there.
+    dashboard.select("dashboard");
+    check("home");
+    dashboard.startCleanupScan();
+    EXPECT_EQ(dashboard.contentPage(), "progress");
+    settle();
+    check("home");
 }
 
 TEST_F(QmlTest, TheDividerOfTheReviewDragsWithinItsLimits) {
-    onboarded();
     oldFiles({".cache/a", ".cache/b"});
-    presenter();
+    reviewing();
     scan();
     QQuickWindow* window = showDashboard(presenter());
     ASSERT_TRUE(window);
@@ -390,6 +419,7 @@ struct LargeListTest : PageTest, QmlViews {
 
 TEST_F(LargeListTest, OnlyRowsNearTheViewportExistAndTickingKeepsThePlaceAndTheDetails) {
     endFirstRun();
+    dashboard->select(MacDashboardSection::cleanup);
     dashboard->startCleanupScan();
     settle();
     ASSERT_EQ(model().report().candidates.size(), std::size_t(candidateCount));
