@@ -2,6 +2,7 @@
 #include "KorvaneUI/Views/Cleanup/CandidateListModel.h"
 #include "KorvaneUI/Views/Frame/DashboardFixture.h"
 #include "KorvaneUI/Views/Frame/SkippedItemsViews.h"
+#include "KorvaneUI/Views/History/RestoreItemListModel.h"
 #include "KorvaneUI/Views/Insights/StorageHeatmapPresenter.h"
 #include "KorvaneUI/Views/PageFixture.h"
 
@@ -149,14 +150,15 @@ TEST_F(QmlTest, TheKeyboardAloneReachesEveryControlAndStartsAScan) {
 
     // On the home: the rail, then the next scan's modes and its button. The home has no toolbar scan.
     QStringList names;
-    for (int step = 0; step < 6; ++step) {
+    for (int step = 0; step < 8; ++step) {
         QTest::keyClick(window, Qt::Key_Tab);
         const QQuickItem* focused = window->activeFocusItem();
         names.append(focused ? focused->property("text").toString() + focused->property("title").toString()
                              : "");
     }
-    EXPECT_EQ(names, QStringList({"Live Dashboard", "Cleanup Review", "Standard", "Aggressive",
-                                  "Broader Access", "Scan now"}));
+    EXPECT_EQ(names,
+              QStringList({"Live Dashboard", "Cleanup Review", "Restore History", "View Restore History",
+                           "Standard", "Aggressive", "Broader Access", "Scan now"}));
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_NE(model().phase(), CleanerViewModel::Phase::idle);
     settle();
@@ -171,13 +173,14 @@ TEST_F(QmlTest, OnTheCleanupPageTheKeyboardReachesTheToolbarsScanAndThePagesOwn)
     QQuickWindow* window = showDashboard(reviewing());
     ASSERT_TRUE(window);
     QStringList names;
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < 5; ++step) {
         QTest::keyClick(window, Qt::Key_Tab);
         const QQuickItem* focused = window->activeFocusItem();
         names.append(focused ? focused->property("text").toString() + focused->property("title").toString()
                              : "");
     }
-    EXPECT_EQ(names, QStringList({"Live Dashboard", "Cleanup Review", "Start New Scan", "Scan now"}));
+    EXPECT_EQ(names, QStringList({"Live Dashboard", "Cleanup Review", "Restore History", "Start New Scan",
+                                  "Scan now"}));
     QTest::keyClick(window, Qt::Key_Space);
     settle();
     EXPECT_EQ(presenter().contentPage(), "cleanup");
@@ -337,6 +340,11 @@ TEST_F(QmlTest, TheDashboardLoadsOnEveryRouteInBothSchemesWithoutAWarning) {
     dashboard.dismissCleanupSuccess();
     check("noCandidates");
 
+    // What was moved, ready to go back, and the history with its chain.
+    dashboard.select("restoreHistory");
+    check("restoreHistory");
+    dashboard.select("cleanup");
+
     dashboard.setLanguage("ko");
     check("noCandidates");
 
@@ -461,6 +469,76 @@ TEST_F(LargeListTest, OnlyRowsNearTheViewportExistAndTickingKeepsThePlaceAndTheD
     EXPECT_EQ(list->property("contentY").toDouble(), place);
     EXPECT_EQ(resets.count(), 0);
     EXPECT_LT(rowsMade(window->contentItem()), 60);
+    expectNoWarnings();
+}
+
+struct RestoreListTest : LargeListTest {
+    static constexpr int itemCount = 10'000;
+
+    RestoreListTest() {
+        work.dependencies.cleanup = [this](std::span<const CleanupCandidate> candidates, auto&&...) {
+            CleanResult result;
+            for (const CleanupCandidate& candidate : candidates.first(itemCount)) {
+                CleanedItem item{.candidate = candidate};
+                item.destinationURL =
+                    home.url(".local/share/Trash/files/" + candidate.url.lastPathComponent());
+                item.restoreSourceIdentity = FileResourceIdentity{};
+                result.cleanedItems.push_back(std::move(item));
+            }
+            return result;
+        };
+    }
+
+    static int restoreRowsMade(QQuickItem* root) {
+        int count = 0;
+        visit(root, [&](QQuickItem* item) {
+            count += QByteArray(item->metaObject()->className()).startsWith("RestoreItemRow_QMLTYPE");
+        });
+        return count;
+    }
+};
+
+TEST_F(RestoreListTest, OnlyRowsNearTheViewportExistAndTickingKeepsThePlace) {
+    endFirstRun();
+    dashboard->select(MacDashboardSection::cleanup);
+    dashboard->startCleanupScan();
+    settle();
+    model().selection().selectAllCandidates();
+    model().cleanSelectedCandidates(CleaningMode::moveToTrash);
+    settle();
+    dashboard->select(MacDashboardSection::restoreHistory);
+    QQuickWindow* window = showDashboard(*dashboard);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(dashboard->contentPage(), "restoreHistory");
+
+    QQuickItem* list = nullptr;
+    visit(window->contentItem(), [&](QQuickItem* item) {
+        if (item->inherits("QQuickListView") && item->property("count").toInt() == itemCount)
+            list = item;
+    });
+    ASSERT_TRUE(list);
+    auto* rows = qobject_cast<RestoreItemListModel*>(list->property("model").value<QObject*>());
+    ASSERT_TRUE(rows);
+    EXPECT_GT(restoreRowsMade(window->contentItem()), 0);
+    EXPECT_LT(restoreRowsMade(window->contentItem()), 30);
+
+    list->setProperty("contentY", list->property("contentHeight").toDouble() / 2);
+    render(window);
+    int row = -1;
+    QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 40),
+                              Q_ARG(qreal, list->property("contentY").toDouble() + 40));
+    ASSERT_GT(row, 1000);
+    const double place = list->property("contentY").toDouble();
+    QSignalSpy resets(rows, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(rows, &QAbstractItemModel::dataChanged);
+    PagePresenters::of(*dashboard).restoreHistory->toggle(row);
+    render(window);
+    EXPECT_TRUE(rows->data(rows->index(row), RestoreItemListModel::selectedRole).toBool());
+    EXPECT_EQ(list->property("contentY").toDouble(), place);
+    EXPECT_EQ(resets.count(), 0);
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes[0][0].value<QModelIndex>().row(), row);
+    EXPECT_LT(restoreRowsMade(window->contentItem()), 30);
     expectNoWarnings();
 }
 

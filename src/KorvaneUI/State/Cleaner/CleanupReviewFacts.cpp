@@ -26,9 +26,8 @@ std::vector<CleanupAuditEntry> combinedAuditEntries(std::span<const CleanupAudit
             }
         }
     }
-    std::ranges::stable_sort(entries, [](const CleanupAuditEntry& a, const CleanupAuditEntry& b) {
-        return a.occurredAt > b.occurredAt;
-    });
+    // The chain links each entry to the next in the log's own order, also among entries of one instant.
+    std::ranges::sort(entries, CleanupAuditEntry::auditLogOrder);
     return entries;
 }
 

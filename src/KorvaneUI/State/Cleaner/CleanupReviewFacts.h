@@ -17,8 +17,8 @@ namespace korvane {
 /// Candidates that are listed but left for the user to choose.
 std::int64_t homeReviewCandidateCount(const ScanReport& report);
 
-/// Both histories as one, newest first, once for each id: of two entries with one id the later one listed
-/// wins.
+/// Both histories as one, in the audit log's order, once for each id: of two entries with one id the later
+/// one listed wins.
 std::vector<CleanupAuditEntry> combinedAuditEntries(std::span<const CleanupAuditEntry> cleanerEntries,
                                                     std::span<const CleanupAuditEntry> insightsEntries);
 

@@ -84,6 +84,14 @@ Item {
         }
 
         PageLoader {
+            active: router.page === "restoreHistory"
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            file: "RestoreHistoryPage.qml"
+        }
+
+        PageLoader {
             active: router.page === "iosGuide"
             visible: active
             Layout.fillWidth: true

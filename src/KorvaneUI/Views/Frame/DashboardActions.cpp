@@ -1,5 +1,6 @@
 // The actions that pages of several areas share: scans and access, the move to the Trash and back, the
 // file manager, added folders and exports.
+#include "CleanerCore/Export/CleanupAuditExporter.h"
 #include "CleanerCore/Export/CleanupScanExport.h"
 #include "CleanerCore/Export/ScanExportFrame.h"
 #include "Desktop/UserDefaults.h"
@@ -7,6 +8,7 @@
 #include "KorvaneUI/Copy/KorvaneCopy.h"
 #include "KorvaneUI/State/Access/MacFullDiskAccessProbe.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
+#include "KorvaneUI/State/Cleaner/CleanupReviewFacts.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
 #include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
@@ -440,6 +442,50 @@ void DashboardPresenter::exportCleanupScanResult(ScanResultExportFormat format,
             const KorvaneCopy copy = this->copy();
             if (failure)
                 setAlert(copy.exportFailedTitle(), copy.scanExportFailureMessage(*failure));
+            else if (desktop_.selectItems)
+                desktop_.selectItems({url}, {});
+            if (runningExports_ == 0)
+                emit settled();
+        });
+}
+
+void DashboardPresenter::exportCleanupHistory(const QString& format, bool redacted) {
+    if (const auto value = fromRawValue<ScanResultExportFormat>(format.toStdString()))
+        exportCleanupHistory(*value,
+                             redacted ? ReportExportPrivacyMode::redacted : ReportExportPrivacyMode::full);
+}
+
+void DashboardPresenter::exportCleanupHistory(ScanResultExportFormat format,
+                                              ReportExportPrivacyMode privacyMode) {
+    auto entries = combinedAuditEntries(dependencies_.cleanerViewModel->audit().auditEntries(),
+                                        insights().auditEntries());
+    if (entries.empty() || !desktop_.chooseSaveLocation)
+        return;
+    const KorvaneCopy copy = this->copy();
+    const auto url = desktop_.chooseSaveLocation(
+        {.prompt = {},
+         .message = copy.historyExportSavePanelMessage(),
+         .suggestedName = QString::fromStdString(
+             CleanupAuditExporter::suggestedFileName(Date::now(), format, privacyMode)),
+         .extension = QString::fromLatin1(rawValue(format)),
+         .palette = panelPalette(theme_.palette())});
+    if (!url)
+        return;
+    auto job = [entries = std::move(entries), format, privacyMode, url = *url]() mutable {
+        try {
+            CleanupAuditExporter::writeExport(std::move(entries), format, privacyMode, Date::now(), url);
+            return std::optional<QString>();
+        } catch (const std::exception& error) {
+            return std::optional<QString>(QString::fromStdString(error.what()));
+        }
+    };
+    ++runningExports_;
+    runInBackground<std::optional<QString>>(
+        std::move(job), [this, url = *url](std::optional<QString> failure) {
+            --runningExports_;
+            const KorvaneCopy copy = this->copy();
+            if (failure)
+                setAlert(copy.exportFailedTitle(), copy.historyExportFailureMessage(*failure));
             else if (desktop_.selectItems)
                 desktop_.selectItems({url}, {});
             if (runningExports_ == 0)

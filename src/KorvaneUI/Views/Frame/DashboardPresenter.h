@@ -65,8 +65,9 @@ class DashboardPresenter : public QObject {
     Q_PROPERTY(QString settingsError READ settingsError NOTIFY settingsErrorChanged)
 
     // What the content column shows.
-    /// "onboarding", or the page: "home", "progress" (of the home's scan, cleanup or restore), "preScan",
-    /// "homeAccess", "cleanup", "success", "allSkipped", "noCandidates".
+    /// "onboarding", or the page: "home", "progress" (of the home's or the restore history's scan, cleanup or
+    /// restore), "restoreHistory", "preScan", "homeAccess", "cleanup", "success", "allSkipped",
+    /// "noCandidates".
     Q_PROPERTY(QString contentPage READ contentPage NOTIFY routeChanged)
     Q_PROPERTY(bool showsAccessCard READ showsAccessCard NOTIFY routeChanged)
     Q_PROPERTY(int permissionSkippedCount READ permissionSkippedCount NOTIFY routeChanged)
@@ -212,6 +213,9 @@ public:
     void exportCleanupScanResult(ScanResultExportFormat format, ReportExportPrivacyMode privacyMode);
     /// "json" or "csv", full or redacted; for the export menus.
     Q_INVOKABLE void exportCleanupScanResult(const QString& format, bool redacted);
+    /// The whole history of both view models, written on a worker.
+    void exportCleanupHistory(ScanResultExportFormat format, ReportExportPrivacyMode privacyMode);
+    Q_INVOKABLE void exportCleanupHistory(const QString& format, bool redacted);
 
     // The current scan's skipped items, for the lists that show them.
     Q_INVOKABLE QVariantMap skippedItemsDetail(int limit = 6) const;

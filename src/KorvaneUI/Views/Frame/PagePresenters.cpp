@@ -1,6 +1,7 @@
 #include "KorvaneUI/Views/Frame/PagePresenters.h"
 
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
+#include "KorvaneUI/Views/History/RestoreHistoryPresenter.h"
 #include "KorvaneUI/Views/Onboarding/AccessPresenter.h"
 #include "KorvaneUI/Views/Onboarding/OnboardingPresenter.h"
 #include "KorvaneUI/Views/Outcome/BeforeAfterReportPresenter.h"
@@ -21,6 +22,7 @@ public:
         set.onboarding = new OnboardingPresenter(dashboard, *set.access, this);
         set.cleanupSuccess = new CleanupSuccessPresenter(dashboard, this);
         set.beforeAfterReport = new BeforeAfterReportPresenter(dashboard, this);
+        set.restoreHistory = new RestoreHistoryPresenter(dashboard, this);
         for (QObject* presenter : children()) {
             QQmlEngine::setObjectOwnership(presenter, QQmlEngine::CppOwnership);
         }
@@ -63,6 +65,10 @@ CleanupSuccessPresenter* PagePresenters::cleanupSuccess(DashboardPresenter* dash
 
 BeforeAfterReportPresenter* PagePresenters::beforeAfterReport(DashboardPresenter* dashboard) const {
     return dashboard ? of(*dashboard).beforeAfterReport : nullptr;
+}
+
+RestoreHistoryPresenter* PagePresenters::restoreHistory(DashboardPresenter* dashboard) const {
+    return dashboard ? of(*dashboard).restoreHistory : nullptr;
 }
 
 } // namespace korvane

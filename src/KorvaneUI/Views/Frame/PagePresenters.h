@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KorvaneUI/Views/History/RestoreHistoryPresenter.h"
 #include "KorvaneUI/Views/Onboarding/AccessPresenter.h"
 #include "KorvaneUI/Views/Onboarding/OnboardingPresenter.h"
 #include "KorvaneUI/Views/Outcome/BeforeAfterReportPresenter.h"
@@ -12,13 +13,14 @@ namespace korvane {
 
 class DashboardPresenter;
 
-/// The presenters of the first-run, access and outcome pages of one dashboard. They are made on first use
-/// and live as long as the dashboard, so that every page that shows them sees the same state.
+/// The presenters of the first-run, access, outcome and restore history pages of one dashboard. They are made
+/// on first use and live as long as the dashboard, so that every page that shows them sees the same state.
 struct PagePresenterSet {
     AccessPresenter* access = nullptr;
     OnboardingPresenter* onboarding = nullptr;
     CleanupSuccessPresenter* cleanupSuccess = nullptr;
     BeforeAfterReportPresenter* beforeAfterReport = nullptr;
+    RestoreHistoryPresenter* restoreHistory = nullptr;
 };
 
 /// QML asks it for a page's presenter: `PagePresenters.access(presenter)`.
@@ -39,6 +41,8 @@ public:
     cleanupSuccess(korvane::DashboardPresenter* dashboard) const;
     Q_INVOKABLE korvane::BeforeAfterReportPresenter*
     beforeAfterReport(korvane::DashboardPresenter* dashboard) const;
+    Q_INVOKABLE korvane::RestoreHistoryPresenter*
+    restoreHistory(korvane::DashboardPresenter* dashboard) const;
 };
 
 } // namespace korvane

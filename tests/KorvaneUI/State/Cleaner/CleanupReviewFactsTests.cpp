@@ -1,3 +1,4 @@
+#include "CleanerCore/Audit/CleanupAuditChain.h"
 #include "KorvaneUI/State/Cleaner/CleanupReviewFacts.h"
 #include "Support/Qt/QtTesting.h"
 
@@ -52,6 +53,18 @@ TEST(CleanupReviewFacts, CombinesHistoriesOncePerIDNewestFirst) {
         combinedAuditEntries(std::vector{mine, entry(2, 200, restore, dashboard)}, std::vector{theirs});
     EXPECT_THAT(ids(combined), ElementsAre(1, 2));
     EXPECT_EQ(combined[0].source, insights);
+}
+
+TEST(CleanupReviewFacts, EntriesOfOneInstantKeepTheLogsOrderSoTheChainStillVerifies) {
+    // A cleanup and its restore can share a second; the log orders them by id, and links them that way.
+    const auto log =
+        CleanupAuditEntry::rechained({entry(9, 500, restore, dashboard), entry(7, 500, clean, dashboard),
+                                      entry(4, 500, clean, insights), entry(1, 400, clean, dashboard)});
+    const std::vector cleaner{log[1], log[3], log[0]};
+    const std::vector insightsOnly{log[2]};
+    const auto combined = combinedAuditEntries(cleaner, insightsOnly);
+    EXPECT_THAT(ids(combined), ElementsAre(9, 7, 4, 1));
+    EXPECT_EQ(CleanupAuditChainReport::verify(combined).status, CleanupAuditChainStatus::intact);
 }
 
 TEST(CleanupReviewFacts, RestoreCenterTakesTheNewestMoveNoRestoreFollowed) {

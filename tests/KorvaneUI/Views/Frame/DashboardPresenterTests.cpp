@@ -270,7 +270,7 @@ TEST_F(DashboardTest, TheRailOffersOnlyPagesThatExist) {
     QStringList ids;
     for (const QVariant& section : dashboard.railSections())
         ids.append(section.toMap()["id"].toString());
-    EXPECT_EQ(ids, QStringList({"dashboard", "cleanup"}));
+    EXPECT_EQ(ids, QStringList({"dashboard", "cleanup", "restoreHistory"}));
     // The home has its own "Scan now"; the toolbar offers one elsewhere.
     EXPECT_EQ(dashboard.section(), "dashboard");
     EXPECT_EQ(dashboard.contentPage(), "home");
@@ -282,6 +282,9 @@ TEST_F(DashboardTest, TheRailOffersOnlyPagesThatExist) {
     EXPECT_EQ(dependencies.coordinator->selectedSection(), MacDashboardSection::settings);
     EXPECT_EQ(dashboard.section(), "dashboard");
     EXPECT_EQ(dashboard.contentPage(), "home");
+    dashboard.select("restoreHistory");
+    EXPECT_EQ(dashboard.contentPage(), "restoreHistory");
+    EXPECT_TRUE(dashboard.offers("restoreHistory"));
     dashboard.select("cleanup");
     EXPECT_TRUE(dashboard.showsScanButton());
 }

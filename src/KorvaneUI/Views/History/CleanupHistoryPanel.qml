@@ -1,0 +1,188 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import Korvane.Views
+
+// Every recorded cleanup and restore, newest first, whether the record is intact, and its exports.
+PanelCard {
+    id: card
+
+    required property RestoreHistoryPresenter history
+
+    title: Copy.current.cleanupHistoryTitle()
+    symbol: "clock.arrow.circlepath"
+
+    component ExportButton: KButton {
+        required property string format
+        required property bool redacted
+        implicitHeight: 36
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        onClicked: card.history.exportHistory(format, redacted)
+    }
+
+    KText {
+        visible: card.history.historyState === "empty"
+        text: Copy.current.cleanupHistoryEmptyText()
+        size: 13
+        color: Theme.palette.ink4
+        wrapMode: Text.Wrap
+        elide: Text.ElideNone
+        Layout.fillWidth: true
+    }
+    RowLayout {
+        visible: card.history.historyState === "loading"
+        spacing: 8
+        Layout.fillWidth: true
+        Spinner { implicitWidth: 16; implicitHeight: 16 }
+        KText {
+            text: Copy.current.cleanupHistoryLoadingText()
+            size: 13
+            color: Theme.palette.ink4
+            Layout.fillWidth: true
+        }
+    }
+
+    ColumnLayout {
+        visible: card.history.historyState === "list"
+        spacing: 8
+        Layout.fillWidth: true
+
+        KText {
+            text: Copy.current.cleanupHistoryExplanation()
+            size: 13
+            color: Theme.palette.ink4
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+            Layout.fillWidth: true
+        }
+        RowLayout {
+            spacing: 6
+            Layout.fillWidth: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: card.history.integrityText
+            readonly property color tint: card.history.integrityBroken ? Theme.palette.caution : Theme.palette.ink4
+            Symbol {
+                name: card.history.integrityBroken ? "exclamationmark.triangle" : "link"
+                size: 11
+                color: parent.tint
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: 2
+            }
+            KText {
+                text: card.history.integrityText
+                size: 12
+                color: parent.tint
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                Layout.fillWidth: true
+                Accessible.ignored: true
+            }
+        }
+        RowLayout {
+            spacing: 8
+            Layout.fillWidth: true
+            ExportButton { format: "json"; redacted: true; symbol: "eye.slash"; text: Copy.current.exportRedactedJSONTitle() }
+            ExportButton { format: "csv"; redacted: true; symbol: "tablecells.badge.ellipsis"; text: Copy.current.exportRedactedCSVTitle() }
+        }
+        KText {
+            text: Copy.current.redactedExportNote()
+            size: 12
+            color: Theme.palette.ink4
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+            Layout.fillWidth: true
+        }
+        Rectangle {
+            implicitHeight: 1
+            color: Theme.palette.line
+            opacity: 0.45
+            Layout.fillWidth: true
+        }
+        ColumnLayout {
+            spacing: 6
+            Layout.fillWidth: true
+            KText {
+                text: Copy.current.fullExportTitle().toUpperCase()
+                size: 10.5
+                weight: Font.DemiBold
+                mono: true
+                color: Theme.palette.ink3
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                Layout.fillWidth: true
+                Accessible.role: Accessible.Heading
+            }
+            KText {
+                text: Copy.current.fullExportNote()
+                size: 12
+                color: Theme.palette.ink4
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                Layout.fillWidth: true
+            }
+            RowLayout {
+                spacing: 8
+                Layout.fillWidth: true
+                ExportButton { format: "json"; redacted: false; symbol: "doc.badge.gearshape"; text: Copy.current.exportJSONTitle() }
+                ExportButton { format: "csv"; redacted: false; symbol: "tablecells"; text: Copy.current.exportCSVTitle() }
+            }
+        }
+
+        Repeater {
+            model: card.history.historyRows
+            delegate: ColumnLayout {
+                required property var modelData
+                spacing: 3
+                Layout.fillWidth: true
+                Layout.topMargin: 2
+                Layout.bottomMargin: 2
+                Accessible.role: Accessible.StaticText
+                Accessible.name: modelData.accessibleLabel
+
+                RowLayout {
+                    spacing: 8
+                    Layout.fillWidth: true
+                    KText {
+                        text: modelData.operation
+                        size: 13
+                        weight: Font.DemiBold
+                        Accessible.ignored: true
+                    }
+                    KText {
+                        text: modelData.source
+                        size: 10.5
+                        mono: true
+                        color: Theme.palette.ink3
+                        Layout.fillWidth: true
+                        Accessible.ignored: true
+                    }
+                    KText {
+                        text: modelData.date
+                        size: 10.5
+                        mono: true
+                        color: Theme.palette.ink3
+                        elide: Text.ElideNone
+                        Accessible.ignored: true
+                    }
+                }
+                KText {
+                    text: modelData.details
+                    size: 10.5
+                    mono: true
+                    color: Theme.palette.ink3
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    Layout.fillWidth: true
+                    Accessible.ignored: true
+                }
+            }
+        }
+
+        LinkButton {
+            visible: card.history.showsHistoryToggle
+            text: card.history.historyToggleTitle
+            onClicked: card.history.toggleHistoryLength()
+        }
+    }
+}

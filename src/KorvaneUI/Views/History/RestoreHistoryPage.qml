@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Korvane.Design
+import Korvane.Views
+
+// The restore history: what can be put back, the last restore, and the whole cleanup history.
+Item {
+    id: page
+
+    required property DashboardPresenter presenter
+    readonly property RestoreHistoryPresenter history: PagePresenters.restoreHistory(presenter)
+
+    Glass { anchors.fill: parent; radius: 16; level: 1 }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        clip: true
+        contentWidth: width
+        contentHeight: content.implicitHeight + 40
+        boundsBehavior: Flickable.StopAtBounds
+        T.ScrollBar.vertical: KScrollBar { visible: size < 1 }
+
+        ColumnLayout {
+            id: content
+            // Clear of the scroll bar while there is one.
+            width: Math.min(flick.width - 40 - (flick.contentHeight > flick.height ? 14 : 0), 1100)
+            x: 20
+            y: 20
+            spacing: 14
+
+            RestoreCenterCard { history: page.history; Layout.fillWidth: true }
+            LastRestoreCard {
+                visible: page.history.showsLastRestore
+                history: page.history
+                Layout.fillWidth: true
+            }
+            CleanupHistoryPanel { history: page.history; Layout.fillWidth: true }
+        }
+    }
+}

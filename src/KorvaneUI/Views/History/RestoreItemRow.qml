@@ -1,0 +1,129 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Korvane.Design
+import Korvane.Views
+
+// One item moved to the Trash: its tick, where it was, where it is, and whether it may be put back.
+Rectangle {
+    id: row
+
+    required property string path
+    required property string sizeText
+    required property string trashPath
+    required property string stateText
+    required property bool selectable
+    required property bool selected
+    required property string accessibleLabel
+    property bool busy: false
+    signal toggled()
+    signal revealOriginal()
+    signal revealTrash()
+
+    implicitHeight: layout.implicitHeight + 16
+    radius: 14
+    color: Theme.palette.elevated3
+    border.width: 1
+    border.color: Theme.palette.line
+
+    RowLayout {
+        id: layout
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 8
+
+        T.CheckBox {
+            id: tick
+            checked: row.selected
+            enabled: row.selectable && !row.busy
+            nextCheckState: function() { return checkState }
+            implicitWidth: 22
+            implicitHeight: 22
+            focusPolicy: Qt.StrongFocus
+            Layout.alignment: Qt.AlignTop
+            onClicked: row.toggled()
+            Accessible.name: row.accessibleLabel
+            Accessible.onPressAction: tick.clicked()
+            Accessible.onToggleAction: tick.clicked()
+            Keys.onSpacePressed: tick.clicked()
+            Keys.onReturnPressed: tick.clicked()
+            indicator: RowSelectionIndicator {
+                anchors.centerIn: parent
+                isSelected: row.selected
+                isEnabled: tick.enabled
+            }
+            background: Item { FocusRing { target: tick; radius_: 6 } }
+            KToolTip { visible: tick.hovered; text: row.stateText }
+        }
+
+        ColumnLayout {
+            spacing: 4
+            Layout.fillWidth: true
+
+            KText {
+                text: row.path
+                size: 10.5
+                weight: Font.Medium
+                mono: true
+                color: Theme.palette.ink2
+                wrapMode: Text.WrapAnywhere
+                elide: Text.ElideNone
+                Layout.fillWidth: true
+                Accessible.ignored: true
+            }
+            KText {
+                text: row.sizeText
+                size: 11
+                color: Theme.palette.ink3
+                Accessible.ignored: true
+            }
+            KText {
+                text: row.trashPath !== "" ? Copy.current.trashLocationTitle() : Copy.current.trashLocationUnavailableText()
+                size: 11
+                weight: row.trashPath !== "" ? Font.Medium : Font.Normal
+                color: Theme.palette.ink3
+                Accessible.ignored: true
+            }
+            KText {
+                visible: row.trashPath !== ""
+                text: row.trashPath
+                size: 10.5
+                mono: true
+                color: Theme.palette.ink3
+                wrapMode: Text.WrapAnywhere
+                elide: Text.ElideNone
+                Layout.fillWidth: true
+                Accessible.ignored: true
+            }
+            KText {
+                text: row.stateText
+                size: 11
+                weight: Font.Medium
+                color: row.selectable ? Theme.palette.safe : Theme.palette.caution
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                Layout.fillWidth: true
+                Accessible.ignored: true
+            }
+            Flow {
+                spacing: 8
+                Layout.fillWidth: true
+                KButton {
+                    text: Copy.current.revealOriginalTitle()
+                    symbol: "folder"
+                    implicitHeight: 32
+                    Accessible.description: row.path
+                    onClicked: row.revealOriginal()
+                }
+                KButton {
+                    visible: row.trashPath !== ""
+                    text: Copy.current.revealTrashTitle()
+                    symbol: "trash"
+                    implicitHeight: 32
+                    Accessible.description: row.trashPath
+                    onClicked: row.revealTrash()
+                }
+            }
+        }
+    }
+}
