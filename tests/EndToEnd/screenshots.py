@@ -51,13 +51,13 @@ NAMES = {
         "later": "Set Up Later", "scan": "Scan now", "rescan": "Start New Scan", "cancel": "Cancel Operation", "candidate": "Cleanup candidate ",
         "why": "Why is this listed?", "filters": "Filters and grouping", "move": "Move Selected to Trash",
         "confirm": "Move selected items to Trash?", "undo": "Undo", "reveal": "Show in File Manager", "ok": "OK",
-        "home": "Live Dashboard", "review": "Cleanup Review",
+        "home": "Live Dashboard", "review": "Cleanup Review", "history": "Restore History", "export": "Export JSON",
     },
     "ko": {
         "later": "나중에 설정", "scan": "스캔 시작", "rescan": "새 스캔 시작", "cancel": "작업 취소", "candidate": "정리할 항목 ",
         "why": "왜 표시됐나요?", "filters": "필터와 그룹화", "move": "선택 항목을 휴지통으로 이동",
         "confirm": "선택 항목을 휴지통으로 이동할까요?", "undo": "되돌리기", "reveal": "파일 관리자에서 보기", "ok": "확인",
-        "home": "대시보드", "review": "정리 항목 검토",
+        "home": "대시보드", "review": "정리 항목 검토", "history": "복원 기록", "export": "JSON 내보내기",
     },
 }
 
@@ -245,6 +245,11 @@ def main_road(shooter, variant):
         korvane.find(names["undo"], "push button", timeout=60)
         shooter.shoot(korvane, "success")
 
+        # What can go back, and the history with its chain.
+        korvane.press(names["history"])
+        korvane.find(names["export"], "push button")
+        shooter.shoot(korvane, "restore-history")
+
         # The home after the cleanup: the figures of the scan, the Trash tile and the recent activity.
         korvane.press(names["home"])
         korvane.find(names["scan"], "push button")
@@ -260,6 +265,9 @@ def main_road(shooter, variant):
         korvane.press(names["undo"])
         time.sleep(3)
         shooter.shoot(korvane, "undo-failed")
+        korvane.press(names["history"])
+        korvane.find(names["export"], "push button")
+        shooter.shoot(korvane, "restore-history-restored")
         shooter.finish(korvane)
     finally:
         shutil.rmtree(home, ignore_errors=True)

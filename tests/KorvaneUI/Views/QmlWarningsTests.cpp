@@ -207,6 +207,24 @@ TEST_F(QmlTest, TheSkippedItemViewsLoadWithoutAWarning) {
     expectNoWarnings();
 }
 
+TEST_F(QmlTest, TheRecurringSafetyReviewCardLoadsNarrowAndWideWithoutAWarning) {
+    onboarded();
+    const QVariantMap properties{{QStringLiteral("presenter"), QVariant::fromValue(&presenter())}};
+    for (const int width : {420, 1100}) {
+        for (const bool dark : {false, true}) {
+            theme.setDark(dark);
+            ASSERT_TRUE(
+                show("import QtQuick\nimport QtQuick.Window\nimport Korvane.Views\n"
+                     "Window { id: w; width: " +
+                         QByteArray::number(width) +
+                         "; height: 1300; required property DashboardPresenter presenter\n"
+                         "RecurringSafetyReviewCard { width: w.width - 20; presenter: w.presenter } }",
+                     properties));
+        }
+    }
+    expectNoWarnings();
+}
+
 TEST_F(QmlTest, TheStorageMapViewsAndTheRibbonLoadWithoutAWarning) {
     MacStorageInsightReport report;
     for (int index = 0; index < 40; ++index) {
