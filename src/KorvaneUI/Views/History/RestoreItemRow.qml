@@ -8,6 +8,7 @@ import Korvane.Views
 Rectangle {
     id: row
 
+    required property int index
     required property string path
     required property string sizeText
     required property string trashPath
