@@ -84,6 +84,14 @@ Item {
         }
 
         PageLoader {
+            active: router.page === "settings"
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            file: "SettingsPage.qml"
+        }
+
+        PageLoader {
             active: router.page === "iosGuide"
             visible: active
             Layout.fillWidth: true

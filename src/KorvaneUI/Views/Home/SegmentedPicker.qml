@@ -16,6 +16,7 @@ Rectangle {
     signal chosen(int index)
 
     implicitHeight: row.implicitHeight + 6
+    opacity: enabled ? 1 : 0.48
     radius: 10
     color: Theme.palette.elevated2
     border.width: 1
