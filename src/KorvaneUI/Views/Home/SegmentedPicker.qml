@@ -52,6 +52,8 @@ Rectangle {
                 Accessible.checked: current
                 Accessible.description: picker.accessibleDescription
                 Accessible.onPressAction: picker.chosen(index)
+                // A screen reader toggles a checkable control: that chooses it too.
+                Accessible.onToggleAction: picker.chosen(index)
                 Keys.onReturnPressed: picker.chosen(index)
                 onClicked: picker.chosen(index)
 
