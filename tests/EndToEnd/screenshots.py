@@ -52,12 +52,14 @@ NAMES = {
         "why": "Why is this listed?", "filters": "Filters and grouping", "move": "Move Selected to Trash",
         "confirm": "Move selected items to Trash?", "undo": "Undo", "reveal": "Show in File Manager", "ok": "OK",
         "home": "Live Dashboard", "review": "Cleanup Review", "history": "Restore History", "export": "Export JSON",
+        "settings": "Settings", "details": "Open details", "edit": "Edit protected paths",
     },
     "ko": {
         "later": "나중에 설정", "scan": "스캔 시작", "rescan": "새 스캔 시작", "cancel": "작업 취소", "candidate": "정리할 항목 ",
         "why": "왜 표시됐나요?", "filters": "필터와 그룹화", "move": "선택 항목을 휴지통으로 이동",
         "confirm": "선택 항목을 휴지통으로 이동할까요?", "undo": "되돌리기", "reveal": "파일 관리자에서 보기", "ok": "확인",
         "home": "대시보드", "review": "정리 항목 검토", "history": "복원 기록", "export": "JSON 내보내기",
+        "settings": "설정", "details": "열기", "edit": "보호 경로 편집",
     },
 }
 
@@ -289,6 +291,35 @@ def empty_cache(shooter, variant):
         shutil.rmtree(home, ignore_errors=True)
 
 
+def settings_page(shooter, variant):
+    """The settings from the top, with the scan settings and the ignore list opened, and the protected paths."""
+    home = make_demo_home(cache=DEMO_CACHE[:6])
+    try:
+        korvane = shooter.launch(home, variant, **{"korvane.macOnboardingCompleted.v1": "true"})
+        names = korvane.names
+        korvane.press(names["settings"])
+        korvane.find(names["details"], "push button")
+        shooter.shoot(korvane, "settings")
+        # Down the page by the wheel: the language, appearance and text size, then the opened disclosure.
+        x, y, width, height = shooter.geometry(korvane.window)
+        subprocess.run(["xdotool", "mousemove", str(width // 2), str(height // 2)], env=shooter.desktop.env,
+                       check=True)
+
+        def scroll(clicks):
+            for _ in range(clicks):
+                subprocess.run(["xdotool", "click", "5"], env=shooter.desktop.env, check=True)
+        scroll(6)
+        shooter.shoot(korvane, "settings-look")
+        korvane.press(names["details"])
+        scroll(30)
+        shooter.shoot(korvane, "settings-scan")
+        korvane.press(names["edit"])
+        shooter.shoot(korvane, "settings-protected-paths")
+        shooter.finish(korvane)
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
 class UnprivilegedKorvane:
     """Korvane as `nobody`, for whom a folder of root's is unreadable. It cannot reach root's buses, so it is
     driven by the pointer; its output is kept for the QML warnings."""
@@ -364,6 +395,7 @@ def main(executable, output, only=""):
             scanning(shooter, variant, large_home)
             all_skipped(shooter, variant)
             empty_cache(shooter, variant)
+            settings_page(shooter, variant)
     finally:
         desktop.close()
         shutil.rmtree(large_home, ignore_errors=True)

@@ -127,6 +127,7 @@ public:
     Q_INVOKABLE QString setUpLaterTitle() const;
     Q_INVOKABLE QString setUpLaterNote() const;
     Q_INVOKABLE QString languageTitle() const;
+    Q_INVOKABLE QString settingsLanguageBody() const;
 
     // The candidate list.
     Q_INVOKABLE QString cleanupCandidatesTitle() const;

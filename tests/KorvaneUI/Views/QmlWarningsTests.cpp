@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <nlohmann/json.hpp>
 
 Q_IMPORT_QML_PLUGIN(Korvane_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_ViewsPlugin)
@@ -148,17 +149,19 @@ TEST_F(QmlTest, TheKeyboardAloneReachesEveryControlAndStartsAScan) {
     QQuickWindow* window = showDashboard(presenter());
     ASSERT_TRUE(window);
 
-    // On the home: the rail, then the next scan's modes and its button. The home has no toolbar scan.
+    // On the home: the rail, then the next scan's modes, the way to its settings and its button. The home has
+    // no toolbar scan.
+    const QStringList expected{"Live Dashboard", "Cleanup Review", "Restore History", "Settings",
+                               "View Restore History", "Standard", "Aggressive", "Broader Access",
+                               "Manage in Settings", "Scan now"};
     QStringList names;
-    for (int step = 0; step < 8; ++step) {
+    while (names.size() < expected.size()) {
         QTest::keyClick(window, Qt::Key_Tab);
         const QQuickItem* focused = window->activeFocusItem();
         names.append(focused ? focused->property("text").toString() + focused->property("title").toString()
                              : "");
     }
-    EXPECT_EQ(names,
-              QStringList({"Live Dashboard", "Cleanup Review", "Restore History", "View Restore History",
-                           "Standard", "Aggressive", "Broader Access", "Scan now"}));
+    EXPECT_EQ(names, expected);
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_NE(model().phase(), CleanerViewModel::Phase::idle);
     settle();
@@ -172,15 +175,16 @@ TEST_F(QmlTest, OnTheCleanupPageTheKeyboardReachesTheToolbarsScanAndThePagesOwn)
     oldFiles({".cache/a"});
     QQuickWindow* window = showDashboard(reviewing());
     ASSERT_TRUE(window);
+    const QStringList expected{"Live Dashboard", "Cleanup Review", "Restore History", "Settings", "Start New Scan",
+                               "Scan now"};
     QStringList names;
-    for (int step = 0; step < 5; ++step) {
+    while (names.size() < expected.size()) {
         QTest::keyClick(window, Qt::Key_Tab);
         const QQuickItem* focused = window->activeFocusItem();
         names.append(focused ? focused->property("text").toString() + focused->property("title").toString()
                              : "");
     }
-    EXPECT_EQ(names, QStringList({"Live Dashboard", "Cleanup Review", "Restore History", "Start New Scan",
-                                  "Scan now"}));
+    EXPECT_EQ(names, expected);
     QTest::keyClick(window, Qt::Key_Space);
     settle();
     EXPECT_EQ(presenter().contentPage(), "cleanup");
@@ -373,6 +377,38 @@ TEST_F(QmlTest, TheDashboardLoadsOnEveryRouteInBothSchemesWithoutAWarning) {
     EXPECT_EQ(dashboard.contentPage(), "progress");
     settle();
     check("home");
+
+    // The settings, with everything open: the disclosure, an ignored item, a folder and the sheet.
+    dashboard.setLanguage("en");
+    oldFiles({".cache/c", "Projects/cache/<b>y"});
+    scan();
+    model().ignoreCandidates(model().report().candidates.front());
+    fake.chosenFolders = {home.url("Projects/cache")};
+    dashboard.addCustomScanFolders();
+    settle();
+    dashboard.select("settings");
+    check("settings");
+    QQuickItem* disclosure = nullptr;
+    QQuickItem* edit = nullptr;
+    std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            const QString name = child->property("detailsTitle").toString();
+            if (name == "Open details")
+                disclosure = child;
+            if (QByteArray(child->metaObject()->className()).startsWith("CleanupBehaviorCard"))
+                edit = child;
+            find(child);
+        }
+    };
+    find(window->contentItem());
+    ASSERT_TRUE(disclosure);
+    ASSERT_TRUE(edit);
+    disclosure->setProperty("expanded", true);
+    QMetaObject::invokeMethod(edit->property("settings").value<QObject*>(), "showProtectedPaths");
+    for (const char* language : {"en", "ko"}) {
+        dashboard.setLanguage(language);
+        check("settings");
+    }
 }
 
 TEST_F(QmlTest, TheDividerOfTheReviewDragsWithinItsLimits) {
@@ -405,6 +441,62 @@ TEST_F(QmlTest, TheDividerOfTheReviewDragsWithinItsLimits) {
     EXPECT_GT(details->width(), 220);
     EXPECT_EQ(drag(-300), 360);
     EXPECT_EQ(drag(300), 220);
+    expectNoWarnings();
+}
+
+// Ten thousand hidden items: the list makes only the rows that show, and showing one again keeps the place.
+TEST_F(QmlTest, TheIgnoreListMakesOnlyTheRowsThatShow) {
+    onboarded();
+    std::vector<IgnoredCleanupItem> items;
+    for (int index = 0; index < 10'000; ++index)
+        items.push_back(IgnoredCleanupItem::of(
+            CleanupCandidate::make({.url = home.url(".cache/app/item-" + std::to_string(index)),
+                                    .category = CleanupCategory::userCaches,
+                                    .sizeBytes = 4096 + index,
+                                    .safety = CleanupSafety::safe}),
+            CleanupIgnoreDuration::untilShownAgain, Date::now()));
+    // Saved as the store saves it, in one piece.
+    defaults->set(CleanupIgnoreStore::defaultStorageKey, Json(items).dump());
+    auto& dashboard = presenter();
+    ASSERT_EQ(model().ignoredItems().size(), 10'000U);
+    dashboard.select("settings");
+    QQuickWindow* window = showDashboard(dashboard);
+    ASSERT_TRUE(window);
+    const auto visit = [&](auto&& each) {
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) {
+                each(child);
+                walk(child);
+            }
+        };
+        walk(window->contentItem());
+    };
+    visit([](QQuickItem* item) {
+        if (item->property("detailsTitle").toString() == "Open details")
+            item->setProperty("expanded", true);
+    });
+    render(window);
+    QQuickItem* list = nullptr;
+    int rows = 0;
+    visit([&](QQuickItem* item) {
+        if (item->inherits("QQuickListView") && item->property("count").toInt() == 10'000)
+            list = item;
+        rows += QByteArray(item->metaObject()->className()).startsWith("IgnoredItemRow_QMLTYPE");
+    });
+    ASSERT_TRUE(list);
+    EXPECT_GT(rows, 0);
+    EXPECT_LT(rows, 40);
+
+    list->setProperty("contentY", list->property("contentHeight").toDouble() / 2);
+    render(window);
+    const double place = list->property("contentY").toDouble();
+    int row = -1;
+    QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 20),
+                              Q_ARG(qreal, place + 20));
+    ASSERT_GT(row, 1000);
+    EXPECT_TRUE(model().showIgnoredItemAgain(model().ignoredItems()[static_cast<std::size_t>(row)].id));
+    render(window);
+    EXPECT_EQ(list->property("count").toInt(), 9'999);
     expectNoWarnings();
 }
 

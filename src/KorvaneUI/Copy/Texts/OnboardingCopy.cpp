@@ -117,4 +117,8 @@ QString KorvaneCopy::languageTitle() const {
     return KorvaneLocalizer(language_).string(KorvaneI18nKey::languageTitle);
 }
 
+QString KorvaneCopy::settingsLanguageBody() const {
+    return KorvaneLocalizer(language_).string(KorvaneI18nKey::settingsLanguageBody);
+}
+
 } // namespace korvane

@@ -6,6 +6,9 @@ import QtQuick.Templates as T
 T.AbstractButton {
     id: link
 
+    property color color: Theme.palette.accent
+    property string toolTip
+
     implicitWidth: label.implicitWidth + 8
     implicitHeight: label.implicitHeight + 6
     focusPolicy: Qt.StrongFocus
@@ -18,13 +21,15 @@ T.AbstractButton {
     Keys.onSpacePressed: link.clicked()
     Keys.onReturnPressed: link.clicked()
 
+    KToolTip { visible: link.hovered && link.toolTip !== ""; text: link.toolTip }
+
     background: Item { FocusRing { target: link; radius_: 6 } }
     contentItem: KText {
         id: label
         text: link.text
         size: 12.5
         weight: Font.DemiBold
-        color: Theme.palette.accent
+        color: link.color
         font.underline: link.hovered
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -89,6 +89,11 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             file: "RestoreHistoryPage.qml"
+            active: router.page === "settings"
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            file: "SettingsPage.qml"
         }
 
         PageLoader {

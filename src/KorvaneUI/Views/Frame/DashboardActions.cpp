@@ -199,6 +199,9 @@ bool DashboardPresenter::chooseHomeFolder() {
 }
 
 void DashboardPresenter::revokeHomeAccess() {
+    // Revoking resets the scan state, which would cut a cleanup or restore short.
+    if (isCleaningOrRestoring())
+        return;
     dependencies_.homeAccessBookmarkStore->clearBookmark();
     dependencies_.cleanerViewModel->resetScanState();
     insights().updateHomeAccess();
@@ -361,6 +364,11 @@ void DashboardPresenter::revealInFinder(const FileURL& path) {
         return;
     }
     openParent(true);
+}
+
+void DashboardPresenter::copyToClipboard(const QString& text) {
+    if (!text.isEmpty() && desktop_.copyText)
+        desktop_.copyText(text);
 }
 
 // Folders and exports

@@ -4,6 +4,9 @@
 #include "Desktop/FilePanels.h"
 #include "Desktop/SystemColorScheme.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace korvane {
 
 DashboardDesktop DashboardDesktop::live() {
@@ -19,6 +22,7 @@ DashboardDesktop DashboardDesktop::live() {
                     return FilePanels::chooseSaveLocation(request.message, request.suggestedName,
                                                           request.extension, request.palette);
                 },
+            .copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
             .openSystemMonitor = korvane::openSystemMonitor,
             .followColorScheme =
                 [](QObject* owner, std::function<void(bool)> apply) {

@@ -36,6 +36,8 @@ struct DashboardDesktop {
     std::function<std::optional<FileURL>(const FilePanelRequest&)> chooseSaveLocation;
     /// Hands a spoken notice to the screen reader.
     std::function<void(const QString&)> announce;
+    /// Puts plain text on the clipboard.
+    std::function<void(const QString&)> copyText;
     /// Starts the first installed system monitor.
     std::function<bool()> openSystemMonitor;
     /// Calls back, now and at each change, with whether the desktop prefers dark colours.

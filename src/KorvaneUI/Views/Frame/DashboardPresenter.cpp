@@ -28,7 +28,7 @@ constexpr std::string_view onboardingKey = "korvane.macOnboardingCompleted.v1";
 constexpr std::array railSectionList{MacDashboardSection::dashboard, MacDashboardSection::cleanup,
                                      MacDashboardSection::restoreHistory};
 // The rail's last button, apart from the others.
-constexpr std::array<MacDashboardSection, 0> railBottomList{};
+constexpr std::array railBottomList{MacDashboardSection::settings};
 
 // A section whose page the program lacks opens the home page, as one that cannot be reached does.
 MacDashboardSection shownSection(MacDashboardSection section) {
@@ -222,6 +222,9 @@ void DashboardPresenter::setSystemDark(bool dark) {
 }
 
 void DashboardPresenter::setScanMode(const QString& mode) {
+    // A new mode drops the current scan, and with it a cleanup or restore that runs.
+    if (isCleaningOrRestoring())
+        return;
     const auto value = fromRawValue<CleanupScanMode>(mode.toStdString());
     if (value && *value != scanMode_ && store(scanModeKey, rawValue(*value)))
         reloadSettings();
@@ -263,6 +266,11 @@ void DashboardPresenter::applyTheme() {
 
 bool DashboardPresenter::isBusy() const {
     return dependencies_.cleanerViewModel->isBusy();
+}
+
+bool DashboardPresenter::isCleaningOrRestoring() const {
+    const auto phase = dependencies_.cleanerViewModel->phase();
+    return phase == CleanerViewModel::Phase::cleaning || phase == CleanerViewModel::Phase::restoring;
 }
 
 bool DashboardPresenter::hasHomeAccessBookmark() const {
@@ -307,6 +315,8 @@ QString DashboardPresenter::computedContentPage() const {
     // The coordinator never selects this section; the route stands for a caller that may.
     if (dependencies_.coordinator->selectedSection() == MacDashboardSection::iosGuide)
         return QStringLiteral("iosGuide");
+    if (selectedSection() == MacDashboardSection::settings)
+        return QStringLiteral("settings");
     const CleanerViewModel& viewModel = *dependencies_.cleanerViewModel;
     if (selectedSection() == MacDashboardSection::dashboard)
         return viewModel.isBusy() ? QStringLiteral("progress") : QStringLiteral("home");

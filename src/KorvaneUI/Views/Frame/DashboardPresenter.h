@@ -67,11 +67,13 @@ class DashboardPresenter : public QObject {
     // What the content column shows.
     /// "onboarding", or the page: "home", "progress" (of the home's or the restore history's scan, cleanup or
     /// restore), "restoreHistory", "preScan", "homeAccess", "cleanup", "success", "allSkipped",
-    /// "noCandidates".
+    /// "noCandidates", "settings".
     Q_PROPERTY(QString contentPage READ contentPage NOTIFY routeChanged)
     Q_PROPERTY(bool showsAccessCard READ showsAccessCard NOTIFY routeChanged)
     Q_PROPERTY(int permissionSkippedCount READ permissionSkippedCount NOTIFY routeChanged)
     Q_PROPERTY(bool busy READ isBusy NOTIFY routeChanged)
+    /// A cleanup or a restore runs: a change of the scan mode or of the access would cut it short.
+    Q_PROPERTY(bool cleaningOrRestoring READ isCleaningOrRestoring NOTIFY routeChanged)
     Q_PROPERTY(bool canAddFolders READ canAddFolders NOTIFY routeChanged)
 
     // The toolbar.
@@ -149,6 +151,7 @@ public:
     bool showsAccessCard() const;
     int permissionSkippedCount() const { return permissionSkippedCount_; }
     bool isBusy() const;
+    bool isCleaningOrRestoring() const;
     bool hasHomeAccessBookmark() const;
     bool canAddFolders() const { return !isBusy(); }
     MacAccessPolicy accessPolicy() const;
@@ -207,6 +210,8 @@ public:
     Q_INVOKABLE void revealLastCleanedItemsInTrash();
     /// Selects the item in the file manager, else opens the folder that held it, else says why not.
     void revealInFinder(const FileURL& path);
+    /// Puts the text on the clipboard, as plain text; an empty one leaves the clipboard alone.
+    void copyToClipboard(const QString& text);
 
     // Folders and exports.
     Q_INVOKABLE void addCustomScanFolders();

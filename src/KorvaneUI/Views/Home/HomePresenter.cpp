@@ -309,6 +309,7 @@ void HomePresenter::refresh() {
     const CleanupScanMode mode = dashboard_->cleanupScanMode();
     state.scanModeIndex = static_cast<int>(std::ranges::find(modes, mode) - modes.begin());
     state.scanModeHint = copy.scanModeHelp(direct);
+    state.scanModeEnabled = !dashboard_->isCleaningOrRestoring();
     state.showsAggressiveCaution = mode == CleanupScanMode::aggressive;
     state.customFolderCount = static_cast<int>(folderCount);
     state.canScanNow = canStartScan && !dashboard_->isBusy();
@@ -323,7 +324,7 @@ void HomePresenter::scanNow() {
 }
 
 void HomePresenter::chooseScanMode(int index) {
-    if (dashboard_ && index >= 0 && index < state_.scanModeOptions.size())
+    if (dashboard_ && state_.scanModeEnabled && index >= 0 && index < state_.scanModeOptions.size())
         dashboard_->setScanMode(state_.scanModeOptions[index].toMap()[u"id"_qs].toString());
 }
 

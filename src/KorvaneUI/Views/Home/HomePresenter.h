@@ -58,6 +58,8 @@ class HomePresenter : public QObject {
     Q_PROPERTY(QVariantList scanModeOptions READ scanModeOptions NOTIFY changed)
     Q_PROPERTY(int scanModeIndex READ scanModeIndex NOTIFY changed)
     Q_PROPERTY(QString scanModeHint READ scanModeHint NOTIFY changed)
+    /// Off while a cleanup or a restore runs, which a new mode would cut short.
+    Q_PROPERTY(bool scanModeEnabled READ scanModeEnabled NOTIFY changed)
     Q_PROPERTY(bool showsAggressiveCaution READ showsAggressiveCaution NOTIFY changed)
     Q_PROPERTY(int customFolderCount READ customFolderCount NOTIFY changed)
     Q_PROPERTY(bool canScanNow READ canScanNow NOTIFY changed)
@@ -91,6 +93,7 @@ public:
     QVariantList scanModeOptions() const { return state_.scanModeOptions; }
     int scanModeIndex() const { return state_.scanModeIndex; }
     QString scanModeHint() const { return state_.scanModeHint; }
+    bool scanModeEnabled() const { return state_.scanModeEnabled; }
     bool showsAggressiveCaution() const { return state_.showsAggressiveCaution; }
     int customFolderCount() const { return state_.customFolderCount; }
     bool canScanNow() const { return state_.canScanNow; }
@@ -112,6 +115,7 @@ private:
         QVariantList ribbonSegments, legendItems, tiles, activityRows, safetyChecks, scanModeOptions;
         int scanModeIndex = 0;
         QString scanModeHint;
+        bool scanModeEnabled = true;
         bool showsAggressiveCaution = false;
         int customFolderCount = 0;
         bool canScanNow = false;

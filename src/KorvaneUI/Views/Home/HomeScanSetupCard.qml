@@ -50,6 +50,7 @@ Item {
                 currentIndex: card.home.scanModeIndex
                 accessibleName: Copy.current.scanModeLabel()
                 accessibleDescription: card.home.scanModeHint
+                enabled: card.home.scanModeEnabled
                 onChosen: index => card.home.chooseScanMode(index)
                 Layout.fillWidth: true
             }

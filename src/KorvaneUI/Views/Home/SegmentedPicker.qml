@@ -16,6 +16,7 @@ Rectangle {
     signal chosen(int index)
 
     implicitHeight: row.implicitHeight + 6
+    opacity: enabled ? 1 : 0.48
     radius: 10
     color: Theme.palette.elevated2
     border.width: 1
@@ -51,6 +52,8 @@ Rectangle {
                 Accessible.checked: current
                 Accessible.description: picker.accessibleDescription
                 Accessible.onPressAction: picker.chosen(index)
+                // A screen reader toggles a checkable control: that chooses it too.
+                Accessible.onToggleAction: picker.chosen(index)
                 Keys.onReturnPressed: picker.chosen(index)
                 onClicked: picker.chosen(index)
 

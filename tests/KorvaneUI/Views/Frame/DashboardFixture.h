@@ -22,6 +22,7 @@ struct FakeDesktop {
     std::vector<FileURL> opened;
     std::vector<FilePanelRequest> panels;
     std::vector<QString> announced;
+    std::vector<QString> copied;
     bool fileManagerAnswers = true;
     bool folderOpens = true;
     std::vector<FileURL> chosenFolders;
@@ -50,6 +51,7 @@ struct FakeDesktop {
                         return saveLocation;
                     },
                 .announce = [this](const QString& text) { announced.push_back(text); },
+                .copyText = [this](const QString& text) { copied.push_back(text); },
                 .openSystemMonitor = [] { return true; }};
     }
 };

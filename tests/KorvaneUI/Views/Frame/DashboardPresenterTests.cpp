@@ -270,16 +270,17 @@ TEST_F(DashboardTest, TheRailOffersOnlyPagesThatExist) {
     QStringList ids;
     for (const QVariant& section : dashboard.railSections())
         ids.append(section.toMap()["id"].toString());
-    EXPECT_EQ(ids, QStringList({"dashboard", "cleanup", "restoreHistory"}));
+    EXPECT_EQ(ids, QStringList({"dashboard", "cleanup", "restoreHistory", "settings"}));
     // The home has its own "Scan now"; the toolbar offers one elsewhere.
     EXPECT_EQ(dashboard.section(), "dashboard");
     EXPECT_EQ(dashboard.contentPage(), "home");
     EXPECT_FALSE(dashboard.showsScanButton());
     EXPECT_TRUE(dashboard.offers("cleanup"));
-    EXPECT_FALSE(dashboard.offers("settings"));
+    EXPECT_TRUE(dashboard.offers("settings"));
+    EXPECT_FALSE(dashboard.offers("memoryAnalysis"));
     // A section without its page opens the home page.
-    dashboard.select("settings");
-    EXPECT_EQ(dependencies.coordinator->selectedSection(), MacDashboardSection::settings);
+    dashboard.select("memoryAnalysis");
+    EXPECT_EQ(dependencies.coordinator->selectedSection(), MacDashboardSection::memoryAnalysis);
     EXPECT_EQ(dashboard.section(), "dashboard");
     EXPECT_EQ(dashboard.contentPage(), "home");
     dashboard.select("restoreHistory");

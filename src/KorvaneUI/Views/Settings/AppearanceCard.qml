@@ -1,0 +1,114 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Korvane.Design
+import Korvane.Views
+
+// Follow the desktop's look, or stay light or dark. The picker and the tiles set the same setting.
+SettingsCard {
+    id: card
+
+    required property SettingsPresenter settings
+    readonly property string headingLabel: Copy.current.text("앱 화면 모드", "App appearance mode")
+    readonly property string description: Copy.current.text("macOS 설정을 따르거나, 이 앱만 라이트 또는 다크로 고정할 수 있습니다.", "Follow macOS, or pin this app to Light or Dark.")
+
+    title: Copy.current.text("화면 모드", "Appearance")
+    symbol: "circle.lefthalf.filled"
+
+    RowLayout {
+        spacing: 8
+        Symbol { name: "macwindow"; size: 14; color: Theme.palette.ink }
+        KText { text: card.headingLabel; size: 15; weight: Font.DemiBold }
+        Pill { text: Theme.dark ? Copy.current.text("다크", "Dark") : Copy.current.text("라이트", "Light") }
+    }
+    KText {
+        text: card.description
+        size: 13
+        color: Theme.palette.ink3
+        wrapMode: Text.Wrap
+        elide: Text.ElideNone
+        Layout.fillWidth: true
+    }
+    SegmentedPicker {
+        options: card.settings.appearanceModes
+        currentIndex: card.settings.appearanceIndex
+        accessibleName: card.headingLabel
+        accessibleDescription: card.description
+        onChosen: index => card.settings.chooseAppearance(index)
+        Layout.fillWidth: true
+    }
+    RowLayout {
+        spacing: 10
+        Layout.fillWidth: true
+        Accessible.role: Accessible.Grouping
+        Accessible.name: card.headingLabel
+
+        Repeater {
+            model: card.settings.appearanceModes
+            delegate: T.AbstractButton {
+                id: tile
+                required property var modelData
+                required property int index
+                readonly property bool selected: index === card.settings.appearanceIndex
+                readonly property bool previewDark: card.settings.appearancePreviewsDark[index] === true
+
+                focusPolicy: Qt.StrongFocus
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                implicitHeight: tileColumn.implicitHeight
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.title
+                Accessible.checkable: true
+                Accessible.checked: selected
+                Accessible.onPressAction: tile.clicked()
+                Keys.onSpacePressed: tile.clicked()
+                Keys.onReturnPressed: tile.clicked()
+                onClicked: card.settings.chooseAppearance(index)
+
+                contentItem: ColumnLayout {
+                    id: tileColumn
+                    spacing: 6
+                    Item {
+                        implicitHeight: 52
+                        Layout.fillWidth: true
+                        // Square corners would show beyond the rounded outline, so the ground is inset.
+                        AmbientGround {
+                            anchors.fill: parent
+                            anchors.margins: 3
+                            dark: tile.previewDark
+                            reduceTransparency: Theme.reduceTransparency
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 10
+                            color: "transparent"
+                            border.width: tile.selected ? 2 : 1
+                            border.color: tile.selected ? Theme.palette.accent : Theme.palette.line
+                        }
+                        Rectangle {
+                            visible: tile.selected
+                            anchors.top: parent.top
+                            anchors.right: parent.right
+                            anchors.margins: 4
+                            width: 18
+                            height: 18
+                            radius: 9
+                            color: tile.previewDark ? "black" : "white"
+                            Symbol { anchors.centerIn: parent; name: "checkmark.circle.fill"; size: 14; color: Theme.palette.accent }
+                        }
+                        FocusRing { target: tile; radius_: 10 }
+                    }
+                    KText {
+                        text: tile.modelData.title
+                        size: 11.5
+                        weight: Font.DemiBold
+                        color: Theme.palette.ink2
+                        horizontalAlignment: Text.AlignHCenter
+                        Layout.fillWidth: true
+                        Accessible.ignored: true
+                    }
+                }
+            }
+        }
+    }
+}

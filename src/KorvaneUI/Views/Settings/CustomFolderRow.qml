@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import Korvane.Views
+
+// One added folder: its name and path, a way to see it, and a way to take it off the scan.
+Rectangle {
+    id: folderRow
+
+    property string name
+    property string path
+    property bool canRemove: true
+
+    signal reveal()
+    signal remove()
+
+    implicitHeight: row.implicitHeight + 16
+    radius: 10
+    color: Theme.palette.elevated3
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 8
+
+        Symbol { name: "folder.fill"; size: 15; color: Theme.palette.safe }
+        ColumnLayout {
+            spacing: 2
+            Layout.fillWidth: true
+            KText {
+                text: folderRow.name
+                size: 15
+                weight: Font.DemiBold
+                wrapMode: Text.WrapAnywhere
+                elide: Text.ElideNone
+                Layout.fillWidth: true
+            }
+            KText {
+                text: folderRow.path
+                size: 12
+                color: Theme.palette.ink3
+                wrapMode: Text.WrapAnywhere
+                elide: Text.ElideNone
+                Layout.fillWidth: true
+            }
+        }
+        IconButton {
+            symbol: "folder"
+            accessibleName: Copy.current.showInFinderTitle()
+            onClicked: folderRow.reveal()
+        }
+        IconButton {
+            symbol: "minus.circle"
+            accessibleName: Copy.current.text("폴더 제거", "Remove Folder")
+            tint: Theme.palette.caution
+            enabled: folderRow.canRemove
+            onClicked: folderRow.remove()
+        }
+    }
+}

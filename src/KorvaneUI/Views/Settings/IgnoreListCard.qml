@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import Korvane.Views
+
+// The candidates that the user snoozed or hid. Showing one again, or all, starts a new scan, in which they can
+// appear again. The rows are a lazy list of their own, so that a long list costs only what shows.
+SettingsCard {
+    id: card
+
+    required property SettingsPresenter settings
+
+    title: Copy.current.ignoreListTitle()
+    symbol: "eye.slash"
+    tint: Theme.palette.caution
+    nested: true
+
+    KText {
+        text: Copy.current.ignoreListExplanation()
+        size: 15
+        color: Theme.palette.ink3
+        wrapMode: Text.Wrap
+        elide: Text.ElideNone
+        Layout.fillWidth: true
+    }
+    KText {
+        visible: card.settings.ignoredCount === 0
+        text: Copy.current.ignoreListEmptyText()
+        size: 13
+        color: Theme.palette.ink4
+        Layout.fillWidth: true
+    }
+    KorvaneList {
+        id: list
+        visible: card.settings.ignoredCount > 0
+        model: card.settings.ignoredItems
+        Layout.fillWidth: true
+        // As tall as its rows, up to about six of them; the rest scroll.
+        Layout.preferredHeight: Math.min(contentHeight, 460)
+        Accessible.role: Accessible.List
+        Accessible.name: card.title
+        delegate: IgnoredItemRow {
+            width: ListView.view.width
+            onShowAgain: card.settings.showAgain(index)
+        }
+    }
+    LinkButton {
+        visible: card.settings.ignoredCount > 0
+        text: Copy.current.clearIgnoreListTitle()
+        color: Theme.palette.caution
+        onClicked: card.settings.clearIgnoreList()
+    }
+}

@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import Korvane.Views
+
+// One entry of the ignore list, over a rule: its name, its path, what it is and until when it stays hidden.
+Item {
+    id: ignoredRow
+
+    required property int index
+    required property string name
+    required property string path
+    required property string fullPath
+    required property string detail
+    required property string hiddenUntil
+
+    signal showAgain()
+
+    implicitHeight: row.implicitHeight + 16
+    Accessible.role: Accessible.ListItem
+    Accessible.name: name
+    Accessible.description: detail + " · " + hiddenUntil
+
+    RowLayout {
+        id: row
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 10
+
+        ColumnLayout {
+            spacing: 3
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            KText {
+                text: ignoredRow.name
+                size: 13
+                weight: Font.DemiBold
+                Layout.fillWidth: true
+            }
+            KText {
+                id: pathLabel
+                text: ignoredRow.path
+                size: 10.5
+                mono: true
+                color: Theme.palette.ink3
+                elide: Text.ElideMiddle
+                maximumLineCount: 1
+                Layout.fillWidth: true
+                HoverHandler { id: pathHover }
+                KToolTip { visible: pathHover.hovered; text: ignoredRow.fullPath }
+            }
+            KText {
+                text: ignoredRow.detail
+                size: 10
+                mono: true
+                color: Theme.palette.ink4
+                Layout.fillWidth: true
+            }
+            KText {
+                text: ignoredRow.hiddenUntil
+                size: 10
+                mono: true
+                color: Theme.palette.ink4
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                Layout.fillWidth: true
+            }
+        }
+        KButton {
+            text: Copy.current.showAgainTitle()
+            symbol: "eye"
+            horizontalPadding_: 10
+            implicitHeight: 32
+            Layout.alignment: Qt.AlignTop
+            Accessible.description: ignoredRow.name
+            onClicked: ignoredRow.showAgain()
+        }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Theme.palette.lineSoft
+    }
+}
