@@ -89,6 +89,9 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             file: "RestoreHistoryPage.qml"
+        }
+
+        PageLoader {
             active: router.page === "settings"
             visible: active
             Layout.fillWidth: true
