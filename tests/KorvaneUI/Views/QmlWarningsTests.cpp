@@ -303,6 +303,20 @@ TEST_F(QmlTest, TheDashboardLoadsOnEveryRouteInBothSchemesWithoutAWarning) {
     settle();
     check("cleanup");
 
+    // The evidence page, with its details opened.
+    dashboard.select("reviewEvidence");
+    check("reviewEvidence");
+    std::function<void(QQuickItem*)> open = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (QByteArray(child->metaObject()->className()).startsWith("CategoriesAccessExportCard_QMLTYPE"))
+                child->setProperty("expanded", true);
+            open(child);
+        }
+    };
+    open(window->contentItem());
+    check("reviewEvidence");
+    dashboard.select("cleanup");
+
     model().selection().selectAllCandidates();
     dashboard.beginMoveSelectedToTrash();
     check("cleanup");
