@@ -51,13 +51,14 @@ NAMES = {
         "later": "Set Up Later", "scan": "Scan now", "rescan": "Start New Scan", "cancel": "Cancel Operation", "candidate": "Cleanup candidate ",
         "why": "Why is this listed?", "filters": "Filters and grouping", "move": "Move Selected to Trash",
         "confirm": "Move selected items to Trash?", "undo": "Undo", "reveal": "Show in File Manager", "ok": "OK",
-        "home": "Live Dashboard", "review": "Cleanup Review",
+        "home": "Live Dashboard", "review": "Cleanup Review", "evidence": "Review & Evidence",
+        "details": "Open details",
     },
     "ko": {
         "later": "나중에 설정", "scan": "스캔 시작", "rescan": "새 스캔 시작", "cancel": "작업 취소", "candidate": "정리할 항목 ",
         "why": "왜 표시됐나요?", "filters": "필터와 그룹화", "move": "선택 항목을 휴지통으로 이동",
         "confirm": "선택 항목을 휴지통으로 이동할까요?", "undo": "되돌리기", "reveal": "파일 관리자에서 보기", "ok": "확인",
-        "home": "대시보드", "review": "정리 항목 검토",
+        "home": "대시보드", "review": "정리 항목 검토", "evidence": "검토 자료", "details": "열기",
     },
 }
 
@@ -265,6 +266,43 @@ def main_road(shooter, variant):
         shutil.rmtree(home, ignore_errors=True)
 
 
+def scroll(shooter, korvane, clicks):
+    """Turns the mouse wheel over the content column: down for a positive count."""
+    x, y, width, height = shooter.geometry(korvane.window)
+    subprocess.run(["xdotool", "mousemove", str(x + width * 2 // 3), str(y + height // 2), "click", "--repeat",
+                    str(abs(clicks)), "--delay", "30", "5" if clicks > 0 else "4"], env=shooter.desktop.env,
+                   check=True)
+
+
+def evidence(shooter, variant):
+    """The evidence page before a scan, and after one from its top to its opened details."""
+    home = make_demo_home()
+    try:
+        korvane = shooter.launch(home, variant, **{"korvane.macOnboardingCompleted.v1": "true"})
+        names = korvane.names
+        korvane.press(names["evidence"])
+        korvane.find(names["details"], "push button")
+        shooter.shoot(korvane, "evidence-unscanned")
+        korvane.press(names["review"])
+        korvane.press(names["scan"])
+        korvane.find(names["move"], "push button", timeout=120)
+        korvane.press(names["evidence"])
+        korvane.find(names["details"], "push button")
+        shooter.shoot(korvane, "evidence")
+        scroll(shooter, korvane, 8)
+        shooter.shoot(korvane, "evidence-graph")
+        scroll(shooter, korvane, 10)
+        shooter.shoot(korvane, "evidence-timeline")
+        korvane.press(names["details"])
+        scroll(shooter, korvane, 20)
+        shooter.shoot(korvane, "evidence-details")
+        scroll(shooter, korvane, 30)
+        shooter.shoot(korvane, "evidence-end")
+        shooter.finish(korvane)
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
 def empty_cache(shooter, variant):
     """A tidy home: nothing old enough to offer."""
     home = make_demo_home(cache=[("fontconfig/{:032x}-le64.cache-8", 2 * MB, 3)], age_days=0)
@@ -353,6 +391,7 @@ def main(executable, output, only=""):
             if only and variant[0] not in only.split(","):
                 continue
             main_road(shooter, variant)
+            evidence(shooter, variant)
             scanning(shooter, variant, large_home)
             all_skipped(shooter, variant)
             empty_cache(shooter, variant)

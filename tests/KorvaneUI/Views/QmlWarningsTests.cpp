@@ -149,14 +149,14 @@ TEST_F(QmlTest, TheKeyboardAloneReachesEveryControlAndStartsAScan) {
 
     // On the home: the rail, then the next scan's modes and its button. The home has no toolbar scan.
     QStringList names;
-    for (int step = 0; step < 6; ++step) {
+    for (int step = 0; step < 7; ++step) {
         QTest::keyClick(window, Qt::Key_Tab);
         const QQuickItem* focused = window->activeFocusItem();
         names.append(focused ? focused->property("text").toString() + focused->property("title").toString()
                              : "");
     }
-    EXPECT_EQ(names, QStringList({"Live Dashboard", "Cleanup Review", "Standard", "Aggressive",
-                                  "Broader Access", "Scan now"}));
+    EXPECT_EQ(names, QStringList({"Live Dashboard", "Cleanup Review", "Review & Evidence", "Standard",
+                                  "Aggressive", "Broader Access", "Scan now"}));
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_NE(model().phase(), CleanerViewModel::Phase::idle);
     settle();
@@ -171,16 +171,50 @@ TEST_F(QmlTest, OnTheCleanupPageTheKeyboardReachesTheToolbarsScanAndThePagesOwn)
     QQuickWindow* window = showDashboard(reviewing());
     ASSERT_TRUE(window);
     QStringList names;
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < 5; ++step) {
         QTest::keyClick(window, Qt::Key_Tab);
         const QQuickItem* focused = window->activeFocusItem();
         names.append(focused ? focused->property("text").toString() + focused->property("title").toString()
                              : "");
     }
-    EXPECT_EQ(names, QStringList({"Live Dashboard", "Cleanup Review", "Start New Scan", "Scan now"}));
+    EXPECT_EQ(names, QStringList({"Live Dashboard", "Cleanup Review", "Review & Evidence", "Start New Scan",
+                                  "Scan now"}));
     QTest::keyClick(window, Qt::Key_Space);
     settle();
     EXPECT_EQ(presenter().contentPage(), "cleanup");
+    expectNoWarnings();
+}
+
+TEST_F(QmlTest, OnTheEvidencePageTheKeyboardReachesEveryActionAndOpensTheDetails) {
+    oldFiles({".cache/a"});
+    reviewing();
+    scan();
+    presenter().select("reviewEvidence");
+    QQuickWindow* window = showDashboard(presenter());
+    ASSERT_TRUE(window);
+    window->resize(1024, 700);
+    QStringList names;
+    for (int step = 0; step < 10; ++step) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        const QQuickItem* focused = window->activeFocusItem();
+        names.append(focused ? focused->property("text").toString() + focused->property("title").toString()
+                             : "");
+    }
+    EXPECT_EQ(names, QStringList({"Live Dashboard", "Cleanup Review", "Review & Evidence", "Start New Scan",
+                                  "Select in cleanup list", "Hide this item", "Show in File Manager",
+                                  "Open Cleanup Review", "Open cleanup review", ""}))
+        << names.join(u'|').toStdString();
+    // The last stop is the details' toggle, scrolled into view.
+    QQuickItem* toggle = window->activeFocusItem();
+    ASSERT_TRUE(toggle);
+    const QPointF place = toggle->mapToScene(QPointF(0, 0));
+    EXPECT_GE(place.y(), 0);
+    EXPECT_LE(place.y() + toggle->height(), window->height());
+    QTest::keyClick(window, Qt::Key_Space);
+    render(window);
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(window->activeFocusItem()->property("text").toString(), "Export Redacted JSON");
+    EXPECT_TRUE(window->activeFocusItem()->property("enabled").toBool());
     expectNoWarnings();
 }
 

@@ -37,8 +37,12 @@ Flickable {
         target: page.Window.window
         function onActiveFocusItemChanged() {
             const item = page.Window.activeFocusItem;
-            if (item && page.isAncestorOf(item))
-                page.reveal(item);
+            for (let above = item; above; above = above.parent) {
+                if (above === content) {
+                    page.reveal(item);
+                    return;
+                }
+            }
         }
     }
 
