@@ -14,6 +14,33 @@ ColumnLayout {
 
     spacing: 8
 
+    readonly property var labels: [
+        Copy.current.text("규칙", "Rule"), Copy.current.text("관측", "Observation"),
+        Copy.current.text("안전검사", "Safety Check"), Copy.current.text("결론", "Conclusion"),
+        Copy.current.text("소유 볼륨", "Owning volume"), Copy.current.text("스캔 권한(전역)", "Scan access (app-wide)")
+    ]
+    // The labels share one column, as wide as the widest of them up to a limit, so that a larger text size does
+    // not break a word.
+    readonly property real labelWidth: {
+        let widest = 62;
+        for (let index = 0; index < labelRepeater.count; ++index)
+            widest = Math.max(widest, labelRepeater.itemAt(index).implicitWidth);
+        return Math.min(Math.ceil(widest), Theme.fontSize(11.5) * 13);
+    }
+    Repeater {
+        id: labelRepeater
+        model: table.labels
+        delegate: KText {
+            required property string modelData
+            visible: false
+            text: modelData
+            size: 11.5
+            weight: Font.DemiBold
+            Layout.preferredWidth: 0
+            Layout.preferredHeight: 0
+        }
+    }
+
     component EvidenceRow: RowLayout {
         id: evidenceRow
         property string label
@@ -33,7 +60,7 @@ ColumnLayout {
             color: Theme.palette.ink3
             wrapMode: Text.Wrap
             elide: Text.ElideNone
-            Layout.preferredWidth: 62
+            Layout.preferredWidth: table.labelWidth
             Layout.alignment: Qt.AlignTop
             Accessible.ignored: true
         }
@@ -68,7 +95,7 @@ ColumnLayout {
             color: Theme.palette.ink3
             wrapMode: Text.Wrap
             elide: Text.ElideNone
-            Layout.preferredWidth: 62
+            Layout.preferredWidth: table.labelWidth
             Layout.alignment: Qt.AlignTop
             Accessible.ignored: true
         }
@@ -95,26 +122,26 @@ ColumnLayout {
         Layout.fillWidth: true
     }
     EvidenceRow {
-        label: Copy.current.text("규칙", "Rule")
+        label: table.labels[0]
         chip: Copy.current.text("일치", "Matched")
         chipRole: "accent"
         sentence: table.entry.ruleText
     }
     EvidenceRow {
-        label: Copy.current.text("관측", "Observation")
+        label: table.labels[1]
         chip: table.entry.observationChip
         chipRole: table.entry.observationKind
         sentence: table.entry.observationText
         mono: true
     }
     EvidenceRow {
-        label: Copy.current.text("안전검사", "Safety Check")
+        label: table.labels[2]
         chip: table.entry.safetyChip
         chipRole: table.entry.safetyKind
         sentence: table.entry.safetyText
     }
     EvidenceRow {
-        label: Copy.current.text("결론", "Conclusion")
+        label: table.labels[3]
         chip: table.entry.conclusionChip
         chipRole: table.entry.conclusionKind
         sentence: table.entry.conclusionText
@@ -127,12 +154,12 @@ ColumnLayout {
         Accessible.name: volumeLine.label + ", " + volumeLine.value + ", " + accessLine.label + ", " + accessLine.value
         ValueLine {
             id: volumeLine
-            label: Copy.current.text("소유 볼륨", "Owning volume")
+            label: table.labels[4]
             value: table.entry.volumeText
         }
         ValueLine {
             id: accessLine
-            label: Copy.current.text("스캔 권한(전역)", "Scan access (app-wide)")
+            label: table.labels[5]
             value: table.entry.accessText
         }
     }
