@@ -52,14 +52,14 @@ NAMES = {
         "why": "Why is this listed?", "filters": "Filters and grouping", "move": "Move Selected to Trash",
         "confirm": "Move selected items to Trash?", "undo": "Undo", "reveal": "Show in File Manager", "ok": "OK",
         "home": "Live Dashboard", "review": "Cleanup Review", "history": "Restore History", "export": "Export JSON",
-        "settings": "Settings", "details": "Open details", "edit": "Edit protected paths",
+        "settings": "Settings", "details": "Open details", "edit": "Edit protected paths", "evidence": "Review & Evidence",
     },
     "ko": {
         "later": "나중에 설정", "scan": "스캔 시작", "rescan": "새 스캔 시작", "cancel": "작업 취소", "candidate": "정리할 항목 ",
         "why": "왜 표시됐나요?", "filters": "필터와 그룹화", "move": "선택 항목을 휴지통으로 이동",
         "confirm": "선택 항목을 휴지통으로 이동할까요?", "undo": "되돌리기", "reveal": "파일 관리자에서 보기", "ok": "확인",
         "home": "대시보드", "review": "정리 항목 검토", "history": "복원 기록", "export": "JSON 내보내기",
-        "settings": "설정", "details": "열기", "edit": "보호 경로 편집",
+        "settings": "설정", "details": "열기", "edit": "보호 경로 편집", "evidence": "검토 자료",
     },
 }
 
@@ -275,6 +275,41 @@ def main_road(shooter, variant):
         shutil.rmtree(home, ignore_errors=True)
 
 
+def scroll(shooter, korvane, clicks):
+    """Turns the mouse wheel over the content column: down for a positive count."""
+    x, y, width, height = shooter.geometry(korvane.window)
+    subprocess.run(["xdotool", "mousemove", str(x + width * 2 // 3), str(y + height // 2), "click", "--repeat",
+                    str(abs(clicks)), "--delay", "30", "5" if clicks > 0 else "4"], env=shooter.desktop.env,
+                   check=True)
+
+
+def evidence(shooter, variant):
+    """The evidence page before a scan, and after one from its top to its opened details."""
+    home = make_demo_home()
+    try:
+        korvane = shooter.launch(home, variant, **{"korvane.macOnboardingCompleted.v1": "true"})
+        names = korvane.names
+        korvane.press(names["evidence"])
+        korvane.find(names["details"], "push button")
+        shooter.shoot(korvane, "evidence-unscanned")
+        # The toolbar's scan opens the cleanup page.
+        korvane.press(names["rescan"])
+        korvane.find(names["move"], "push button", timeout=120)
+        korvane.press(names["evidence"])
+        korvane.find(names["details"], "push button")
+        shooter.shoot(korvane, "evidence")
+        for index in range(1, 5):
+            scroll(shooter, korvane, 1)
+            shooter.shoot(korvane, f"evidence-{index}")
+        korvane.press(names["details"])
+        for index in range(5, 9):
+            scroll(shooter, korvane, 2)
+            shooter.shoot(korvane, f"evidence-{index}")
+        shooter.finish(korvane)
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
 def empty_cache(shooter, variant):
     """A tidy home: nothing old enough to offer."""
     home = make_demo_home(cache=[("fontconfig/{:032x}-le64.cache-8", 2 * MB, 3)], age_days=0)
@@ -392,6 +427,7 @@ def main(executable, output, only=""):
             if only and variant[0] not in only.split(","):
                 continue
             main_road(shooter, variant)
+            evidence(shooter, variant)
             scanning(shooter, variant, large_home)
             all_skipped(shooter, variant)
             empty_cache(shooter, variant)

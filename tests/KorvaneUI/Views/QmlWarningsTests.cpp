@@ -151,8 +151,9 @@ TEST_F(QmlTest, TheKeyboardAloneReachesEveryControlAndStartsAScan) {
 
     // On the home: the rail, then the next scan's modes, the way to its settings and its button. The home has
     // no toolbar scan.
-    const QStringList expected{"Live Dashboard", "Cleanup Review", "Restore History", "Settings",
-                               "View Restore History", "Standard", "Aggressive", "Broader Access",
+    const QStringList expected{"Live Dashboard",     "Cleanup Review", "Review & Evidence",
+                               "Restore History",    "Settings",       "View Restore History",
+                               "Standard",           "Aggressive",     "Broader Access",
                                "Manage in Settings", "Scan now"};
     QStringList names;
     while (names.size() < expected.size()) {
@@ -175,8 +176,8 @@ TEST_F(QmlTest, OnTheCleanupPageTheKeyboardReachesTheToolbarsScanAndThePagesOwn)
     oldFiles({".cache/a"});
     QQuickWindow* window = showDashboard(reviewing());
     ASSERT_TRUE(window);
-    const QStringList expected{"Live Dashboard", "Cleanup Review", "Restore History", "Settings", "Start New Scan",
-                               "Scan now"};
+    const QStringList expected{"Live Dashboard", "Cleanup Review", "Review & Evidence", "Restore History",
+                               "Settings",       "Start New Scan", "Scan now"};
     QStringList names;
     while (names.size() < expected.size()) {
         QTest::keyClick(window, Qt::Key_Tab);
@@ -188,6 +189,39 @@ TEST_F(QmlTest, OnTheCleanupPageTheKeyboardReachesTheToolbarsScanAndThePagesOwn)
     QTest::keyClick(window, Qt::Key_Space);
     settle();
     EXPECT_EQ(presenter().contentPage(), "cleanup");
+    expectNoWarnings();
+}
+
+TEST_F(QmlTest, OnTheEvidencePageTheKeyboardReachesEveryActionAndOpensTheDetails) {
+    oldFiles({".cache/a"});
+    reviewing();
+    scan();
+    presenter().select("reviewEvidence");
+    QQuickWindow* window = showDashboard(presenter());
+    ASSERT_TRUE(window);
+    window->resize(1024, 700);
+    QStringList names;
+    for (int step = 0; step < 10; ++step) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        const QQuickItem* focused = window->activeFocusItem();
+        names.append(focused ? focused->property("text").toString() + focused->property("title").toString()
+                             : "");
+    }
+    EXPECT_EQ(names, QStringList({"Live Dashboard", "Cleanup Review", "Review & Evidence", "Start New Scan",
+                                  "Select in cleanup list", "Hide this item", "Show in File Manager",
+                                  "Open Cleanup Review", "Open cleanup review", ""}))
+        << names.join(u'|').toStdString();
+    // The last stop is the details' toggle, scrolled into view.
+    QQuickItem* toggle = window->activeFocusItem();
+    ASSERT_TRUE(toggle);
+    const QPointF place = toggle->mapToScene(QPointF(0, 0));
+    EXPECT_GE(place.y(), 0);
+    EXPECT_LE(place.y() + toggle->height(), window->height());
+    QTest::keyClick(window, Qt::Key_Space);
+    render(window);
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(window->activeFocusItem()->property("text").toString(), "Export Redacted JSON");
+    EXPECT_TRUE(window->activeFocusItem()->property("enabled").toBool());
     expectNoWarnings();
 }
 
@@ -327,6 +361,20 @@ TEST_F(QmlTest, TheDashboardLoadsOnEveryRouteInBothSchemesWithoutAWarning) {
     check("cleanup");
     settle();
     check("cleanup");
+
+    // The evidence page, with its details opened.
+    dashboard.select("reviewEvidence");
+    check("reviewEvidence");
+    std::function<void(QQuickItem*)> open = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (QByteArray(child->metaObject()->className()).startsWith("CategoriesAccessExportCard_QMLTYPE"))
+                child->setProperty("expanded", true);
+            open(child);
+        }
+    };
+    open(window->contentItem());
+    check("reviewEvidence");
+    dashboard.select("cleanup");
 
     model().selection().selectAllCandidates();
     dashboard.beginMoveSelectedToTrash();

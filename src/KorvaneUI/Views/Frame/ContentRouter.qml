@@ -100,6 +100,14 @@ Item {
         }
 
         PageLoader {
+            active: router.page === "reviewEvidence"
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            file: "EvidencePage.qml"
+        }
+
+        PageLoader {
             active: router.page === "iosGuide"
             visible: active
             Layout.fillWidth: true

@@ -2,9 +2,11 @@
 // file manager, added folders and exports.
 #include "CleanerCore/Export/CleanupAuditExporter.h"
 #include "CleanerCore/Export/CleanupScanExport.h"
+#include "CleanerCore/Export/MacInsightExport.h"
 #include "CleanerCore/Export/ScanExportFrame.h"
 #include "Desktop/UserDefaults.h"
 #include "Host/FileError.h"
+#include "Host/Text.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
 #include "KorvaneUI/State/Access/MacFullDiskAccessProbe.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
@@ -406,94 +408,140 @@ void DashboardPresenter::addCustomScanFolders() {
         startCleanupScan();
 }
 
-void DashboardPresenter::exportCleanupScanResult(const QString& format, bool redacted) {
+namespace {
+
+struct ExportChoice {
+    ScanResultExportFormat format = ScanResultExportFormat::json;
+    ReportExportPrivacyMode privacyMode = ReportExportPrivacyMode::full;
+};
+
+std::optional<ExportChoice> exportChoice(const QString& format, bool redacted) {
     const auto value = fromRawValue<ScanResultExportFormat>(format.toStdString());
-    if (value)
-        exportCleanupScanResult(*value,
-                                redacted ? ReportExportPrivacyMode::redacted : ReportExportPrivacyMode::full);
+    if (!value)
+        return std::nullopt;
+    return ExportChoice{*value, redacted ? ReportExportPrivacyMode::redacted : ReportExportPrivacyMode::full};
+}
+
+} // namespace
+
+void DashboardPresenter::exportCleanupScanResult(const QString& format, bool redacted) {
+    if (const auto choice = exportChoice(format, redacted))
+        exportCleanupScanResult(choice->format, choice->privacyMode);
+}
+
+void DashboardPresenter::exportInsightReport(const QString& format, bool redacted) {
+    if (const auto choice = exportChoice(format, redacted))
+        exportInsightReport(choice->format, choice->privacyMode);
+}
+
+void DashboardPresenter::exportCleanupHistory(const QString& format, bool redacted) {
+    if (const auto choice = exportChoice(format, redacted))
+        exportCleanupHistory(choice->format, choice->privacyMode);
+}
+
+bool DashboardPresenter::canExportCleanupScan() const {
+    const CleanerViewModel& viewModel = *dependencies_.cleanerViewModel;
+    const auto phase = viewModel.phase();
+    return (phase == CleanerViewModel::Phase::ready || phase == CleanerViewModel::Phase::finished) &&
+           !viewModel.isBusy();
+}
+
+bool DashboardPresenter::canExportInsightReport() const {
+    const auto phase = insights().phase();
+    return (phase == MacInsightsViewModel::Phase::ready || phase == MacInsightsViewModel::Phase::finished) &&
+           !insights().isBusy();
 }
 
 void DashboardPresenter::exportCleanupScanResult(ScanResultExportFormat format,
                                                  ReportExportPrivacyMode privacyMode) {
+    if (!canExportCleanupScan())
+        return;
     CleanerViewModel& viewModel = *dependencies_.cleanerViewModel;
-    const auto phase = viewModel.phase();
-    if ((phase != CleanerViewModel::Phase::ready && phase != CleanerViewModel::Phase::finished) ||
-        viewModel.isBusy() || !desktop_.chooseSaveLocation)
-        return;
     const KorvaneCopy copy = this->copy();
-    const QString extension = QString::fromLatin1(rawValue(format));
-    const auto url = desktop_.chooseSaveLocation(
-        {.prompt = {},
-         .message = copy.scanExportSavePanelMessage(),
-         .suggestedName = QString::fromStdString(ScanResultExporter::suggestedFileName(
-             ScanResultExportSource::cleanup, viewModel.report().scannedAt, format, privacyMode)),
-         .extension = extension,
-         .palette = panelPalette(theme_.palette())});
-    if (!url)
-        return;
     const auto& selected = viewModel.selection().selectedIDs();
-    auto job = [report = viewModel.report(),
-                selected = std::unordered_set<std::string>(selected.begin(), selected.end()), format,
-                privacyMode, url = *url, layout = dependencies_.fileManager->layout()] {
-        try {
+    writeExport(
+        copy.scanExportSavePanelMessage(),
+        ScanResultExporter::suggestedFileName(ScanResultExportSource::cleanup, viewModel.report().scannedAt,
+                                              format, privacyMode),
+        format,
+        [report = viewModel.report(),
+         selected = std::unordered_set<std::string>(selected.begin(), selected.end()), format, privacyMode,
+         layout = dependencies_.fileManager->layout()](const FileURL& url) {
             ScanResultExporter::writeCleanupScanExport(report, selected, format, privacyMode, url,
                                                        Date::now(), layout);
-            return std::optional<QString>();
-        } catch (const std::exception& error) {
-            return std::optional<QString>(QString::fromStdString(error.what()));
-        }
-    };
-    ++runningExports_;
-    runInBackground<std::optional<QString>>(
-        std::move(job), [this, url = *url](std::optional<QString> failure) {
-            --runningExports_;
-            const KorvaneCopy copy = this->copy();
-            if (failure)
-                setAlert(copy.exportFailedTitle(), copy.scanExportFailureMessage(*failure));
-            else if (desktop_.selectItems)
-                desktop_.selectItems({url}, {});
-            if (runningExports_ == 0)
-                emit settled();
+        },
+        [](const KorvaneCopy& copy, const QString& failure) {
+            return copy.scanExportFailureMessage(failure);
         });
 }
 
-void DashboardPresenter::exportCleanupHistory(const QString& format, bool redacted) {
-    if (const auto value = fromRawValue<ScanResultExportFormat>(format.toStdString()))
-        exportCleanupHistory(*value,
-                             redacted ? ReportExportPrivacyMode::redacted : ReportExportPrivacyMode::full);
+void DashboardPresenter::exportInsightReport(ScanResultExportFormat format,
+                                             ReportExportPrivacyMode privacyMode) {
+    if (!canExportInsightReport())
+        return;
+    const MacInsightsViewModel& viewModel = insights();
+    writeExport(
+        copy().scanExportSavePanelMessage(),
+        ScanResultExporter::suggestedFileName(ScanResultExportSource::macInsights,
+                                              viewModel.report().scannedAt, format, privacyMode),
+        format,
+        [report = viewModel.report(), selected = viewModel.selectedIDs(), format, privacyMode,
+         layout = dependencies_.fileManager->layout()](const FileURL& url) {
+            ScanResultExporter::writeMacInsightsExport(report, selected, format, privacyMode, url,
+                                                       Date::now(), layout);
+        },
+        [](const KorvaneCopy& copy, const QString& failure) {
+            return copy.scanExportFailureMessage(failure);
+        });
 }
 
 void DashboardPresenter::exportCleanupHistory(ScanResultExportFormat format,
                                               ReportExportPrivacyMode privacyMode) {
     auto entries = combinedAuditEntries(dependencies_.cleanerViewModel->audit().auditEntries(),
                                         insights().auditEntries());
-    if (entries.empty() || !desktop_.chooseSaveLocation)
+    if (entries.empty())
         return;
-    const KorvaneCopy copy = this->copy();
-    const auto url = desktop_.chooseSaveLocation(
-        {.prompt = {},
-         .message = copy.historyExportSavePanelMessage(),
-         .suggestedName = QString::fromStdString(
-             CleanupAuditExporter::suggestedFileName(Date::now(), format, privacyMode)),
-         .extension = QString::fromLatin1(rawValue(format)),
-         .palette = panelPalette(theme_.palette())});
+    writeExport(
+        copy().historyExportSavePanelMessage(),
+        CleanupAuditExporter::suggestedFileName(Date::now(), format, privacyMode), format,
+        [entries = std::move(entries), format, privacyMode](const FileURL& url) {
+            CleanupAuditExporter::writeExport(entries, format, privacyMode, Date::now(), url);
+        },
+        [](const KorvaneCopy& copy, const QString& failure) {
+            return copy.historyExportFailureMessage(failure);
+        });
+}
+
+void DashboardPresenter::writeExport(
+    const QString& panelMessage, const std::string& suggestedName, ScanResultExportFormat format,
+    std::function<void(const FileURL&)> write,
+    std::function<QString(const KorvaneCopy&, const QString&)> failureMessage) {
+    if (!desktop_.chooseSaveLocation)
+        return;
+    const auto url = desktop_.chooseSaveLocation({.prompt = {},
+                                                  .message = panelMessage,
+                                                  .suggestedName = QString::fromStdString(suggestedName),
+                                                  .extension = QString::fromLatin1(rawValue(format)),
+                                                  .palette = panelPalette(theme_.palette())});
     if (!url)
         return;
-    auto job = [entries = std::move(entries), format, privacyMode, url = *url]() mutable {
+    // The snapshot is encoded and written on a worker: a long history must not hold up the window.
+    auto job = [write = std::move(write), url = *url] {
         try {
-            CleanupAuditExporter::writeExport(std::move(entries), format, privacyMode, Date::now(), url);
+            write(url);
             return std::optional<QString>();
         } catch (const std::exception& error) {
-            return std::optional<QString>(QString::fromStdString(error.what()));
+            return std::optional<QString>(QString::fromStdString(displayText(error.what())));
         }
     };
     ++runningExports_;
     runInBackground<std::optional<QString>>(
-        std::move(job), [this, url = *url](std::optional<QString> failure) {
+        std::move(job),
+        [this, url = *url, failureMessage = std::move(failureMessage)](std::optional<QString> failure) {
             --runningExports_;
             const KorvaneCopy copy = this->copy();
             if (failure)
-                setAlert(copy.exportFailedTitle(), copy.historyExportFailureMessage(*failure));
+                setAlert(copy.exportFailedTitle(), failureMessage(copy, *failure));
             else if (desktop_.selectItems)
                 desktop_.selectItems({url}, {});
             if (runningExports_ == 0)

@@ -26,6 +26,7 @@ constexpr std::string_view onboardingKey = "korvane.macOnboardingCompleted.v1";
 // The sections whose pages the program has, in the rail's order. A page adds itself here; until then neither
 // the rail nor any button offers its section.
 constexpr std::array railSectionList{MacDashboardSection::dashboard, MacDashboardSection::cleanup,
+                                     MacDashboardSection::reviewEvidence,
                                      MacDashboardSection::restoreHistory};
 // The rail's last button, apart from the others.
 constexpr std::array railBottomList{MacDashboardSection::settings};
@@ -322,6 +323,8 @@ QString DashboardPresenter::computedContentPage() const {
         return viewModel.isBusy() ? QStringLiteral("progress") : QStringLiteral("home");
     if (selectedSection() == MacDashboardSection::restoreHistory)
         return viewModel.isBusy() ? QStringLiteral("progress") : QStringLiteral("restoreHistory");
+    if (selectedSection() == MacDashboardSection::reviewEvidence)
+        return QStringLiteral("reviewEvidence");
     switch (viewModel.phase()) {
     case CleanerViewModel::Phase::idle:
         return !viewModel.isBusy() && accessPolicy().canStartScan() ? QStringLiteral("preScan")

@@ -20,6 +20,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 namespace korvane {
 
 /// Names one cleanup result by its items and its size, in any order of the items. None for a result that
@@ -67,7 +69,7 @@ class DashboardPresenter : public QObject {
     // What the content column shows.
     /// "onboarding", or the page: "home", "progress" (of the home's or the restore history's scan, cleanup or
     /// restore), "restoreHistory", "preScan", "homeAccess", "cleanup", "success", "allSkipped",
-    /// "noCandidates", "settings".
+    /// "noCandidates", "settings", "reviewEvidence".
     Q_PROPERTY(QString contentPage READ contentPage NOTIFY routeChanged)
     Q_PROPERTY(bool showsAccessCard READ showsAccessCard NOTIFY routeChanged)
     Q_PROPERTY(int permissionSkippedCount READ permissionSkippedCount NOTIFY routeChanged)
@@ -215,11 +217,16 @@ public:
 
     // Folders and exports.
     Q_INVOKABLE void addCustomScanFolders();
+    /// After a scan, while nothing runs.
+    bool canExportCleanupScan() const;
+    bool canExportInsightReport() const;
     void exportCleanupScanResult(ScanResultExportFormat format, ReportExportPrivacyMode privacyMode);
+    void exportInsightReport(ScanResultExportFormat format, ReportExportPrivacyMode privacyMode);
+    /// Both histories, as long as there is an entry.
+    void exportCleanupHistory(ScanResultExportFormat format, ReportExportPrivacyMode privacyMode);
     /// "json" or "csv", full or redacted; for the export menus.
     Q_INVOKABLE void exportCleanupScanResult(const QString& format, bool redacted);
-    /// The whole history of both view models, written on a worker.
-    void exportCleanupHistory(ScanResultExportFormat format, ReportExportPrivacyMode privacyMode);
+    Q_INVOKABLE void exportInsightReport(const QString& format, bool redacted);
     Q_INVOKABLE void exportCleanupHistory(const QString& format, bool redacted);
 
     // The current scan's skipped items, for the lists that show them.
@@ -274,6 +281,10 @@ private:
     /// Runs `work` on a worker and `done` here with its result, unless this presenter is gone by then.
     template <class Result>
     void runInBackground(std::function<Result()> work, std::function<void(Result)> done);
+    /// Asks where, then has `write` replace that file on a worker; a failure becomes the alert.
+    void writeExport(const QString& panelMessage, const std::string& suggestedName,
+                     ScanResultExportFormat format, std::function<void(const FileURL&)> write,
+                     std::function<QString(const KorvaneCopy&, const QString&)> failureMessage);
     FileURL realHome() const;
     QString abbreviatedPath(const FileURL& url) const;
     std::optional<ResolvedHomeAccessBookmark> resolveHomeAccess(bool& stop);

@@ -9,6 +9,7 @@
 #include "KorvaneUI/State/Advice/DeveloperProjectAdvisoryOpportunity.h"
 #include "KorvaneUI/State/Cleaner/CandidateList.h"
 #include "KorvaneUI/State/Dashboard/DiskCapacitySnapshot.h"
+#include "KorvaneUI/State/Insights/StorageTrendTimeline.h"
 #include "KorvaneUI/State/Stores/CleanupReviewCadence.h"
 
 #include <QString>
@@ -96,6 +97,9 @@ struct MacDashboardHomeMetrics {
     QString homeAccessPillText() const;
     bool isHomeAccessConfirmed() const;
     std::optional<QString> nextReviewPillText() const;
+
+    /// The evidence points of both scans and both histories.
+    StorageTrendTimeline storageTrendTimeline() const;
 
     /// What the last cleanup scan found, when it completed over a root; else 0.
     std::int64_t storageReviewableBytes() const;

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import Korvane.Views
+
+// Why the first candidates of the report were offered, one table each.
+Item {
+    id: card
+
+    required property EvidencePresenter evidence
+
+    // Without a candidate there is no card at all, not even its heading.
+    visible: entries.count > 0
+    implicitHeight: visible ? column.implicitHeight + 32 : 0
+
+    Glass { anchors.fill: parent; radius: 14; level: 2 }
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 14
+
+        RowLayout {
+            spacing: 8
+            Layout.fillWidth: true
+            Symbol { name: "text.magnifyingglass"; size: 14; color: Theme.palette.accent }
+            KText {
+                text: Copy.current.text("판정 근거", "Verdict Evidence")
+                size: 15
+                weight: Font.DemiBold
+                Layout.fillWidth: true
+                Accessible.role: Accessible.Heading
+            }
+        }
+        Repeater {
+            id: entries
+            model: card.evidence.verdictEntries
+            delegate: ColumnLayout {
+                required property var modelData
+                required property int index
+                spacing: 14
+                Layout.fillWidth: true
+                VerdictEvidenceTable {
+                    evidence: card.evidence
+                    entry: modelData
+                    Layout.fillWidth: true
+                }
+                Rectangle {
+                    visible: index < entries.count - 1
+                    implicitHeight: 1
+                    color: Theme.palette.lineSoft
+                    Layout.fillWidth: true
+                }
+            }
+        }
+    }
+}
