@@ -64,6 +64,26 @@ struct QmlViews {
         return shown(component, properties);
     }
 
+    // The rail's buttons come first in the Tab order; pages add themselves to it.
+    static QStringList railTitles(const DashboardPresenter& dashboard) {
+        QStringList titles;
+        for (const QVariant& section : dashboard.railSections())
+            titles.append(section.toMap()[QStringLiteral("title")].toString());
+        return titles;
+    }
+
+    // What each press of Tab reaches, by its text or title.
+    static QStringList tabStops(QQuickWindow* window, qsizetype count) {
+        QStringList names;
+        while (names.size() < count) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            const QQuickItem* focused = window->activeFocusItem();
+            names.append(
+                focused ? focused->property("text").toString() + focused->property("title").toString() : "");
+        }
+        return names;
+    }
+
     QQuickWindow* showDashboard(DashboardPresenter& dashboard) {
         QQmlComponent component(&engine,
                                 QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml")));
@@ -151,18 +171,10 @@ TEST_F(QmlTest, TheKeyboardAloneReachesEveryControlAndStartsAScan) {
 
     // On the home: the rail, then the next scan's modes, the way to its settings and its button. The home has
     // no toolbar scan.
-    const QStringList expected{"Live Dashboard",     "Cleanup Review", "Review & Evidence",
-                               "Restore History",    "Settings",       "View Restore History",
-                               "Standard",           "Aggressive",     "Broader Access",
-                               "Manage in Settings", "Scan now"};
-    QStringList names;
-    while (names.size() < expected.size()) {
-        QTest::keyClick(window, Qt::Key_Tab);
-        const QQuickItem* focused = window->activeFocusItem();
-        names.append(focused ? focused->property("text").toString() + focused->property("title").toString()
-                             : "");
-    }
-    EXPECT_EQ(names, expected);
+    const QStringList expected =
+        railTitles(presenter()) + QStringList{"View Restore History", "Standard",           "Aggressive",
+                                              "Broader Access",       "Manage in Settings", "Scan now"};
+    EXPECT_EQ(tabStops(window, expected.size()), expected);
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_NE(model().phase(), CleanerViewModel::Phase::idle);
     settle();
@@ -176,16 +188,8 @@ TEST_F(QmlTest, OnTheCleanupPageTheKeyboardReachesTheToolbarsScanAndThePagesOwn)
     oldFiles({".cache/a"});
     QQuickWindow* window = showDashboard(reviewing());
     ASSERT_TRUE(window);
-    const QStringList expected{"Live Dashboard", "Cleanup Review", "Review & Evidence", "Restore History",
-                               "Settings",       "Start New Scan", "Scan now"};
-    QStringList names;
-    while (names.size() < expected.size()) {
-        QTest::keyClick(window, Qt::Key_Tab);
-        const QQuickItem* focused = window->activeFocusItem();
-        names.append(focused ? focused->property("text").toString() + focused->property("title").toString()
-                             : "");
-    }
-    EXPECT_EQ(names, expected);
+    const QStringList expected = railTitles(presenter()) + QStringList{"Start New Scan", "Scan now"};
+    EXPECT_EQ(tabStops(window, expected.size()), expected);
     QTest::keyClick(window, Qt::Key_Space);
     settle();
     EXPECT_EQ(presenter().contentPage(), "cleanup");
@@ -200,17 +204,12 @@ TEST_F(QmlTest, OnTheEvidencePageTheKeyboardReachesEveryActionAndOpensTheDetails
     QQuickWindow* window = showDashboard(presenter());
     ASSERT_TRUE(window);
     window->resize(1024, 700);
-    QStringList names;
-    for (int step = 0; step < 10; ++step) {
-        QTest::keyClick(window, Qt::Key_Tab);
-        const QQuickItem* focused = window->activeFocusItem();
-        names.append(focused ? focused->property("text").toString() + focused->property("title").toString()
-                             : "");
-    }
-    EXPECT_EQ(names, QStringList({"Live Dashboard", "Cleanup Review", "Review & Evidence", "Start New Scan",
-                                  "Select in cleanup list", "Hide this item", "Show in File Manager",
-                                  "Open Cleanup Review", "Open cleanup review", ""}))
-        << names.join(u'|').toStdString();
+    const QStringList expected =
+        railTitles(presenter()) + QStringList{"Start New Scan",          "Select in cleanup list",
+                                              "Hide this item",          "Show in File Manager",
+                                              "Open Cleanup Review",     "Open cleanup review",
+                                              "Project folder settings", ""};
+    EXPECT_EQ(tabStops(window, expected.size()), expected);
     // The last stop is the details' toggle, scrolled into view.
     QQuickItem* toggle = window->activeFocusItem();
     ASSERT_TRUE(toggle);

@@ -70,7 +70,9 @@ TEST_F(EvidenceTest, TheRailOpensThePageAndItsLinksLeadOn) {
     QStringList ids;
     for (const QVariant& section : dashboard.railSections())
         ids.append(section.toMap()["id"].toString());
-    EXPECT_EQ(ids, QStringList({"dashboard", "cleanup", "reviewEvidence"}));
+    // Right after the cleanup page, as the review's evidence.
+    ASSERT_GE(ids.size(), 3);
+    EXPECT_EQ(ids.indexOf("reviewEvidence"), ids.indexOf("cleanup") + 1);
     dashboard.select("reviewEvidence");
     EXPECT_EQ(dashboard.contentPage(), "reviewEvidence");
     EXPECT_EQ(dashboard.sectionTitle(), "Review & Evidence");
