@@ -205,10 +205,13 @@ TEST_F(QmlTest, OnTheEvidencePageTheKeyboardReachesEveryActionAndOpensTheDetails
     ASSERT_TRUE(window);
     window->resize(1024, 700);
     const QStringList expected =
-        railTitles(presenter()) + QStringList{"Start New Scan",          "Select in cleanup list",
-                                              "Hide this item",          "Show in File Manager",
-                                              "Open Cleanup Review",     "Open cleanup review",
-                                              "Project folder settings", ""};
+        railTitles(presenter()) +
+        QStringList{"Start New Scan", "Select in cleanup list", "Hide this item", "Show in File Manager",
+                    "Open Cleanup Review",
+                    // The recurring review: its cadence, its two actions and its three profiles.
+                    "Off", "Weekly", "Every 30 days", "Review cleanup candidates", "Mark reviewed",
+                    "Balanced review", "Downloads review", "Developer caches", "Open cleanup review",
+                    "Project folder settings", ""};
     EXPECT_EQ(tabStops(window, expected.size()), expected);
     // The last stop is the details' toggle, scrolled into view.
     QQuickItem* toggle = window->activeFocusItem();

@@ -69,6 +69,7 @@ Flickable {
         }
         StorageFlameGraphCard { evidence: evidencePresenter; Layout.fillWidth: true }
         StorageEvidenceTimelineCard { evidence: evidencePresenter; Layout.fillWidth: true }
+        RecurringSafetyReviewCard { presenter: page.presenter; Layout.fillWidth: true }
         ProjectBuildReviewCard {
             evidence: evidencePresenter
             presenter: page.presenter
