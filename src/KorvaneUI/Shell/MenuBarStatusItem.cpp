@@ -67,15 +67,24 @@ void MenuBarStatusItem::makePopover() {
     engine_->load(popoverURL);
     if (!engine_->rootObjects().isEmpty())
         popover_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
-    if (popover_)
-        popover_->setObjectName(QStringLiteral("korvane-status-popover"));
+    if (!popover_)
+        return;
+    popover_->setObjectName(QStringLiteral("korvane-status-popover"));
+    connect(popover_, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible)
+            sinceHidden_.start();
+    });
 }
 
 void MenuBarStatusItem::toggleStatusPopover() {
-    if (popover_ && popover_->isVisible())
+    if (popover_ && popover_->isVisible()) {
         closeStatusPopover();
-    else
-        showStatusPopover();
+        return;
+    }
+    // A click on the icon first takes the focus from the popover, which closes it; that click closes.
+    if (sinceHidden_.isValid() && sinceHidden_.elapsed() < 400)
+        return;
+    showStatusPopover();
 }
 
 void MenuBarStatusItem::showStatusPopover() {
@@ -98,6 +107,8 @@ void MenuBarStatusItem::showStatusPopover() {
 void MenuBarStatusItem::closeStatusPopover() {
     if (popover_)
         popover_->hide();
+    // Closed on purpose, not by a click elsewhere: the next click opens it again.
+    sinceHidden_.invalidate();
 }
 
 } // namespace korvane

@@ -2,6 +2,7 @@
 
 #include "KorvaneUI/State/Dashboard/KorvaneDashboardLaunchRequest.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QPointer<QQuickWindow> popover_;
     CopyContext& copy_;
+    QElapsedTimer sinceHidden_;
 };
 
 } // namespace korvane

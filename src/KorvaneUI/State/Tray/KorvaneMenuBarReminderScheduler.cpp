@@ -6,7 +6,7 @@
 namespace korvane {
 namespace {
 
-/// Asks the notification service on the session bus; it counts as allowed when it runs or can be started.
+/// The notification service on the session bus; turning reminders on needs it to run or be startable.
 class DesktopNotificationReminderScheduler final : public KorvaneMenuBarReminderScheduling {
 public:
     void hasAuthorization(Answer answer) override { notifications_.isServiceAvailable(std::move(answer)); }

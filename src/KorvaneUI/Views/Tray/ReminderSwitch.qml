@@ -14,11 +14,12 @@ T.AbstractButton {
 
     implicitHeight: column.implicitHeight + 18
     focusPolicy: Qt.StrongFocus
-    checkable: false
+    // Checked follows the model alone: a click only asks, and the model answers.
+    checkable: true
+    checked: on
+    onToggled: control.checked = Qt.binding(() => control.on)
 
     Accessible.role: Accessible.CheckBox
-    Accessible.checkable: true
-    Accessible.checked: on
     Accessible.name: titleText.text
     Accessible.description: error
     Accessible.onPressAction: control.clicked()
