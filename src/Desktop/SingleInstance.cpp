@@ -100,4 +100,9 @@ bool SingleInstance::askPrimaryToActivate(int timeoutMilliseconds) {
     return false;
 }
 
+void SingleInstance::release() {
+    server_.reset();
+    lock_.reset();
+}
+
 } // namespace korvane

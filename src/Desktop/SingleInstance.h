@@ -26,6 +26,8 @@ public:
     bool askPrimaryToActivate(int timeoutMilliseconds = 5000);
 
     QString serverName() const { return serverName_; }
+    /// Lets go of the lock and the socket, so that a relaunched program can take them.
+    void release();
 
 signals:
     /// Another launch asked for the window.

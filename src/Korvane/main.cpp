@@ -5,12 +5,15 @@
 #include "Host/HomeLayout.h"
 #include "KorvaneUI/Design/KorvaneTheme.h"
 #include "KorvaneUI/Shell/ApplicationTermination.h"
+#include "KorvaneUI/Shell/DeveloperIDUpdateCoordinator.h"
 #include "KorvaneUI/Shell/KorvaneLaunchScanProbe.h"
 #include "KorvaneUI/Shell/KorvaneMacApplicationDelegate.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
+#include "KorvaneUI/State/Update/KorvaneUpdate.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QSessionManager>
 #include <QTemporaryDir>
@@ -60,14 +63,31 @@ int runApplication(SingleInstance& instance, std::unique_ptr<QQmlApplicationEngi
     KorvaneTheme::readFontsAhead();
     const HomeLayout& layout = HomeLayout::current();
     TerminationSignals terminationSignals;
-    const auto dependencies = MacCleanerDashboardDependencies::live(
+    auto dependencies = MacCleanerDashboardDependencies::live(
         std::make_shared<UserDefaults>(UserDefaults::defaultFileURL(layout)),
         KorvaneRuntimeDependencies::defaultFileManagerProvider,
         KorvaneRuntimeDependencies::runningContainerApplications,
         CleanupAuditStore(CleanupAuditStore::defaultFileURL(layout)));
+
+    // The package manager replaces the executable; the updater offers to start the new one.
+    const QString executable = QCoreApplication::applicationFilePath();
+    bool relaunchRequested = false;
+    ApplicationTermination* quitting = nullptr;
+    auto updates = std::make_shared<DeveloperIDUpdateCoordinator>(
+        std::make_shared<DeveloperIDUpdateReadiness>(*dependencies.cleanerViewModel,
+                                                     *dependencies.insightsViewModel),
+        FileURL(executable.toStdString()), dependencies.fileManager, [&relaunchRequested, &quitting] {
+            relaunchRequested = true;
+            if (quitting)
+                quitting->requestQuit();
+        });
+    dependencies.updateAction = std::make_shared<KorvaneUpdateActionBox>(updates);
+    updates->setBox(dependencies.updateAction.get());
+
     KorvaneMacApplicationDelegate delegate(dependencies);
     delegate.useDashboardEngine(std::move(engine));
     ApplicationTermination& termination = delegate.termination();
+    quitting = &termination;
 
     QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &termination,
                      &ApplicationTermination::requestQuit);
@@ -81,6 +101,11 @@ int runApplication(SingleInstance& instance, std::unique_ptr<QQmlApplicationEngi
     // Whatever ended the loop, a run that moved files is recorded before the process goes.
     ApplicationTermination::waitUntilSettled(*dependencies.cleanerViewModel,
                                              dependencies.insightsViewModel.get());
+    if (relaunchRequested) {
+        // The new program must find the lock free, or it would only ask this one to show its window.
+        instance.release();
+        QProcess::startDetached(executable, {});
+    }
     return status;
 }
 

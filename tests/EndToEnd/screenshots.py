@@ -416,6 +416,44 @@ def all_skipped(shooter, variant):
         shutil.rmtree(home, ignore_errors=True)
 
 
+def tray_popover(shooter, variant):
+    """The tray's popover, opened from the icon in `trayer`'s tray, on a home with reminders on."""
+    home = make_demo_home(cache=[("fontconfig/{:032x}-le64.cache-8", 2 * MB, 3)])
+    tray = subprocess.Popen(["trayer", "--edge", "top", "--align", "right", "--SetDockType", "true"],
+                            env=shooter.desktop.env, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(1)
+        korvane = shooter.launch(home, variant, **{"korvane.macOnboardingCompleted.v1": "true"})
+        env = shooter.desktop.env
+
+        def icon():
+            found = subprocess.run(["xdotool", "search", "--pid", str(korvane.process.pid), "--name", "^Korvane$"],
+                                   env=env, capture_output=True, text=True).stdout.split()
+            return next((w for w in found if 16 <= shooter.geometry(w)[2] <= 48), None)
+
+        x, y, width, height = shooter.geometry(wait_until(icon, what="the tray icon"))
+        time.sleep(1.5)
+        subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], env=env,
+                       check=True)
+        def popover():
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(korvane.process.pid),
+                                    "--name", "^Korvane Status$"], env=env, capture_output=True, text=True).stdout
+            sized = [(shooter.geometry(w)[2], w) for w in found.split()]
+            return min((entry for entry in sized if 300 <= entry[0] <= 400), default=(0, None))[1]
+
+        popover = wait_until(popover, what="the popover")
+        time.sleep(0.8)
+        px, py, pwidth, pheight = shooter.geometry(popover)
+        path = shooter.output / f"tray-popover-{korvane.variant}.png"
+        shooter.desktop.screenshot(path, f"{pwidth}x{pheight}+{px}+{py}")
+        shooter.shots.append(path)
+        shooter.finish(korvane)
+    finally:
+        tray.terminate()
+        tray.wait(10)
+        shutil.rmtree(home, ignore_errors=True)
+
+
 def main(executable, output, only=""):
     pathlib.Path(output).mkdir(parents=True, exist_ok=True)
     # One display and one accessibility bus for all: the bus's client connection lasts the process.
@@ -432,6 +470,7 @@ def main(executable, output, only=""):
             all_skipped(shooter, variant)
             empty_cache(shooter, variant)
             settings_page(shooter, variant)
+            tray_popover(shooter, variant)
     finally:
         desktop.close()
         shutil.rmtree(large_home, ignore_errors=True)

@@ -1,6 +1,7 @@
 #include "KorvaneUI/Shell/KorvaneMacApplicationDelegate.h"
 
 #include "Desktop/AccessibilityAnnouncer.h"
+#include "Desktop/TrayIcon.h"
 #include "KorvaneUI/Copy/KorvaneDownloadAttribution.h"
 #include "KorvaneUI/Copy/KorvaneLaunchLanguageHint.h"
 #include "KorvaneUI/Design/KorvaneTheme.h"
@@ -8,6 +9,7 @@
 #include "KorvaneUI/Shell/ApplicationTermination.h"
 #include "KorvaneUI/Shell/DashboardLifecycle.h"
 #include "KorvaneUI/Shell/KorvaneLaunchScanProbe.h"
+#include "KorvaneUI/Shell/MenuBarStatusItem.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
 #include "KorvaneUI/Views/Frame/CopyContext.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
@@ -48,6 +50,8 @@ KorvaneMacApplicationDelegate::KorvaneMacApplicationDelegate(MacCleanerDashboard
     connect(termination_.get(), &ApplicationTermination::quitRequested, this, [this] {
         if (window_)
             window_->hide();
+        if (statusItem_)
+            statusItem_->closeStatusPopover();
     });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
@@ -56,6 +60,7 @@ KorvaneMacApplicationDelegate::KorvaneMacApplicationDelegate(MacCleanerDashboard
 }
 
 KorvaneMacApplicationDelegate::~KorvaneMacApplicationDelegate() {
+    statusItem_.reset();
     // A window that is being destroyed is no longer a QQuickWindow, so it is let go of first.
     if (window_) {
         window_->removeEventFilter(this);
@@ -83,9 +88,22 @@ void KorvaneMacApplicationDelegate::useDashboardEngine(std::unique_ptr<QQmlAppli
 void KorvaneMacApplicationDelegate::applicationDidFinishLaunching() {
     seedLanguageFromDownloadHint();
     lifecycle_->prepareLaunch();
+    installMenuBarStatusItem();
     QTimer::singleShot(0, this,
                        [this] { showDashboardWindow(KorvaneDashboardLaunchDestination::dashboard); });
     runLaunchScanProbeIfRequested();
+}
+
+void KorvaneMacApplicationDelegate::installMenuBarStatusItem() {
+    if (statusItem_)
+        return;
+    statusItem_ = std::make_unique<MenuBarStatusItem>(
+        dependencies_.fileManager, *dependencies_.defaults, *copy_,
+        [this](KorvaneDashboardLaunchDestination destination) {
+            if (!termination_->isQuitting())
+                showDashboardWindow(destination);
+        },
+        [this] { termination_->requestQuit(); });
 }
 
 void KorvaneMacApplicationDelegate::seedLanguageFromDownloadHint() {
@@ -146,8 +164,8 @@ void KorvaneMacApplicationDelegate::makeDashboardWindow() {
 bool KorvaneMacApplicationDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_)
         return QObject::eventFilter(watched, event);
-    // Without a tray there is no other way back to the program, so closing the window quits.
-    if (event->type() == QEvent::Close)
+    // The tray is the way back to a closed window; without one, closing the window quits.
+    if (event->type() == QEvent::Close && !(statusItem_ && TrayIcon::isAvailable()))
         termination_->requestQuit();
     // Seen before any page, so that no control can keep the shortcut for itself.
     if (event->type() == QEvent::KeyPress) {

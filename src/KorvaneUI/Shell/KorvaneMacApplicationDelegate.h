@@ -20,6 +20,7 @@ class CopyContext;
 class DashboardLifecycle;
 class DashboardPresenter;
 class KorvaneTheme;
+class MenuBarStatusItem;
 
 /// Owns the composed objects for the life of the process, the one dashboard window, and the way out.
 class KorvaneMacApplicationDelegate : public QObject {
@@ -51,6 +52,9 @@ public:
     void showDashboardWindow(KorvaneDashboardLaunchDestination destination);
     QQuickWindow* dashboardWindow() const { return window_; }
     void runLaunchScanProbeIfRequested();
+    /// The tray icon with its status model and popover; once, at launch.
+    void installMenuBarStatusItem();
+    MenuBarStatusItem* menuBarStatusItem() const { return statusItem_.get(); }
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +70,7 @@ private:
     std::unique_ptr<ApplicationTermination> termination_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QPointer<QQuickWindow> window_;
+    std::unique_ptr<MenuBarStatusItem> statusItem_;
 };
 
 } // namespace korvane

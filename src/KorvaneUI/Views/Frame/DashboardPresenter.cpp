@@ -9,6 +9,7 @@
 #include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
+#include "KorvaneUI/State/Update/KorvaneUpdate.h"
 #include "KorvaneUI/Views/Frame/CopyContext.h"
 #include "KorvaneUI/Views/Frame/SkippedItemsViews.h"
 
@@ -149,6 +150,10 @@ QString DashboardPresenter::section() const {
 
 MacDashboardSection DashboardPresenter::selectedSection() const {
     return shownSection(dependencies_.coordinator->selectedSection());
+}
+
+QObject* DashboardPresenter::updateAction() const {
+    return dependencies_.updateAction.get();
 }
 
 bool DashboardPresenter::hasPage(MacDashboardSection section) {

@@ -57,6 +57,9 @@ class DashboardPresenter : public QObject {
     Q_PROPERTY(QVariantList railSections READ railSections NOTIFY languageChanged)
     Q_PROPERTY(QString sectionTitle READ sectionTitle NOTIFY sectionTitleChanged)
     Q_PROPERTY(bool onboardingCompleted READ onboardingCompleted NOTIFY onboardingCompletedChanged)
+    /// The updater's box: `available`, `prompt`, `waiting`, `checkForUpdates()`, `relaunch()`,
+    /// `dismissPrompt()`.
+    Q_PROPERTY(QObject* updateAction READ updateAction CONSTANT)
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
     Q_PROPERTY(QString appearanceMode READ appearanceMode WRITE setAppearanceMode NOTIFY appearanceChanged)
     Q_PROPERTY(QString textScale READ textScale WRITE setTextScale NOTIFY appearanceChanged)
@@ -128,6 +131,7 @@ public:
 
     // The settings.
     bool onboardingCompleted() const { return onboardingCompleted_; }
+    QObject* updateAction() const;
     QString language() const { return QString::fromLatin1(rawValue(language_)); }
     AppLanguage appLanguage() const { return language_; }
     void setLanguage(const QString& language);

@@ -60,6 +60,15 @@ Item {
         spacing: 8
 
         SafetyModeMark { Layout.alignment: Qt.AlignHCenter }
+        IconButton {
+            readonly property var updates: rail.presenter.updateAction
+            visible: updates !== null && updates.available
+            Layout.alignment: Qt.AlignHCenter
+            side: 40
+            symbol: "arrow.down.circle"
+            accessibleName: Copy.current.text("업데이트 확인", "Check for Updates")
+            onClicked: updates.checkForUpdates()
+        }
         Repeater {
             model: rail.presenter.railSections.filter(entry => entry.bottom)
             delegate: RailButton {

@@ -7,6 +7,7 @@
 #include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
+#include "KorvaneUI/State/Update/KorvaneUpdate.h"
 
 namespace korvane {
 
@@ -31,6 +32,7 @@ MacCleanerDashboardDependencies::live(std::shared_ptr<UserDefaults> defaults,
         std::make_shared<HomeAccessBookmarkStore>(*record.defaults, *record.fileManager);
     record.coordinator = std::make_shared<MacDashboardCoordinator>(
         KorvaneDashboardLaunchDestination::dashboard, *record.defaults);
+    record.updateAction = std::make_shared<KorvaneUpdateActionBox>();
     return record;
 }
 

@@ -13,6 +13,7 @@ class CleanupIgnoreStore;
 class CustomScanFolderStore;
 class FileManager;
 class HomeAccessBookmarkStore;
+class KorvaneUpdateActionBox;
 class MacInsightsViewModel;
 class MacDashboardCoordinator;
 class UserDefaults;
@@ -29,6 +30,8 @@ struct MacCleanerDashboardDependencies {
     std::shared_ptr<CustomScanFolderStore> customFolderStore;
     std::shared_ptr<HomeAccessBookmarkStore> homeAccessBookmarkStore;
     std::shared_ptr<MacDashboardCoordinator> coordinator;
+    /// Empty unless the composition has an updater.
+    std::shared_ptr<KorvaneUpdateActionBox> updateAction;
 
     /// The whole graph, on the given settings, engine and audit log.
     static MacCleanerDashboardDependencies

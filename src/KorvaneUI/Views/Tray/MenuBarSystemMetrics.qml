@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import Korvane.Views
+
+// Three compact rows: CPU, memory and heat, from the tray's latest sample.
+CardSurface {
+    id: card
+
+    property var metrics: []
+
+    implicitHeight: rows.implicitHeight + 18
+    fillLevel: 2
+    radius: 14
+
+    ColumnLayout {
+        id: rows
+        x: 9
+        y: 9
+        width: card.width - 18
+        spacing: 8
+
+        Repeater {
+            model: card.metrics
+            delegate: RowLayout {
+                required property var modelData
+                Layout.fillWidth: true
+                spacing: 9
+                Accessible.role: Accessible.StaticText
+                Accessible.name: modelData.title + " " + modelData.value
+
+                Symbol {
+                    name: modelData.symbol
+                    size: 12
+                    color: modelData.fraction < 0 ? (modelData.caution ? Theme.palette.caution : Theme.palette.safe)
+                                                  : Theme.palette.heatmapMid
+                    Layout.preferredWidth: 17
+                }
+                KText {
+                    text: modelData.title
+                    size: 11.5
+                    weight: Font.DemiBold
+                    color: Theme.palette.ink3
+                    Layout.minimumWidth: 54
+                    Accessible.ignored: true
+                }
+                KProgressBar {
+                    visible: modelData.fraction >= 0
+                    value: Math.max(modelData.fraction, 0)
+                    tint: Theme.palette.heatmapMid
+                    Layout.fillWidth: true
+                    Accessible.ignored: true
+                }
+                Item { visible: modelData.fraction < 0; Layout.fillWidth: true; Layout.minimumWidth: 24 }
+                KText {
+                    text: modelData.value
+                    size: 11.5
+                    weight: Font.Medium
+                    mono: true
+                    horizontalAlignment: Text.AlignRight
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    Layout.minimumWidth: 44
+                    Layout.preferredWidth: Math.min(Math.max(implicitWidth, 52), 72)
+                    Layout.maximumWidth: 72
+                    Accessible.ignored: true
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,193 @@
+"""Korvane in the tray, with `trayer` as the tray and `dunst` as the notification service on a private bus.
+The home is a nearly full tmpfs in a private mount namespace. The icon toggles the popover, whose "Review
+Cleanup" opens that page and whose reminder switch posts one notification; closing the window leaves Korvane
+in the tray, and a second launch brings the window back. Across restarts no reminder comes within the
+interval and one comes after it; with the service gone a delivery fails, stores no time and leaves the switch
+on.
+
+Run inside `dbus-run-session`: tray_road.py KORVANE_EXECUTABLE"""
+
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import dbus
+import pyatspi
+
+from korvane_desktop import Desktop, Failure, Korvane, run_test, wait_until, write_settings
+
+INTERVAL = 21_600
+
+
+def settings(home):
+    path = pathlib.Path(home) / ".config/Korvane/Korvane.conf"
+    values = {}
+    if path.exists():
+        for line in path.read_text().splitlines():
+            if "=" in line:
+                key, value = line.split("=", 1)
+                values[key] = value
+    return values
+
+
+def notifications(desktop):
+    """How many notifications dunst has had: shown, waiting and in its history."""
+    total = 0
+    for which in ("displayed", "waiting", "history"):
+        counted = subprocess.run(["dunstctl", "count", which], env=desktop.env, capture_output=True, text=True,
+                                 timeout=10)
+        total += int(counted.stdout.strip() or 0) if counted.returncode == 0 else 0
+    return total
+
+
+def tray_icon(desktop, korvane):
+    """The icon's window inside the tray: the program's small one."""
+    def find():
+        found = subprocess.run(["xdotool", "search", "--pid", str(korvane.process.pid), "--name", "^Korvane$"],
+                               env=desktop.env, capture_output=True, text=True).stdout.split()
+        for window in found:
+            shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=desktop.env,
+                                   capture_output=True, text=True).stdout
+            values = dict(line.split("=", 1) for line in shell.split() if "=" in line)
+            if 16 <= int(values.get("WIDTH", 0)) <= 48:
+                return int(values["X"]) + int(values["WIDTH"]) // 2, int(values["Y"]) + int(values["HEIGHT"]) // 2
+        return None
+    found = wait_until(find, what="the tray icon")
+    # The tray embeds the icon a moment after it appears.
+    time.sleep(1.5)
+    return found
+
+
+def click(desktop, point):
+    subprocess.run(["xdotool", "mousemove", str(point[0]), str(point[1]), "click", "1"], env=desktop.env, check=True)
+
+
+def popover_shown(korvane):
+    return any(korvane.is_visible(node) for node in korvane.all("Korvane Status", "frame", root=korvane.app))
+
+
+def launch(desktop, executable, home, **values):
+    write_settings(home, {"korvane.macOnboardingCompleted.v1": "true", **values})
+    korvane = Korvane(desktop, executable, home)
+    korvane.is_visible = lambda node: node.getState().contains(pyatspi.STATE_SHOWING)
+    return korvane
+
+
+def stop(korvane):
+    korvane.quit()
+    if korvane.qml_warnings():
+        raise Failure("\n".join(korvane.qml_warnings()))
+
+
+def main(executable):
+    if os.environ.get("KORVANE_PRIVATE_MOUNTS") != "1":
+        # A namespace of its own, so that the tmpfs goes with the test.
+        os.environ["KORVANE_PRIVATE_MOUNTS"] = "1"
+        os.execvp("unshare", ["unshare", "--mount", "--propagation", "private", sys.executable, *sys.argv])
+    home = tempfile.mkdtemp(prefix="korvane-home-")
+    subprocess.run(["mount", "-t", "tmpfs", "-o", "size=16m", "tmpfs", home], check=True)
+    # About 6 % stays free: the low-disk reminder's condition.
+    with open(os.path.join(home, "filler"), "wb") as stream:
+        stream.write(b"\0" * (15 * 1024 * 1024))
+    desktop = Desktop(window_manager=True)
+    tray = subprocess.Popen(["trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height",
+                             "24", "--SetDockType", "true"], env=desktop.env, stderr=subprocess.DEVNULL)
+    # Each reminder counts, even one worded as the one before.
+    config = pathlib.Path(desktop.runtime) / "dunstrc"
+    config.write_text("[global]\n    stack_duplicates = false\n")
+    dunst = subprocess.Popen(["dunst", "-config", str(config)], env=desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    korvane = None
+    try:
+        bus = dbus.SessionBus()
+        wait_until(lambda: bus.name_has_owner("org.freedesktop.Notifications"), what="dunst")
+        korvane = launch(desktop, executable, home)
+        icon = tray_icon(desktop, korvane)
+
+        # The icon toggles the popover.
+        click(desktop, icon)
+        wait_until(lambda: popover_shown(korvane), what="the popover (1)")
+        click(desktop, icon)
+        wait_until(lambda: not popover_shown(korvane), what="the popover to close")
+        click(desktop, icon)
+        wait_until(lambda: popover_shown(korvane), what="the popover again")
+
+        # The switch asks for the service, and the low disk is reported at once, once.
+        korvane.press("Status reminders", role="check box")
+        wait_until(lambda: notifications(desktop) == 1, what="one reminder")
+        first = float(wait_until(lambda: settings(home).get("korvane.menuBarReminderLastDeliveredAt"),
+                                 what="the delivery time"))
+        if settings(home).get("korvane.menuBarRemindersEnabled") != "true":
+            raise Failure("the reminder switch was not stored")
+
+        # "Review Cleanup" closes the popover and opens the cleanup page.
+        korvane.press("Review Cleanup")
+        wait_until(lambda: not popover_shown(korvane), what="the popover to close")
+        wait_until(lambda: any(n.getState().contains(pyatspi.STATE_SELECTED)
+                               for n in korvane.all("Cleanup Review", "push button")), what="the cleanup page")
+
+        # Closing the window leaves Korvane in the tray; a second launch raises the same window.
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+F4"], env=desktop.env, check=True)
+        time.sleep(2)
+        if korvane.process.poll() is not None:
+            raise Failure("closing the window quit although there is a tray")
+        again = subprocess.run([executable], env=dict(desktop.env, HOME=home), capture_output=True, timeout=30)
+        if again.returncode != 0:
+            raise Failure(f"a second launch exited with {again.returncode}")
+        wait_until(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(korvane.process.pid),
+                                           "--name", "^Korvane$"], env=desktop.env,
+                                          capture_output=True).returncode == 0, what="the window again")
+        # "Open Dashboard" from the popover raises it as well.
+        click(desktop, icon)
+        wait_until(lambda: popover_shown(korvane), what="the popover (2)")
+        korvane.press("Open Dashboard")
+        wait_until(lambda: not popover_shown(korvane), what="the popover to close")
+        stop(korvane)
+        if notifications(desktop) != 1:
+            raise Failure("a reminder came again within the interval")
+
+        # Restarts: within the interval nothing comes, past it one does.
+        for age, expected in ((INTERVAL - 30, 1), (INTERVAL, 2)):
+            korvane = launch(desktop, executable, home, **{"korvane.menuBarRemindersEnabled": "true",
+                                                           "korvane.menuBarReminderLastDeliveredAt": time.time() - age})
+            click(desktop, tray_icon(desktop, korvane))
+            wait_until(lambda: popover_shown(korvane), what="the popover (3)")
+            time.sleep(3)
+            if notifications(desktop) != expected:
+                raise Failure(f"{notifications(desktop)} reminders after {age} s, not {expected}")
+            stop(korvane)
+
+        # With the service gone, a delivery fails: no time is stored and the switch stays on.
+        dunst.terminate()
+        dunst.wait(10)
+        stale = time.time() - 2 * INTERVAL
+        korvane = launch(desktop, executable, home, **{"korvane.menuBarRemindersEnabled": "true",
+                                                       "korvane.menuBarReminderLastDeliveredAt": stale})
+        click(desktop, tray_icon(desktop, korvane))
+        wait_until(lambda: popover_shown(korvane), what="the popover (4)")
+        switch = korvane.find("Status reminders", "check box")
+        wait_until(lambda: switch.description != "", what="the delivery error")
+        if not korvane.is_checked(switch) or settings(home).get("korvane.menuBarRemindersEnabled") != "true":
+            raise Failure("a failed delivery turned the reminders off")
+        if float(settings(home)["korvane.menuBarReminderLastDeliveredAt"]) != stale:
+            raise Failure("a failed delivery stored a time")
+        stop(korvane)
+        del first
+    finally:
+        if korvane and korvane.process.poll() is None:
+            korvane.process.kill()
+            korvane.process.wait(10)
+        for process in (dunst, tray):
+            if process.poll() is None:
+                process.terminate()
+                process.wait(10)
+        desktop.close()
+        subprocess.run(["umount", home])
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    run_test(main)
