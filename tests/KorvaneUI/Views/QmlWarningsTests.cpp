@@ -149,14 +149,15 @@ TEST_F(QmlTest, TheKeyboardAloneReachesEveryControlAndStartsAScan) {
 
     // On the home: the rail, then the next scan's modes and its button. The home has no toolbar scan.
     QStringList names;
-    for (int step = 0; step < 6; ++step) {
+    for (int step = 0; step < 9; ++step) {
         QTest::keyClick(window, Qt::Key_Tab);
         const QQuickItem* focused = window->activeFocusItem();
         names.append(focused ? focused->property("text").toString() + focused->property("title").toString()
                              : "");
     }
-    EXPECT_EQ(names, QStringList({"Live Dashboard", "Cleanup Review", "Standard", "Aggressive",
-                                  "Broader Access", "Scan now"}));
+    EXPECT_EQ(names,
+              QStringList({"Live Dashboard", "Cleanup Review", "System Pulse", "CPU Analysis",
+                           "Memory Analysis", "Standard", "Aggressive", "Broader Access", "Scan now"}));
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_NE(model().phase(), CleanerViewModel::Phase::idle);
     settle();
@@ -171,13 +172,14 @@ TEST_F(QmlTest, OnTheCleanupPageTheKeyboardReachesTheToolbarsScanAndThePagesOwn)
     QQuickWindow* window = showDashboard(reviewing());
     ASSERT_TRUE(window);
     QStringList names;
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < 7; ++step) {
         QTest::keyClick(window, Qt::Key_Tab);
         const QQuickItem* focused = window->activeFocusItem();
         names.append(focused ? focused->property("text").toString() + focused->property("title").toString()
                              : "");
     }
-    EXPECT_EQ(names, QStringList({"Live Dashboard", "Cleanup Review", "Start New Scan", "Scan now"}));
+    EXPECT_EQ(names, QStringList({"Live Dashboard", "Cleanup Review", "System Pulse", "CPU Analysis",
+                                  "Memory Analysis", "Start New Scan", "Scan now"}));
     QTest::keyClick(window, Qt::Key_Space);
     settle();
     EXPECT_EQ(presenter().contentPage(), "cleanup");
@@ -347,6 +349,11 @@ TEST_F(QmlTest, TheDashboardLoadsOnEveryRouteInBothSchemesWithoutAWarning) {
     EXPECT_EQ(dashboard.contentPage(), "progress");
     settle();
     check("home");
+
+    for (const char* section : {"system", "cpuAnalysis", "memoryAnalysis"}) {
+        dashboard.select(section);
+        check(section);
+    }
 }
 
 TEST_F(QmlTest, TheDividerOfTheReviewDragsWithinItsLimits) {

@@ -25,7 +25,9 @@ constexpr std::string_view onboardingKey = "korvane.macOnboardingCompleted.v1";
 
 // The sections whose pages the program has, in the rail's order. A page adds itself here; until then neither
 // the rail nor any button offers its section.
-constexpr std::array railSectionList{MacDashboardSection::dashboard, MacDashboardSection::cleanup};
+constexpr std::array railSectionList{MacDashboardSection::dashboard, MacDashboardSection::cleanup,
+                                     MacDashboardSection::system, MacDashboardSection::cpuAnalysis,
+                                     MacDashboardSection::memoryAnalysis};
 // The rail's last button, apart from the others.
 constexpr std::array<MacDashboardSection, 0> railBottomList{};
 
@@ -309,6 +311,12 @@ QString DashboardPresenter::computedContentPage() const {
     const CleanerViewModel& viewModel = *dependencies_.cleanerViewModel;
     if (selectedSection() == MacDashboardSection::dashboard)
         return viewModel.isBusy() ? QStringLiteral("progress") : QStringLiteral("home");
+    switch (selectedSection()) {
+    case MacDashboardSection::system:
+    case MacDashboardSection::cpuAnalysis:
+    case MacDashboardSection::memoryAnalysis: return QString::fromLatin1(rawValue(selectedSection()));
+    default: break;
+    }
     switch (viewModel.phase()) {
     case CleanerViewModel::Phase::idle:
         return !viewModel.isBusy() && accessPolicy().canStartScan() ? QStringLiteral("preScan")

@@ -86,6 +86,12 @@ class DashboardPresenter : public QObject {
     Q_PROPERTY(bool cleanConfirmationShown READ isShowingCleanConfirmation NOTIFY cleanConfirmationChanged)
     Q_PROPERTY(QString cleanConfirmationMessage READ moveToTrashConfirmationMessageText NOTIFY
                    cleanConfirmationChanged)
+    Q_PROPERTY(bool reliefConfirmationShown READ isShowingResourceReliefConfirmation NOTIFY
+                   reliefConfirmationChanged)
+    Q_PROPERTY(
+        QString reliefConfirmationMessage READ reliefConfirmationMessage NOTIFY reliefConfirmationChanged)
+    Q_PROPERTY(QString reliefConfirmationButtonTitle READ reliefConfirmationButtonTitle NOTIFY
+                   reliefConfirmationChanged)
     Q_PROPERTY(bool alertShown READ alertShown NOTIFY alertChanged)
     Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY alertChanged)
     Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY alertChanged)
@@ -207,6 +213,15 @@ public:
     /// Selects the item in the file manager, else opens the folder that held it, else says why not.
     void revealInFinder(const FileURL& path);
 
+    // Quit requests to other applications.
+    /// Raises the confirmation; nothing is sent before it is confirmed.
+    Q_INVOKABLE void beginResourceReliefRequest();
+    Q_INVOKABLE void confirmResourceReliefRequest();
+    Q_INVOKABLE void cancelResourceReliefRequest();
+    bool isShowingResourceReliefConfirmation() const { return isShowingResourceReliefConfirmation_; }
+    QString reliefConfirmationMessage() const;
+    QString reliefConfirmationButtonTitle() const;
+
     // Folders and exports.
     Q_INVOKABLE void addCustomScanFolders();
     void exportCleanupScanResult(ScanResultExportFormat format, ReportExportPrivacyMode privacyMode);
@@ -247,6 +262,7 @@ signals:
     void settingsErrorChanged();
     void routeChanged();
     void cleanConfirmationChanged();
+    void reliefConfirmationChanged();
     void alertChanged();
     void revealNoticeChanged();
     void announcementChanged();
@@ -287,6 +303,7 @@ private:
     int permissionSkippedCount_ = 0;
 
     bool isShowingCleanConfirmation_ = false;
+    bool isShowingResourceReliefConfirmation_ = false;
     std::optional<SelectionSnapshot> pendingCleanSelection_;
     std::optional<CleanupSelectionPreview> pendingCleanPreview_;
     std::optional<FinderRevealAlert> finderRevealAlert_;

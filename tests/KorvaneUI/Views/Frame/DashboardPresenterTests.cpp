@@ -270,7 +270,7 @@ TEST_F(DashboardTest, TheRailOffersOnlyPagesThatExist) {
     QStringList ids;
     for (const QVariant& section : dashboard.railSections())
         ids.append(section.toMap()["id"].toString());
-    EXPECT_EQ(ids, QStringList({"dashboard", "cleanup"}));
+    EXPECT_EQ(ids, QStringList({"dashboard", "cleanup", "system", "cpuAnalysis", "memoryAnalysis"}));
     // The home has its own "Scan now"; the toolbar offers one elsewhere.
     EXPECT_EQ(dashboard.section(), "dashboard");
     EXPECT_EQ(dashboard.contentPage(), "home");
