@@ -52,12 +52,14 @@ NAMES = {
         "why": "Why is this listed?", "filters": "Filters and grouping", "move": "Move Selected to Trash",
         "confirm": "Move selected items to Trash?", "undo": "Undo", "reveal": "Show in File Manager", "ok": "OK",
         "home": "Live Dashboard", "review": "Cleanup Review",
+        "system": "System Pulse", "cpu": "CPU Analysis", "memory": "Memory Analysis", "details": "Open details",
     },
     "ko": {
         "later": "나중에 설정", "scan": "스캔 시작", "rescan": "새 스캔 시작", "cancel": "작업 취소", "candidate": "정리할 항목 ",
         "why": "왜 표시됐나요?", "filters": "필터와 그룹화", "move": "선택 항목을 휴지통으로 이동",
         "confirm": "선택 항목을 휴지통으로 이동할까요?", "undo": "되돌리기", "reveal": "파일 관리자에서 보기", "ok": "확인",
         "home": "대시보드", "review": "정리 항목 검토",
+        "system": "시스템 상태", "cpu": "CPU 분석", "memory": "메모리 분석", "details": "열기",
     },
 }
 
@@ -281,6 +283,27 @@ def empty_cache(shooter, variant):
         shutil.rmtree(home, ignore_errors=True)
 
 
+def system_pages(shooter, variant):
+    """The System Pulse, then the CPU and memory tools with their details open, a few samples in."""
+    home = make_demo_home(cache=DEMO_CACHE[:1])
+    try:
+        korvane = shooter.launch(home, variant, **{"korvane.macOnboardingCompleted.v1": "true"})
+        names = korvane.names
+        korvane.press(names["system"])
+        time.sleep(11)
+        shooter.shoot(korvane, "system")
+        for section in ("cpu", "memory"):
+            korvane.press(names[section])
+            korvane.find(names["details"], "push button")
+            shooter.shoot(korvane, section)
+            korvane.press(names["details"])
+            time.sleep(1.5)
+            shooter.shoot(korvane, f"{section}-details")
+        shooter.finish(korvane)
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
 class UnprivilegedKorvane:
     """Korvane as `nobody`, for whom a folder of root's is unreadable. It cannot reach root's buses, so it is
     driven by the pointer; its output is kept for the QML warnings."""
@@ -356,6 +379,7 @@ def main(executable, output, only=""):
             scanning(shooter, variant, large_home)
             all_skipped(shooter, variant)
             empty_cache(shooter, variant)
+            system_pages(shooter, variant)
     finally:
         desktop.close()
         shutil.rmtree(large_home, ignore_errors=True)
