@@ -5,7 +5,8 @@ import Korvane.Design
 import Korvane.Views
 
 // One running application with its tick, its id and why it is protected, and its share of the page's resource.
-T.AbstractButton {
+// A check box to screen readers; the tick itself lives in the view model.
+T.CheckBox {
     id: row
 
     required property var row
@@ -14,18 +15,16 @@ T.AbstractButton {
     signal selectionRequested()
 
     enabled: row.row.actionable
-    checkable: false
     checked: row.row.selected
+    nextCheckState: function() { return checkState }
     focusPolicy: Qt.StrongFocus
     implicitHeight: content.implicitHeight + 8
     onClicked: row.selectionRequested()
     Keys.onSpacePressed: row.clicked()
+    Keys.onReturnPressed: row.clicked()
 
-    Accessible.role: Accessible.CheckBox
     Accessible.name: row.row.name
     Accessible.description: row.row.subtitle
-    Accessible.checkable: true
-    Accessible.checked: row.row.selected
     Accessible.onPressAction: row.clicked()
     Accessible.onToggleAction: row.clicked()
 
