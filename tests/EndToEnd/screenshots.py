@@ -53,6 +53,8 @@ NAMES = {
         "confirm": "Move selected items to Trash?", "undo": "Undo", "reveal": "Show in File Manager", "ok": "OK",
         "home": "Live Dashboard", "review": "Cleanup Review", "history": "Restore History", "export": "Export JSON",
         "settings": "Settings", "details": "Open details", "edit": "Edit protected paths", "evidence": "Review & Evidence",
+        "system": "System Pulse", "cpu": "CPU Analysis", "memory": "Memory Analysis",
+        "requestQuit": "Request Quit (1)", "cancelDialog": "Cancel",
     },
     "ko": {
         "later": "나중에 설정", "scan": "스캔 시작", "rescan": "새 스캔 시작", "cancel": "작업 취소", "candidate": "정리할 항목 ",
@@ -60,6 +62,8 @@ NAMES = {
         "confirm": "선택 항목을 휴지통으로 이동할까요?", "undo": "되돌리기", "reveal": "파일 관리자에서 보기", "ok": "확인",
         "home": "대시보드", "review": "정리 항목 검토", "history": "복원 기록", "export": "JSON 내보내기",
         "settings": "설정", "details": "열기", "edit": "보호 경로 편집", "evidence": "검토 자료",
+        "system": "시스템 상태", "cpu": "CPU 분석", "memory": "메모리 분석",
+        "requestQuit": "선택 앱 종료 요청 (1)", "cancelDialog": "취소",
     },
 }
 
@@ -355,6 +359,47 @@ def settings_page(shooter, variant):
         shutil.rmtree(home, ignore_errors=True)
 
 
+def system_pages(shooter, variant):
+    """The System Pulse, then the CPU and memory tools with their details open, a few samples in."""
+    home = make_demo_home(cache=DEMO_CACHE[:1])
+    applications = pathlib.Path(home) / ".local/share/applications"
+    applications.mkdir(parents=True, exist_ok=True)
+    (applications / "org.example.KeepsOpen.desktop").write_text(
+        "[Desktop Entry]\nType=Application\nName=Keeps Open\nExec=true\nStartupWMClass=KeepsOpen\n")
+    program = subprocess.Popen(["/usr/bin/python3", str(pathlib.Path(__file__).with_name("little_window.py")),
+                                "KeepsOpen", "refuse", os.devnull], env=dict(shooter.desktop.env, HOME=str(home)))
+    try:
+        korvane = shooter.launch(home, variant, **{"korvane.macOnboardingCompleted.v1": "true"})
+        names = korvane.names
+        korvane.press(names["system"])
+        time.sleep(11)
+        shooter.shoot(korvane, "system")
+        for section in ("cpu", "memory"):
+            korvane.press(names[section])
+            korvane.find(names["details"], "push button")
+            shooter.shoot(korvane, section)
+            korvane.press(names["details"])
+            time.sleep(1.5)
+            shooter.shoot(korvane, f"{section}-details")
+        # The relief panel lies below the fold: tick the small program, scroll to it, and raise the confirmation.
+        row = wait_until(lambda: next(iter(korvane.all("Keeps Open", "check box")), None), what="the relief row")
+        row.queryAction().doAction(0)
+        subprocess.run(["xdotool", "mousemove", "700", "500"], check=True, env=shooter.desktop.env)
+        for _ in range(30):
+            subprocess.run(["xdotool", "click", "5"], check=True, env=shooter.desktop.env)
+        time.sleep(1)
+        shooter.shoot(korvane, "memory-relief")
+        korvane.press(names["requestQuit"])
+        time.sleep(1)
+        shooter.shoot(korvane, "relief-confirmation")
+        korvane.press(names["cancelDialog"])
+        shooter.finish(korvane)
+    finally:
+        program.kill()
+        program.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+
 class UnprivilegedKorvane:
     """Korvane as `nobody`, for whom a folder of root's is unreadable. It cannot reach root's buses, so it is
     driven by the pointer; its output is kept for the QML warnings."""
@@ -471,6 +516,7 @@ def main(executable, output, only=""):
             empty_cache(shooter, variant)
             settings_page(shooter, variant)
             tray_popover(shooter, variant)
+            system_pages(shooter, variant)
     finally:
         desktop.close()
         shutil.rmtree(large_home, ignore_errors=True)

@@ -53,6 +53,9 @@ void ApplicationTermination::exitIfSettled() {
     if (exited_ || !isSettled())
         return;
     exited_ = true;
+    // The history waits for its debounce; without this the samples since the last write would be lost.
+    if (insights_)
+        insights_->flushSystemMetricHistory();
     exit_();
 }
 

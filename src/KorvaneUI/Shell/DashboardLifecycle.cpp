@@ -77,9 +77,14 @@ void DashboardLifecycle::followChanges() {
     // The home page shows the system's figures.
     connect(presenter_.dependencies().coordinator.get(), &MacDashboardCoordinator::selectedSectionChanged,
             this, [this, &insights] {
-                if (presenter_.dependencies().coordinator->selectedSection() ==
-                    MacDashboardSection::dashboard)
+                const MacDashboardSection section = presenter_.dependencies().coordinator->selectedSection();
+                if (section == MacDashboardSection::dashboard)
                     insights.refreshSystemSnapshot();
+                // The system pages poll the snapshot themselves while they are shown.
+                const auto& relief = presenter_.dependencies().resourceReliefViewModel;
+                if (relief && (section == MacDashboardSection::cpuAnalysis ||
+                               section == MacDashboardSection::memoryAnalysis))
+                    relief->refresh();
             });
 }
 

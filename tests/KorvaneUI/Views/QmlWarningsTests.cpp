@@ -459,6 +459,10 @@ TEST_F(QmlTest, TheDashboardLoadsOnEveryRouteInBothSchemesWithoutAWarning) {
         dashboard.setLanguage(language);
         check("settings");
     }
+    for (const char* section : {"system", "cpuAnalysis", "memoryAnalysis"}) {
+        dashboard.select(section);
+        check(section);
+    }
 }
 
 TEST_F(QmlTest, TheDividerOfTheReviewDragsWithinItsLimits) {

@@ -108,6 +108,30 @@ Item {
         }
 
         PageLoader {
+            active: router.page === "system"
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            file: "SystemPulsePage.qml"
+        }
+
+        PageLoader {
+            active: router.page === "cpuAnalysis"
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            file: "CpuAnalysisPage.qml"
+        }
+
+        PageLoader {
+            active: router.page === "memoryAnalysis"
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            file: "MemoryAnalysisPage.qml"
+        }
+
+        PageLoader {
             active: router.page === "iosGuide"
             visible: active
             Layout.fillWidth: true

@@ -37,6 +37,15 @@ Item {
                 cleanConfirmation.dialog.close();
             }
         }
+        function onReliefConfirmationChanged() {
+            if (dialogs.presenter.reliefConfirmationShown) {
+                reliefConfirmation.active = true;
+                reliefConfirmation.dialog.open();
+            } else if (reliefConfirmation.dialog && reliefConfirmation.dialog.opened) {
+                reliefConfirmation.dialog.answered = true;
+                reliefConfirmation.dialog.close();
+            }
+        }
         function onAlertChanged() {
             if (dialogs.presenter.alertShown) {
                 alert.active = true;
@@ -44,6 +53,24 @@ Item {
             } else if (alert.dialog && alert.dialog.opened) {
                 alert.dialog.answered = true;
                 alert.dialog.close();
+            }
+        }
+    }
+
+    Loader {
+        id: reliefConfirmation
+        readonly property var dialog: item ? item.dialog : null
+        active: false
+        sourceComponent: Item {
+            property alias dialog: dialog
+            KDialog {
+                id: dialog
+                title: Copy.current.text("선택한 앱에 종료를 요청할까요?", "Request Quit for Selected Apps?")
+                message: dialogs.presenter.reliefConfirmationMessage
+                confirmTitle: dialogs.presenter.reliefConfirmationButtonTitle
+                cancelTitle: Copy.current.text("취소", "Cancel")
+                onConfirmed: dialogs.presenter.confirmResourceReliefRequest()
+                onCancelled: dialogs.presenter.cancelResourceReliefRequest()
             }
         }
     }

@@ -26,9 +26,10 @@ constexpr std::string_view onboardingKey = "korvane.macOnboardingCompleted.v1";
 
 // The sections whose pages the program has, in the rail's order. A page adds itself here; until then neither
 // the rail nor any button offers its section.
-constexpr std::array railSectionList{MacDashboardSection::dashboard, MacDashboardSection::cleanup,
-                                     MacDashboardSection::reviewEvidence,
-                                     MacDashboardSection::restoreHistory};
+constexpr std::array railSectionList{MacDashboardSection::dashboard,      MacDashboardSection::cleanup,
+                                     MacDashboardSection::reviewEvidence, MacDashboardSection::restoreHistory,
+                                     MacDashboardSection::system,         MacDashboardSection::cpuAnalysis,
+                                     MacDashboardSection::memoryAnalysis};
 // The rail's last button, apart from the others.
 constexpr std::array railBottomList{MacDashboardSection::settings};
 
@@ -330,6 +331,12 @@ QString DashboardPresenter::computedContentPage() const {
         return viewModel.isBusy() ? QStringLiteral("progress") : QStringLiteral("restoreHistory");
     if (selectedSection() == MacDashboardSection::reviewEvidence)
         return QStringLiteral("reviewEvidence");
+    switch (selectedSection()) {
+    case MacDashboardSection::system:
+    case MacDashboardSection::cpuAnalysis:
+    case MacDashboardSection::memoryAnalysis: return QString::fromLatin1(rawValue(selectedSection()));
+    default: break;
+    }
     switch (viewModel.phase()) {
     case CleanerViewModel::Phase::idle:
         return !viewModel.isBusy() && accessPolicy().canStartScan() ? QStringLiteral("preScan")

@@ -94,6 +94,12 @@ class DashboardPresenter : public QObject {
     Q_PROPERTY(bool cleanConfirmationShown READ isShowingCleanConfirmation NOTIFY cleanConfirmationChanged)
     Q_PROPERTY(QString cleanConfirmationMessage READ moveToTrashConfirmationMessageText NOTIFY
                    cleanConfirmationChanged)
+    Q_PROPERTY(bool reliefConfirmationShown READ isShowingResourceReliefConfirmation NOTIFY
+                   reliefConfirmationChanged)
+    Q_PROPERTY(
+        QString reliefConfirmationMessage READ reliefConfirmationMessage NOTIFY reliefConfirmationChanged)
+    Q_PROPERTY(QString reliefConfirmationButtonTitle READ reliefConfirmationButtonTitle NOTIFY
+                   reliefConfirmationChanged)
     Q_PROPERTY(bool alertShown READ alertShown NOTIFY alertChanged)
     Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY alertChanged)
     Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY alertChanged)
@@ -219,6 +225,15 @@ public:
     /// Puts the text on the clipboard, as plain text; an empty one leaves the clipboard alone.
     void copyToClipboard(const QString& text);
 
+    // Quit requests to other applications.
+    /// Raises the confirmation; nothing is sent before it is confirmed.
+    Q_INVOKABLE void beginResourceReliefRequest();
+    Q_INVOKABLE void confirmResourceReliefRequest();
+    Q_INVOKABLE void cancelResourceReliefRequest();
+    bool isShowingResourceReliefConfirmation() const { return isShowingResourceReliefConfirmation_; }
+    QString reliefConfirmationMessage() const;
+    QString reliefConfirmationButtonTitle() const;
+
     // Folders and exports.
     Q_INVOKABLE void addCustomScanFolders();
     /// After a scan, while nothing runs.
@@ -267,6 +282,7 @@ signals:
     void settingsErrorChanged();
     void routeChanged();
     void cleanConfirmationChanged();
+    void reliefConfirmationChanged();
     void alertChanged();
     void revealNoticeChanged();
     void announcementChanged();
@@ -311,6 +327,7 @@ private:
     int permissionSkippedCount_ = 0;
 
     bool isShowingCleanConfirmation_ = false;
+    bool isShowingResourceReliefConfirmation_ = false;
     std::optional<SelectionSnapshot> pendingCleanSelection_;
     std::optional<CleanupSelectionPreview> pendingCleanPreview_;
     std::optional<FinderRevealAlert> finderRevealAlert_;

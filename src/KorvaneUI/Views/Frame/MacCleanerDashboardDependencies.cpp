@@ -2,6 +2,7 @@
 
 #include "CleanerCore/Audit/CleanupAuditStore.h"
 #include "Desktop/UserDefaults.h"
+#include "Host/ProcessReadings.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
 #include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
@@ -15,7 +16,8 @@ MacCleanerDashboardDependencies
 MacCleanerDashboardDependencies::live(std::shared_ptr<UserDefaults> defaults,
                                       KorvaneRuntimeDependencies::FileManagerProvider fileManagerProvider,
                                       KorvaneRuntimeDependencies::RunningApplications runningApplications,
-                                      const CleanupAuditStore& auditStore) {
+                                      const CleanupAuditStore& auditStore,
+                                      MacResourceReliefWork resourceRelief) {
     MacCleanerDashboardDependencies record;
     record.defaults = std::move(defaults);
     record.fileManager = fileManagerProvider();
@@ -27,6 +29,9 @@ MacCleanerDashboardDependencies::live(std::shared_ptr<UserDefaults> defaults,
     record.insightsViewModel = std::make_shared<MacInsightsViewModel>(
         record.fileManager->layout().home, *record.auditRecorder, MacInsightsWork::live(fileManagerProvider),
         SystemMetricHistoryPersistence{*record.defaults});
+    // Its own desktop entry's id, so that a second copy is protected as well.
+    record.resourceReliefViewModel = std::make_shared<MacResourceReliefViewModel>(
+        std::move(resourceRelief), currentProcessIdentifier(), std::string("korvane"));
     record.customFolderStore = std::make_shared<CustomScanFolderStore>(*record.defaults, *record.fileManager);
     record.homeAccessBookmarkStore =
         std::make_shared<HomeAccessBookmarkStore>(*record.defaults, *record.fileManager);

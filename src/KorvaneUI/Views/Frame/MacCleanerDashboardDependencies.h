@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KorvaneApplication/KorvaneRuntimeDependencies.h"
+#include "KorvaneUI/State/System/MacResourceReliefViewModel.h"
 
 #include <memory>
 
@@ -27,6 +28,7 @@ struct MacCleanerDashboardDependencies {
     std::shared_ptr<CleanerViewModel> cleanerViewModel;
     /// Records through the cleaner's audit recorder, so that the log has one writer.
     std::shared_ptr<MacInsightsViewModel> insightsViewModel;
+    std::shared_ptr<MacResourceReliefViewModel> resourceReliefViewModel;
     std::shared_ptr<CustomScanFolderStore> customFolderStore;
     std::shared_ptr<HomeAccessBookmarkStore> homeAccessBookmarkStore;
     std::shared_ptr<MacDashboardCoordinator> coordinator;
@@ -38,7 +40,8 @@ struct MacCleanerDashboardDependencies {
     live(std::shared_ptr<UserDefaults> defaults,
          KorvaneRuntimeDependencies::FileManagerProvider fileManagerProvider,
          KorvaneRuntimeDependencies::RunningApplications runningApplications,
-         const CleanupAuditStore& auditStore);
+         const CleanupAuditStore& auditStore,
+         MacResourceReliefWork resourceRelief = MacResourceReliefWork::live());
 };
 
 } // namespace korvane

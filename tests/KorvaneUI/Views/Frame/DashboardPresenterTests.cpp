@@ -270,17 +270,17 @@ TEST_F(DashboardTest, TheRailOffersOnlyPagesThatExist) {
     QStringList ids;
     for (const QVariant& section : dashboard.railSections())
         ids.append(section.toMap()["id"].toString());
-    EXPECT_EQ(ids, QStringList({"dashboard", "cleanup", "reviewEvidence", "restoreHistory", "settings"}));
+    EXPECT_EQ(ids, QStringList({"dashboard", "cleanup", "reviewEvidence", "restoreHistory", "system",
+                                "cpuAnalysis", "memoryAnalysis", "settings"}));
     // The home has its own "Scan now"; the toolbar offers one elsewhere.
     EXPECT_EQ(dashboard.section(), "dashboard");
     EXPECT_EQ(dashboard.contentPage(), "home");
     EXPECT_FALSE(dashboard.showsScanButton());
     EXPECT_TRUE(dashboard.offers("cleanup"));
     EXPECT_TRUE(dashboard.offers("settings"));
-    EXPECT_FALSE(dashboard.offers("memoryAnalysis"));
-    // A section without its page opens the home page.
-    dashboard.select("memoryAnalysis");
-    EXPECT_EQ(dependencies.coordinator->selectedSection(), MacDashboardSection::memoryAnalysis);
+    // The iOS guide is routed, but no button leads there: choosing it opens the home page.
+    EXPECT_FALSE(dashboard.offers("iosGuide"));
+    dashboard.select("iosGuide");
     EXPECT_EQ(dashboard.section(), "dashboard");
     EXPECT_EQ(dashboard.contentPage(), "home");
     dashboard.select("restoreHistory");

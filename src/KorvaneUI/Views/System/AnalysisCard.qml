@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+
+// How to read a page's figures, or how they are measured: a sentence and its checked lines.
+PanelCard {
+    id: analysisCard
+
+    required property var card
+
+    title: analysisCard.card.title
+    symbol: analysisCard.card.symbol
+    tint: Theme.palette[analysisCard.card.tint]
+    nestedInGlass: true
+
+    KText { text: analysisCard.card.text; size: 14; color: Theme.palette.ink3; wrapMode: Text.WordWrap; Layout.fillWidth: true }
+    Repeater {
+        model: analysisCard.card.rows
+        RowLayout {
+            required property string modelData
+            spacing: 8
+            Layout.fillWidth: true
+            Symbol { name: "checkmark.circle.fill"; size: 13; color: Theme.palette.ink3; Layout.alignment: Qt.AlignTop }
+            KText { text: parent.modelData; color: Theme.palette.ink3; wrapMode: Text.WordWrap; Layout.fillWidth: true }
+        }
+    }
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Korvane.Design
+import Korvane.Views
+
+// The CPU or the memory analysis tool: what it reads, four cards, and closed until asked, how to read them with
+// the applications that may be asked to quit.
+Glass {
+    id: page
+
+    required property DashboardPresenter presenter
+    /// "cpu" or "memory"
+    property string kind: "cpu"
+
+    radius: 16
+    level: 1
+
+    SystemAnalysisPresenter {
+        id: analysis
+        dashboard: page.presenter
+        kind: page.kind
+        polling: page.visible && page.Window.window !== null && page.Window.window.visible
+                 && page.Window.window.visibility !== Window.Minimized
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        anchors.margins: 20
+        clip: true
+        contentWidth: width
+        contentHeight: content.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        T.ScrollBar.vertical: KScrollBar { visible: size < 1 }
+
+        ColumnLayout {
+            id: content
+            width: flick.width - (flick.contentHeight > flick.height ? 14 : 0)
+            spacing: 14
+
+            PanelCard {
+                title: analysis.title
+                symbol: analysis.symbol
+                tint: Theme.palette.heatmapMid
+                Layout.fillWidth: true
+                KText { text: analysis.descriptionText; size: 15; color: Theme.palette.ink3; wrapMode: Text.WordWrap; Layout.fillWidth: true }
+                Flow {
+                    spacing: 8
+                    Layout.fillWidth: true
+                    Repeater {
+                        model: analysis.pills
+                        Pill { required property var modelData; text: modelData.text; kind: modelData.kind }
+                    }
+                }
+            }
+
+            AdaptiveGrid {
+                minimumColumnWidth: 240
+                Layout.fillWidth: true
+                Repeater {
+                    model: analysis.cards
+                    ResourceMetricCard { required property var modelData; card: modelData; Layout.fillWidth: true; Layout.alignment: Qt.AlignTop }
+                }
+            }
+
+            DetailDisclosureCard {
+                title: Copy.current.text("해석·측정 방식·앱 종료 도구", "Interpretation, Method, and App Relief")
+                detailsTitle: Copy.current.text("열기", "Open details")
+                symbol: "line.3.horizontal.decrease.circle"
+                tint: Theme.palette.heatmapMid
+                Layout.fillWidth: true
+                body: ColumnLayout {
+                    spacing: 14
+                    AdaptiveGrid {
+                        minimumColumnWidth: 320
+                        Layout.fillWidth: true
+                        Repeater {
+                            model: analysis.interpretationCards
+                            AnalysisCard { required property var modelData; card: modelData; Layout.fillWidth: true; Layout.alignment: Qt.AlignTop }
+                        }
+                    }
+                    ResourceReliefPanel { presenter: page.presenter; metric: page.kind; Layout.fillWidth: true }
+                }
+            }
+        }
+    }
+}

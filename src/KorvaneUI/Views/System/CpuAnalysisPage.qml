@@ -1,0 +1,4 @@
+import QtQuick
+import Korvane.Views
+
+AnalysisPage { kind: "cpu" }

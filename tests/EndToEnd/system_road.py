@@ -1,0 +1,71 @@
+"""The CPU page follows a busy machine within two samples, its sparkline holds the history, the history
+survives a restart, and a refresh leaves an open disclosure open.
+
+Run inside `dbus-run-session`: system_road.py KORVANE_EXECUTABLE"""
+
+import os
+import re
+import subprocess
+import tempfile
+import time
+
+from korvane_desktop import Desktop, Failure, Korvane, quit_cleanly, run_test, wait_until, write_settings
+
+TREND = re.compile(r"^(\d+) samples, (\d+)% to (\d+)%$")
+
+
+def history(korvane):
+    """The sample count and the last sample of the CPU sparkline, as a screen reader hears it."""
+    for chart in korvane.all("CPU Load trend", "chart"):
+        found = TREND.match(chart.description or "")
+        if found:
+            return int(found.group(1)), int(found.group(3))
+    return None
+
+
+def open_cpu_page(korvane):
+    korvane.press("CPU Analysis")
+    korvane.press("Open details")
+    korvane.find("CPU Resource Relief", "heading")
+
+
+def main(executable):
+    home = tempfile.mkdtemp(prefix="korvane-home-")
+    write_settings(home, {"korvane.macOnboardingCompleted.v1": "true"})
+    desktop = Desktop(window_manager=True)
+    loops = []
+    try:
+        korvane = Korvane(desktop, executable, home)
+        open_cpu_page(korvane)
+        count, _ = wait_until(lambda: history(korvane), timeout=30, what="two samples in the sparkline")
+
+        loops = [subprocess.Popen(["/usr/bin/python3", "-c", "while True: pass"])
+                 for _ in range(os.cpu_count() or 1)]
+        wait_until(lambda: (history(korvane) or (0, 0))[0] >= count + 2, timeout=30, what="two more samples")
+        after, last = history(korvane)
+        if last < 70:
+            raise Failure(f"with every core busy the CPU page still reads {last}% after two samples")
+        # Each sample refreshed the page; the disclosure the user opened stays open.
+        if not korvane.has("CPU Resource Relief", "heading"):
+            raise Failure("a refresh closed the open details")
+        for loop in loops:
+            loop.kill()
+            loop.wait()
+        loops = []
+        quit_cleanly(korvane)
+
+        korvane = Korvane(desktop, executable, home)
+        open_cpu_page(korvane)
+        restored, _ = wait_until(lambda: history(korvane), timeout=20, what="the sparkline after a restart")
+        if restored < after:
+            raise Failure(f"the restart kept {restored} of {after} samples")
+        quit_cleanly(korvane)
+    finally:
+        for loop in loops:
+            loop.kill()
+            loop.wait()
+        desktop.close()
+
+
+if __name__ == "__main__":
+    run_test(main)
