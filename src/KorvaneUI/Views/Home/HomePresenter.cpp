@@ -159,26 +159,8 @@ void HomePresenter::setDashboard(DashboardPresenter* dashboard) {
 }
 
 MacDashboardHomeMetrics HomePresenter::metrics() const {
-    if (!dashboard_)
-        return {};
-    const auto& dependencies = dashboard_->dependencies();
-    const CleanerViewModel& cleaner = *dependencies.cleanerViewModel;
-    MacDashboardHomeMetrics metrics{
-        .language = dashboard_->appLanguage(),
-        .cadence = reviewPreferences_ ? reviewPreferences_->cadence() : CleanupReviewCadence::off,
-        .lastReviewedAt = reviewPreferences_ ? reviewPreferences_->lastReviewedAt() : std::nullopt,
-        .diskSnapshot = dashboard_->diskSnapshot(),
-        .accessPolicy = dashboard_->accessPolicy(),
-        .report = cleaner.report(),
-        .categorySummaries = dependencies.cleanerViewModel->list().categorySummaries(),
-        .cleanerAuditEntries = cleaner.audit().auditEntries(),
-        .restoreCenterSnapshot = cleaner.restoreCenterSnapshot(),
-        .now = Date::now()};
-    if (const MacInsightsViewModel* insights = dependencies.insightsViewModel.get()) {
-        metrics.insightReport = insights->report();
-        metrics.insightAuditEntries = insights->auditEntries();
-    }
-    return metrics;
+    return dashboard_ ? MacDashboardHomeMetrics::of(*dashboard_, reviewPreferences_.get())
+                      : MacDashboardHomeMetrics{};
 }
 
 bool HomePresenter::isAnyScanRunning() const {

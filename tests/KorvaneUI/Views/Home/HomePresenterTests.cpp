@@ -97,6 +97,14 @@ TEST_F(HomeTest, TheStorageCardSpeaksTheUsedFigureThatItShows) {
     EXPECT_EQ(kinds, QStringList({"used", "reviewable", "free"})) << "nothing is purgeable here";
     EXPECT_NEAR(fractions, 1.0, 1e-9);
     EXPECT_TRUE(home().purgeableNote().isEmpty());
+
+    // The evidence timeline reads the same live figures.
+    const StorageTrendTimeline timeline = MacDashboardHomeMetrics::of(dashboard).storageTrendTimeline();
+    ASSERT_GE(timeline.points.size(), 2U);
+    EXPECT_EQ(timeline.points[0].secondaryBytes, disk.totalBytes - disk.freeBytes);
+    EXPECT_TRUE(std::ranges::any_of(timeline.points, [](const auto& point) {
+        return point.kind == StorageTrendTimeline::Point::Kind::cleanupScanEstimate && point.bytes > 0;
+    }));
 }
 
 TEST(HomeStatusHeadline, EachStateHasItsSentenceInBothLanguages) {
@@ -143,6 +151,40 @@ TEST(MacDashboardHomeMetrics, RecordedTrashMovesAndDeletionsAddUpAsTheCardsSay) 
     EXPECT_EQ(metrics.actuallyRecoveredBytes(), 3000);
     metrics.cleanerAuditEntries.clear();
     EXPECT_EQ(metrics.actuallyRecoveredBytes(), 0);
+}
+
+TEST(MacDashboardHomeMetrics,
+     TheStorageTimelineTakesTheNewestCleanupOfEitherSourceAndWarnsBelowTwelvePercentFree) {
+    using Kind = StorageTrendTimeline::Point::Kind;
+    constexpr std::int64_t gigabyte = 1'000'000'000;
+    MacDashboardHomeMetrics metrics{.diskSnapshot = DiskCapacitySnapshot::make(
+                                        {.totalBytes = 100 * gigabyte, .freeBytes = 11 * gigabyte}),
+                                    .now = Date::fromUnixSeconds(100)};
+    metrics.cleanerAuditEntries = {
+        cleanEntry(CleanupAuditSource::cleanupDashboard, CleaningMode::moveToTrash, 3000, 20)};
+    metrics.insightAuditEntries = {
+        cleanEntry(CleanupAuditSource::macInsights, CleaningMode::moveToTrash, 2000, 30),
+        cleanEntry(CleanupAuditSource::macInsights, CleaningMode::moveToTrash, 9000, 10)};
+    const auto kinds = [&] {
+        std::vector<Kind> kinds;
+        for (const auto& point : metrics.storageTrendTimeline().points)
+            kinds.push_back(point.kind);
+        return kinds;
+    };
+    // One recorded cleanup, the newest of both lists, and whether what it moved came back.
+    EXPECT_THAT(kinds(), ElementsAre(Kind::currentStorage, Kind::lowDiskReminder, Kind::movedToTrashPending,
+                                     Kind::recordedCleanupReappearance));
+    const auto& moved = metrics.storageTrendTimeline().points[2];
+    EXPECT_EQ(moved.source, CleanupAuditSource::macInsights);
+    EXPECT_EQ(moved.bytes, 2000);
+
+    metrics.diskSnapshot.freeBytes = 13 * gigabyte;
+    EXPECT_THAT(kinds(), ElementsAre(Kind::currentStorage, Kind::movedToTrashPending,
+                                     Kind::recordedCleanupReappearance));
+    metrics.diskSnapshot = DiskCapacitySnapshot::empty();
+    metrics.cleanerAuditEntries.clear();
+    metrics.insightAuditEntries.clear();
+    EXPECT_THAT(metrics.storageTrendTimeline().points, IsEmpty());
 }
 
 TEST(MacDashboardHomeMetrics, TheReviewPillAndTheAccessTexts) {
