@@ -89,13 +89,16 @@ TEST_F(HomeTest, TheStorageCardSpeaksTheUsedFigureThatItShows) {
     EXPECT_TRUE(home().ribbonSummary().startsWith("Used " + home().usedText() + ", including reviewable "))
         << home().ribbonSummary().toStdString();
     QStringList kinds;
-    double fractions = 0;
-    for (const QVariant& segment : home().ribbonSegments()) {
-        kinds.append(segment.toMap()["kind"].toString());
-        fractions += segment.toMap()["fraction"].toDouble();
-    }
+    for (const QVariant& item : home().legendItems())
+        kinds.append(item.toMap()["kind"].toString());
     EXPECT_EQ(kinds, QStringList({"used", "reviewable", "free"})) << "nothing is purgeable here";
-    EXPECT_NEAR(fractions, 1.0, 1e-9);
+    // The ribbon is drawn from the figures that the card shows.
+    EXPECT_EQ(home().capacityTotalBytes(), static_cast<double>(disk.totalBytes));
+    EXPECT_EQ(home().capacityFreeBytes(), static_cast<double>(disk.freeBytes));
+    EXPECT_EQ(home().capacityImmediatelyFreeBytes(), -1);
+    EXPECT_GT(home().reviewableBytes(), 0);
+    EXPECT_EQ(home().legendItems()[1].toMap()["value"],
+              english.byteSizeText(static_cast<std::int64_t>(home().reviewableBytes())));
     EXPECT_TRUE(home().purgeableNote().isEmpty());
 
     // The evidence timeline reads the same live figures.
