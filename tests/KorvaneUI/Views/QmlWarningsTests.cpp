@@ -255,6 +255,27 @@ TEST_F(QmlTest, TheAccessChecklistOpensItsPathsAndCopiesThemByKeyboard) {
     expectNoWarnings();
 }
 
+TEST_F(QmlTest, TheHomesHeadlineShowsMarkupAsItIsAndWrapsBetweenWords) {
+    QQuickWindow* window = show("import QtQuick\nimport QtQuick.Window\nimport Korvane.Views\n"
+                                "Window { width: 300; height: 400\n"
+                                "HomeHeadlineText { width: 280; title: 'Kept <b>x<img src=y>'; "
+                                "subtitle: 'in &lt;Folder&gt; for now, which is a long sentence.' } }");
+    ASSERT_TRUE(window);
+    QStringList words;
+    double lowest = 0;
+    for (const QQuickItem* word : window->contentItem()->childItems().constFirst()->childItems()) {
+        if (!word->isVisible() || !word->property("textFormat").isValid())
+            continue;
+        EXPECT_EQ(word->property("textFormat").toInt(), Qt::PlainText);
+        words.append(word->property("text").toString());
+        lowest = std::max(lowest, word->y());
+    }
+    EXPECT_EQ(words, QStringList({"Kept", "<b>x<img", "src=y>", "in", "&lt;Folder&gt;", "for", "now,",
+                                  "which", "is", "a", "long", "sentence."}));
+    EXPECT_GT(lowest, 0) << "the sentence wraps";
+    expectNoWarnings();
+}
+
 TEST_F(QmlTest, TheStorageMapViewsAndTheRibbonLoadWithoutAWarning) {
     MacStorageInsightReport report;
     for (int index = 0; index < 40; ++index) {
