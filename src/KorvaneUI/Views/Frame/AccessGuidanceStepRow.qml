@@ -38,33 +38,44 @@ Item {
             Accessible.role: Accessible.StaticText
             Accessible.name: row.step.number + ", " + row.step.title + ". " + row.step.detail
 
+            // The number and the symbol sit on the title's first line, however many lines it takes.
             RowLayout {
                 spacing: 8
                 Layout.fillWidth: true
+                FontMetrics { id: numberMetrics; font: number.font }
+                FontMetrics { id: titleMetrics; font: title.font }
                 KText {
+                    id: number
                     text: row.step.number
                     size: 10.5
                     weight: Font.Medium
                     mono: true
                     color: Theme.palette.ink4
-                    Layout.alignment: Qt.AlignBaseline
+                    topPadding: Math.max(0, titleMetrics.ascent - numberMetrics.ascent)
+                    Layout.alignment: Qt.AlignTop
                     Accessible.ignored: true
                 }
-                Symbol {
-                    name: row.step.symbol
-                    size: 13
-                    color: Theme.palette.ink2
-                    Layout.alignment: Qt.AlignVCenter
-                }
-                KText {
-                    text: row.step.title
-                    size: 14
-                    weight: Font.DemiBold
-                    wrapMode: Text.Wrap
-                    elide: Text.ElideNone
+                RowLayout {
+                    spacing: 6
                     Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignBaseline
-                    Accessible.ignored: true
+                    Symbol {
+                        name: row.step.symbol
+                        size: 13
+                        color: Theme.palette.ink2
+                        Layout.alignment: Qt.AlignTop
+                        Layout.topMargin: Math.max(0, (titleMetrics.height - size) / 2)
+                    }
+                    KText {
+                        id: title
+                        text: row.step.title
+                        size: 14
+                        weight: Font.DemiBold
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideNone
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignTop
+                        Accessible.ignored: true
+                    }
                 }
             }
             KText {

@@ -122,6 +122,10 @@ TEST(HomeStatusHeadline, EachStateHasItsSentenceInBothLanguages) {
     EXPECT_EQ(texts(candidatesFound, 5, AppLanguage::korean).second, "정리 후보 5개를 찾았습니다.");
     EXPECT_EQ(texts(reviewNeeded, 1, AppLanguage::korean).second, "검토할 항목이 1개 있습니다.");
     EXPECT_EQ(texts(stable, 0, AppLanguage::english).second, "Nothing needs review right now.");
+    // The other languages translate the sentence with its number in it.
+    EXPECT_EQ(texts(candidatesFound, 5, AppLanguage::german).second, "5 Bereinigungskandidaten gefunden.");
+    EXPECT_EQ(texts(reviewNeeded, 12, AppLanguage::japanese).second, "確認が必要な項目が 12 件あります");
+    EXPECT_EQ(texts(stable, 0, AppLanguage::french).first, "Le stockage semble stable.");
 
     // A report that completed over no root is no scan; a cancelled one neither.
     ScanReport report{.hasCompletedScan = true};
