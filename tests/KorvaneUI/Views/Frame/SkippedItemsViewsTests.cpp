@@ -98,6 +98,9 @@ TEST(SkippedItemsViews, NumberTheAccessStepsAndShortenOnlyPathsInsideTheHome) {
               review["id"]);
     EXPECT_EQ(accessGuidanceRows(steps, AppLanguage::korean, FileURL("/home/u"))[0].toMap()["number"],
               "3단계 중 1단계");
+    const QVariantMap german = accessGuidanceRows(steps, AppLanguage::german, FileURL("/home/u"))[0].toMap();
+    EXPECT_EQ(german["number"], "Schritt 1 von 3");
+    EXPECT_EQ(german["samplePathsTitle"], "Beispielpfade (3)");
     EXPECT_TRUE(accessGuidanceRows({}, AppLanguage::english, FileURL("/home/u")).isEmpty());
 }
 
