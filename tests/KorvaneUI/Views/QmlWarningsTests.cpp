@@ -263,6 +263,7 @@ TEST_F(QmlTest, TheIOSGuideLoadsInBothSchemesAndLanguagesWithoutAWarning) {
 }
 
 TEST_F(QmlTest, TheAccessChecklistOpensItsPathsAndCopiesThemByKeyboard) {
+    presenter().setLanguage("en");
     using Role = StoragePermissionWizardStepRole;
     const std::vector<StoragePermissionWizardStep> steps{
         {.role = Role::reviewBlockedItems,
