@@ -23,6 +23,9 @@
 
 namespace korvane {
 
+class CleanupReviewPreferencesStore;
+class DashboardPresenter;
+
 /// The six tiles of the home's storage card, in their order.
 enum class MacDashboardHomeTile { caches, largeFiles, duplicateFiles, downloads, developerArtifacts, trash };
 
@@ -88,6 +91,10 @@ struct MacDashboardHomeMetrics {
     std::vector<CleanupAuditEntry> insightAuditEntries;
     Date now;
 
+    /// The figures as they stand now. Without the review preferences the review cadence is off.
+    static MacDashboardHomeMetrics of(const DashboardPresenter& dashboard,
+                                      const CleanupReviewPreferencesStore* reviewPreferences = nullptr);
+
     CleanupReviewCadenceStatus cleanupReviewStatus() const;
     std::int64_t recordedTrashMovedBytes() const;
     std::int64_t actuallyRecoveredBytes() const;
@@ -103,6 +110,9 @@ struct MacDashboardHomeMetrics {
 
     /// What the last cleanup scan found, when it completed over a root; else 0.
     std::int64_t storageReviewableBytes() const;
+
+    /// The storage evidence of both scans and of the newest recorded cleanup of either view model.
+    StorageTrendTimeline storageTrendTimeline() const;
 
     std::map<MacDashboardHomeTile, std::int64_t> homeTileByteTotals() const;
     std::map<MacDashboardHomeTile, std::int64_t> homeTileCounts() const;
