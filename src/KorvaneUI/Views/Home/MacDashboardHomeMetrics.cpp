@@ -197,11 +197,6 @@ MacDashboardHomeMetrics::developerProjectOpportunities() const {
     return DeveloperProjectAdvisoryOpportunity::opportunities(report.candidates, report.scannedAt);
 }
 
-StorageTrendTimeline MacDashboardHomeMetrics::storageTrendTimeline() const {
-    return StorageTrendTimeline::build(diskSnapshot.totalBytes, diskSnapshot.freeBytes, report, insightReport,
-                                       combinedAuditEntries(cleanerAuditEntries, insightAuditEntries), now);
-}
-
 std::int64_t MacDashboardHomeMetrics::homeReviewCandidateCount() const {
     return korvane::homeReviewCandidateCount(report);
 }

@@ -105,9 +105,6 @@ struct MacDashboardHomeMetrics {
     bool isHomeAccessConfirmed() const;
     std::optional<QString> nextReviewPillText() const;
 
-    /// The evidence points of both scans and both histories.
-    StorageTrendTimeline storageTrendTimeline() const;
-
     /// What the last cleanup scan found, when it completed over a root; else 0.
     std::int64_t storageReviewableBytes() const;
 
