@@ -119,6 +119,8 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
+    // Qt would keep compiled shaders in the user's cache folder, which this program lists for cleanup.
+    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     const QtMessageHandler standardMessages = qInstallMessageHandler(korvane::startupMessages);
     QApplication application(argc, argv);
     qInstallMessageHandler(standardMessages);
