@@ -429,6 +429,8 @@ class UnprivilegedKorvane:
 NOBODY = 65534
 # The middle of the rail's second button, the cleanup page's, in the window.
 RAIL_X, RAIL_SECOND_Y = 33, 131
+# The middle of the settings button, at the rail's foot, above the window's lower edge.
+RAIL_SETTINGS_FROM_BOTTOM = 38
 
 
 def all_skipped(shooter, variant):
@@ -462,6 +464,15 @@ def all_skipped(shooter, variant):
                        check=True)
         time.sleep(2)
         shooter.shoot(korvane, "all-skipped")
+        # The settings page ends with the access card and its steps: the rail's last button, then the wheel.
+        subprocess.run(["xdotool", "mousemove", str(RAIL_X), str(size[1] - RAIL_SETTINGS_FROM_BOTTOM), "click",
+                        "1"], env=shooter.desktop.env, check=True)
+        time.sleep(1.5)
+        subprocess.run(["xdotool", "mousemove", str(size[0] // 2), str(size[1] // 2)], env=shooter.desktop.env,
+                       check=True)
+        for _ in range(60):
+            subprocess.run(["xdotool", "click", "5"], env=shooter.desktop.env, check=True)
+        shooter.shoot(korvane, "settings-access")
         shooter.finish(korvane)
     finally:
         shutil.rmtree(home, ignore_errors=True)

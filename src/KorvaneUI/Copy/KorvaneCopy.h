@@ -222,7 +222,6 @@ public:
     Q_INVOKABLE QString samplePathsTitle(qint64 count) const;
     Q_INVOKABLE QString examplePaths(const QStringList& paths) const;
     Q_INVOKABLE QString copyPathsTitle() const;
-    Q_INVOKABLE QString copyablePathList(const QStringList& paths) const;
     Q_INVOKABLE QString permissionStepsTitle() const;
     Q_INVOKABLE QString permissionStepsIntro() const;
     Q_INVOKABLE QString openPrivacySettingsTitle() const;

@@ -366,6 +366,48 @@ TEST_F(QmlTest, TheAccessChecklistOpensItsPathsAndCopiesThemByKeyboard) {
     expectNoWarnings();
 }
 
+TEST_F(QmlTest, TheSettingsAccessCardCopiesThroughTheDashboardAndClosesAChangedStep) {
+    presenter().setLanguage("en");
+    ScanReport report = model().report();
+    report.skippedItems = {{.url = home.url(".cache/locked"), .reason = "Permission denied"},
+                           {.url = FileURL("/srv/shared"), .reason = "Permission denied"}};
+    report.hasCompletedScan = true;
+    model().list().setReport(report, CandidateList::Filters::clear);
+    QQuickWindow* window =
+        show("import QtQuick\nimport QtQuick.Window\nimport Korvane.Views\n"
+             "Window { id: w; width: 620; height: 900; required property DashboardPresenter presenter\n"
+             "SettingsPresenter { id: settings; dashboard: w.presenter }\n"
+             "AccessGuidanceCard { width: 600; settings: settings } }",
+             {{QStringLiteral("presenter"), QVariant::fromValue(&presenter())}});
+    ASSERT_TRUE(window);
+    const auto shown = [&](const QString& text) {
+        return anyItem(window->contentItem(), [&](const QQuickItem* item) {
+            return item->isVisible() && item->property("text").toString() == text;
+        });
+    };
+    EXPECT_FALSE(shown("Open Privacy Settings")) << "with steps, the link is only on the step that asks";
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(shown("~/.cache/locked"));
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_THAT(fake.copied, ElementsAre("~/.cache/locked\n/srv/shared"));
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_THAT(fake.opened, ElementsAre(home.url()));
+
+    // The same step after a new scan stays open; one that the scan changed starts closed.
+    model().list().setReport(report, CandidateList::Filters::clear);
+    render(window);
+    EXPECT_TRUE(shown("~/.cache/locked"));
+    report.skippedItems.push_back({.url = home.url("Mail"), .reason = "Permission denied"});
+    model().list().setReport(report, CandidateList::Filters::clear);
+    render(window);
+    EXPECT_FALSE(shown("~/.cache/locked"));
+    EXPECT_TRUE(shown("Sample paths (3)"));
+    expectNoWarnings();
+}
+
 TEST_F(QmlTest, TheHomesHeadlineShowsMarkupAsItIsAndWrapsBetweenWords) {
     QQuickWindow* window = show("import QtQuick\nimport QtQuick.Window\nimport Korvane.Views\n"
                                 "Window { width: 300; height: 400\n"

@@ -110,10 +110,6 @@ QString KorvaneCopy::copyPathsTitle() const {
     return text("경로 복사", "Copy paths");
 }
 
-QString KorvaneCopy::copyablePathList(const QStringList& paths) const {
-    return paths.join('\n');
-}
-
 QString KorvaneCopy::permissionStepsTitle() const {
     return text("권한 해결 단계", "Access Guidance");
 }

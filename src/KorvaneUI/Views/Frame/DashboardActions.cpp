@@ -374,11 +374,6 @@ void DashboardPresenter::revealInFinder(const FileURL& path) {
     openParent(true);
 }
 
-void DashboardPresenter::copyToClipboard(const QString& text) {
-    if (!text.isEmpty() && desktop_.copyText)
-        desktop_.copyText(text);
-}
-
 // Folders and exports
 
 void DashboardPresenter::addCustomScanFolders() {

@@ -224,8 +224,6 @@ public:
     Q_INVOKABLE void revealLastCleanedItemsInTrash();
     /// Selects the item in the file manager, else opens the folder that held it, else says why not.
     void revealInFinder(const FileURL& path);
-    /// Puts the text on the clipboard, as plain text; an empty one leaves the clipboard alone.
-    void copyToClipboard(const QString& text);
 
     // Quit requests to other applications.
     /// Raises the confirmation; nothing is sent before it is confirmed.

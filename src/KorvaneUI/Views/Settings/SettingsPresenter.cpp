@@ -9,25 +9,12 @@
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
 #include "KorvaneUI/Views/Frame/DashboardDisplayCopy.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
+#include "KorvaneUI/Views/Frame/SkippedItemsViews.h"
 
 #include <algorithm>
 
 namespace korvane {
 namespace {
-
-using Role = StoragePermissionWizardStepRole;
-
-QString issueKindSymbolName(StoragePermissionIssueKind kind) {
-    switch (kind) {
-    case StoragePermissionIssueKind::fullDiskAccess: return QStringLiteral("externaldrive.fill");
-    case StoragePermissionIssueKind::filesAndFolders: return QStringLiteral("folder.fill");
-    case StoragePermissionIssueKind::securityScopedAccess: return QStringLiteral("bookmark.fill");
-    case StoragePermissionIssueKind::authorization: return QStringLiteral("person.crop.circle.fill");
-    case StoragePermissionIssueKind::readOrEnumerateAccess: return QStringLiteral("lock.fill");
-    case StoragePermissionIssueKind::unreadableAttributes: return QStringLiteral("doc.text.fill");
-    }
-    Q_UNREACHABLE();
-}
 
 QVariantList choices(const auto& values, AppLanguage language) {
     QVariantList list;
@@ -44,17 +31,6 @@ int indexOf(const Value value) {
 }
 
 } // namespace
-
-QString wizardStepSymbolName(const StoragePermissionWizardStep& step) {
-    switch (step.role) {
-    case Role::reviewBlockedItems:
-        return step.issueKind ? issueKindSymbolName(*step.issueKind) : QStringLiteral("magnifyingglass");
-    case Role::refreshCustomFolders: return QStringLiteral("folder.badge.plus");
-    case Role::grantSystemAccess: return QStringLiteral("gearshape");
-    case Role::rescan: return QStringLiteral("arrow.clockwise");
-    }
-    Q_UNREACHABLE();
-}
 
 SettingsPresenter::SettingsPresenter(QObject* parent) : QObject(parent) {}
 
@@ -211,22 +187,7 @@ void SettingsPresenter::refresh() {
     state.accessGuidanceBody = copy.accessGuidanceBody(skippedCount, hasFolders);
     const auto diagnoses = StoragePermissionAdvisor::diagnoses(skipped);
     const auto steps = StoragePermissionAdvisor::wizardSteps(diagnoses, hasFolders);
-    for (std::size_t index = 0; index < steps.size(); ++index) {
-        const StoragePermissionWizardStep& step = steps[index];
-        QStringList paths;
-        for (const FileURL& path : step.samplePaths)
-            paths.append(abbreviatedPath(path, home));
-        state.accessSteps.append(QVariantMap{
-            // A step that changes is a new row, whose sample paths start folded again.
-            {QStringLiteral("key"), QString::number(index) + u'-' + QString::fromStdString(step.id())},
-            {QStringLiteral("number"), copy.stepProgress(static_cast<qint64>(index) + 1, std::ssize(steps))},
-            {QStringLiteral("title"), skippedRemediationTitle(step, language)},
-            {QStringLiteral("symbol"), wizardStepSymbolName(step)},
-            {QStringLiteral("detail"), skippedRemediationDetail(step, language)},
-            {QStringLiteral("paths"), paths},
-            {QStringLiteral("pathsTitle"), copy.samplePathsTitle(paths.size())},
-            {QStringLiteral("opensSettings"), step.role == Role::grantSystemAccess}});
-    }
+    state.accessSteps = accessGuidanceRows(steps, language, home);
 
     state_ = std::move(state);
     emit changed();
@@ -314,11 +275,6 @@ void SettingsPresenter::clearIgnoreList() {
         return;
     dashboard_->dependencies().cleanerViewModel->showAllIgnoredItemsAgain();
     dashboard_->startCleanupScan();
-}
-
-void SettingsPresenter::copyPaths(const QStringList& paths) {
-    if (dashboard_)
-        dashboard_->copyToClipboard(KorvaneCopy(dashboard_->appLanguage()).copyablePathList(paths));
 }
 
 } // namespace korvane

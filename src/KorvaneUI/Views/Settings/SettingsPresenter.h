@@ -1,6 +1,5 @@
 #pragma once
 
-#include "KorvaneUI/State/Advice/StoragePermissionWizardStep.h"
 #include "KorvaneUI/Views/Settings/IgnoredItemListModel.h"
 
 #include <QObject>
@@ -75,7 +74,7 @@ class SettingsPresenter : public QObject {
     Q_PROPERTY(bool showsAccessGuidance READ showsAccessGuidance NOTIFY changed)
     Q_PROPERTY(QString accessGuidanceTitle READ accessGuidanceTitle NOTIFY changed)
     Q_PROPERTY(QString accessGuidanceBody READ accessGuidanceBody NOTIFY changed)
-    /// Each with `key`, `number`, `title`, `symbol`, `detail`, `paths`, `pathsTitle` and `opensSettings`.
+    /// The checklist's rows, as `accessGuidanceRows` makes them.
     Q_PROPERTY(QVariantList accessSteps READ accessSteps NOTIFY changed)
 
 public:
@@ -136,7 +135,6 @@ public:
     Q_INVOKABLE void showAgain(int row);
     /// A new scan starts in any case.
     Q_INVOKABLE void clearIgnoreList();
-    Q_INVOKABLE void copyPaths(const QStringList& paths);
 
 signals:
     void dashboardChanged();
@@ -178,8 +176,5 @@ private:
     bool protectedPathsShown_ = false;
     IgnoredItemListModel ignoredItems_;
 };
-
-/// A step's symbol, by its role and the kind of issue it is about.
-QString wizardStepSymbolName(const StoragePermissionWizardStep& step);
 
 } // namespace korvane

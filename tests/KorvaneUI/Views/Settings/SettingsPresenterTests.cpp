@@ -263,7 +263,7 @@ TEST_F(SettingsTest, ShowAgainBringsAnIgnoredItemBackWithANewScan) {
     EXPECT_EQ(model().report().candidates.size(), 2U);
 }
 
-TEST_F(SettingsTest, SkipsForWantOfAccessGiveNumberedStepsWithCopyablePaths) {
+TEST_F(SettingsTest, SkipsForWantOfAccessGiveNumberedStepsAndAChangedStepIsANewRow) {
     home.file(".cache/locked/inner", 8192);
     home.makeOld();
     auto& page = settings();
@@ -283,17 +283,21 @@ TEST_F(SettingsTest, SkipsForWantOfAccessGiveNumberedStepsWithCopyablePaths) {
     EXPECT_EQ(first["number"], "Step 1 of 3");
     EXPECT_EQ(first["title"], "Read/enumeration access limited · 2");
     EXPECT_EQ(first["symbol"], "lock.fill");
-    EXPECT_EQ(first["paths"].toStringList(), QStringList({"~/.cache/locked", "/srv/shared"}));
-    EXPECT_EQ(first["pathsTitle"], "Sample paths (2)");
-    EXPECT_FALSE(first["opensSettings"].toBool());
-    EXPECT_TRUE(steps[1].toMap()["opensSettings"].toBool());
+    EXPECT_EQ(first["samplePaths"].toStringList(), QStringList({"~/.cache/locked", "/srv/shared"}));
+    EXPECT_EQ(first["samplePathsTitle"], "Sample paths (2)");
+    EXPECT_FALSE(first["opensPrivacySettings"].toBool());
+    EXPECT_TRUE(steps[1].toMap()["opensPrivacySettings"].toBool());
     EXPECT_EQ(steps[1].toMap()["symbol"], "gearshape");
     EXPECT_EQ(steps[2].toMap()["number"], "Step 3 of 3");
-    EXPECT_NE(steps[0].toMap()["key"], steps[1].toMap()["key"]);
+    EXPECT_NE(steps[0].toMap()["id"], steps[1].toMap()["id"]);
 
-    page.copyPaths(first["paths"].toStringList());
-    page.copyPaths({});
-    EXPECT_THAT(fake.copied, ElementsAre("~/.cache/locked\n/srv/shared"));
+    // A scan that changes a step makes it a new row; the steps it leaves alone keep theirs.
+    ScanReport more = report;
+    more.skippedItems.push_back({.url = home.url("Mail"), .reason = "Permission denied"});
+    model().list().setReport(more, CandidateList::Filters::clear);
+    EXPECT_EQ(page.accessSteps()[0].toMap()["title"], "Read/enumeration access limited · 3");
+    EXPECT_NE(page.accessSteps()[0].toMap()["id"], first["id"]);
+    EXPECT_EQ(page.accessSteps()[1].toMap()["id"], steps[1].toMap()["id"]);
 
     page.openPrivacySettings();
     EXPECT_THAT(fake.opened, ElementsAre(home.url()));
