@@ -60,7 +60,7 @@ Glass {
                 Layout.fillWidth: true
                 Repeater {
                     model: analysis.cards
-                    ResourceMetricCard { required property var modelData; card: modelData; Layout.fillWidth: true; Layout.alignment: Qt.AlignTop }
+                    ResourceMetricCard { required property var modelData; card: modelData; Layout.fillWidth: true; Layout.fillHeight: true }
                 }
             }
 

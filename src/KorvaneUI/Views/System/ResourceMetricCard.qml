@@ -25,7 +25,7 @@ Glass {
         id: column
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.top: parent.top
         anchors.margins: 15
         spacing: 10
 
@@ -39,8 +39,9 @@ Glass {
             size: 26
             weight: Font.DemiBold
             mono: true
-            maximumLineCount: 2
-            wrapMode: Text.WordWrap
+            // A figure reads as one: it shrinks to fit its line rather than break.
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Math.round(Theme.fontSize(26) * 0.75)
             Layout.fillWidth: true

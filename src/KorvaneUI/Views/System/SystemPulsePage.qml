@@ -49,7 +49,7 @@ Glass {
             Layout.fillWidth: true
             Repeater {
                 model: system.cards
-                ResourceMetricCard { required property var modelData; card: modelData; Layout.fillWidth: true; Layout.alignment: Qt.AlignTop }
+                ResourceMetricCard { required property var modelData; card: modelData; Layout.fillWidth: true; Layout.fillHeight: true }
             }
         }
 
