@@ -1,0 +1,1 @@
+#include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
