@@ -5,6 +5,7 @@
 #include "KorvaneUI/Design/KorvaneTheme.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
+#include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
 #include "KorvaneUI/Views/Frame/CopyContext.h"
@@ -43,6 +44,9 @@ struct PageTest : ::testing::Test {
                 std::make_shared<HomeAccessBookmarkStore>(*defaults, *fileManager);
             dependencies.coordinator = std::make_shared<MacDashboardCoordinator>(
                 KorvaneDashboardLaunchDestination::dashboard, *defaults);
+            dependencies.insightsViewModel = std::make_shared<MacInsightsViewModel>(
+                home.url(), *dependencies.auditRecorder, insightWork,
+                SystemMetricHistoryPersistence{.defaults = *defaults}, insightConfiguration);
             QObject::connect(dependencies.cleanerViewModel.get(), &CleanerViewModel::phaseChanged, [this] {
                 if (graph.cleanerViewModel->phase() == Phase::scanning)
                     ++scansStarted;
@@ -78,8 +82,24 @@ struct PageTest : ::testing::Test {
         return *dashboard->dependencies().cleanerViewModel;
     }
 
+    MacInsightsViewModel& insights() {
+        pages();
+        return *dashboard->dependencies().insightsViewModel;
+    }
+
     void settle() {
-        ASSERT_TRUE(eventually([this] { return model().isSettled(); }));
+        ASSERT_TRUE(eventually([this] { return model().isSettled() && insights().isSettled(); }));
+    }
+
+    // The scan and the cleanup on this home, with the system's figures left alone.
+    MacInsightsWork liveInsightWork() {
+        MacInsightsWork work =
+            MacInsightsWork::live([this] { return std::make_shared<const FileManager>(home.layout()); });
+        work.fileManagerForHome = [this](const FileURL&) {
+            return std::make_shared<const FileManager>(home.layout());
+        };
+        work.systemSnapshotProvider = [] { return SystemResourceSnapshot{}; };
+        return work;
     }
 
     void oldFiles(std::initializer_list<const char*> paths) {
@@ -107,6 +127,8 @@ struct PageTest : ::testing::Test {
     CleanerWork work =
         CleanerWork::live([] { return std::vector<AppCacheRunningApplicationIdentity>(); },
                           [this] { return std::make_shared<const FileManager>(home.layout()); });
+    MacInsightsWork insightWork = liveInsightWork();
+    InsightScanConfiguration insightConfiguration;
     MacDistributionRuntime distribution;
     KorvaneTheme theme;
     CopyContext copy;

@@ -25,7 +25,9 @@ constexpr std::string_view onboardingKey = "korvane.macOnboardingCompleted.v1";
 
 // The sections whose pages the program has, in the rail's order. A page adds itself here; until then neither
 // the rail nor any button offers its section.
-constexpr std::array railSectionList{MacDashboardSection::cleanup};
+constexpr std::array railSectionList{MacDashboardSection::cleanup,    MacDashboardSection::heatmap,
+                                     MacDashboardSection::largeFiles, MacDashboardSection::downloads,
+                                     MacDashboardSection::duplicates, MacDashboardSection::security};
 // The rail's last button, apart from the others.
 constexpr std::array<MacDashboardSection, 0> railBottomList{};
 
@@ -98,6 +100,7 @@ DashboardPresenter::DashboardPresenter(MacCleanerDashboardDependencies dependenc
             &DashboardPresenter::updateRoute);
     if (desktop_.followColorScheme)
         desktop_.followColorScheme(this, [this](bool dark) { setSystemDark(dark); });
+    followInsights();
     refreshFullDiskAccessStatus();
     updateRoute();
 }
@@ -121,6 +124,7 @@ void DashboardPresenter::reloadSettings() {
         emit sectionTitleChanged();
         emit routeChanged();
         emit cleanConfirmationChanged();
+        emit insightCleanConfirmationChanged();
     }
     if (appearance != appearanceMode_ || scale != textScale_) {
         appearanceMode_ = appearance;
@@ -303,6 +307,8 @@ void DashboardPresenter::dismissCleanupSuccess() {
 QString DashboardPresenter::computedContentPage() const {
     if (!onboardingCompleted_)
         return QStringLiteral("onboarding");
+    if (const QString insightPage = insightContentPage(); !insightPage.isEmpty())
+        return insightPage;
     const CleanerViewModel& viewModel = *dependencies_.cleanerViewModel;
     switch (viewModel.phase()) {
     case CleanerViewModel::Phase::idle:

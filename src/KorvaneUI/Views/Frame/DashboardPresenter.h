@@ -12,6 +12,7 @@
 #include "KorvaneUI/State/Cleaner/CandidateSelection.h"
 #include "KorvaneUI/State/Dashboard/DiskCapacitySnapshot.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardSection.h"
+#include "KorvaneUI/State/Insights/MacInsightFileSection.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmark.h"
 #include "KorvaneUI/Views/Frame/DashboardDesktop.h"
 #include "KorvaneUI/Views/Frame/MacCleanerDashboardDependencies.h"
@@ -30,6 +31,7 @@ std::optional<std::string> cleanupSuccessSignature(const std::optional<CleanResu
 QString abbreviatedPath(const FileURL& url, const FileURL& home);
 
 class CopyContext;
+class MacInsightsViewModel;
 
 /// A notice or an alert, already in the interface's language. Each one is new, so the same texts show again.
 struct FinderRevealMessage {
@@ -65,12 +67,16 @@ class DashboardPresenter : public QObject {
 
     // What the content column shows.
     /// "onboarding", or the page: "preScan", "homeAccess", "cleanup", "success", "allSkipped",
-    /// "noCandidates".
+    /// "noCandidates", and for the insight sections "insightPreScan", "insightProgress", "heatmap" or
+    /// "insightFiles".
     Q_PROPERTY(QString contentPage READ contentPage NOTIFY routeChanged)
     Q_PROPERTY(bool showsAccessCard READ showsAccessCard NOTIFY routeChanged)
     Q_PROPERTY(int permissionSkippedCount READ permissionSkippedCount NOTIFY routeChanged)
     Q_PROPERTY(bool busy READ isBusy NOTIFY routeChanged)
     Q_PROPERTY(bool canAddFolders READ canAddFolders NOTIFY routeChanged)
+    Q_PROPERTY(bool insightsBusy READ insightsBusy NOTIFY routeChanged)
+    Q_PROPERTY(bool insightsCleaning READ insightsCleaning NOTIFY routeChanged)
+    Q_PROPERTY(bool canStartInsightScan READ canStartInsightScan NOTIFY routeChanged)
 
     // The toolbar.
     Q_PROPERTY(bool showsAccessButton READ showsAccessButton NOTIFY routeChanged)
@@ -91,6 +97,15 @@ class DashboardPresenter : public QObject {
     Q_PROPERTY(bool revealNoticeShown READ revealNoticeShown NOTIFY revealNoticeChanged)
     Q_PROPERTY(QString revealNoticeTitle READ revealNoticeTitle NOTIFY revealNoticeChanged)
     Q_PROPERTY(QString revealNoticeMessage READ revealNoticeMessage NOTIFY revealNoticeChanged)
+    // The insight pages' move to the Trash.
+    Q_PROPERTY(bool insightCleanConfirmationShown READ isShowingInsightCleanConfirmation NOTIFY
+                   insightCleanConfirmationChanged)
+    Q_PROPERTY(QString insightCleanConfirmationTitle READ insightCleanConfirmationTitle NOTIFY
+                   insightCleanConfirmationChanged)
+    Q_PROPERTY(QString insightCleanConfirmationButtonTitle READ insightCleanConfirmationButtonTitle NOTIFY
+                   insightCleanConfirmationChanged)
+    Q_PROPERTY(QString insightCleanConfirmationMessage READ insightCleanConfirmationMessage NOTIFY
+                   insightCleanConfirmationChanged)
     /// The last thing said to the screen reader.
     Q_PROPERTY(QString announcement READ announcement NOTIFY announcementChanged)
 
@@ -228,6 +243,28 @@ public:
     QString announcement() const { return announcement_; }
     void announce(const QString& text);
 
+    // The insight pages.
+    MacInsightsViewModel& insights() const { return *dependencies_.insightsViewModel; }
+    /// With the saved home grant, else the real home in this build; without either, the insights forget
+    /// their report.
+    Q_INVOKABLE void startInsightsScan();
+    bool insightsBusy() const;
+    bool insightsCleaning() const;
+    /// In this build, or with a saved home grant.
+    bool canStartInsightScan() const { return isDirectDistribution() || hasHomeAccessBookmark(); }
+    Q_INVOKABLE void cancelInsightScan();
+    /// Only raises the confirmation: nothing moves until it is confirmed.
+    void beginInsightClean(MacInsightFileSection section);
+    Q_INVOKABLE void confirmInsightClean();
+    Q_INVOKABLE void cancelInsightClean();
+    bool isShowingInsightCleanConfirmation() const { return isShowingInsightCleanConfirmation_; }
+    const std::optional<MacInsightFileSection>& pendingInsightSection() const {
+        return pendingInsightSection_;
+    }
+    QString insightCleanConfirmationTitle() const;
+    QString insightCleanConfirmationButtonTitle() const;
+    QString insightCleanConfirmationMessage() const;
+
     /// Waits for nothing: true once no export runs.
     bool isSettled() const { return runningExports_ == 0; }
 
@@ -241,6 +278,7 @@ signals:
     void settingsErrorChanged();
     void routeChanged();
     void cleanConfirmationChanged();
+    void insightCleanConfirmationChanged();
     void alertChanged();
     void revealNoticeChanged();
     void announcementChanged();
@@ -254,6 +292,8 @@ private:
     void applyTheme();
     void updateRoute();
     QString computedContentPage() const;
+    QString insightContentPage() const;
+    void followInsights();
     void setAlert(const QString& title, const QString& message);
     void setNotice(const QString& title, const QString& message);
     /// Runs `work` on a worker and `done` here with its result, unless this presenter is gone by then.
@@ -283,6 +323,8 @@ private:
     bool isShowingCleanConfirmation_ = false;
     std::optional<SelectionSnapshot> pendingCleanSelection_;
     std::optional<CleanupSelectionPreview> pendingCleanPreview_;
+    bool isShowingInsightCleanConfirmation_ = false;
+    std::optional<MacInsightFileSection> pendingInsightSection_;
     std::optional<FinderRevealAlert> finderRevealAlert_;
     std::optional<FinderRevealNotice> finderRevealNotice_;
     std::uint64_t nextMessageID_ = 1;

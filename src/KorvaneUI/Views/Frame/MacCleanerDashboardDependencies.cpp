@@ -4,6 +4,7 @@
 #include "Desktop/UserDefaults.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
+#include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
 
@@ -27,6 +28,9 @@ MacCleanerDashboardDependencies::live(std::shared_ptr<UserDefaults> defaults,
         std::make_shared<HomeAccessBookmarkStore>(*record.defaults, *record.fileManager);
     record.coordinator = std::make_shared<MacDashboardCoordinator>(
         KorvaneDashboardLaunchDestination::dashboard, *record.defaults);
+    record.insightsViewModel = std::make_shared<MacInsightsViewModel>(
+        record.fileManager->layout().home, *record.auditRecorder, MacInsightsWork::live(fileManagerProvider),
+        SystemMetricHistoryPersistence{.defaults = *record.defaults});
     return record;
 }
 

@@ -13,6 +13,7 @@ class CleanupIgnoreStore;
 class CustomScanFolderStore;
 class FileManager;
 class HomeAccessBookmarkStore;
+class MacInsightsViewModel;
 class MacDashboardCoordinator;
 class UserDefaults;
 
@@ -26,6 +27,7 @@ struct MacCleanerDashboardDependencies {
     std::shared_ptr<CustomScanFolderStore> customFolderStore;
     std::shared_ptr<HomeAccessBookmarkStore> homeAccessBookmarkStore;
     std::shared_ptr<MacDashboardCoordinator> coordinator;
+    std::shared_ptr<MacInsightsViewModel> insightsViewModel;
 
     /// The whole graph, on the given settings, engine and audit log.
     static MacCleanerDashboardDependencies

@@ -21,6 +21,8 @@ public:
         set.onboarding = new OnboardingPresenter(dashboard, *set.access, this);
         set.cleanupSuccess = new CleanupSuccessPresenter(dashboard, this);
         set.beforeAfterReport = new BeforeAfterReportPresenter(dashboard, this);
+        set.insightBeforeAfterReport =
+            new BeforeAfterReportPresenter(dashboard, BeforeAfterReportPresenter::Source::insights, this);
         for (QObject* presenter : children()) {
             QQmlEngine::setObjectOwnership(presenter, QQmlEngine::CppOwnership);
         }
@@ -63,6 +65,10 @@ CleanupSuccessPresenter* PagePresenters::cleanupSuccess(DashboardPresenter* dash
 
 BeforeAfterReportPresenter* PagePresenters::beforeAfterReport(DashboardPresenter* dashboard) const {
     return dashboard ? of(*dashboard).beforeAfterReport : nullptr;
+}
+
+BeforeAfterReportPresenter* PagePresenters::insightBeforeAfterReport(DashboardPresenter* dashboard) const {
+    return dashboard ? of(*dashboard).insightBeforeAfterReport : nullptr;
 }
 
 } // namespace korvane

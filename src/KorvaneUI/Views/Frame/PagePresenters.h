@@ -19,6 +19,7 @@ struct PagePresenterSet {
     OnboardingPresenter* onboarding = nullptr;
     CleanupSuccessPresenter* cleanupSuccess = nullptr;
     BeforeAfterReportPresenter* beforeAfterReport = nullptr;
+    BeforeAfterReportPresenter* insightBeforeAfterReport = nullptr;
 };
 
 /// QML asks it for a page's presenter: `PagePresenters.access(presenter)`.
@@ -39,6 +40,9 @@ public:
     cleanupSuccess(korvane::DashboardPresenter* dashboard) const;
     Q_INVOKABLE korvane::BeforeAfterReportPresenter*
     beforeAfterReport(korvane::DashboardPresenter* dashboard) const;
+    /// Of the insight pages' cleanups.
+    Q_INVOKABLE korvane::BeforeAfterReportPresenter*
+    insightBeforeAfterReport(korvane::DashboardPresenter* dashboard) const;
 };
 
 } // namespace korvane
