@@ -183,7 +183,7 @@ private:
     void storeDuplicateReviewSnapshot(DuplicateReviewSnapshot snapshot, bool rebuilt);
 
     void completeScan(ViewModelAsyncOperationCoordinator::Generation generation, ScanResult result);
-    void completeCleanup(const CleanupRun& run, CleanResult result);
+    void completeCleanup(const CleanupRun& run, CleanResult result, bool started, bool taskCancelled);
     void recordAuditEntry(const CleanupAuditEntry& entry);
 
     void applySystemSnapshot(const SystemResourceSnapshot& snapshot);
@@ -195,7 +195,6 @@ private:
     void setMessages(std::optional<QString> error, std::optional<QString> notice);
     void setLastCleanResult(std::optional<CleanResult> result);
     void setLastScanWasCancelled(bool cancelled);
-    std::shared_ptr<const FileManager> activeFileManager() const;
 
     CleanupAuditRecorder& auditRecorder_;
     const MacInsightsWork work_;
@@ -221,9 +220,12 @@ private:
     std::unordered_map<std::string, DuplicateKeeperRecommendation> duplicateKeeperRecommendationByFileID_;
     DuplicateReviewSnapshot duplicateReviewSnapshot_;
     std::unordered_set<FileURL> blockedCleanupPaths_;
+    /// The keeper of each extra copy's path, whichever section lists it.
+    std::unordered_map<FileURL, FileInsight> keeperByExtraPath_;
     std::vector<ScanLocation> cleanupAllowedLocations_;
     std::shared_ptr<const CleanupEligibilityPolicy> cleanupEligibilityPolicy_;
 
+    const std::shared_ptr<const FileManager> homeFileManager_;
     FileURL activeHomeDirectory_;
     std::shared_ptr<const FileManager> activeFileManager_;
     std::optional<ResolvedHomeAccessBookmark> activeHomeAccessBookmark_;
