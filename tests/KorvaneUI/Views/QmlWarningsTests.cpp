@@ -143,14 +143,19 @@ TEST_F(QmlTest, TheKeyboardAloneReachesEveryControlAndStartsAScan) {
     ASSERT_TRUE(window);
 
     // The rail, the toolbar's scan, then the page's own.
+    QStringList expected;
+    for (const QVariant& section : presenter().railSections())
+        expected.append(section.toMap()["title"].toString());
+    expected << "Start New Scan"
+             << "Scan now";
     QStringList names;
-    for (int step = 0; step < 3; ++step) {
+    for (int step = 0; step < expected.size(); ++step) {
         QTest::keyClick(window, Qt::Key_Tab);
         const QQuickItem* focused = window->activeFocusItem();
         names.append(focused ? focused->property("text").toString() + focused->property("title").toString()
                              : "");
     }
-    EXPECT_EQ(names, QStringList({"Cleanup Review", "Start New Scan", "Scan now"}));
+    EXPECT_EQ(names, expected);
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_NE(model().phase(), CleanerViewModel::Phase::idle);
     settle();

@@ -258,9 +258,10 @@ TEST_F(DashboardTest, ExportsTheScanOffTheInterfaceThreadAndReportsAFailure) {
 TEST_F(DashboardTest, TheRailOffersOnlyPagesThatExist) {
     onboarded();
     auto& dashboard = presenter();
-    const QVariantList sections = dashboard.railSections();
-    ASSERT_EQ(sections.size(), 1);
-    EXPECT_EQ(sections[0].toMap()["id"].toString(), "cleanup");
+    QStringList ids;
+    for (const QVariant& section : dashboard.railSections())
+        ids.append(section.toMap()["id"].toString());
+    EXPECT_EQ(ids, QStringList({"cleanup", "heatmap", "largeFiles", "downloads", "duplicates", "security"}));
     // The coordinator starts on the home page, which opens the cleanup page for now.
     EXPECT_EQ(dependencies.coordinator->selectedSection(), MacDashboardSection::dashboard);
     EXPECT_EQ(dashboard.section(), "cleanup");
