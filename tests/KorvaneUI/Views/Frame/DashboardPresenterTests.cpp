@@ -261,7 +261,7 @@ TEST_F(DashboardTest, TheRailOffersOnlyPagesThatExist) {
     QStringList ids;
     for (const QVariant& section : dashboard.railSections())
         ids.append(section.toMap()["id"].toString());
-    EXPECT_EQ(ids, QStringList({"cleanup", "heatmap", "largeFiles", "downloads", "duplicates", "security"}));
+    EXPECT_EQ(ids, QStringList({"cleanup", "largeFiles", "downloads", "duplicates", "security"}));
     // The coordinator starts on the home page, which opens the cleanup page for now.
     EXPECT_EQ(dependencies.coordinator->selectedSection(), MacDashboardSection::dashboard);
     EXPECT_EQ(dashboard.section(), "cleanup");
