@@ -52,7 +52,7 @@ int runProbeAlone(const KorvaneLaunchScanProbe::Configuration& configuration) {
     QObject context;
     KorvaneLaunchScanProbe::run(cleaner, configuration, &context, [] { QCoreApplication::quit(); });
     QCoreApplication::exec();
-    ApplicationTermination::waitUntilSettled(cleaner);
+    ApplicationTermination::waitUntilSettled(cleaner, dependencies.insightsViewModel.get());
     return 0;
 }
 
@@ -79,7 +79,8 @@ int runApplication(SingleInstance& instance, std::unique_ptr<QQmlApplicationEngi
     delegate.applicationDidFinishLaunching();
     const int status = QCoreApplication::exec();
     // Whatever ended the loop, a run that moved files is recorded before the process goes.
-    ApplicationTermination::waitUntilSettled(*dependencies.cleanerViewModel);
+    ApplicationTermination::waitUntilSettled(*dependencies.cleanerViewModel,
+                                             dependencies.insightsViewModel.get());
     return status;
 }
 

@@ -1,18 +1,35 @@
 #include "KorvaneUI/Shell/ApplicationTermination.h"
 
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
+#include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 
 #include <QEventLoop>
 #include <QTimer>
 
 namespace korvane {
 
-ApplicationTermination::ApplicationTermination(CleanerViewModel& cleaner, Exit exit, QObject* parent)
-    : QObject(parent), cleaner_(cleaner), exit_(std::move(exit)) {
-    connect(&cleaner_, &CleanerViewModel::settled, this, [this] {
+namespace {
+
+bool settled(const CleanerViewModel& cleaner, const MacInsightsViewModel* insights) {
+    return cleaner.isSettled() && (!insights || insights->isSettled());
+}
+
+} // namespace
+
+ApplicationTermination::ApplicationTermination(CleanerViewModel& cleaner, MacInsightsViewModel* insights,
+                                               Exit exit, QObject* parent)
+    : QObject(parent), cleaner_(cleaner), insights_(insights), exit_(std::move(exit)) {
+    const auto exitIfQuitting = [this] {
         if (quitting_)
             exitIfSettled();
-    });
+    };
+    connect(&cleaner_, &CleanerViewModel::settled, this, exitIfQuitting);
+    if (insights_)
+        connect(insights_, &MacInsightsViewModel::settled, this, exitIfQuitting);
+}
+
+bool ApplicationTermination::isSettled() const {
+    return settled(cleaner_, insights_);
 }
 
 void ApplicationTermination::requestQuit() {
@@ -25,31 +42,39 @@ void ApplicationTermination::requestQuit() {
     if (cleaner_.phase() == Phase::scanning || cleaner_.phase() == Phase::cleaning ||
         cleaner_.phase() == Phase::restoring)
         cleaner_.cancelScan();
+    // An insight cleanup likewise stops after its current item.
+    if (insights_ && insights_->isBusy())
+        insights_->cancelScan();
     // Settled may already have been announced before the quit was asked for.
     QTimer::singleShot(0, this, &ApplicationTermination::exitIfSettled);
 }
 
 void ApplicationTermination::exitIfSettled() {
-    if (exited_ || !cleaner_.isSettled())
+    if (exited_ || !isSettled())
         return;
     exited_ = true;
     exit_();
 }
 
-void ApplicationTermination::waitUntilSettled(CleanerViewModel& cleaner) {
-    if (cleaner.isSettled())
+void ApplicationTermination::waitUntilSettled(CleanerViewModel& cleaner, MacInsightsViewModel* insights) {
+    if (settled(cleaner, insights))
         return;
     cleaner.cancelScan();
+    if (insights)
+        insights->cancelScan();
     QEventLoop loop;
-    connect(&cleaner, &CleanerViewModel::settled, &loop, &QEventLoop::quit);
+    const auto quitIfSettled = [&] {
+        if (settled(cleaner, insights))
+            loop.quit();
+    };
+    connect(&cleaner, &CleanerViewModel::settled, &loop, quitIfSettled);
+    if (insights)
+        connect(insights, &MacInsightsViewModel::settled, &loop, quitIfSettled);
     // The check and the wait are one turn apart, so a settle in between is looked for again.
     QTimer poll;
-    connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (cleaner.isSettled())
-            loop.quit();
-    });
+    connect(&poll, &QTimer::timeout, &loop, quitIfSettled);
     poll.start(50);
-    if (!cleaner.isSettled())
+    if (!settled(cleaner, insights))
         loop.exec();
 }
 

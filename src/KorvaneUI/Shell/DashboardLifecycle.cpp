@@ -4,6 +4,7 @@
 #include "Desktop/UserDefaults.h"
 #include "KorvaneUI/State/Dashboard/DashboardLifecycleRules.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
+#include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
 namespace korvane {
@@ -45,8 +46,10 @@ void DashboardLifecycle::followChanges() {
     lastError_ = cleaner_.errorMessage();
 
     // Another mode lists other places, so the list of the former one goes; the last results stay.
-    connect(&presenter_, &DashboardPresenter::scanModeChanged, this,
-            [this] { cleaner_.resetScanStateKeepingResults(); });
+    connect(&presenter_, &DashboardPresenter::scanModeChanged, this, [this] {
+        cleaner_.resetScanStateKeepingResults();
+        presenter_.insights().updateHomeAccess();
+    });
     connect(&cleaner_, &CleanerViewModel::phaseChanged, this, [this] {
         const auto from = std::exchange(lastPhase_, cleaner_.phase());
         if (const auto text = DashboardLifecycleRules::cleanerPhaseAnnouncement(from, lastPhase_, cleaner_,
@@ -65,6 +68,18 @@ void DashboardLifecycle::followChanges() {
         lastError_ = cleaner_.errorMessage();
         announceStatusMessage(lastError_);
     });
+    MacInsightsViewModel& insights = presenter_.insights();
+    connect(&insights, &MacInsightsViewModel::noticeMessageChanged, this,
+            [this, &insights] { announceStatusMessage(insights.noticeMessage()); });
+    connect(&insights, &MacInsightsViewModel::errorMessageChanged, this,
+            [this, &insights] { announceStatusMessage(insights.errorMessage()); });
+    // The home page shows the system's figures.
+    connect(presenter_.dependencies().coordinator.get(), &MacDashboardCoordinator::selectedSectionChanged,
+            this, [this, &insights] {
+                if (presenter_.dependencies().coordinator->selectedSection() ==
+                    MacDashboardSection::dashboard)
+                    insights.refreshSystemSnapshot();
+            });
 }
 
 void DashboardLifecycle::announceStatusMessage(const std::optional<QString>& message) {

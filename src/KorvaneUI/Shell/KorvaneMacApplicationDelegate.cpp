@@ -42,6 +42,7 @@ KorvaneMacApplicationDelegate::KorvaneMacApplicationDelegate(MacCleanerDashboard
                                                       desktopSpeakingThrough(*announcer_))),
       lifecycle_(std::make_unique<DashboardLifecycle>(*presenter_, *announcer_)),
       termination_(std::make_unique<ApplicationTermination>(*dependencies_.cleanerViewModel,
+                                                            dependencies_.insightsViewModel.get(),
                                                             [] { QCoreApplication::quit(); })) {
     // Nothing can be started once the user has asked to leave; the program ends when the run is recorded.
     connect(termination_.get(), &ApplicationTermination::quitRequested, this, [this] {

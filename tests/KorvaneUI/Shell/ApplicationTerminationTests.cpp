@@ -1,5 +1,6 @@
 #include "KorvaneUI/Shell/ApplicationTermination.h"
 #include "KorvaneUI/State/Cleaner/CleanerFixture.h"
+#include "KorvaneUI/State/Insights/InsightsFixture.h"
 
 namespace korvane::testing {
 namespace {
@@ -65,6 +66,45 @@ TEST_F(ApplicationTerminationTest, TheLastWaitHoldsAnExitThatCameAnotherWay) {
     ApplicationTermination::waitUntilSettled(model());
     EXPECT_TRUE(model().isSettled());
     EXPECT_EQ(auditStore.loadEntries().size(), 1);
+}
+
+// An insight cleanup that quitting cancels still moves what it moved on the record before the exit.
+TEST(InsightCleanupTermination, WaitsForTheInsightCleanupAndItsAuditEntry) {
+    struct Cleaner : CleanerTest {
+        void TestBody() override {}
+    } cleaner;
+    struct Insights : InsightsTest {
+        void TestBody() override {}
+    } insights;
+    insights.home.file("Documents/a");
+    insights.home.file("Documents/b");
+    insights.home.makeOld();
+    insights.fakeReport = InsightsTest::report(
+        {.largeFiles = {insights.insight("Documents/a"), insights.insight("Documents/b")}});
+    insights.work.cleanupProvider = [&, live = insights.work.cleanupProvider](auto candidates,
+                                                                              auto&&... rest) {
+        auto result = live(candidates.first(1), rest...);
+        insights.gate.pass();
+        result.wasCancelled = live(candidates.subspan(1), rest...).wasCancelled;
+        return result;
+    };
+    insights.scan();
+    insights.model().selectAll(MacInsightFileSection::largeFiles);
+    insights.model().cleanSelected(MacInsightFileSection::largeFiles);
+    ASSERT_TRUE(insights.gate.awaitWorker());
+
+    int exits = 0;
+    ApplicationTermination termination(cleaner.model(), &insights.model(), [&] { ++exits; });
+    termination.requestQuit();
+    QTest::qWait(100);
+    EXPECT_EQ(exits, 0);
+    insights.gate.open();
+    ASSERT_TRUE(eventually([&] { return exits > 0; }));
+    const auto entries = insights.auditStore.loadEntries();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_TRUE(entries[0].wasCancelled);
+    EXPECT_EQ(entries[0].succeededItemCount, 1);
+    EXPECT_THAT(insights.trashed(), ElementsAre("a"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "KorvaneUI/State/Access/MacFullDiskAccessProbe.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
+#include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
@@ -88,8 +89,10 @@ std::optional<ResolvedHomeAccessBookmark> DashboardPresenter::resolveHomeAccess(
     if (hasHomeAccessBookmark())
         resolvedBookmark = dependencies_.homeAccessBookmarkStore->resolveBookmark();
     stop = !resolvedBookmark && !isDirectDistribution();
-    if (stop)
+    if (stop) {
         dependencies_.cleanerViewModel->resetScanState();
+        insights().updateHomeAccess();
+    }
     return resolvedBookmark;
 }
 
@@ -109,6 +112,17 @@ void DashboardPresenter::startCleanupScan() {
 
 void DashboardPresenter::cancelCleanerOperation() {
     dependencies_.cleanerViewModel->cancelScan();
+}
+
+void DashboardPresenter::startInsightsScan() {
+    bool stop = false;
+    auto bookmark = resolveHomeAccess(stop);
+    if (!stop)
+        insights().startScan(bookmark);
+}
+
+void DashboardPresenter::cancelInsightScan() {
+    insights().cancelScan();
 }
 
 void DashboardPresenter::refreshFullDiskAccessStatus() {
@@ -134,6 +148,8 @@ void DashboardPresenter::completeOnboarding() {
     if (hasHomeAccessBookmark()) {
         finish();
         startCleanupScan();
+        if (!insights().isBusy())
+            startInsightsScan();
         updateRoute();
         return;
     }
@@ -175,12 +191,15 @@ bool DashboardPresenter::chooseHomeFolder() {
     if (chosen.empty() || !dependencies_.homeAccessBookmarkStore->grantAccess(chosen.front()))
         return false;
     startCleanupScan();
+    if (!insights().isBusy())
+        startInsightsScan();
     return true;
 }
 
 void DashboardPresenter::revokeHomeAccess() {
     dependencies_.homeAccessBookmarkStore->clearBookmark();
     dependencies_.cleanerViewModel->resetScanState();
+    insights().updateHomeAccess();
     refreshDiskCapacity();
 }
 

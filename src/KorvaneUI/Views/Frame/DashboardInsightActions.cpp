@@ -54,20 +54,6 @@ bool DashboardPresenter::insightsCleaning() const {
     return insights().phase() == MacInsightsViewModel::Phase::cleaning;
 }
 
-void DashboardPresenter::startInsightsScan() {
-    bool stop = false;
-    auto bookmark = resolveHomeAccess(stop);
-    if (stop) {
-        insights().updateHomeAccess();
-        return;
-    }
-    insights().startScan(bookmark);
-}
-
-void DashboardPresenter::cancelInsightScan() {
-    insights().cancelScan();
-}
-
 void DashboardPresenter::beginInsightClean(MacInsightFileSection section) {
     if (insights().isBusy() || insights().selectedFiles(section).empty())
         return;

@@ -116,6 +116,8 @@ public:
     ~DashboardPresenter() override;
 
     const MacCleanerDashboardDependencies& dependencies() const { return dependencies_; }
+    /// The insights view model, which the insights, home and system pages share.
+    MacInsightsViewModel& insights() const { return *dependencies_.insightsViewModel; }
     const MacDistributionRuntime& distribution() const { return distribution_; }
     bool isDirectDistribution() const { return distribution_.isDirectDistribution(); }
     KorvaneCopy copy() const { return KorvaneCopy(language_); }
@@ -187,6 +189,9 @@ public:
     // Scans and access.
     Q_INVOKABLE void startCleanupScan();
     Q_INVOKABLE void cancelCleanerOperation();
+    /// An insight scan of the home, or of the granted one.
+    Q_INVOKABLE void startInsightsScan();
+    Q_INVOKABLE void cancelInsightScan();
     void refreshFullDiskAccessStatus();
     /// The first run's primary action: a scan, or first the home-folder picker where one is needed.
     Q_INVOKABLE void completeOnboarding();
@@ -244,15 +249,10 @@ public:
     void announce(const QString& text);
 
     // The insight pages.
-    MacInsightsViewModel& insights() const { return *dependencies_.insightsViewModel; }
-    /// With the saved home grant, else the real home in this build; without either, the insights forget
-    /// their report.
-    Q_INVOKABLE void startInsightsScan();
     bool insightsBusy() const;
     bool insightsCleaning() const;
     /// In this build, or with a saved home grant.
     bool canStartInsightScan() const { return isDirectDistribution() || hasHomeAccessBookmark(); }
-    Q_INVOKABLE void cancelInsightScan();
     /// Only raises the confirmation: nothing moves until it is confirmed.
     void beginInsightClean(MacInsightFileSection section);
     Q_INVOKABLE void confirmInsightClean();

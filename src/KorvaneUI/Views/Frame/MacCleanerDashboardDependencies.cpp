@@ -23,14 +23,14 @@ MacCleanerDashboardDependencies::live(std::shared_ptr<UserDefaults> defaults,
     record.cleanerViewModel =
         std::make_shared<CleanerViewModel>(*record.auditRecorder, *record.ignoreStore,
                                            CleanerWork::live(runningApplications, fileManagerProvider));
+    record.insightsViewModel = std::make_shared<MacInsightsViewModel>(
+        record.fileManager->layout().home, *record.auditRecorder, MacInsightsWork::live(fileManagerProvider),
+        SystemMetricHistoryPersistence{*record.defaults});
     record.customFolderStore = std::make_shared<CustomScanFolderStore>(*record.defaults, *record.fileManager);
     record.homeAccessBookmarkStore =
         std::make_shared<HomeAccessBookmarkStore>(*record.defaults, *record.fileManager);
     record.coordinator = std::make_shared<MacDashboardCoordinator>(
         KorvaneDashboardLaunchDestination::dashboard, *record.defaults);
-    record.insightsViewModel = std::make_shared<MacInsightsViewModel>(
-        record.fileManager->layout().home, *record.auditRecorder, MacInsightsWork::live(fileManagerProvider),
-        SystemMetricHistoryPersistence{.defaults = *record.defaults});
     return record;
 }
 

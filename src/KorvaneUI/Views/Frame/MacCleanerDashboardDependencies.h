@@ -24,10 +24,11 @@ struct MacCleanerDashboardDependencies {
     std::shared_ptr<CleanupAuditRecorder> auditRecorder;
     std::shared_ptr<CleanupIgnoreStore> ignoreStore;
     std::shared_ptr<CleanerViewModel> cleanerViewModel;
+    /// Records through the cleaner's audit recorder, so that the log has one writer.
+    std::shared_ptr<MacInsightsViewModel> insightsViewModel;
     std::shared_ptr<CustomScanFolderStore> customFolderStore;
     std::shared_ptr<HomeAccessBookmarkStore> homeAccessBookmarkStore;
     std::shared_ptr<MacDashboardCoordinator> coordinator;
-    std::shared_ptr<MacInsightsViewModel> insightsViewModel;
 
     /// The whole graph, on the given settings, engine and audit log.
     static MacCleanerDashboardDependencies

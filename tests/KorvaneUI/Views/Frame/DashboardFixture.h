@@ -4,6 +4,7 @@
 #include "Desktop/UserDefaults.h"
 #include "KorvaneUI/Design/KorvaneTheme.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
+#include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 #include "KorvaneUI/Views/Frame/CopyContext.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 #include "Support/Qt/QtTesting.h"
@@ -78,7 +79,9 @@ struct DashboardTest : ::testing::Test {
     }
 
     void settle() {
-        ASSERT_TRUE(eventually([this] { return model().isSettled() && presenter_->isSettled(); }));
+        ASSERT_TRUE(eventually([this] {
+            return model().isSettled() && presenter_->insights().isSettled() && presenter_->isSettled();
+        }));
     }
 
     void scan() {

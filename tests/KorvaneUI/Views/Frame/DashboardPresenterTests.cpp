@@ -1,5 +1,6 @@
 #include "Host/Files.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
+#include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
 #include "KorvaneUI/Views/Frame/DashboardFixture.h"
@@ -96,13 +97,23 @@ TEST_F(DashboardTest, TheStoreBuildAsksForTheHomeFolderFirst) {
     EXPECT_FALSE(dashboard.chooseHomeFolder());
     EXPECT_EQ(fake.panels.back().prompt, "Select Home Folder");
 
+    dashboard.startInsightsScan();
+    EXPECT_EQ(dashboard.insights().phase(), MacInsightsViewModel::Phase::idle);
+
     fake.chosenFolders = {home.url()};
     EXPECT_TRUE(dashboard.chooseHomeFolder());
+    // The grant starts both scans.
+    EXPECT_EQ(dashboard.insights().phase(), MacInsightsViewModel::Phase::scanning);
     settle();
     EXPECT_EQ(dashboard.contentPage(), "cleanup");
     EXPECT_FALSE(dashboard.showsAccessCard());
     EXPECT_EQ(dashboard.accessButtonTitle(), "Change Access");
     EXPECT_EQ(dashboard.scanButtonToolTip(), "Start New Scan");
+    EXPECT_TRUE(dashboard.insights().report().hasCompletedScan);
+
+    dashboard.revokeHomeAccess();
+    EXPECT_EQ(dashboard.insights().phase(), MacInsightsViewModel::Phase::idle);
+    EXPECT_FALSE(dashboard.insights().report().hasCompletedScan);
 }
 
 TEST_F(DashboardTest, StoredModesAreKeptOrMadeValidForTheBuild) {
