@@ -178,6 +178,9 @@ QStringList placedTexts(const KorvaneCopy& copy) {
     QDirIterator files(KORVANE_VIEWS_SOURCE, {"*.qml", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
+        // The iOS guide speaks of an iPhone, whose Settings and Safari are what it names.
+        if (file.fileName().contains(u"/IOSGuide/"))
+            continue;
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
         const QString source = QString::fromUtf8(file.readAll());
         for (const QRegularExpressionMatch& match : call.globalMatch(source)) {

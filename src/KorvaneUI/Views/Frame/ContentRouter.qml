@@ -75,6 +75,14 @@ Item {
         }
 
         PageLoader {
+            active: router.page === "iosGuide"
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            file: "IOSGuidePage.qml"
+        }
+
+        PageLoader {
             active: router.page === "success"
             visible: active
             Layout.fillWidth: true

@@ -309,6 +309,9 @@ QString DashboardPresenter::computedContentPage() const {
         return QStringLiteral("onboarding");
     if (const QString insightPage = insightContentPage(); !insightPage.isEmpty())
         return insightPage;
+    // The coordinator never selects this section; the route stands for a caller that may.
+    if (dependencies_.coordinator->selectedSection() == MacDashboardSection::iosGuide)
+        return QStringLiteral("iosGuide");
     const CleanerViewModel& viewModel = *dependencies_.cleanerViewModel;
     switch (viewModel.phase()) {
     case CleanerViewModel::Phase::idle:

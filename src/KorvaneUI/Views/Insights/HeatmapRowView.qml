@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+
+// One folder of the storage map: its name and count, the reclaim badge, its size, a reveal button and a bar
+// as long as its share of the largest folder.
+CardSurface {
+    id: row
+
+    required property string name
+    required property string countLine
+    required property string badgeText
+    required property string sizeText
+    required property string tileRole
+    required property real barFactor
+    required property string revealTitle
+    signal revealInFinder()
+
+    fillLevel: 2
+    radius: 14
+    implicitHeight: column.implicitHeight + 22
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        anchors.topMargin: 11
+        anchors.bottomMargin: 11
+        spacing: 9
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 3
+                KText { Layout.fillWidth: true; text: row.name; size: 13; weight: Font.DemiBold }
+                KText {
+                    Layout.fillWidth: true
+                    text: row.countLine
+                    size: 11
+                    mono: true
+                    color: Theme.palette.ink3
+                    wrapMode: Text.Wrap
+                }
+            }
+            Rectangle {
+                implicitWidth: badge.implicitWidth + 14
+                implicitHeight: badge.implicitHeight + 4
+                Layout.maximumWidth: row.width * 0.45
+                radius: height / 2
+                color: Theme.tileFill(row.tileRole)
+                KText {
+                    id: badge
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.Layout.maximumWidth - 14)
+                    text: row.badgeText
+                    size: 9.5
+                    weight: Font.Medium
+                    mono: true
+                    font.letterSpacing: 0.3
+                    font.capitalization: Font.AllUppercase
+                    color: Theme.tileInk(row.tileRole)
+                }
+            }
+            KText { text: row.sizeText; size: 15; weight: Font.Medium; mono: true }
+            IconButton {
+                symbol: "folder"
+                side: 30
+                accessibleName: row.revealTitle
+                onClicked: row.revealInFinder()
+            }
+        }
+
+        Rectangle {
+            id: track
+            Layout.fillWidth: true
+            implicitHeight: 10
+            radius: 5
+            color: Theme.palette.elevated3
+            Rectangle {
+                height: parent.height
+                width: Math.max(track.width * row.barFactor, 8)
+                radius: 5
+                color: Theme.tileFill(row.tileRole)
+            }
+        }
+    }
+}
