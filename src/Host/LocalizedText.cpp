@@ -3,7 +3,9 @@
 #include "Host/DateText.h"
 
 #include <unicode/datefmt.h>
+#include <unicode/dtptngen.h>
 #include <unicode/listformatter.h>
+#include <unicode/smpdtfmt.h>
 
 #include <memory>
 
@@ -29,6 +31,25 @@ std::string localizedDateTimeText(Date date, std::string_view localeIdentifier) 
     }
     icu::UnicodeString text;
     return toUtf8(format->format(date.unixSeconds() * 1000, text));
+}
+
+std::string localizedSkeletonDateText(Date date, std::string_view localeIdentifier,
+                                      std::string_view skeleton) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = makeLocale(localeIdentifier);
+    const std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
+    if (U_FAILURE(status) || !generator) {
+        return localizedDateTimeText(date, localeIdentifier);
+    }
+    const icu::UnicodeString pattern =
+        generator->getBestPattern(icu::UnicodeString::fromUTF8(std::string(skeleton)), status);
+    icu::SimpleDateFormat format(pattern, locale, status);
+    if (U_FAILURE(status)) {
+        return localizedDateTimeText(date, localeIdentifier);
+    }
+    icu::UnicodeString text;
+    return toUtf8(format.format(date.unixSeconds() * 1000, text));
 }
 
 std::string localizedListText(const std::vector<std::string>& items, std::string_view localeIdentifier) {

@@ -51,11 +51,13 @@ NAMES = {
         "later": "Set Up Later", "scan": "Scan now", "rescan": "Start New Scan", "cancel": "Cancel Operation", "candidate": "Cleanup candidate ",
         "why": "Why is this listed?", "filters": "Filters and grouping", "move": "Move Selected to Trash",
         "confirm": "Move selected items to Trash?", "undo": "Undo", "reveal": "Show in File Manager", "ok": "OK",
+        "home": "Live Dashboard", "review": "Cleanup Review",
     },
     "ko": {
         "later": "나중에 설정", "scan": "스캔 시작", "rescan": "새 스캔 시작", "cancel": "작업 취소", "candidate": "정리할 항목 ",
         "why": "왜 표시됐나요?", "filters": "필터와 그룹화", "move": "선택 항목을 휴지통으로 이동",
         "confirm": "선택 항목을 휴지통으로 이동할까요?", "undo": "되돌리기", "reveal": "파일 관리자에서 보기", "ok": "확인",
+        "home": "대시보드", "review": "정리 항목 검토",
     },
 }
 
@@ -161,9 +163,13 @@ def scanning(shooter, variant, home):
     try:
         x, y, width, height = shooter.geometry(korvane.window)
         crop = f"{width}x{height}+{x}+{y}"
+        # From the cleanup page, by the toolbar's scan: the home's own would keep the home.
+        korvane.press(names["review"])
+        korvane.find(names["rescan"], "push button")
+        time.sleep(0.5)
         before = frames / "before.ppm"
         shooter.desktop.screenshot(before, crop)
-        korvane.press(names["scan"])
+        korvane.press(names["rescan"])
         captured = []
         deadline = time.monotonic() + 2.5
         while time.monotonic() < deadline:
@@ -204,6 +210,9 @@ def main_road(shooter, variant):
         shooter.shoot(korvane, "onboarding")
         korvane.press(names["later"])
         korvane.find(names["scan"], "push button")
+        shooter.shoot(korvane, "home-unscanned")
+        korvane.press(names["review"])
+        korvane.find(names["scan"], "push button")
         shooter.shoot(korvane, "ready")
 
         korvane.press(names["scan"])
@@ -236,6 +245,13 @@ def main_road(shooter, variant):
         korvane.find(names["undo"], "push button", timeout=60)
         shooter.shoot(korvane, "success")
 
+        # The home after the cleanup: the figures of the scan, the Trash tile and the recent activity.
+        korvane.press(names["home"])
+        korvane.find(names["scan"], "push button")
+        shooter.shoot(korvane, "home")
+        korvane.press(names["review"])
+        korvane.find(names["undo"], "push button", timeout=10)
+
         # Someone empties part of the Trash before the undo.
         moved = trash_files(home)
         if not moved:
@@ -256,6 +272,9 @@ def empty_cache(shooter, variant):
         korvane = shooter.launch(home, variant, **{"korvane.macOnboardingCompleted.v1": "true"})
         korvane.press(korvane.names["scan"])
         time.sleep(3)
+        shooter.shoot(korvane, "home-stable")
+        korvane.press(korvane.names["review"])
+        time.sleep(1)
         shooter.shoot(korvane, "no-candidates")
         shooter.finish(korvane)
     finally:

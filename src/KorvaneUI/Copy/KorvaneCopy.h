@@ -325,6 +325,12 @@ public:
     QString auditEntryAccessibilityLabel(const CleanupAuditEntry& entry, const QString& sizeText,
                                          const QString& dateText) const;
     QString auditIntegrityStatus(const CleanupAuditChainReport& report) const;
+    /// Year, abbreviated month, day, hour and minute, in the language's order and clock.
+    QString historyDateText(Date date) const;
+    QString activityRowAccessibilityLabel(const CleanupAuditEntry& entry, const QString& sizeText,
+                                          const QString& dateText) const;
+    /// What the system reclaims of the free space by itself: never said where nothing is purgeable.
+    QString purgeableSpaceNote(const QString& sizeText) const;
 
     // Which duplicate to keep.
     QString keeperReasonLabel(DuplicateKeeperRecommendationReason reason) const;

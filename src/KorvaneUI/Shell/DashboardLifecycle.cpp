@@ -27,6 +27,7 @@ void DashboardLifecycle::prepareLaunch() {
 
 void DashboardLifecycle::runAppearTask() {
     presenter_.refreshFullDiskAccessStatus();
+    presenter_.refreshDiskCapacity();
     prepareLaunch();
     presenter_.dependencies().coordinator->applyPendingLaunchDestination();
     followChanges();

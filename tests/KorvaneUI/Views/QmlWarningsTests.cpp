@@ -149,7 +149,35 @@ TEST_F(QmlTest, TheKeyboardAloneReachesEveryControlAndStartsAScan) {
     QQuickWindow* window = showDashboard(presenter());
     ASSERT_TRUE(window);
 
-    // The rail, the toolbar's scan, then the page's own.
+    // On the home: the rail, then the next scan's modes and its button. The home has no toolbar scan.
+    QStringList expected;
+    for (const QVariant& section : presenter().railSections())
+        expected.append(section.toMap()["title"].toString());
+    expected << "Standard"
+             << "Aggressive"
+             << "Broader Access"
+             << "Scan now";
+    QStringList names;
+    for (int step = 0; step < expected.size(); ++step) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        const QQuickItem* focused = window->activeFocusItem();
+        names.append(focused ? focused->property("text").toString() + focused->property("title").toString()
+                             : "");
+    }
+    EXPECT_EQ(names, expected);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_NE(model().phase(), CleanerViewModel::Phase::idle);
+    settle();
+    // The scan ran on the home, which now tells what it found.
+    EXPECT_EQ(presenter().contentPage(), "home");
+    EXPECT_EQ(presenter().section(), "dashboard");
+    expectNoWarnings();
+}
+
+TEST_F(QmlTest, OnTheCleanupPageTheKeyboardReachesTheToolbarsScanAndThePagesOwn) {
+    oldFiles({".cache/a"});
+    QQuickWindow* window = showDashboard(reviewing());
+    ASSERT_TRUE(window);
     QStringList expected;
     for (const QVariant& section : presenter().railSections())
         expected.append(section.toMap()["title"].toString());
@@ -164,8 +192,8 @@ TEST_F(QmlTest, TheKeyboardAloneReachesEveryControlAndStartsAScan) {
     }
     EXPECT_EQ(names, expected);
     QTest::keyClick(window, Qt::Key_Space);
-    EXPECT_NE(model().phase(), CleanerViewModel::Phase::idle);
     settle();
+    EXPECT_EQ(presenter().contentPage(), "cleanup");
     expectNoWarnings();
 }
 
@@ -324,12 +352,19 @@ TEST_F(QmlTest, TheDashboardLoadsOnEveryRouteInBothSchemesWithoutAWarning) {
 
     dashboard.setLanguage("ko");
     check("noCandidates");
+
+    // The home, with the cleanup's record and the scan that found nothing; its scan shows its progress there.
+    dashboard.select("dashboard");
+    check("home");
+    dashboard.startCleanupScan();
+    EXPECT_EQ(dashboard.contentPage(), "progress");
+    settle();
+    check("home");
 }
 
 TEST_F(QmlTest, TheDividerOfTheReviewDragsWithinItsLimits) {
-    onboarded();
     oldFiles({".cache/a", ".cache/b"});
-    presenter();
+    reviewing();
     scan();
     QQuickWindow* window = showDashboard(presenter());
     ASSERT_TRUE(window);
@@ -397,6 +432,7 @@ struct LargeListTest : PageTest, QmlViews {
 
 TEST_F(LargeListTest, OnlyRowsNearTheViewportExistAndTickingKeepsThePlaceAndTheDetails) {
     endFirstRun();
+    dashboard->select(MacDashboardSection::cleanup);
     dashboard->startCleanupScan();
     settle();
     ASSERT_EQ(model().report().candidates.size(), std::size_t(candidateCount));

@@ -1,3 +1,5 @@
+#include "Host/LocalizedText.h"
+#include "KorvaneUI/Copy/Catalog/CopyTranslation.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
 
 namespace korvane {
@@ -74,6 +76,27 @@ QString KorvaneCopy::auditIntegrityStatus(const CleanupAuditChainReport& report)
                     "written.");
     }
     Q_UNREACHABLE();
+}
+
+QString KorvaneCopy::historyDateText(Date date) const {
+    return QString::fromStdString(localizedSkeletonDateText(date, locale(), "yMMMdjmm"));
+}
+
+QString KorvaneCopy::activityRowAccessibilityLabel(const CleanupAuditEntry& entry, const QString& sizeText,
+                                                   const QString& dateText) const {
+    return auditEntryAccessibilityLabel(entry, sizeText, dateText);
+}
+
+QString KorvaneCopy::purgeableSpaceNote(const QString& sizeText) const {
+    if (language_ == AppLanguage::korean)
+        return "여유 공간 중 " + sizeText +
+               "는 macOS가 자리가 필요할 때 스스로 비우는 몫입니다. 로컬 Time Machine 스냅샷이나 캐시된 "
+               "iCloud 파일이 여기 들어가며, Korvane은 이 영역을 지우지 않습니다.";
+    return translateCopy(sizeText +
+                             " of the free space is what macOS reclaims on its own when it needs room. "
+                             "Local Time Machine snapshots and cached iCloud files sit here, and Korvane "
+                             "does not remove them.",
+                         language_);
 }
 
 } // namespace korvane

@@ -41,7 +41,11 @@ Item {
                 spacing: 14
 
                 CleanupPreviewPanel { detail: panel.detail; Layout.fillWidth: true }
-                SafetyChecksCard { detail: panel.detail; Layout.fillWidth: true }
+                SafetyChecksCard {
+                    checks: panel.detail.safetyChecks
+                    badgeOpacity: panel.detail.safetyBadgeOpacity
+                    Layout.fillWidth: true
+                }
                 // The status: a notice or error of the last run, else its result, else the newest report.
                 CleanupStatusCard {
                     visible: ["notice", "error", "revealNotice"].indexOf(panel.detail.statusKind) >= 0

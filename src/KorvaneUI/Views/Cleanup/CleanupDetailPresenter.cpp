@@ -169,13 +169,12 @@ double CleanupDetailPresenter::safetyBadgeOpacity() const {
     return dashboard_.effectiveDark() ? 0.18 : 0.12;
 }
 
-void CleanupDetailPresenter::refreshSafetyChecks() {
-    const ScanReport& report = viewModel_.report();
-    const KorvaneCopy copy(dashboard_.appLanguage());
-    const Palette& palette = Palette::forScheme(dashboard_.effectiveDark());
+QVariantList safetyCheckRows(const ScanReport& report, AppLanguage language, bool dark) {
+    const KorvaneCopy copy(language);
+    const Palette& palette = Palette::forScheme(dark);
     using Kind = SkippedItemSafetySummary::Bucket::Kind;
 
-    safetyChecks_.clear();
+    QVariantList rows;
     if (report.hasCompletedScanWithRoots()) {
         const auto summary = SkippedItemSafetySummary::of(report.skippedItems);
         const auto countRow = [&](std::int64_t count, const QString& text) {
@@ -184,21 +183,28 @@ void CleanupDetailPresenter::refreshSafetyChecks() {
         };
         const std::int64_t protectedCount = summary.count(Kind::protectedData);
         const std::int64_t linkCount = summary.count(Kind::symbolicLinks);
-        safetyChecks_.append(countRow(protectedCount, copy.protectedPathsCheckText(protectedCount)));
-        safetyChecks_.append(countRow(linkCount, copy.symlinkCheckText(linkCount)));
+        rows.append(countRow(protectedCount, copy.protectedPathsCheckText(protectedCount)));
+        rows.append(countRow(linkCount, copy.symlinkCheckText(linkCount)));
     } else {
-        safetyChecks_.append(checkRow(
+        rows.append(checkRow(
             copy.text("보호 경로는 스캔에서 제외됩니다", "Protected paths are excluded during scans"),
             palette.accent, u"shield"_qs));
-        safetyChecks_.append(
+        rows.append(
             checkRow(copy.text("심볼릭 링크는 스캔 중 검증됩니다", "Symlinks are verified during scans"),
                      palette.accent, u"shield"_qs));
     }
-    safetyChecks_.append(checkRow(copy.text("휴지통 이동이 기본값입니다", "Trash-first is the default"),
-                                  palette.ink2, u"circle.dashed"_qs));
+    rows.append(checkRow(copy.text("휴지통 이동이 기본값입니다", "Trash-first is the default"), palette.ink2,
+                         u"circle.dashed"_qs));
+    // Independent of the completed scan: a cancelled scan can leave candidates to review.
     if (const std::int64_t review = homeReviewCandidateCount(report); review > 0) {
-        safetyChecks_.append(checkRow(copy.reviewCheckText(review), palette.caution, u"exclamationmark"_qs));
+        rows.append(checkRow(copy.reviewCheckText(review), palette.caution, u"exclamationmark"_qs));
     }
+    return rows;
+}
+
+void CleanupDetailPresenter::refreshSafetyChecks() {
+    safetyChecks_ =
+        safetyCheckRows(viewModel_.report(), dashboard_.appLanguage(), dashboard_.effectiveDark());
     emit safetyChecksChanged();
 }
 

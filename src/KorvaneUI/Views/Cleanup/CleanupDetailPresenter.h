@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CleanerCore/Cleanup/CleanupSelectionPreview.h"
+#include "CleanerCore/Scan/ScanReport.h"
 #include "KorvaneUI/Copy/AppLanguage.h"
 
 #include <QColor>
@@ -112,6 +113,10 @@ private:
     QVariantList failedItems_;
     QString moreFailedItemsText_;
 };
+
+/// The safety checks card's rows, each with `text`, `tint` and `symbol`: the cleanup page and the home show
+/// it.
+QVariantList safetyCheckRows(const ScanReport& report, AppLanguage language, bool dark);
 
 /// The colour of a category in the preview.
 QColor categoryTint(CleanupCategory category, bool dark);

@@ -7,7 +7,9 @@ import Korvane.Views
 Item {
     id: card
 
-    required property CleanupDetailPresenter detail
+    /// Each with `text`, `tint` and `symbol`.
+    required property var checks
+    required property real badgeOpacity
 
     implicitHeight: column.implicitHeight + 32
 
@@ -32,7 +34,7 @@ Item {
             }
         }
         Repeater {
-            model: card.detail.safetyChecks
+            model: card.checks
             delegate: RowLayout {
                 required property var modelData
                 spacing: 8
@@ -42,7 +44,7 @@ Item {
                     implicitHeight: 18
                     radius: 9
                     Layout.alignment: Qt.AlignTop
-                    color: Qt.rgba(modelData.tint.r, modelData.tint.g, modelData.tint.b, card.detail.safetyBadgeOpacity)
+                    color: Qt.rgba(modelData.tint.r, modelData.tint.g, modelData.tint.b, card.badgeOpacity)
                     Symbol { anchors.centerIn: parent; name: modelData.symbol; size: 9; color: modelData.tint }
                 }
                 KText {

@@ -35,6 +35,14 @@ Item {
             file: "AccessSetupCard.qml"
         }
 
+        PageLoader {
+            active: router.page === "home"
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            file: "HomePage.qml"
+        }
+
         Loader {
             active: router.page === "preScan"
             visible: active
@@ -66,8 +74,9 @@ Item {
             file: "AccessSkipWarningStrip.qml"
         }
 
+        // The cleanup page shows the progress of what runs, for the home as well.
         PageLoader {
-            active: router.page === "cleanup"
+            active: router.page === "cleanup" || router.page === "progress"
             visible: active
             Layout.fillWidth: true
             Layout.fillHeight: true

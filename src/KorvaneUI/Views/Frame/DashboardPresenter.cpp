@@ -25,15 +25,15 @@ constexpr std::string_view onboardingKey = "korvane.macOnboardingCompleted.v1";
 
 // The sections whose pages the program has, in the rail's order. A page adds itself here; until then neither
 // the rail nor any button offers its section.
-constexpr std::array railSectionList{MacDashboardSection::cleanup, MacDashboardSection::largeFiles,
-                                     MacDashboardSection::downloads, MacDashboardSection::duplicates,
-                                     MacDashboardSection::security};
+constexpr std::array railSectionList{MacDashboardSection::dashboard,  MacDashboardSection::cleanup,
+                                     MacDashboardSection::largeFiles, MacDashboardSection::downloads,
+                                     MacDashboardSection::duplicates, MacDashboardSection::security};
 // The rail's last button, apart from the others.
 constexpr std::array<MacDashboardSection, 0> railBottomList{};
 
-// Without the home page, the dashboard opens on the cleanup page.
+// A section whose page the program lacks opens the home page, as one that cannot be reached does.
 MacDashboardSection shownSection(MacDashboardSection section) {
-    return DashboardPresenter::hasPage(section) ? section : MacDashboardSection::cleanup;
+    return DashboardPresenter::hasPage(section) ? section : MacDashboardSection::dashboard;
 }
 
 QVariantMap railEntry(MacDashboardSection section, AppLanguage language, bool bottom) {
@@ -313,6 +313,8 @@ QString DashboardPresenter::computedContentPage() const {
     if (dependencies_.coordinator->selectedSection() == MacDashboardSection::iosGuide)
         return QStringLiteral("iosGuide");
     const CleanerViewModel& viewModel = *dependencies_.cleanerViewModel;
+    if (selectedSection() == MacDashboardSection::dashboard)
+        return viewModel.isBusy() ? QStringLiteral("progress") : QStringLiteral("home");
     switch (viewModel.phase()) {
     case CleanerViewModel::Phase::idle:
         return !viewModel.isBusy() && accessPolicy().canStartScan() ? QStringLiteral("preScan")

@@ -66,9 +66,9 @@ class DashboardPresenter : public QObject {
     Q_PROPERTY(QString settingsError READ settingsError NOTIFY settingsErrorChanged)
 
     // What the content column shows.
-    /// "onboarding", or the page: "preScan", "homeAccess", "cleanup", "success", "allSkipped",
-    /// "noCandidates", and for the insight sections "insightPreScan", "insightProgress", "heatmap" or
-    /// "insightFiles".
+    /// "onboarding", or the page: "home", "progress" (of the home's scan, cleanup or restore), "preScan",
+    /// "homeAccess", "cleanup", "success", "allSkipped", "noCandidates", "iosGuide", and for the insight
+    /// sections "insightPreScan", "insightProgress", "heatmap" or "insightFiles".
     Q_PROPERTY(QString contentPage READ contentPage NOTIFY routeChanged)
     Q_PROPERTY(bool showsAccessCard READ showsAccessCard NOTIFY routeChanged)
     Q_PROPERTY(int permissionSkippedCount READ permissionSkippedCount NOTIFY routeChanged)
@@ -124,7 +124,7 @@ public:
 
     // The section.
     QString section() const;
-    /// The section whose page shows: one whose page does not exist yet opens the cleanup page.
+    /// The section whose page shows: one whose page does not exist yet opens the home page.
     MacDashboardSection selectedSection() const;
     Q_INVOKABLE void select(const QString& section);
     void select(MacDashboardSection section);

@@ -19,7 +19,13 @@ using Role = CandidateListModel::Role;
 
 /// The page on the live engine and a temporary home.
 struct CleanupPageTest : ::testing::Test {
-    CleanupPageTest() { page.setDashboard(&dashboard); }
+    // The page as the user reaches it: past the first run, on the cleanup section.
+    CleanupPageTest() {
+        dependencies.defaults->set("korvane.macOnboardingCompleted.v1", "true");
+        dashboard.reloadSettings();
+        dashboard.select(MacDashboardSection::cleanup);
+        page.setDashboard(&dashboard);
+    }
     ~CleanupPageTest() override {
         page.setDashboard(nullptr);
         EXPECT_TRUE(eventually([this] { return viewModel().isSettled(); }));

@@ -71,6 +71,12 @@ struct DashboardTest : ::testing::Test {
     CleanerViewModel& model() { return *dependencies.cleanerViewModel; }
 
     void onboarded() { defaults->set("korvane.macOnboardingCompleted.v1", "true"); }
+    /// The cleanup section, past the first run, as the rail's second button opens it.
+    DashboardPresenter& reviewing(const MacDistributionRuntime& distribution = directBuild) {
+        onboarded();
+        presenter(distribution).select(MacDashboardSection::cleanup);
+        return *presenter_;
+    }
 
     void oldFiles(std::initializer_list<const char*> paths) {
         for (const char* path : paths)

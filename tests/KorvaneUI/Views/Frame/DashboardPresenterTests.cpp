@@ -33,9 +33,8 @@ TEST_F(DashboardTest, RoutesByOnboardingAccessAndPhase) {
 }
 
 TEST_F(DashboardTest, AScanWithNothingToCleanSaysSo) {
-    onboarded();
     home.folder(".cache");
-    auto& dashboard = presenter();
+    auto& dashboard = reviewing();
     EXPECT_EQ(dashboard.contentPage(), "preScan");
     scan();
     EXPECT_EQ(dashboard.contentPage(), "noCandidates");
@@ -47,7 +46,7 @@ TEST_F(DashboardTest, AScanThatCouldReadNothingSaysWhy) {
     oldFiles({".cache/closed/data"});
     const UnprivilegedUser user(home);
     ASSERT_EQ(chmod(home.url(".cache/closed").path().c_str(), 0), 0);
-    auto& dashboard = presenter();
+    auto& dashboard = reviewing();
     scan();
     EXPECT_EQ(dashboard.contentPage(), "allSkipped");
     EXPECT_EQ(dashboard.permissionSkippedCount(), 1);
@@ -77,9 +76,8 @@ TEST_F(DashboardTest, AnUnlistableHomeIsShownInTheFileManager) {
 }
 
 TEST_F(DashboardTest, TheStoreBuildAsksForTheHomeFolderFirst) {
-    onboarded();
     oldFiles({".cache/a"});
-    auto& dashboard = presenter(storeBuild);
+    auto& dashboard = reviewing(storeBuild);
     EXPECT_EQ(dashboard.contentPage(), "homeAccess");
     EXPECT_TRUE(dashboard.showsAccessCard());
     EXPECT_EQ(dashboard.accessButtonTitle(), "Grant Access");
@@ -272,13 +270,21 @@ TEST_F(DashboardTest, TheRailOffersOnlyPagesThatExist) {
     QStringList ids;
     for (const QVariant& section : dashboard.railSections())
         ids.append(section.toMap()["id"].toString());
-    EXPECT_EQ(ids, QStringList({"cleanup", "largeFiles", "downloads", "duplicates", "security"}));
-    // The coordinator starts on the home page, which opens the cleanup page for now.
-    EXPECT_EQ(dependencies.coordinator->selectedSection(), MacDashboardSection::dashboard);
-    EXPECT_EQ(dashboard.section(), "cleanup");
-    EXPECT_TRUE(dashboard.showsScanButton());
-    EXPECT_FALSE(dashboard.offers("settings"));
+    EXPECT_EQ(ids,
+              QStringList({"dashboard", "cleanup", "largeFiles", "downloads", "duplicates", "security"}));
+    // The home has its own "Scan now"; the toolbar offers one elsewhere.
+    EXPECT_EQ(dashboard.section(), "dashboard");
+    EXPECT_EQ(dashboard.contentPage(), "home");
+    EXPECT_FALSE(dashboard.showsScanButton());
     EXPECT_TRUE(dashboard.offers("cleanup"));
+    EXPECT_FALSE(dashboard.offers("settings"));
+    // A section without its page opens the home page.
+    dashboard.select("settings");
+    EXPECT_EQ(dependencies.coordinator->selectedSection(), MacDashboardSection::settings);
+    EXPECT_EQ(dashboard.section(), "dashboard");
+    EXPECT_EQ(dashboard.contentPage(), "home");
+    dashboard.select("cleanup");
+    EXPECT_TRUE(dashboard.showsScanButton());
 }
 
 TEST_F(DashboardTest, AnUnsavableOnboardingFlagDoesNotHoldTheUserBack) {

@@ -6,7 +6,11 @@ namespace {
 
 struct AccessTest : PageTest {
     AccessPresenter& access() { return *pages().access; }
-    void completeOnboarding() { endFirstRun(); }
+    /// On the cleanup section, where the gate and the strip stand.
+    void completeOnboarding() {
+        endFirstRun();
+        dashboard->select(MacDashboardSection::cleanup);
+    }
     // Where the router puts the gate and the strip.
     bool gated() { return dashboard->contentPage() == "homeAccess"; }
     bool warnsOfSkips() {

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import Korvane.Views
+
+// One sentence on where the storage stands, the access and review pills beside it, and the scan's status.
+ColumnLayout {
+    id: header
+
+    required property HomePresenter home
+
+    spacing: 6
+
+    RowLayout {
+        spacing: 12
+        Layout.fillWidth: true
+
+        KText {
+            id: headline
+            // Two runs in one text: the title, and the subtitle in a quieter ink.
+            textFormat: Text.StyledText
+            text: "<font color=\"" + Theme.palette.ink + "\">" + escaped(header.home.headlineTitle) +
+                  "</font> <font color=\"" + Theme.palette.ink3 + "\">" + escaped(header.home.headlineSubtitle) + "</font>"
+            size: 22
+            weight: Font.DemiBold
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            Accessible.role: Accessible.Heading
+            Accessible.name: header.home.headlineTitle + " " + header.home.headlineSubtitle
+
+            function escaped(value) {
+                return value.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
+            }
+        }
+        // Side by side while they fit, else stacked at the trailing edge.
+        GridLayout {
+            id: pills
+            readonly property bool stacked: header.width < 620
+            columns: stacked ? 1 : pillRepeater.count
+            columnSpacing: 8
+            rowSpacing: 6
+            Layout.alignment: Qt.AlignTop | Qt.AlignRight
+            Repeater {
+                id: pillRepeater
+                model: header.home.statusPills
+                delegate: Pill {
+                    required property var modelData
+                    text: modelData.text
+                    kind: modelData.kind
+                    Layout.alignment: Qt.AlignRight
+                }
+            }
+        }
+    }
+    KText {
+        text: header.home.statusLine
+        size: 12
+        color: Theme.palette.ink4
+        wrapMode: Text.Wrap
+        elide: Text.ElideNone
+        Layout.fillWidth: true
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Korvane.Design
+import Korvane.Views
+
+// The home: where the storage stands, what was done lately, the safety rules and the next scan. Two columns
+// from 900 points on, else one.
+Flickable {
+    id: page
+
+    required property DashboardPresenter presenter
+    readonly property HomePresenter home: homePresenter
+    readonly property bool wide: width >= 900
+
+    HomePresenter {
+        id: homePresenter
+        dashboard: page.presenter
+    }
+
+    clip: true
+    contentWidth: width
+    contentHeight: content.implicitHeight + 12
+    boundsBehavior: Flickable.StopAtBounds
+    T.ScrollBar.vertical: KScrollBar { visible: size < 1 }
+
+    ColumnLayout {
+        id: content
+        // Clear of the scroll bar while there is one.
+        width: Math.min(page.width - (page.contentHeight > page.height ? 14 : 0), 1200)
+        x: (page.width - width) / 2
+        spacing: 20
+
+        HomeHeroHeader { home: homePresenter; Layout.fillWidth: true }
+
+        GridLayout {
+            columns: page.wide ? 2 : 1
+            columnSpacing: 16
+            rowSpacing: 16
+            Layout.fillWidth: true
+
+            ColumnLayout {
+                spacing: 16
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                HomeStorageCard { home: homePresenter; Layout.fillWidth: true }
+                HomeRecentActivityCard {
+                    home: homePresenter
+                    presenter: page.presenter
+                    Layout.fillWidth: true
+                }
+            }
+            ColumnLayout {
+                spacing: 16
+                Layout.alignment: Qt.AlignTop
+                Layout.fillWidth: !page.wide
+                Layout.preferredWidth: page.wide ? Math.max(340, Math.min(372, 360)) : -1
+                SafetyChecksCard {
+                    checks: homePresenter.safetyChecks
+                    badgeOpacity: homePresenter.safetyBadgeOpacity
+                    Layout.fillWidth: true
+                }
+                HomeScanSetupCard {
+                    home: homePresenter
+                    presenter: page.presenter
+                    Layout.fillWidth: true
+                }
+            }
+        }
+    }
+}

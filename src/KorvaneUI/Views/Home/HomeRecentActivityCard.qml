@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import Korvane.Views
+
+// The last three cleanups and restores, newest first, and the way to the whole history.
+Item {
+    id: card
+
+    required property HomePresenter home
+    required property DashboardPresenter presenter
+
+    implicitHeight: column.implicitHeight + 40
+
+    Glass { anchors.fill: parent; radius: 14; level: 1 }
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 20
+        spacing: 12
+
+        RowLayout {
+            spacing: 12
+            Layout.fillWidth: true
+            KText {
+                text: Copy.current.text("최근 활동", "Recent activity")
+                size: 16
+                weight: Font.DemiBold
+                Layout.fillWidth: true
+                Accessible.role: Accessible.Heading
+            }
+            // Offered once the restore history has its page.
+            LinkButton {
+                visible: card.presenter.offers("restoreHistory")
+                text: Copy.current.viewRestoreHistoryTitle()
+                onClicked: card.home.viewRestoreHistory()
+            }
+        }
+        KText {
+            visible: card.home.activityRows.length === 0
+            text: Copy.current.cleanupHistoryEmptyText()
+            size: 12.5
+            color: Theme.palette.ink4
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+            Layout.fillWidth: true
+        }
+        Repeater {
+            model: card.home.activityRows
+            delegate: Rectangle {
+                required property var modelData
+                implicitHeight: row.implicitHeight + 18
+                radius: 10
+                color: Theme.palette.elevated2
+                Layout.fillWidth: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: modelData.accessibilityLabel
+
+                RowLayout {
+                    id: row
+                    anchors.fill: parent
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 12
+                    spacing: 10
+                    KText {
+                        text: modelData.dateText
+                        size: 10.5
+                        mono: true
+                        color: Theme.palette.ink4
+                        maximumLineCount: 1
+                        // The whole date: a cut one says nothing.
+                        elide: Text.ElideNone
+                        Accessible.ignored: true
+                    }
+                    Pill {
+                        text: modelData.operationText
+                        kind: modelData.operationKind
+                        Accessible.ignored: true
+                    }
+                    KText {
+                        text: modelData.summary
+                        size: 12
+                        color: Theme.palette.ink2
+                        elide: Text.ElideMiddle
+                        maximumLineCount: 1
+                        Layout.fillWidth: true
+                        Accessible.ignored: true
+                    }
+                    KText {
+                        text: modelData.sizeText
+                        size: 12
+                        weight: Font.Medium
+                        mono: true
+                        color: Theme.palette.ink2
+                        elide: Text.ElideNone
+                        Accessible.ignored: true
+                    }
+                }
+            }
+        }
+    }
+}

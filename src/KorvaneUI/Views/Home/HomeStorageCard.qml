@@ -1,0 +1,149 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import Korvane.Views
+
+// The capacity of the home's volume, split into used, reviewable and free, above the six tiles.
+Item {
+    id: card
+
+    required property HomePresenter home
+
+    implicitHeight: column.implicitHeight + 32
+
+    Glass { anchors.fill: parent; radius: 14; level: 1 }
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 14
+
+        ColumnLayout {
+            spacing: 8
+            Layout.fillWidth: true
+
+            RowLayout {
+                spacing: 16
+                Layout.fillWidth: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: card.home.volumeLabel + " " + card.home.usedText + ", " + freeCaption.text + " " + card.home.freeText
+
+                ColumnLayout {
+                    spacing: 2
+                    Layout.alignment: Qt.AlignBottom
+                    Layout.fillWidth: true
+                    KText {
+                        text: card.home.volumeLabel
+                        size: 11
+                        weight: Font.DemiBold
+                        color: Theme.palette.ink4
+                        font.letterSpacing: 0.6
+                        Layout.fillWidth: true
+                        Accessible.ignored: true
+                    }
+                    KText {
+                        text: card.home.usedText
+                        size: 24
+                        weight: Font.DemiBold
+                        mono: true
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.round(Theme.fontSize(24) * 0.75)
+                        Layout.fillWidth: true
+                        Accessible.ignored: true
+                    }
+                }
+                ColumnLayout {
+                    spacing: 2
+                    Layout.alignment: Qt.AlignBottom
+                    KText {
+                        id: freeCaption
+                        text: Copy.current.text("여유", "Free")
+                        size: 11
+                        color: Theme.palette.ink3
+                        Layout.alignment: Qt.AlignRight
+                        Accessible.ignored: true
+                    }
+                    KText {
+                        text: card.home.freeText
+                        size: 18
+                        weight: Font.DemiBold
+                        mono: true
+                        color: Theme.palette.accent
+                        Layout.alignment: Qt.AlignRight
+                        Accessible.ignored: true
+                    }
+                }
+            }
+
+            CapacityRibbon {
+                segments: card.home.ribbonSegments
+                summary: card.home.ribbonSummary
+                Layout.fillWidth: true
+                Layout.topMargin: 2
+            }
+
+            // One row while it fits, else one column.
+            GridLayout {
+                id: legend
+                readonly property bool fitsInRow: card.width - 32 >= legendRow.implicitWidth
+                columns: fitsInRow ? Math.max(1, card.home.legendItems.length) : 1
+                columnSpacing: 14
+                rowSpacing: 5
+                Layout.fillWidth: true
+                Accessible.ignored: true
+
+                Repeater {
+                    model: card.home.legendItems
+                    delegate: CapacityLegendItem { required property var modelData; item: modelData }
+                }
+                // Measures the row, whatever is shown.
+                Row {
+                    id: legendRow
+                    visible: false
+                    spacing: 14
+                    Repeater {
+                        model: card.home.legendItems
+                        delegate: CapacityLegendItem { required property var modelData; item: modelData }
+                    }
+                }
+            }
+
+            KText {
+                visible: card.home.purgeableNote !== ""
+                text: card.home.purgeableNote
+                size: 11.5
+                color: Theme.palette.ink4
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                Layout.fillWidth: true
+            }
+            KText {
+                text: card.home.usedShareText
+                size: 11.5
+                color: Theme.palette.ink4
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                Layout.fillWidth: true
+            }
+        }
+
+        GridLayout {
+            columns: 3
+            columnSpacing: 12
+            rowSpacing: 12
+            Layout.fillWidth: true
+            Repeater {
+                model: card.home.tiles
+                delegate: HomeTile {
+                    required property var modelData
+                    tile: modelData
+                    // Equal columns: each asks for the same width and takes its share.
+                    Layout.preferredWidth: 100
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+            }
+        }
+    }
+}

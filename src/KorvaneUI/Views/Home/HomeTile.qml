@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import Korvane.Views
+
+// One kind of reclaimable data: its size, what it is and how many items, and the strictest safety level.
+Rectangle {
+    id: tileCard
+
+    required property var tile
+    readonly property color ink: Theme.tileInk(tile.role)
+
+    implicitHeight: Math.max(96, column.implicitHeight + 26)
+    radius: 12
+    color: Theme.tileFill(tile.role)
+    Accessible.role: Accessible.StaticText
+    Accessible.name: tile.accessibilityLabel
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 13
+        spacing: 6
+
+        RowLayout {
+            spacing: 6
+            Layout.fillWidth: true
+            Symbol { name: tileCard.tile.symbol; size: 12; color: tileCard.ink }
+            KText {
+                text: tileCard.tile.title
+                size: 11
+                weight: Font.DemiBold
+                font.letterSpacing: 0.4
+                color: tileCard.ink
+                maximumLineCount: 1
+                Layout.fillWidth: true
+                Accessible.ignored: true
+            }
+            Rectangle {
+                visible: tileCard.tile.gradeText !== ""
+                implicitWidth: grade.implicitWidth + 10
+                implicitHeight: grade.implicitHeight + 4
+                radius: height / 2
+                color: "transparent"
+                border.width: 1
+                border.color: Qt.rgba(grade.color.r, grade.color.g, grade.color.b, 0.45)
+                KText {
+                    id: grade
+                    anchors.centerIn: parent
+                    text: tileCard.tile.gradeText
+                    size: 9.5
+                    weight: Font.DemiBold
+                    font.letterSpacing: 0.3
+                    color: Theme.tileInk(tileCard.tile.gradeKind)
+                    elide: Text.ElideNone
+                    Accessible.ignored: true
+                }
+            }
+        }
+        KText {
+            text: tileCard.tile.valueText
+            size: 20
+            weight: Font.DemiBold
+            mono: true
+            color: tileCard.ink
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(Theme.fontSize(20) * 0.75)
+            Layout.fillWidth: true
+            Accessible.ignored: true
+        }
+        KText {
+            text: tileCard.tile.detailText
+            size: 11
+            color: tileCard.ink
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            Layout.fillWidth: true
+            Accessible.ignored: true
+        }
+    }
+}
