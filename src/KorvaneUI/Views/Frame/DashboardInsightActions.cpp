@@ -1,9 +1,8 @@
 // The dashboard's part in the insight pages: their route, their scan, and the confirmation of their move to
 // the Trash.
-#include "CleanerCore/Support/Totals.h"
+#include "KorvaneUI/State/Insights/InsightCopy.h"
 #include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
-#include "KorvaneUI/Views/Insights/InsightPageTexts.h"
 
 namespace korvane {
 namespace {
@@ -85,19 +84,15 @@ void DashboardPresenter::cancelInsightClean() {
 }
 
 QString DashboardPresenter::insightCleanConfirmationTitle() const {
-    return insightpages::cleanConfirmationTitle(pendingInsightSection_, copy());
+    return korvane::insightCleanConfirmationTitle(pendingInsightSection_, copy());
 }
 
 QString DashboardPresenter::insightCleanConfirmationButtonTitle() const {
-    return insightpages::cleanConfirmationButtonTitle(pendingInsightSection_, copy());
+    return korvane::insightCleanConfirmationButtonTitle(pendingInsightSection_, copy());
 }
 
 QString DashboardPresenter::insightCleanConfirmationMessage() const {
-    std::vector<FileInsight> files;
-    if (pendingInsightSection_)
-        files = insights().selectedFiles(*pendingInsightSection_);
-    return insightpages::cleanConfirmationMessage(pendingInsightSection_, std::ssize(files),
-                                                  saturatingSum(files, &FileInsight::sizeBytes), copy());
+    return korvane::insightCleanConfirmationMessage(pendingInsightSection_, insights(), copy());
 }
 
 } // namespace korvane

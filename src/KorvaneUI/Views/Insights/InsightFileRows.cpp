@@ -1,11 +1,23 @@
 #include "KorvaneUI/Views/Insights/InsightFileRows.h"
 
+#include "KorvaneUI/State/Insights/InsightCopy.h"
 #include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
-#include "KorvaneUI/Views/Insights/InsightPageTexts.h"
 
 namespace korvane {
 namespace {
+
+// Fixed words: English in every language but Korean.
+QString safetyName(CleanupSafety safety, const KorvaneCopy& copy) {
+    const bool korean = copy.language() == AppLanguage::korean;
+    switch (safety) {
+    case CleanupSafety::safe: return korean ? QStringLiteral("안전") : QStringLiteral("Safe");
+    case CleanupSafety::caution: return korean ? QStringLiteral("주의") : QStringLiteral("Caution");
+    case CleanupSafety::manualReview:
+        return korean ? QStringLiteral("수동 확인") : QStringLiteral("Manual Review");
+    }
+    Q_UNREACHABLE();
+}
 
 QString sizeText(std::int64_t bytes, const KorvaneCopy& copy) {
     return copy.byteSizeText(bytes);
@@ -18,15 +30,14 @@ InsightFileRow makeRow(const MacInsightsViewModel& insights, const FileInsight& 
                        .isSelected = selected,
                        .isSelectionEnabled = selectable,
                        .sizeText = sizeText(file.sizeBytes, copy),
-                       .safetyName = insightpages::safetyName(file.safety, copy),
-                       .detailText =
-                           insightpages::fileDetailText(file, keeper, insights.report().scannedAt, copy),
+                       .safetyName = safetyName(file.safety, copy),
+                       .detailText = insightFileDetailText(file, keeper, insights.report().scannedAt, copy),
                        .badgeText = std::move(badge),
                        .openInFinderTitle = copy.showInFinderTitle()};
     row.accessibilityLabel =
-        insightpages::fileAccessibilityLabel({QString::fromStdString(file.displayName), row.sizeText,
-                                              row.safetyName, row.detailText, row.badgeText},
-                                             copy);
+        insightFileAccessibilityLabel({QString::fromStdString(file.displayName), row.sizeText, row.safetyName,
+                                       row.detailText, row.badgeText},
+                                      copy);
     return row;
 }
 
@@ -189,18 +200,18 @@ DuplicateGroupCardValues duplicateGroupCard(const MacInsightsViewModel& insights
     const bool unavailable = group.selectionState == DuplicateGroupSelectionState::unavailable;
     DuplicateGroupCardValues card{
         .groupID = group.group.id,
-        .title = insightpages::duplicateGroupTitle(number, std::ssize(group.rows), copy),
-        .bytesLine = insightpages::duplicateExtraBytesText(sizeText(group.totalExtraBytes, copy),
-                                                           sizeText(group.selectableExtraBytes, copy), copy),
+        .title = duplicateGroupTitle(number, std::ssize(group.rows), copy),
+        .bytesLine = duplicateExtraBytesText(sizeText(group.totalExtraBytes, copy),
+                                             sizeText(group.selectableExtraBytes, copy), copy),
         .gateLine = copy.text("전체 파일 SHA-256 일치 · 부분 지문은 사전 후보 필터 전용",
                               "Full-file SHA-256 match · sampled fingerprints are only a prefilter."),
-        .hardLinkNote = group.group.hasHardLinkedExtras()
-                            ? insightpages::duplicateHardLinkExclusionText(
-                                  sizeText(group.group.hardLinkedExtraBytes(), copy), copy)
-                            : QString(),
-        .statusText = insightpages::duplicateGroupSelectionText(
-            std::ssize(group.selectedExtras), std::ssize(group.selectableExtras), std::ssize(group.extras),
-            group.selectionState, copy),
+        .hardLinkNote =
+            group.group.hasHardLinkedExtras()
+                ? duplicateHardLinkExclusionText(sizeText(group.group.hardLinkedExtraBytes(), copy), copy)
+                : QString(),
+        .statusText =
+            duplicateGroupSelectionText(std::ssize(group.selectedExtras), std::ssize(group.selectableExtras),
+                                        std::ssize(group.extras), group.selectionState, copy),
         .statusUnavailable = unavailable,
         .buttonTitle =
             all ? copy.text("묶음 선택 해제", "Clear group") : copy.text("추가 사본 선택", "Select extras"),

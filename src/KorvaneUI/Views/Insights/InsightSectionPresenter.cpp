@@ -2,14 +2,24 @@
 
 #include "CleanerCore/Support/Totals.h"
 #include "KorvaneUI/State/Advice/StoragePermissionAdvisor.h"
+#include "KorvaneUI/State/Insights/InsightCopy.h"
 #include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
 #include "KorvaneUI/Views/Frame/PagePresenters.h"
 #include "KorvaneUI/Views/Frame/SkippedItemsViews.h"
-#include "KorvaneUI/Views/Insights/InsightPageTexts.h"
 
 namespace korvane {
 namespace {
+
+QString emptyStateSymbol(MacInsightFileSection section) {
+    switch (section) {
+    case MacInsightFileSection::largeFiles: return QStringLiteral("internaldrive.fill");
+    case MacInsightFileSection::downloads: return QStringLiteral("arrow.down.circle.fill");
+    case MacInsightFileSection::duplicates: return QStringLiteral("doc.on.doc.fill");
+    case MacInsightFileSection::security: return QStringLiteral("checkmark.shield.fill");
+    }
+    Q_UNREACHABLE();
+}
 
 QVariantMap note(const QString& title, const char* symbol, const QString& text) {
     return {{QStringLiteral("title"), title},
@@ -159,17 +169,17 @@ void InsightSectionPresenter::refreshHeader() {
     const bool duplicates = section_ == MacInsightFileSection::duplicates;
 
     Header header;
-    header.title = insightpages::sectionTitle(section_, copy);
+    header.title = insightSectionTitle(section_, copy);
     header.emptyTitle = copy.text("표시할 항목 없음", "No items to show");
-    header.emptyMessage = insightpages::emptyStateMessage(section_, copy);
-    header.emptySymbol = insightpages::emptyStateSymbol(section_);
+    header.emptyMessage = insightEmptyStateMessage(section_, copy);
+    header.emptySymbol = emptyStateSymbol(section_);
 
     const std::vector<FileInsight> selected = insights.selectedFiles(section_);
     const std::int64_t selectedBytes = saturatingSum(selected, &FileInsight::sizeBytes);
     if (duplicates) {
         const std::int64_t selectable = insights.selectableDuplicateCount();
-        header.countSummary = insightpages::duplicateSummaryText(std::ssize(insights.duplicateReviewGroups()),
-                                                                 insights.duplicateFileCount(), copy);
+        header.countSummary = duplicateSummaryText(std::ssize(insights.duplicateReviewGroups()),
+                                                   insights.duplicateFileCount(), copy);
         header.clears = selectable > 0 && insights.selectedDuplicateCount() == selectable;
         header.toggleTitle =
             header.clears ? copy.text("선택 해제", "Clear")
@@ -191,15 +201,15 @@ void InsightSectionPresenter::refreshHeader() {
     header.toggleSymbol = header.clears ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle");
 
     const bool mayStart = dashboard.isDirectDistribution() || dashboard.hasHomeAccessBookmark();
-    header.guidance = insightpages::sectionGuidance(section_, copy);
+    header.guidance = insightSectionExplanation(section_, copy);
     header.canScanAgain = mayStart && !busy;
     header.scanAgainHelp = !busy && !mayStart ? copy.text("홈 폴더 접근을 먼저 허용해야 스캔할 수 있습니다.",
                                                           "Grant home folder access before starting a scan.")
                                               : QString();
     header.largeFileCount = copy.foundAcrossSummary(std::ssize(insights.report().largeFiles));
-    header.reviewSteps = insightpages::reviewSteps(copy);
+    header.reviewSteps = insightReviewSteps(copy);
     header.selectedSize = copy.byteSizeText(selectedBytes);
-    header.selectedCaption = duplicates ? insightpages::duplicateTrashCountText(std::ssize(selected), copy)
+    header.selectedCaption = duplicates ? duplicateTrashCountText(std::ssize(selected), copy)
                                         : copy.trashMovePreviewCount(std::ssize(selected));
     header.moveTitle = duplicates
                            ? copy.text("선택한 추가 사본 휴지통으로 이동", "Move selected extras to Trash")
@@ -218,7 +228,7 @@ void InsightSectionPresenter::refreshStatus() {
     const auto& skipped = insights.report().skippedItems;
     Status status;
     status.skippedCount = static_cast<int>(skipped.size());
-    status.heldBack = insightpages::heldBackItemsNote(status.skippedCount, copy);
+    status.heldBack = heldBackItemsNote(status.skippedCount, copy);
     status.summary = skippedItemsSafetySummary(skipped, copy.language());
     status.detail = skippedItemsDetail(skipped, 6, copy.language(), insights.activeHomeDirectory());
     status.permissionCount =
