@@ -360,6 +360,18 @@ TEST_F(QmlTest, TheDashboardLoadsOnEveryRouteInBothSchemesWithoutAWarning) {
     EXPECT_EQ(dashboard.contentPage(), "progress");
     settle();
     check("home");
+
+    // The insight sections: before their scan, during it, and after it with the map and each list.
+    dashboard.select("heatmap");
+    check("insightPreScan");
+    dashboard.startInsightsScan();
+    check("insightProgress");
+    settle();
+    check("heatmap");
+    for (const char* section : {"largeFiles", "downloads", "duplicates", "security"}) {
+        dashboard.select(section);
+        check("insightFiles");
+    }
 }
 
 TEST_F(QmlTest, TheDividerOfTheReviewDragsWithinItsLimits) {

@@ -108,6 +108,14 @@ Item {
         }
 
         PageLoader {
+            active: router.page === "heatmap"
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            file: "StorageMapPage.qml"
+        }
+
+        PageLoader {
             active: router.page === "insightFiles"
             visible: active
             Layout.fillWidth: true

@@ -25,9 +25,10 @@ constexpr std::string_view onboardingKey = "korvane.macOnboardingCompleted.v1";
 
 // The sections whose pages the program has, in the rail's order. A page adds itself here; until then neither
 // the rail nor any button offers its section.
-constexpr std::array railSectionList{MacDashboardSection::dashboard,  MacDashboardSection::cleanup,
-                                     MacDashboardSection::largeFiles, MacDashboardSection::downloads,
-                                     MacDashboardSection::duplicates, MacDashboardSection::security};
+constexpr std::array railSectionList{MacDashboardSection::dashboard, MacDashboardSection::cleanup,
+                                     MacDashboardSection::heatmap,   MacDashboardSection::largeFiles,
+                                     MacDashboardSection::downloads, MacDashboardSection::duplicates,
+                                     MacDashboardSection::security};
 // The rail's last button, apart from the others.
 constexpr std::array<MacDashboardSection, 0> railBottomList{};
 

@@ -270,8 +270,8 @@ TEST_F(DashboardTest, TheRailOffersOnlyPagesThatExist) {
     QStringList ids;
     for (const QVariant& section : dashboard.railSections())
         ids.append(section.toMap()["id"].toString());
-    EXPECT_EQ(ids,
-              QStringList({"dashboard", "cleanup", "largeFiles", "downloads", "duplicates", "security"}));
+    EXPECT_EQ(ids, QStringList({"dashboard", "cleanup", "heatmap", "largeFiles", "downloads", "duplicates",
+                                "security"}));
     // The home has its own "Scan now"; the toolbar offers one elsewhere.
     EXPECT_EQ(dashboard.section(), "dashboard");
     EXPECT_EQ(dashboard.contentPage(), "home");
