@@ -35,7 +35,9 @@ Item {
             checked: row.model.selected
             enabled: row.model.selectionEnabled
             nextCheckState: function() { return checkState }
+            // What the reveal button leaves, however long the name and its badges are.
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
             implicitHeight: mainRow.implicitHeight + topPadding + bottomPadding
             leftPadding: 12
             rightPadding: 10
@@ -67,17 +69,17 @@ Item {
                 ColumnLayout {
                     spacing: 4
                     Layout.fillWidth: true
-                    RowLayout {
+                    // The badges go under the name where the list is too narrow for both.
+                    Flow {
+                        id: nameLine
                         spacing: 8
                         Layout.fillWidth: true
                         KText {
                             text: row.model.name
+                            width: Math.min(implicitWidth, nameLine.width)
                             size: 13
                             weight: Font.DemiBold
                             maximumLineCount: 1
-                            Layout.fillWidth: implicitWidth > width
-                            Layout.maximumWidth: implicitWidth
-                            Layout.minimumWidth: Math.min(implicitWidth, 60)
                             Accessible.ignored: true
                         }
                         CapsuleLabel {
@@ -107,7 +109,6 @@ Item {
                             outline: Theme.palette.line
                             Accessible.ignored: true
                         }
-                        Item { Layout.fillWidth: true }
                     }
                     KText {
                         text: row.model.parentPath

@@ -13,22 +13,22 @@ PanelCard {
     symbol: "doc.text.magnifyingglass"
     tint: Theme.palette.caution
 
-    RowLayout {
+    // The count goes under the pill where the panel is too narrow for both.
+    Flow {
+        id: badges
         spacing: 8
         Layout.fillWidth: true
         Pill { text: Copy.current.text("수동 검토 전용", "Manual review only"); kind: "caution" }
-        Item { Layout.fillWidth: true; Layout.minimumWidth: 6 }
         KText {
             text: card.section.largeFileCountText
+            width: Math.min(implicitWidth, badges.width)
+            height: Math.max(implicitHeight, 20)
+            verticalAlignment: Text.AlignVCenter
             size: 10.5
             weight: Font.Medium
             mono: true
             color: Theme.palette.ink4
-            maximumLineCount: 1
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Math.round(Theme.fontSize(10.5) * 0.8)
-            Layout.maximumWidth: implicitWidth
-            Layout.fillWidth: true
+            wrapMode: Text.Wrap
         }
     }
     KText {
