@@ -418,6 +418,8 @@ class UnprivilegedKorvane:
 
 
 NOBODY = 65534
+# The middle of the rail's second button, the cleanup page's, in the window.
+RAIL_X, RAIL_SECOND_Y = 33, 131
 
 
 def all_skipped(shooter, variant):
@@ -438,7 +440,11 @@ def all_skipped(shooter, variant):
         korvane = UnprivilegedKorvane(shooter.desktop, shooter.executable, home)
         korvane.variant = name
         korvane.window = shooter.place(korvane, size)
-        # The toolbar's scan button, at the window's top right whatever the language and text size.
+        # The home has no toolbar scan: first the rail's second button, the cleanup page, then its toolbar's
+        # scan button at the window's top right. Neither moves with the language or the text size.
+        subprocess.run(["xdotool", "mousemove", str(RAIL_X), str(RAIL_SECOND_Y), "click", "1"],
+                       env=shooter.desktop.env, check=True)
+        time.sleep(1.5)
         subprocess.run(["xdotool", "mousemove", str(size[0] - 60), "31", "click", "1"], env=shooter.desktop.env,
                        check=True)
         time.sleep(1.5)

@@ -224,6 +224,7 @@ public:
     Q_INVOKABLE QString copyablePathList(const QStringList& paths) const;
     Q_INVOKABLE QString permissionStepsTitle() const;
     Q_INVOKABLE QString permissionStepsIntro() const;
+    Q_INVOKABLE QString openPrivacySettingsTitle() const;
 
     // Categories and safety levels.
     QString categoryTitle(CleanupCategory category) const;

@@ -65,6 +65,9 @@ QStringList askedTexts(const KorvaneCopy& copy) {
         copy.scanAgainTitle(), copy.reviewSkippedItemsTitle(), copy.noCleanupCandidatesTitle(),
         copy.noCleanupCandidatesNote(), copy.adjustScopeTitle(), copy.homeAccessExpiredMessage(),
         copy.homeAccessSaveFailure("e"), copy.homeAccessLoadFailure("e"), copy.homeAccessResolveFailure("e"),
+        // The access checklist.
+        copy.permissionStepsTitle(), copy.permissionStepsIntro(), copy.openPrivacySettingsTitle(),
+        copy.copyPathsTitle(), copy.samplePathsTitle(2), copy.stepProgress(1, 3),
         // The list, its filters and its rows.
         copy.cleanupCandidatesTitle(), copy.moveSelectedToTrashTitle(), copy.candidateFilterPrompt(),
         copy.filtersAndGroupingTitle(), copy.categoryFilterTitle(), copy.safetyFilterTitle(),

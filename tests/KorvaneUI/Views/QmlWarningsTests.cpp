@@ -105,6 +105,15 @@ struct QmlViews {
 
 struct QmlTest : DashboardTest, QmlViews {};
 
+bool anyItem(const QQuickItem* item, const std::function<bool(const QQuickItem*)>& matches) {
+    if (matches(item))
+        return true;
+    for (const QQuickItem* child : item->childItems())
+        if (anyItem(child, matches))
+            return true;
+    return false;
+}
+
 // Each component with what it needs to draw its parts.
 constexpr const char* components[] = {
     "BrandMark {}",
@@ -214,6 +223,69 @@ TEST_F(QmlTest, TheSkippedItemViewsLoadWithoutAWarning) {
                  "SkippedItemsSafetySummaryView { summary: w.summary; Layout.fillWidth: true } } }",
                  properties));
     }
+    expectNoWarnings();
+}
+
+TEST_F(QmlTest, TheAccessChecklistOpensItsPathsAndCopiesThemByKeyboard) {
+    using Role = StoragePermissionWizardStepRole;
+    const std::vector<StoragePermissionWizardStep> steps{
+        {.role = Role::reviewBlockedItems,
+         .issueKind = StoragePermissionIssueKind::readOrEnumerateAccess,
+         .count = 2,
+         .samplePaths = {home.url("<b>x<img src=y>"), FileURL("/srv/b")}},
+        {.role = Role::grantSystemAccess},
+        {.role = Role::rescan}};
+    for (const bool dark : {true, false}) {
+        theme.setDark(dark);
+        ASSERT_TRUE(show(
+            "import QtQuick\nimport QtQuick.Window\nimport Korvane.Views\n"
+            "Window { id: w; width: 520; height: 900; required property var steps\n"
+            "property var copied: []; property int opened: 0\n"
+            "AccessGuidanceChecklist { width: 500; steps: w.steps; onCopyPaths: paths => w.copied = paths; "
+            "onOpenPrivacySettings: w.opened += 1 } }",
+            {{QStringLiteral("steps"), accessGuidanceRows(steps, AppLanguage::english, home.url())}}));
+    }
+    QQuickWindow* window = windows.back().get();
+    QStringList names;
+    for (int step = 0; step < 2; ++step) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        names.append(window->activeFocusItem() ? window->activeFocusItem()->property("text").toString() +
+                                                     window->activeFocusItem()->property("title").toString()
+                                               : "");
+        // The first stop opens the paths, whose copy link then follows; the settings link comes after it.
+        QTest::keyClick(window, Qt::Key_Space);
+    }
+    EXPECT_EQ(names, QStringList({"", "Copy paths"}));
+    EXPECT_EQ(window->property("copied").toStringList(), QStringList({"~/<b>x<img src=y>", "/srv/b"}));
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(window->property("opened").toInt(), 1);
+    // A path is shown as it is, never read as markup.
+    EXPECT_TRUE(anyItem(window->contentItem(), [](const QQuickItem* item) {
+        return item->isVisible() && item->property("text").toString() == "~/<b>x<img src=y>" &&
+               item->property("textFormat").toInt() == Qt::PlainText;
+    }));
+    expectNoWarnings();
+}
+
+TEST_F(QmlTest, TheHomesHeadlineShowsMarkupAsItIsAndWrapsBetweenWords) {
+    QQuickWindow* window = show("import QtQuick\nimport QtQuick.Window\nimport Korvane.Views\n"
+                                "Window { width: 300; height: 400\n"
+                                "HomeHeadlineText { width: 280; title: 'Kept <b>x<img src=y>'; "
+                                "subtitle: 'in &lt;Folder&gt; for now, which is a long sentence.' } }");
+    ASSERT_TRUE(window);
+    QStringList words;
+    double lowest = 0;
+    for (const QQuickItem* word : window->contentItem()->childItems().constFirst()->childItems()) {
+        if (!word->isVisible() || !word->property("textFormat").isValid())
+            continue;
+        EXPECT_EQ(word->property("textFormat").toInt(), Qt::PlainText);
+        words.append(word->property("text").toString());
+        lowest = std::max(lowest, word->y());
+    }
+    EXPECT_EQ(words, QStringList({"Kept", "<b>x<img", "src=y>", "in", "&lt;Folder&gt;", "for", "now,",
+                                  "which", "is", "a", "long", "sentence."}));
+    EXPECT_GT(lowest, 0) << "the sentence wraps";
     expectNoWarnings();
 }
 

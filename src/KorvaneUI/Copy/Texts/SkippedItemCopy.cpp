@@ -125,4 +125,8 @@ QString KorvaneCopy::permissionStepsIntro() const {
                 "scan again. Korvane cannot grant access automatically.");
 }
 
+QString KorvaneCopy::openPrivacySettingsTitle() const {
+    return text("개인정보 보호 설정 열기", "Open Privacy Settings");
+}
+
 } // namespace korvane

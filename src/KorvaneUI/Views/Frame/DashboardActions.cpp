@@ -221,6 +221,12 @@ void DashboardPresenter::openFullDiskAccessSettings() {
         desktop_.openFolder(realHome());
 }
 
+void DashboardPresenter::copyPathsToPasteboard(const QStringList& paths) {
+    const QString text = paths.join(QLatin1Char('\n'));
+    if (!text.isEmpty() && desktop_.copyText)
+        desktop_.copyText(text);
+}
+
 void DashboardPresenter::openActivityMonitor() {
     if (desktop_.openSystemMonitor)
         desktop_.openSystemMonitor();

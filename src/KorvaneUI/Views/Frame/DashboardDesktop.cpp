@@ -1,5 +1,6 @@
 #include "KorvaneUI/Views/Frame/DashboardDesktop.h"
 
+#include "Desktop/Clipboard.h"
 #include "Desktop/FileManagerWindows.h"
 #include "Desktop/FilePanels.h"
 #include "Desktop/SystemColorScheme.h"
@@ -19,6 +20,7 @@ DashboardDesktop DashboardDesktop::live() {
                     return FilePanels::chooseSaveLocation(request.message, request.suggestedName,
                                                           request.extension, request.palette);
                 },
+            .copyText = copyTextToClipboard,
             .openSystemMonitor = korvane::openSystemMonitor,
             .followColorScheme =
                 [](QObject* owner, std::function<void(bool)> apply) {

@@ -34,6 +34,8 @@ struct DashboardDesktop {
     /// Empty when the user cancels.
     std::function<std::vector<FileURL>(const FilePanelRequest&)> chooseFolders;
     std::function<std::optional<FileURL>(const FilePanelRequest&)> chooseSaveLocation;
+    /// Puts plain text on the clipboard, in place of what it held.
+    std::function<void(const QString&)> copyText;
     /// Hands a spoken notice to the screen reader.
     std::function<void(const QString&)> announce;
     /// Starts the first installed system monitor.

@@ -204,6 +204,8 @@ public:
     const DiskCapacitySnapshot& diskSnapshot() const { return diskSnapshot_; }
     Q_INVOKABLE void openFullDiskAccessSettings();
     Q_INVOKABLE void openActivityMonitor();
+    /// One path a line, exactly as shown; nothing happens when there is nothing to copy.
+    Q_INVOKABLE void copyPathsToPasteboard(const QStringList& paths);
 
     // Moving to the Trash and back.
     /// The cleanup page is shown, something is selected, and nothing runs.

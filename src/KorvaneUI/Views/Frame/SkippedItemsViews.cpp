@@ -26,6 +26,55 @@ IndexedPermissionWizardStep::of(std::span<const StoragePermissionWizardStep> ste
     return indexed;
 }
 
+QString issueKindSymbolName(StoragePermissionIssueKind kind) {
+    using Kind = StoragePermissionIssueKind;
+    switch (kind) {
+    case Kind::fullDiskAccess: return QStringLiteral("externaldrive.fill");
+    case Kind::filesAndFolders: return QStringLiteral("folder.fill");
+    case Kind::securityScopedAccess: return QStringLiteral("bookmark.fill");
+    case Kind::authorization: return QStringLiteral("person.crop.circle.fill");
+    case Kind::readOrEnumerateAccess: return QStringLiteral("lock.fill");
+    case Kind::unreadableAttributes: return QStringLiteral("doc.text.fill");
+    }
+    Q_UNREACHABLE();
+}
+
+QString wizardStepSymbolName(StoragePermissionWizardStepRole role,
+                             std::optional<StoragePermissionIssueKind> issueKind) {
+    using Role = StoragePermissionWizardStepRole;
+    switch (role) {
+    case Role::reviewBlockedItems:
+        return issueKind ? issueKindSymbolName(*issueKind) : QStringLiteral("magnifyingglass");
+    case Role::refreshCustomFolders: return QStringLiteral("folder.badge.plus");
+    case Role::grantSystemAccess: return QStringLiteral("gearshape");
+    case Role::rescan: return QStringLiteral("arrow.clockwise");
+    }
+    Q_UNREACHABLE();
+}
+
+QVariantList accessGuidanceRows(std::span<const StoragePermissionWizardStep> steps, AppLanguage language,
+                                const FileURL& home) {
+    const KorvaneCopy copy(language);
+    const auto indexed = IndexedPermissionWizardStep::of(steps);
+    QVariantList rows;
+    for (const IndexedPermissionWizardStep& row : indexed) {
+        QStringList paths;
+        for (const FileURL& path : row.step.samplePaths)
+            paths.append(abbreviated(path, home));
+        rows.append(QVariantMap{
+            {QStringLiteral("id"), QString::fromStdString(row.id())},
+            {QStringLiteral("number"), copy.stepProgress(row.index + 1, static_cast<qint64>(indexed.size()))},
+            {QStringLiteral("title"), skippedRemediationTitle(row.step, language)},
+            {QStringLiteral("symbol"), wizardStepSymbolName(row.step.role, row.step.issueKind)},
+            {QStringLiteral("detail"), skippedRemediationDetail(row.step, language)},
+            {QStringLiteral("samplePaths"), paths},
+            {QStringLiteral("samplePathsTitle"), copy.samplePathsTitle(paths.size())},
+            {QStringLiteral("opensPrivacySettings"),
+             row.step.role == StoragePermissionWizardStepRole::grantSystemAccess}});
+    }
+    return rows;
+}
+
 QString moreSkippedItems(qint64 count, AppLanguage language) {
     return KorvaneCopy(language).filledText("외 {0}개 항목 더 있음", "{0} more skipped items", count);
 }

@@ -6,6 +6,7 @@
 
 #include <QVariantMap>
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,6 +31,17 @@ struct IndexedPermissionWizardStep {
     /// The steps in order, counted from 0.
     static std::vector<IndexedPermissionWizardStep> of(std::span<const StoragePermissionWizardStep> steps);
 };
+
+QString issueKindSymbolName(StoragePermissionIssueKind kind);
+/// A step that reviews items of one kind takes that kind's symbol.
+QString wizardStepSymbolName(StoragePermissionWizardStepRole role,
+                             std::optional<StoragePermissionIssueKind> issueKind);
+
+/// The rows of `AccessGuidanceChecklist`, in order: each `id` (it changes when the step does, so that a
+/// changed step starts collapsed), `number`, `title`, `symbol`, `detail`, `samplePaths` (shortened with "~"
+/// inside the home, as shown and as copied), `samplePathsTitle` and `opensPrivacySettings`.
+QVariantList accessGuidanceRows(std::span<const StoragePermissionWizardStep> steps, AppLanguage language,
+                                const FileURL& home);
 
 /// "3 more skipped items", without a singular.
 QString moreSkippedItems(qint64 count, AppLanguage language);

@@ -10,7 +10,7 @@ RowLayout {
     required property var item
 
     spacing: 5
-    CapacitySwatch { kind: legendItem.item.kind; side: 10 }
+    StorageCapacityRibbonLegendSwatch { kind: legendItem.item.kind; side: 10 }
     KText {
         text: legendItem.item.label
         size: 11

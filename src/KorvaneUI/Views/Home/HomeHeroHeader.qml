@@ -15,24 +15,13 @@ ColumnLayout {
         spacing: 12
         Layout.fillWidth: true
 
-        KText {
-            id: headline
-            // Two runs in one text: the title, and the subtitle in a quieter ink.
-            textFormat: Text.StyledText
-            text: "<font color=\"" + Theme.palette.ink + "\">" + escaped(header.home.headlineTitle) +
-                  "</font> <font color=\"" + Theme.palette.ink3 + "\">" + escaped(header.home.headlineSubtitle) + "</font>"
-            size: 22
-            weight: Font.DemiBold
-            wrapMode: Text.Wrap
-            elide: Text.ElideNone
+        HomeHeadlineText {
+            title: header.home.headlineTitle
+            subtitle: header.home.headlineSubtitle
+            // It takes what the pills leave, however long the sentence.
+            Layout.preferredWidth: 200
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            Accessible.role: Accessible.Heading
-            Accessible.name: header.home.headlineTitle + " " + header.home.headlineSubtitle
-
-            function escaped(value) {
-                return value.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
-            }
         }
         // Side by side while they fit, else stacked at the trailing edge.
         GridLayout {

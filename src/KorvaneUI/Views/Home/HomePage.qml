@@ -26,9 +26,10 @@ Flickable {
 
     ColumnLayout {
         id: content
-        // Clear of the scroll bar while there is one.
-        width: Math.min(page.width - (page.contentHeight > page.height ? 14 : 0), 1200)
-        x: (page.width - width) / 2
+        // Clear of the scroll bar while there is one, and centred in what it leaves.
+        readonly property real gutter: page.contentHeight > page.height ? 16 : 0
+        width: Math.min(page.width - gutter, 1200)
+        x: (page.width - gutter - width) / 2
         spacing: 20
 
         HomeHeroHeader { home: homePresenter; Layout.fillWidth: true }

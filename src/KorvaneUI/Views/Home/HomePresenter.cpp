@@ -4,6 +4,7 @@
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Cleaner/CleanupReviewFacts.h"
 #include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
+#include "KorvaneUI/State/Insights/StorageCapacityRibbon.h"
 #include "KorvaneUI/State/Stores/CleanupReviewPreferencesStore.h"
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
@@ -18,41 +19,16 @@ namespace {
 const QString dash = QStringLiteral("—");
 constexpr std::size_t shownActivityRows = 3;
 
-struct Segment {
-    QString kind;
-    std::int64_t bytes = 0;
-};
-
-// Used, the part of it that the review offers, what the system reclaims by itself, and what is free now.
-std::vector<Segment> capacitySegments(const DiskCapacitySnapshot& snapshot, std::int64_t reviewableBytes) {
-    if (snapshot.totalBytes <= 0)
-        return {};
-    std::int64_t used = snapshot.totalBytes - snapshot.freeBytes;
-    std::int64_t reviewable = 0;
-    if (used < 0)
-        used = 0;
-    else
-        reviewable = std::clamp<std::int64_t>(reviewableBytes, 0, used);
-    std::int64_t free = snapshot.totalBytes - used;
-    std::vector<Segment> segments{{u"used"_qs, used - reviewable}, {u"reviewable"_qs, reviewable}};
-    if (snapshot.immediatelyFreeBytes) {
-        const std::int64_t purgeable =
-            std::clamp<std::int64_t>(snapshot.freeBytes - *snapshot.immediatelyFreeBytes, 0, free);
-        free -= purgeable;
-        segments.push_back({u"purgeable"_qs, purgeable});
-    }
-    segments.push_back({u"free"_qs, free});
-    return segments;
-}
-
-QString legendLabel(const QString& kind, const KorvaneCopy& copy) {
-    if (kind == u"used")
-        return copy.text("사용", "Used");
-    if (kind == u"reviewable")
-        return copy.text("검토 가능 · 사용 중에 포함", "Reviewable · included in used");
-    if (kind == u"purgeable")
+QString legendLabel(StorageCapacityRibbonSegment::Kind kind, const KorvaneCopy& copy) {
+    using enum StorageCapacityRibbonSegment::Kind;
+    switch (kind) {
+    case used: return copy.text("사용", "Used");
+    case reviewable: return copy.text("검토 가능 · 사용 중에 포함", "Reviewable · included in used");
+    case purgeable:
         return copy.text("시스템 회수 가능 · 여유에 포함", "System-reclaimable · included in free");
-    return copy.text("여유", "Free");
+    case free: return copy.text("여유", "Free");
+    }
+    Q_UNREACHABLE();
 }
 
 QString scanStatusText(bool running, const ScanReport& report, const KorvaneCopy& copy) {
@@ -159,26 +135,8 @@ void HomePresenter::setDashboard(DashboardPresenter* dashboard) {
 }
 
 MacDashboardHomeMetrics HomePresenter::metrics() const {
-    if (!dashboard_)
-        return {};
-    const auto& dependencies = dashboard_->dependencies();
-    const CleanerViewModel& cleaner = *dependencies.cleanerViewModel;
-    MacDashboardHomeMetrics metrics{
-        .language = dashboard_->appLanguage(),
-        .cadence = reviewPreferences_ ? reviewPreferences_->cadence() : CleanupReviewCadence::off,
-        .lastReviewedAt = reviewPreferences_ ? reviewPreferences_->lastReviewedAt() : std::nullopt,
-        .diskSnapshot = dashboard_->diskSnapshot(),
-        .accessPolicy = dashboard_->accessPolicy(),
-        .report = cleaner.report(),
-        .categorySummaries = dependencies.cleanerViewModel->list().categorySummaries(),
-        .cleanerAuditEntries = cleaner.audit().auditEntries(),
-        .restoreCenterSnapshot = cleaner.restoreCenterSnapshot(),
-        .now = Date::now()};
-    if (const MacInsightsViewModel* insights = dependencies.insightsViewModel.get()) {
-        metrics.insightReport = insights->report();
-        metrics.insightAuditEntries = insights->auditEntries();
-    }
-    return metrics;
+    return dashboard_ ? MacDashboardHomeMetrics::of(*dashboard_, reviewPreferences_.get())
+                      : MacDashboardHomeMetrics{};
 }
 
 bool HomePresenter::isAnyScanRunning() const {
@@ -237,23 +195,27 @@ void HomePresenter::refresh() {
         disk.totalBytes > 0 ? copy.byteSizeText(std::max<std::int64_t>(0, disk.totalBytes - disk.freeBytes))
                             : dash;
     state.usedText = usedText;
-    const auto segments = capacitySegments(disk, figures.storageReviewableBytes());
-    const auto segmentBytes = [&](const QString& kind) {
-        const auto found = std::ranges::find(segments, kind, &Segment::kind);
+    const std::int64_t reviewableBytes = figures.storageReviewableBytes();
+    const auto segments = StorageCapacityRibbon::make(disk, reviewableBytes).segments;
+    const auto segmentBytes = [&](StorageCapacityRibbonSegment::Kind kind) {
+        const auto found = std::ranges::find(segments, kind, &StorageCapacityRibbonSegment::kind);
         return found == segments.end() ? std::int64_t{0} : found->bytes;
     };
     const auto figureText = [&](std::int64_t bytes) {
         return segments.empty() ? dash : copy.byteSizeText(bytes);
     };
-    state.freeText = figureText(segmentBytes(u"free"_qs));
-    for (const Segment& segment : segments) {
-        state.ribbonSegments.append(QVariantMap{
-            {u"kind"_qs, segment.kind},
-            {u"bytes"_qs, QVariant::fromValue<qint64>(segment.bytes)},
-            {u"fraction"_qs, static_cast<double>(segment.bytes) / static_cast<double>(disk.totalBytes)}});
-        const bool unscanned = segment.kind == u"reviewable" && !report.hasCompletedScanWithRoots();
+    using enum StorageCapacityRibbonSegment::Kind;
+    state.freeText = figureText(segmentBytes(free));
+    // Numbers, as QML has them; a volume is far smaller than 2^53 bytes.
+    state.capacityTotalBytes = static_cast<double>(disk.totalBytes);
+    state.capacityFreeBytes = static_cast<double>(disk.freeBytes);
+    state.capacityImmediatelyFreeBytes =
+        disk.immediatelyFreeBytes ? static_cast<double>(*disk.immediatelyFreeBytes) : -1;
+    state.reviewableBytes = static_cast<double>(reviewableBytes);
+    for (const StorageCapacityRibbonSegment& segment : segments) {
+        const bool unscanned = segment.kind == reviewable && !report.hasCompletedScanWithRoots();
         state.legendItems.append(
-            QVariantMap{{u"kind"_qs, segment.kind},
+            QVariantMap{{u"kind"_qs, QString::fromLatin1(rawValue(segment.kind))},
                         {u"label"_qs, legendLabel(segment.kind, copy)},
                         {u"value"_qs, unscanned ? dash : copy.byteSizeText(segment.bytes)}});
     }
@@ -261,7 +223,7 @@ void HomePresenter::refresh() {
     // it.
     state.ribbonSummary = copy.filledText("사용 {0}, 검토 가능 {1} 포함 · 여유 {2}",
                                           "Used {0}, including reviewable {1} · Free {2}", usedText,
-                                          figureText(segmentBytes(u"reviewable"_qs)), state.freeText);
+                                          figureText(segmentBytes(reviewable)), state.freeText);
     if (disk.immediatelyFreeBytes && disk.freeBytes - *disk.immediatelyFreeBytes > 0)
         state.purgeableNote =
             copy.purgeableSpaceNote(copy.byteSizeText(disk.freeBytes - *disk.immediatelyFreeBytes));

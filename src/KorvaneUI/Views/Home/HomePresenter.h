@@ -33,10 +33,13 @@ class HomePresenter : public QObject {
     Q_PROPERTY(QString volumeLabel READ volumeLabel NOTIFY changed)
     Q_PROPERTY(QString usedText READ usedText NOTIFY changed)
     Q_PROPERTY(QString freeText READ freeText NOTIFY changed)
-    /// Each with `kind`, `bytes` and `fraction`, in the ribbon's order.
-    Q_PROPERTY(QVariantList ribbonSegments READ ribbonSegments NOTIFY changed)
+    // The ribbon's figures; the immediately free part is below 0 when the volume tells none.
+    Q_PROPERTY(double capacityTotalBytes READ capacityTotalBytes NOTIFY changed)
+    Q_PROPERTY(double capacityFreeBytes READ capacityFreeBytes NOTIFY changed)
+    Q_PROPERTY(double capacityImmediatelyFreeBytes READ capacityImmediatelyFreeBytes NOTIFY changed)
+    Q_PROPERTY(double reviewableBytes READ reviewableBytes NOTIFY changed)
     Q_PROPERTY(QString ribbonSummary READ ribbonSummary NOTIFY changed)
-    /// Each with `kind`, `label` and `value`.
+    /// Each with `kind`, `label` and `value`, in the ribbon's order.
     Q_PROPERTY(QVariantList legendItems READ legendItems NOTIFY changed)
     /// Empty unless the system reclaims part of the free space by itself.
     Q_PROPERTY(QString purgeableNote READ purgeableNote NOTIFY changed)
@@ -79,7 +82,10 @@ public:
     QString volumeLabel() const { return state_.volumeLabel; }
     QString usedText() const { return state_.usedText; }
     QString freeText() const { return state_.freeText; }
-    QVariantList ribbonSegments() const { return state_.ribbonSegments; }
+    double capacityTotalBytes() const { return state_.capacityTotalBytes; }
+    double capacityFreeBytes() const { return state_.capacityFreeBytes; }
+    double capacityImmediatelyFreeBytes() const { return state_.capacityImmediatelyFreeBytes; }
+    double reviewableBytes() const { return state_.reviewableBytes; }
     QString ribbonSummary() const { return state_.ribbonSummary; }
     QVariantList legendItems() const { return state_.legendItems; }
     QString purgeableNote() const { return state_.purgeableNote; }
@@ -109,7 +115,9 @@ private:
         QString headlineTitle, headlineSubtitle, statusLine;
         QVariantList statusPills;
         QString volumeLabel, usedText, freeText, ribbonSummary, purgeableNote, usedShareText;
-        QVariantList ribbonSegments, legendItems, tiles, activityRows, safetyChecks, scanModeOptions;
+        double capacityTotalBytes = 0, capacityFreeBytes = 0, capacityImmediatelyFreeBytes = -1,
+               reviewableBytes = 0;
+        QVariantList legendItems, tiles, activityRows, safetyChecks, scanModeOptions;
         int scanModeIndex = 0;
         QString scanModeHint;
         bool showsAggressiveCaution = false;

@@ -76,9 +76,12 @@ Item {
                 }
             }
 
-            CapacityRibbon {
-                segments: card.home.ribbonSegments
-                summary: card.home.ribbonSummary
+            StorageCapacityRibbonView {
+                totalBytes: card.home.capacityTotalBytes
+                freeBytes: card.home.capacityFreeBytes
+                immediatelyFreeBytes: card.home.capacityImmediatelyFreeBytes
+                reviewableBytes: card.home.reviewableBytes
+                accessibilitySummary: card.home.ribbonSummary
                 Layout.fillWidth: true
                 Layout.topMargin: 2
             }

@@ -1,7 +1,11 @@
 #include "KorvaneUI/Views/Home/MacDashboardHomeMetrics.h"
 
 #include "CleanerCore/Support/Totals.h"
+#include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Cleaner/CleanupReviewFacts.h"
+#include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
+#include "KorvaneUI/State/Stores/CleanupReviewPreferencesStore.h"
+#include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 #include "KorvaneUI/Views/Outcome/BeforeAfterReport.h"
 
 #include <algorithm>
@@ -230,6 +234,34 @@ std::int64_t MacDashboardHomeMetrics::storageReviewableBytes() const {
     if (!report.hasCompletedScanWithRoots())
         return 0;
     return saturatingSum(homeCategorySummaries(), &CleanupCategorySummary::bytes);
+}
+
+MacDashboardHomeMetrics MacDashboardHomeMetrics::of(const DashboardPresenter& dashboard,
+                                                    const CleanupReviewPreferencesStore* reviewPreferences) {
+    const auto& dependencies = dashboard.dependencies();
+    const CleanerViewModel& cleaner = *dependencies.cleanerViewModel;
+    MacDashboardHomeMetrics metrics{
+        .language = dashboard.appLanguage(),
+        .cadence = reviewPreferences ? reviewPreferences->cadence() : CleanupReviewCadence::off,
+        .lastReviewedAt = reviewPreferences ? reviewPreferences->lastReviewedAt() : std::nullopt,
+        .diskSnapshot = dashboard.diskSnapshot(),
+        .accessPolicy = dashboard.accessPolicy(),
+        .report = cleaner.report(),
+        .categorySummaries = dependencies.cleanerViewModel->list().categorySummaries(),
+        .cleanerAuditEntries = cleaner.audit().auditEntries(),
+        .restoreCenterSnapshot = cleaner.restoreCenterSnapshot(),
+        .now = Date::now()};
+    if (const MacInsightsViewModel* insights = dependencies.insightsViewModel.get()) {
+        metrics.insightReport = insights->report();
+        metrics.insightAuditEntries = insights->auditEntries();
+    }
+    return metrics;
+}
+
+StorageTrendTimeline MacDashboardHomeMetrics::storageTrendTimeline() const {
+    const auto entries = combinedAuditEntries(cleanerAuditEntries, insightAuditEntries);
+    return StorageTrendTimeline::build(diskSnapshot.totalBytes, diskSnapshot.freeBytes, report, insightReport,
+                                       entries, now, 0.12, 1);
 }
 
 std::map<MacDashboardHomeTile, std::int64_t> MacDashboardHomeMetrics::homeTileByteTotals() const {

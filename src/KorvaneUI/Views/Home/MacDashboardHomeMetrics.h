@@ -9,6 +9,7 @@
 #include "KorvaneUI/State/Advice/DeveloperProjectAdvisoryOpportunity.h"
 #include "KorvaneUI/State/Cleaner/CandidateList.h"
 #include "KorvaneUI/State/Dashboard/DiskCapacitySnapshot.h"
+#include "KorvaneUI/State/Insights/StorageTrendTimeline.h"
 #include "KorvaneUI/State/Stores/CleanupReviewCadence.h"
 
 #include <QString>
@@ -21,6 +22,9 @@
 #include <vector>
 
 namespace korvane {
+
+class CleanupReviewPreferencesStore;
+class DashboardPresenter;
 
 /// The six tiles of the home's storage card, in their order.
 enum class MacDashboardHomeTile { caches, largeFiles, duplicateFiles, downloads, developerArtifacts, trash };
@@ -87,6 +91,10 @@ struct MacDashboardHomeMetrics {
     std::vector<CleanupAuditEntry> insightAuditEntries;
     Date now;
 
+    /// The figures as they stand now. Without the review preferences the review cadence is off.
+    static MacDashboardHomeMetrics of(const DashboardPresenter& dashboard,
+                                      const CleanupReviewPreferencesStore* reviewPreferences = nullptr);
+
     CleanupReviewCadenceStatus cleanupReviewStatus() const;
     std::int64_t recordedTrashMovedBytes() const;
     std::int64_t actuallyRecoveredBytes() const;
@@ -99,6 +107,9 @@ struct MacDashboardHomeMetrics {
 
     /// What the last cleanup scan found, when it completed over a root; else 0.
     std::int64_t storageReviewableBytes() const;
+
+    /// The storage evidence of both scans and of the newest recorded cleanup of either view model.
+    StorageTrendTimeline storageTrendTimeline() const;
 
     std::map<MacDashboardHomeTile, std::int64_t> homeTileByteTotals() const;
     std::map<MacDashboardHomeTile, std::int64_t> homeTileCounts() const;

@@ -22,6 +22,7 @@ struct FakeDesktop {
     std::vector<FileURL> opened;
     std::vector<FilePanelRequest> panels;
     std::vector<QString> announced;
+    std::vector<QString> copied;
     bool fileManagerAnswers = true;
     bool folderOpens = true;
     std::vector<FileURL> chosenFolders;
@@ -49,6 +50,7 @@ struct FakeDesktop {
                         panels.push_back(request);
                         return saveLocation;
                     },
+                .copyText = [this](const QString& text) { copied.push_back(text); },
                 .announce = [this](const QString& text) { announced.push_back(text); },
                 .openSystemMonitor = [] { return true; }};
     }

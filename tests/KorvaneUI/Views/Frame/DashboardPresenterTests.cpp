@@ -75,6 +75,14 @@ TEST_F(DashboardTest, AnUnlistableHomeIsShownInTheFileManager) {
     EXPECT_FALSE(dashboard.showsAccessButton());
 }
 
+TEST_F(DashboardTest, CopiedPathsAreOneALineAndNothingIsCopiedForNone) {
+    auto& dashboard = presenter();
+    dashboard.copyPathsToPasteboard({});
+    EXPECT_THAT(fake.copied, IsEmpty());
+    dashboard.copyPathsToPasteboard({"~/a b", "/srv/<b>c"});
+    EXPECT_THAT(fake.copied, ElementsAre("~/a b\n/srv/<b>c"));
+}
+
 TEST_F(DashboardTest, TheStoreBuildAsksForTheHomeFolderFirst) {
     oldFiles({".cache/a"});
     auto& dashboard = reviewing(storeBuild);

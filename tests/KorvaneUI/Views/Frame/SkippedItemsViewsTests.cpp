@@ -8,6 +8,8 @@
 namespace korvane::testing {
 namespace {
 
+using ::testing::HasSubstr;
+
 std::vector<SkippedItem> items(int count) {
     std::vector<SkippedItem> result;
     for (int index = 0; index < count; ++index)
@@ -55,6 +57,59 @@ TEST(SkippedItemsViews, KeepEqualWizardStepsApartByTheirPlace) {
     ASSERT_EQ(indexed.size(), 2U);
     EXPECT_EQ(indexed[0].id(), "0-" + step.id());
     EXPECT_EQ(indexed[1].id(), "1-" + step.id());
+}
+
+TEST(SkippedItemsViews, NumberTheAccessStepsAndShortenOnlyPathsInsideTheHome) {
+    using Role = StoragePermissionWizardStepRole;
+    const std::vector<StoragePermissionWizardStep> steps{
+        {.role = Role::reviewBlockedItems,
+         .issueKind = StoragePermissionIssueKind::fullDiskAccess,
+         .count = 12,
+         .samplePaths = {FileURL("/home/u/Mail/a"), FileURL("/srv/b"), FileURL("/home/u")}},
+        {.role = Role::grantSystemAccess},
+        {.role = Role::rescan}};
+    const QVariantList rows = accessGuidanceRows(steps, AppLanguage::english, FileURL("/home/u"));
+    ASSERT_EQ(rows.size(), 3);
+    QStringList numbers, symbols;
+    for (const QVariant& row : rows) {
+        numbers.append(row.toMap()["number"].toString());
+        symbols.append(row.toMap()["symbol"].toString());
+    }
+    EXPECT_EQ(numbers, QStringList({"Step 1 of 3", "Step 2 of 3", "Step 3 of 3"}));
+    EXPECT_EQ(symbols, QStringList({"externaldrive.fill", "gearshape", "arrow.clockwise"}));
+
+    const QVariantMap review = rows[0].toMap();
+    EXPECT_EQ(review["id"].toString().toStdString(), "0-" + steps[0].id());
+    EXPECT_EQ(review["samplePaths"].toStringList(), QStringList({"~/Mail/a", "/srv/b", "~"}));
+    EXPECT_EQ(review["samplePathsTitle"].toString(), "Sample paths (3)");
+    EXPECT_FALSE(review["opensPrivacySettings"].toBool());
+    // Only the step that asks for access links to the settings, and no other step has paths.
+    EXPECT_TRUE(rows[1].toMap()["opensPrivacySettings"].toBool());
+    EXPECT_FALSE(rows[2].toMap()["opensPrivacySettings"].toBool());
+    EXPECT_TRUE(rows[1].toMap()["samplePaths"].toStringList().isEmpty());
+    // This desktop has no privacy settings: the step says what to do here instead.
+    EXPECT_EQ(rows[1].toMap()["title"].toString(), "Check folder permissions");
+    EXPECT_THAT(rows[1].toMap()["detail"].toString().toStdString(), HasSubstr("file manager"));
+
+    // A step that changes gets a new id, so its row starts closed again.
+    auto changed = steps;
+    changed[0].count = 13;
+    EXPECT_NE(accessGuidanceRows(changed, AppLanguage::english, FileURL("/home/u"))[0].toMap()["id"],
+              review["id"]);
+    EXPECT_EQ(accessGuidanceRows(steps, AppLanguage::korean, FileURL("/home/u"))[0].toMap()["number"],
+              "3단계 중 1단계");
+    EXPECT_TRUE(accessGuidanceRows({}, AppLanguage::english, FileURL("/home/u")).isEmpty());
+}
+
+TEST(SkippedItemsViews, PickAStepsSymbolByItsRoleAndKind) {
+    using Role = StoragePermissionWizardStepRole;
+    using Kind = StoragePermissionIssueKind;
+    EXPECT_EQ(wizardStepSymbolName(Role::reviewBlockedItems, std::nullopt), "magnifyingglass");
+    EXPECT_EQ(wizardStepSymbolName(Role::reviewBlockedItems, Kind::authorization), "person.crop.circle.fill");
+    EXPECT_EQ(wizardStepSymbolName(Role::refreshCustomFolders, Kind::securityScopedAccess),
+              "folder.badge.plus");
+    EXPECT_EQ(issueKindSymbolName(Kind::securityScopedAccess), "bookmark.fill");
+    EXPECT_EQ(issueKindSymbolName(Kind::unreadableAttributes), "doc.text.fill");
 }
 
 } // namespace

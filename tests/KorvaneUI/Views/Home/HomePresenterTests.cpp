@@ -89,14 +89,25 @@ TEST_F(HomeTest, TheStorageCardSpeaksTheUsedFigureThatItShows) {
     EXPECT_TRUE(home().ribbonSummary().startsWith("Used " + home().usedText() + ", including reviewable "))
         << home().ribbonSummary().toStdString();
     QStringList kinds;
-    double fractions = 0;
-    for (const QVariant& segment : home().ribbonSegments()) {
-        kinds.append(segment.toMap()["kind"].toString());
-        fractions += segment.toMap()["fraction"].toDouble();
-    }
+    for (const QVariant& item : home().legendItems())
+        kinds.append(item.toMap()["kind"].toString());
     EXPECT_EQ(kinds, QStringList({"used", "reviewable", "free"})) << "nothing is purgeable here";
-    EXPECT_NEAR(fractions, 1.0, 1e-9);
+    // The ribbon is drawn from the figures that the card shows.
+    EXPECT_EQ(home().capacityTotalBytes(), static_cast<double>(disk.totalBytes));
+    EXPECT_EQ(home().capacityFreeBytes(), static_cast<double>(disk.freeBytes));
+    EXPECT_EQ(home().capacityImmediatelyFreeBytes(), -1);
+    EXPECT_GT(home().reviewableBytes(), 0);
+    EXPECT_EQ(home().legendItems()[1].toMap()["value"],
+              english.byteSizeText(static_cast<std::int64_t>(home().reviewableBytes())));
     EXPECT_TRUE(home().purgeableNote().isEmpty());
+
+    // The evidence timeline reads the same live figures.
+    const StorageTrendTimeline timeline = MacDashboardHomeMetrics::of(dashboard).storageTrendTimeline();
+    ASSERT_GE(timeline.points.size(), 2U);
+    EXPECT_EQ(timeline.points[0].secondaryBytes, disk.totalBytes - disk.freeBytes);
+    EXPECT_TRUE(std::ranges::any_of(timeline.points, [](const auto& point) {
+        return point.kind == StorageTrendTimeline::Point::Kind::cleanupScanEstimate && point.bytes > 0;
+    }));
 }
 
 TEST(HomeStatusHeadline, EachStateHasItsSentenceInBothLanguages) {
@@ -111,6 +122,10 @@ TEST(HomeStatusHeadline, EachStateHasItsSentenceInBothLanguages) {
     EXPECT_EQ(texts(candidatesFound, 5, AppLanguage::korean).second, "정리 후보 5개를 찾았습니다.");
     EXPECT_EQ(texts(reviewNeeded, 1, AppLanguage::korean).second, "검토할 항목이 1개 있습니다.");
     EXPECT_EQ(texts(stable, 0, AppLanguage::english).second, "Nothing needs review right now.");
+    // The other languages translate the sentence with its number in it.
+    EXPECT_EQ(texts(candidatesFound, 5, AppLanguage::german).second, "5 Bereinigungskandidaten gefunden.");
+    EXPECT_EQ(texts(reviewNeeded, 12, AppLanguage::japanese).second, "確認が必要な項目が 12 件あります");
+    EXPECT_EQ(texts(stable, 0, AppLanguage::french).first, "Le stockage semble stable.");
 
     // A report that completed over no root is no scan; a cancelled one neither.
     ScanReport report{.hasCompletedScan = true};
@@ -143,6 +158,40 @@ TEST(MacDashboardHomeMetrics, RecordedTrashMovesAndDeletionsAddUpAsTheCardsSay) 
     EXPECT_EQ(metrics.actuallyRecoveredBytes(), 3000);
     metrics.cleanerAuditEntries.clear();
     EXPECT_EQ(metrics.actuallyRecoveredBytes(), 0);
+}
+
+TEST(MacDashboardHomeMetrics,
+     TheStorageTimelineTakesTheNewestCleanupOfEitherSourceAndWarnsBelowTwelvePercentFree) {
+    using Kind = StorageTrendTimeline::Point::Kind;
+    constexpr std::int64_t gigabyte = 1'000'000'000;
+    MacDashboardHomeMetrics metrics{.diskSnapshot = DiskCapacitySnapshot::make(
+                                        {.totalBytes = 100 * gigabyte, .freeBytes = 11 * gigabyte}),
+                                    .now = Date::fromUnixSeconds(100)};
+    metrics.cleanerAuditEntries = {
+        cleanEntry(CleanupAuditSource::cleanupDashboard, CleaningMode::moveToTrash, 3000, 20)};
+    metrics.insightAuditEntries = {
+        cleanEntry(CleanupAuditSource::macInsights, CleaningMode::moveToTrash, 2000, 30),
+        cleanEntry(CleanupAuditSource::macInsights, CleaningMode::moveToTrash, 9000, 10)};
+    const auto kinds = [&] {
+        std::vector<Kind> kinds;
+        for (const auto& point : metrics.storageTrendTimeline().points)
+            kinds.push_back(point.kind);
+        return kinds;
+    };
+    // One recorded cleanup, the newest of both lists, and whether what it moved came back.
+    EXPECT_THAT(kinds(), ElementsAre(Kind::currentStorage, Kind::lowDiskReminder, Kind::movedToTrashPending,
+                                     Kind::recordedCleanupReappearance));
+    const auto& moved = metrics.storageTrendTimeline().points[2];
+    EXPECT_EQ(moved.source, CleanupAuditSource::macInsights);
+    EXPECT_EQ(moved.bytes, 2000);
+
+    metrics.diskSnapshot.freeBytes = 13 * gigabyte;
+    EXPECT_THAT(kinds(), ElementsAre(Kind::currentStorage, Kind::movedToTrashPending,
+                                     Kind::recordedCleanupReappearance));
+    metrics.diskSnapshot = DiskCapacitySnapshot::empty();
+    metrics.cleanerAuditEntries.clear();
+    metrics.insightAuditEntries.clear();
+    EXPECT_THAT(metrics.storageTrendTimeline().points, IsEmpty());
 }
 
 TEST(MacDashboardHomeMetrics, TheReviewPillAndTheAccessTexts) {

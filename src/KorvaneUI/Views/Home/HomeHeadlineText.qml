@@ -1,0 +1,51 @@
+import QtQuick
+import Korvane.Design
+import Korvane.Views
+
+// The title and, in a quieter ink, the subtitle, as one sentence that wraps between words. Every word is a
+// plain text of its own, so nothing in the sentence is ever read as markup.
+Flow {
+    id: headline
+
+    required property string title
+    required property string subtitle
+    property real size: 22
+    property int weight: Font.DemiBold
+
+    readonly property var words: {
+        const split = (text, quiet) => text.split(" ").filter(word => word !== "").map(word => ({ text: word, quiet: quiet }));
+        return split(title, false).concat(split(subtitle, true));
+    }
+
+    spacing: space.advanceWidth
+    Accessible.role: Accessible.Heading
+    Accessible.name: title + " " + subtitle
+
+    TextMetrics {
+        id: space
+        font: probe.font
+        text: " "
+    }
+    KText {
+        id: probe
+        visible: false
+        text: " "
+        size: headline.size
+        weight: headline.weight
+    }
+    Repeater {
+        model: headline.words
+        delegate: KText {
+            required property var modelData
+            text: modelData.text
+            size: headline.size
+            weight: headline.weight
+            color: modelData.quiet ? Theme.palette.ink3 : Theme.palette.ink
+            // A word wider than the line, as a sentence without spaces is, wraps inside itself.
+            width: Math.min(implicitWidth, headline.width)
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+            Accessible.ignored: true
+        }
+    }
+}
