@@ -234,6 +234,12 @@ void InsightSectionPresenter::refreshStatus() {
     status.permissionCount =
         static_cast<int>(StoragePermissionAdvisor::permissionRelatedItems(skipped).size());
     status.permissionGuidance = copy.permissionGuidance(status.permissionCount, false);
+    if (status.permissionCount > 0) {
+        const auto steps =
+            StoragePermissionAdvisor::wizardSteps(StoragePermissionAdvisor::diagnoses(skipped), false);
+        status.accessGuidanceSteps =
+            accessGuidanceRows(steps, copy.language(), insights.activeHomeDirectory());
+    }
     if (insights.noticeMessage()) {
         status.messageKind = QStringLiteral("notice");
         status.messageText = *insights.noticeMessage();

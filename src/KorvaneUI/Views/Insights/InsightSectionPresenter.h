@@ -60,6 +60,8 @@ class InsightSectionPresenter : public QObject {
     Q_PROPERTY(QVariantMap skippedDetail READ skippedDetail NOTIFY statusChanged)
     Q_PROPERTY(int permissionSkippedCount READ permissionSkippedCount NOTIFY statusChanged)
     Q_PROPERTY(QString permissionGuidance READ permissionGuidance NOTIFY statusChanged)
+    /// The access checklist's rows: a review step for each kind of access problem, then grant and rescan.
+    Q_PROPERTY(QVariantList accessGuidanceSteps READ accessGuidanceSteps NOTIFY statusChanged)
     /// "notice", "error" or empty.
     Q_PROPERTY(QString messageKind READ messageKind NOTIFY statusChanged)
     Q_PROPERTY(QString messageText READ messageText NOTIFY statusChanged)
@@ -104,6 +106,7 @@ public:
     QVariantMap skippedDetail() const { return status_.detail; }
     int permissionSkippedCount() const { return status_.permissionCount; }
     QString permissionGuidance() const { return status_.permissionGuidance; }
+    QVariantList accessGuidanceSteps() const { return status_.accessGuidanceSteps; }
     QString messageKind() const { return status_.messageKind; }
     QString messageText() const { return status_.messageText; }
 
@@ -136,6 +139,7 @@ private:
         QVariantMap summary, detail;
         int permissionCount = 0;
         QString permissionGuidance, messageKind, messageText;
+        QVariantList accessGuidanceSteps;
     };
 
     void rebuild();

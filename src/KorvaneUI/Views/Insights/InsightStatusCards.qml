@@ -44,6 +44,12 @@ ColumnLayout {
             elide: Text.ElideNone
             Layout.fillWidth: true
         }
+        AccessGuidanceChecklist {
+            steps: cards.section.accessGuidanceSteps
+            Layout.fillWidth: true
+            onOpenPrivacySettings: cards.section.dashboard.openFullDiskAccessSettings()
+            onCopyPaths: paths => cards.section.dashboard.copyPathsToPasteboard(paths)
+        }
     }
 
     LastCleanupResultCard {

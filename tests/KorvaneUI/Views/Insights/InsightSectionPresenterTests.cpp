@@ -142,5 +142,24 @@ TEST_F(InsightPagesTest, TheRouteFollowsTheInsightScan) {
     EXPECT_EQ(dashboard->contentPage(), "insightFiles");
 }
 
+TEST_F(InsightPagesTest, AFolderSkippedForAccessBringsTheChecklist) {
+    insightWork.insightScanProvider = [this](const FileManager& fileManager,
+                                             const InsightScanConfiguration& c, const std::stop_token& stop) {
+        MacStorageInsightReport report = MacInsightsWork::defaultInsightScan(fileManager, c, stop);
+        report.skippedItems.push_back(
+            {.url = home.url("Documents/private"),
+             .reason = "Permission denied: " + home.url("Documents/private").path()});
+        return report;
+    };
+    InsightSectionPresenter& large = section("largeFiles");
+    scan();
+    EXPECT_EQ(large.permissionSkippedCount(), 1);
+    const QVariantList steps = large.accessGuidanceSteps();
+    // A review step for the kind of problem, then the grant and the rescan.
+    ASSERT_EQ(steps.size(), 3);
+    EXPECT_EQ(steps.front().toMap()["samplePaths"].toStringList(), QStringList({"~/Documents/private"}));
+    EXPECT_TRUE(steps.back().toMap()["number"].toString().contains("3"));
+}
+
 } // namespace
 } // namespace korvane::testing
