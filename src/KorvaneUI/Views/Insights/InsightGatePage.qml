@@ -55,6 +55,8 @@ Item {
             Spinner {
                 Layout.alignment: Qt.AlignHCenter
                 Accessible.name: progressTitle.text
+                // Hidden before the scan, so not read out then.
+                Accessible.ignored: !parent.visible
             }
             KText {
                 id: progressTitle

@@ -115,7 +115,7 @@ Item {
                 cells: mapPresenter.heatmap.cells
                 Layout.fillWidth: true
                 Layout.preferredHeight: 360
-                Accessible.ignored: true
+                readable: false
                 onSelected: index => mapPresenter.heatmap.revealCell(index)
             }
 
