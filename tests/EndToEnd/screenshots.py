@@ -91,12 +91,13 @@ def make_demo_home(cache=DEMO_CACHE, age_days=40):
     return home
 
 
-# The user's own folders: old videos and disk images, a few downloads, the same photos and papers in two or
-# three places, and installers and scripts to review. Sizes differ, so that only the copies are duplicates.
+# The user's own folders, a few gigabytes in all so that each variant makes them quickly: old videos and disk
+# images, a few downloads, the same photos and papers in two or three places, and installers and scripts to
+# review. Sizes differ, so that only the copies are duplicates.
 DEMO_LARGE = [
-    ("Videos/Lisbon trip 2023/GX010042.MP4", 1840 * MB),
+    ("Videos/Lisbon trip 2023/GX010042.MP4", 1240 * MB),
     ("Videos/Screen recordings/standup-demo-2024-02-12.mkv", 612 * MB),
-    ("Downloads/ubuntu-24.04-desktop-amd64.iso", 5900 * MB),
+    ("Downloads/debian-12.5.0-amd64-netinst.iso", 658 * MB),
     ("Documents/Archive/thesis-drafts-2019.tar", 214 * MB),
     ("Music/Live sets/festival-2022-full-set.flac", 131 * MB),
 ]
