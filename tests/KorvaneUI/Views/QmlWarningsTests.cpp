@@ -226,7 +226,57 @@ TEST_F(QmlTest, TheSkippedItemViewsLoadWithoutAWarning) {
     expectNoWarnings();
 }
 
+TEST_F(QmlTest, TheStorageMapViewsAndTheRibbonLoadWithoutAWarning) {
+    MacStorageInsightReport report;
+    for (int index = 0; index < 40; ++index) {
+        report.heatmapItems.push_back(
+            StorageMapItem::make({.url = home.url("Folder " + std::to_string(index)),
+                                  .displayName = "Folder " + std::to_string(index),
+                                  .sizeBytes = 1'000'000 * (index % 7 + 1),
+                                  .itemCount = index,
+                                  .isTruncated = index % 5 == 0}));
+    }
+    ScanReport cleanup{.candidates = {{.id = "a", .url = home.url("Folder 3/cache"), .sizeBytes = 3'000'000}},
+                       .scannedRoots = {home.url("Folder 3")},
+                       .hasCompletedScan = true};
+    StorageHeatmapPresenter heatmap([](const FileURL&) {});
+    heatmap.update(report, cleanup, AppLanguage::english);
+    for (const bool dark : {false, true}) {
+        theme.setDark(dark);
+        ASSERT_TRUE(
+            show("import QtQuick\nimport QtQuick.Window\nimport QtQuick.Layouts\nimport Korvane.Views\n"
+                 "Window { id: w; width: 900; height: 1100; required property var heatmap\n"
+                 "ColumnLayout { width: 880; spacing: 12\n"
+                 "StorageTreemapLegend { heatmap: w.heatmap; Layout.fillWidth: true }\n"
+                 "CandidateOverlaySummary { heatmap: w.heatmap; Layout.fillWidth: true }\n"
+                 "StorageTreemapView { cells: w.heatmap.cells; Layout.fillWidth: true; "
+                 "Layout.preferredHeight: 360 }\n"
+                 "Repeater { model: w.heatmap.rows; delegate: HeatmapRowView { Layout.fillWidth: true; "
+                 "revealTitle: w.heatmap.revealTitle } }\n"
+                 "StorageCapacityRibbonView { Layout.fillWidth: true; totalBytes: 100; freeBytes: 30; "
+                 "immediatelyFreeBytes: 10; reviewableBytes: 40; accessibilitySummary: 'Used 70' }\n"
+                 "StorageCapacityRibbonLegendSwatch { kind: 'reviewable' } } }",
+                 {{QStringLiteral("heatmap"), QVariant::fromValue(&heatmap)}}));
+    }
+    expectNoWarnings();
+}
+
+TEST_F(QmlTest, TheIOSGuideLoadsInBothSchemesAndLanguagesWithoutAWarning) {
+    for (const char* language : {"en", "ko"}) {
+        presenter().setLanguage(language);
+        for (const bool dark : {false, true}) {
+            theme.setDark(dark);
+            ASSERT_TRUE(show("import QtQuick\nimport QtQuick.Window\nimport Korvane.Views\n"
+                             "Window { id: w; width: 1000; height: 700; required property DashboardPresenter "
+                             "presenter\nIOSGuidePage { anchors.fill: parent; presenter: w.presenter } }",
+                             {{QStringLiteral("presenter"), QVariant::fromValue(&presenter())}}));
+        }
+    }
+    expectNoWarnings();
+}
+
 TEST_F(QmlTest, TheAccessChecklistOpensItsPathsAndCopiesThemByKeyboard) {
+    presenter().setLanguage("en");
     using Role = StoragePermissionWizardStepRole;
     const std::vector<StoragePermissionWizardStep> steps{
         {.role = Role::reviewBlockedItems,
@@ -286,55 +336,6 @@ TEST_F(QmlTest, TheHomesHeadlineShowsMarkupAsItIsAndWrapsBetweenWords) {
     EXPECT_EQ(words, QStringList({"Kept", "<b>x<img", "src=y>", "in", "&lt;Folder&gt;", "for", "now,",
                                   "which", "is", "a", "long", "sentence."}));
     EXPECT_GT(lowest, 0) << "the sentence wraps";
-    expectNoWarnings();
-}
-
-TEST_F(QmlTest, TheStorageMapViewsAndTheRibbonLoadWithoutAWarning) {
-    MacStorageInsightReport report;
-    for (int index = 0; index < 40; ++index) {
-        report.heatmapItems.push_back(
-            StorageMapItem::make({.url = home.url("Folder " + std::to_string(index)),
-                                  .displayName = "Folder " + std::to_string(index),
-                                  .sizeBytes = 1'000'000 * (index % 7 + 1),
-                                  .itemCount = index,
-                                  .isTruncated = index % 5 == 0}));
-    }
-    ScanReport cleanup{.candidates = {{.id = "a", .url = home.url("Folder 3/cache"), .sizeBytes = 3'000'000}},
-                       .scannedRoots = {home.url("Folder 3")},
-                       .hasCompletedScan = true};
-    StorageHeatmapPresenter heatmap([](const FileURL&) {});
-    heatmap.update(report, cleanup, AppLanguage::english);
-    for (const bool dark : {false, true}) {
-        theme.setDark(dark);
-        ASSERT_TRUE(
-            show("import QtQuick\nimport QtQuick.Window\nimport QtQuick.Layouts\nimport Korvane.Views\n"
-                 "Window { id: w; width: 900; height: 1100; required property var heatmap\n"
-                 "ColumnLayout { width: 880; spacing: 12\n"
-                 "StorageTreemapLegend { heatmap: w.heatmap; Layout.fillWidth: true }\n"
-                 "CandidateOverlaySummary { heatmap: w.heatmap; Layout.fillWidth: true }\n"
-                 "StorageTreemapView { cells: w.heatmap.cells; Layout.fillWidth: true; "
-                 "Layout.preferredHeight: 360 }\n"
-                 "Repeater { model: w.heatmap.rows; delegate: HeatmapRowView { Layout.fillWidth: true; "
-                 "revealTitle: w.heatmap.revealTitle } }\n"
-                 "StorageCapacityRibbonView { Layout.fillWidth: true; totalBytes: 100; freeBytes: 30; "
-                 "immediatelyFreeBytes: 10; reviewableBytes: 40; accessibilitySummary: 'Used 70' }\n"
-                 "StorageCapacityRibbonLegendSwatch { kind: 'reviewable' } } }",
-                 {{QStringLiteral("heatmap"), QVariant::fromValue(&heatmap)}}));
-    }
-    expectNoWarnings();
-}
-
-TEST_F(QmlTest, TheIOSGuideLoadsInBothSchemesAndLanguagesWithoutAWarning) {
-    for (const char* language : {"en", "ko"}) {
-        presenter().setLanguage(language);
-        for (const bool dark : {false, true}) {
-            theme.setDark(dark);
-            ASSERT_TRUE(show("import QtQuick\nimport QtQuick.Window\nimport Korvane.Views\n"
-                             "Window { id: w; width: 1000; height: 700; required property DashboardPresenter "
-                             "presenter\nIOSGuidePage { anchors.fill: parent; presenter: w.presenter } }",
-                             {{QStringLiteral("presenter"), QVariant::fromValue(&presenter())}}));
-        }
-    }
     expectNoWarnings();
 }
 

@@ -1,9 +1,11 @@
 #include "KorvaneUI/Views/Frame/DashboardDesktop.h"
 
-#include "Desktop/Clipboard.h"
 #include "Desktop/FileManagerWindows.h"
 #include "Desktop/FilePanels.h"
 #include "Desktop/SystemColorScheme.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace korvane {
 
@@ -20,7 +22,7 @@ DashboardDesktop DashboardDesktop::live() {
                     return FilePanels::chooseSaveLocation(request.message, request.suggestedName,
                                                           request.extension, request.palette);
                 },
-            .copyText = copyTextToClipboard,
+            .copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
             .openSystemMonitor = korvane::openSystemMonitor,
             .followColorScheme =
                 [](QObject* owner, std::function<void(bool)> apply) {

@@ -34,10 +34,10 @@ struct DashboardDesktop {
     /// Empty when the user cancels.
     std::function<std::vector<FileURL>(const FilePanelRequest&)> chooseFolders;
     std::function<std::optional<FileURL>(const FilePanelRequest&)> chooseSaveLocation;
-    /// Puts plain text on the clipboard, in place of what it held.
-    std::function<void(const QString&)> copyText;
     /// Hands a spoken notice to the screen reader.
     std::function<void(const QString&)> announce;
+    /// Puts plain text on the clipboard.
+    std::function<void(const QString&)> copyText;
     /// Starts the first installed system monitor.
     std::function<bool()> openSystemMonitor;
     /// Calls back, now and at each change, with whether the desktop prefers dark colours.

@@ -3,7 +3,7 @@ import Korvane.Design
 import Korvane.Views
 
 // The one way to the desktop's access settings: always a link, and it does nothing else.
-LinkButton {
+SymbolLink {
     text: Copy.current.openPrivacySettingsTitle()
     symbol: "gearshape"
 }

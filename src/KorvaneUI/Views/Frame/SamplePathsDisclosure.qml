@@ -56,7 +56,7 @@ ColumnLayout {
                 font.family: Theme.monoFamily
             }
         }
-        LinkButton {
+        SymbolLink {
             text: Copy.current.copyPathsTitle()
             symbol: "doc.on.doc"
             onClicked: disclosure.copyPaths()

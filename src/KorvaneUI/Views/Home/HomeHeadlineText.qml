@@ -17,7 +17,8 @@ Flow {
         return split(title, false).concat(split(subtitle, true));
     }
 
-    spacing: space.advanceWidth
+    // Flow spaces rows as it spaces items, so the gap between words is part of each word's width instead.
+    spacing: 0
     Accessible.role: Accessible.Heading
     Accessible.name: title + " " + subtitle
 
@@ -37,12 +38,14 @@ Flow {
         model: headline.words
         delegate: KText {
             required property var modelData
+            required property int index
             text: modelData.text
             size: headline.size
             weight: headline.weight
             color: modelData.quiet ? Theme.palette.ink3 : Theme.palette.ink
             // A word wider than the line, as a sentence without spaces is, wraps inside itself.
-            width: Math.min(implicitWidth, headline.width)
+            width: Math.min(implicitWidth + (index + 1 < headline.words.length ? space.advanceWidth : 0),
+                            headline.width)
             wrapMode: Text.Wrap
             elide: Text.ElideNone
             Accessible.ignored: true

@@ -22,24 +22,38 @@ Rectangle {
         anchors.margins: 13
         spacing: 6
 
-        RowLayout {
+        // The badge follows the title while both fit, else it goes below: the title is never cut for it.
+        Flow {
+            id: header
+            readonly property real badgeWidth: badge.visible ? badge.width + spacing : 0
+            readonly property bool fitsInOneRow: titleRow.implicitWidth + badgeWidth <= width
             spacing: 6
             Layout.fillWidth: true
-            Symbol { name: tileCard.tile.symbol; size: 12; color: tileCard.ink }
-            KText {
-                text: tileCard.tile.title
-                size: 11
-                weight: Font.DemiBold
-                font.letterSpacing: 0.4
-                color: tileCard.ink
-                maximumLineCount: 1
-                Layout.fillWidth: true
-                Accessible.ignored: true
+            RowLayout {
+                id: titleRow
+                spacing: 6
+                // Beside the badge it takes the rest of the row, so that the badge ends at the edge.
+                width: header.fitsInOneRow ? header.width - header.badgeWidth : Math.min(implicitWidth, header.width)
+                Symbol { name: tileCard.tile.symbol; size: 12; color: tileCard.ink; Layout.alignment: Qt.AlignTop; Layout.topMargin: 1 }
+                KText {
+                    text: tileCard.tile.title
+                    size: 11
+                    weight: Font.DemiBold
+                    font.letterSpacing: 0.4
+                    color: tileCard.ink
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    Layout.fillWidth: true
+                    Accessible.ignored: true
+                }
             }
             Rectangle {
+                id: badge
                 visible: tileCard.tile.gradeText !== ""
                 implicitWidth: grade.implicitWidth + 10
                 implicitHeight: grade.implicitHeight + 4
+                width: implicitWidth
+                height: implicitHeight
                 radius: height / 2
                 color: "transparent"
                 border.width: 1

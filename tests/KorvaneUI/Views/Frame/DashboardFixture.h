@@ -50,8 +50,8 @@ struct FakeDesktop {
                         panels.push_back(request);
                         return saveLocation;
                     },
-                .copyText = [this](const QString& text) { copied.push_back(text); },
                 .announce = [this](const QString& text) { announced.push_back(text); },
+                .copyText = [this](const QString& text) { copied.push_back(text); },
                 .openSystemMonitor = [] { return true; }};
     }
 };

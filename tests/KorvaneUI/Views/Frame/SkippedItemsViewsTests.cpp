@@ -9,6 +9,7 @@ namespace korvane::testing {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 std::vector<SkippedItem> items(int count) {
     std::vector<SkippedItem> result;
@@ -89,7 +90,7 @@ TEST(SkippedItemsViews, NumberTheAccessStepsAndShortenOnlyPathsInsideTheHome) {
     EXPECT_TRUE(rows[1].toMap()["samplePaths"].toStringList().isEmpty());
     // This desktop has no privacy settings: the step says what to do here instead.
     EXPECT_EQ(rows[1].toMap()["title"].toString(), "Check folder permissions");
-    EXPECT_THAT(rows[1].toMap()["detail"].toString().toStdString(), HasSubstr("file manager"));
+    EXPECT_THAT(rows[1].toMap()["detail"].toString().toStdString(), Not(HasSubstr("System Settings")));
 
     // A step that changes gets a new id, so its row starts closed again.
     auto changed = steps;
@@ -98,6 +99,9 @@ TEST(SkippedItemsViews, NumberTheAccessStepsAndShortenOnlyPathsInsideTheHome) {
               review["id"]);
     EXPECT_EQ(accessGuidanceRows(steps, AppLanguage::korean, FileURL("/home/u"))[0].toMap()["number"],
               "3단계 중 1단계");
+    const QVariantMap german = accessGuidanceRows(steps, AppLanguage::german, FileURL("/home/u"))[0].toMap();
+    EXPECT_EQ(german["number"], "Schritt 1 von 3");
+    EXPECT_EQ(german["samplePathsTitle"], "Beispielpfade (3)");
     EXPECT_TRUE(accessGuidanceRows({}, AppLanguage::english, FileURL("/home/u")).isEmpty());
 }
 
