@@ -1,8 +1,10 @@
 """The newcomer's road by keyboard alone: onboarding, scan, tick, move to the Trash, undo. Ctrl+Delete edits the
-search field's text while it has the focus, and opens the confirmation elsewhere.
+search field's text while it has the focus, and opens the confirmation elsewhere. Then the duplicates: the rail,
+ticking both extras with Space, and their move, whose confirmation again defaults to Cancel.
 
 Run inside `dbus-run-session`: keyboard_road.py KORVANE_EXECUTABLE"""
 
+import os
 import pathlib
 import subprocess
 import tempfile
@@ -16,6 +18,9 @@ CACHE_FILES = {
     "pip/http/wheel.bin": 500_000,
 }
 DIALOG = "Move selected items to Trash?"
+MIB = 1 << 20
+COPIES = ("Documents/scan.tiff", "Downloads/scan.tiff")
+EXTRAS_DIALOG = "Move selected duplicate extras to Trash?"
 
 
 class Keyboard:
@@ -40,9 +45,20 @@ class Keyboard:
         subprocess.run(["xdotool", "type", "--delay", "60", text], check=True, env=self.desktop.env)
 
 
+def make_copies(home):
+    """Two identical files of 20 MiB, a day old and more: one keeper and one extra."""
+    old = time.time() - 10 * 86400
+    for relative in COPIES:
+        path = pathlib.Path(home) / relative
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(b"s" * (20 * MIB))
+        os.utime(path, (old, old))
+
+
 def main(executable):
     home = tempfile.mkdtemp(prefix="korvane-home-")
     make_cache_home(home, CACHE_FILES)
+    make_copies(home)
     desktop = Desktop(window_manager=True)
     try:
         korvane = Korvane(desktop, executable, home)
@@ -92,6 +108,43 @@ def main(executable):
         wait_until(lambda: not trash_names(home), timeout=60, what="the Trash to empty again")
         if not (pathlib.Path(home) / ".cache/thumbnails/large/one.png").exists():
             raise Failure("the item did not come back")
+
+        # The duplicates, from the rail, and their first scan.
+        keyboard.tab_to(lambda n: n.name == "Duplicates" and n.getRoleName() == "push button", "the rail's Duplicates")
+        desktop.keys("space")
+        keyboard.tab_to(lambda n: n.name == "Start Insight Scan", "Start Insight Scan")
+        desktop.keys("space")
+        korvane.find("Duplicate group 1 · 2 copies", "heading", timeout=60)
+        def extra_not_keeper(node):
+            # The keeper cannot be ticked, so Tab passes it by.
+            if node.getRoleName() == "check box" and node.name.endswith("Keeper"):
+                raise Failure("Tab stopped on the keeper")
+            return node.getRoleName() == "check box" and node.name.endswith("Extra copy")
+
+        extra = keyboard.tab_to(extra_not_keeper, "the extra copy")
+        desktop.keys("space")
+        wait_until(lambda: korvane.is_checked(extra), what="the extra to be ticked")
+        korvane.find("1 selected extra will be moved to Trash")
+
+        # The panel's button asks; Return takes Cancel.
+        keyboard.tab_to(lambda n: n.name == "Move selected extras to Trash" and n.getRoleName() == "push button",
+                        "the move button")
+        desktop.keys("space")
+        korvane.find(EXTRAS_DIALOG)
+        desktop.keys("Return")
+        wait_until(lambda: not korvane.has(EXTRAS_DIALOG), what="the dialog to close")
+        time.sleep(0.5)
+        if trash_names(home):
+            raise Failure(f"Return moved the extra: {trash_names(home)}")
+
+        desktop.keys("space")
+        korvane.find(EXTRAS_DIALOG)
+        keyboard.tab_to(lambda n: n.name == "Move selected extras to Trash" and n.getRoleName() == "push button"
+                        and korvane.has(EXTRAS_DIALOG), "the dialog's move button")
+        desktop.keys("space")
+        wait_until(lambda: trash_names(home) == ["scan.tiff"], timeout=60, what="the extra in the Trash")
+        if not (pathlib.Path(home) / COPIES[0]).exists():
+            raise Failure("the keeper went to the Trash")
 
         quit_cleanly(korvane)
     finally:

@@ -17,16 +17,17 @@ from korvane_desktop import Desktop, Failure, Korvane, wait_until, write_setting
 MB = 1_000_000
 
 # What a developer's ~/.cache looks like after a few months: a path, its size, and how many files share it.
+# Few enough that the storage map measures the whole folder.
 DEMO_CACHE = [
-    ("mozilla/firefox/k3v9x2ab.default-release/cache2/entries/{:05X}", 410 * MB, 2400),
-    ("chromium/Default/Cache/Cache_Data/f_{:06x}", 236 * MB, 1800),
-    ("thumbnails/large/{:032x}.png", 58 * MB, 900),
-    ("thumbnails/normal/{:032x}.png", 21 * MB, 1200),
-    ("pip/http-v2/{:x}/body", 312 * MB, 420),
-    ("npm/_cacache/content-v2/sha512/{:x}", 187 * MB, 2600),
-    ("yarn/v6/npm-package-{}.tgz", 96 * MB, 340),
-    ("go-build/{:02x}/build-output", 143 * MB, 256),
-    ("ccache/{:x}/object.o", 74 * MB, 600),
+    ("mozilla/firefox/k3v9x2ab.default-release/cache2/entries/{:05X}", 410 * MB, 1200),
+    ("chromium/Default/Cache/Cache_Data/f_{:06x}", 236 * MB, 900),
+    ("thumbnails/large/{:032x}.png", 58 * MB, 450),
+    ("thumbnails/normal/{:032x}.png", 21 * MB, 600),
+    ("pip/http-v2/{:x}/body", 312 * MB, 210),
+    ("npm/_cacache/content-v2/sha512/{:x}", 187 * MB, 1300),
+    ("yarn/v6/npm-package-{}.tgz", 96 * MB, 170),
+    ("go-build/{:02x}/build-output", 143 * MB, 128),
+    ("ccache/{:x}/object.o", 74 * MB, 300),
     ("JetBrains/IntelliJIdea2024.1/caches/content-{}.dat", 268 * MB, 40),
     ("spotify/Data/{:x}.file", 522 * MB, 300),
     ("fontconfig/{:032x}-le64.cache-8", 2 * MB, 12),
@@ -55,6 +56,10 @@ NAMES = {
         "settings": "Settings", "details": "Open details", "edit": "Edit protected paths", "evidence": "Review & Evidence",
         "system": "System Pulse", "cpu": "CPU Analysis", "memory": "Memory Analysis",
         "requestQuit": "Request Quit (1)", "cancelDialog": "Cancel",
+        "map": "Storage Map", "large": "Large Files", "downloads": "Downloads", "duplicates": "Duplicates",
+        "security": "Installer Review", "insightScan": "Start Insight Scan", "mapTitle": "Storage Heatmap by Size",
+        "selectExtras": "Select extras", "moveExtras": "Move selected extras to Trash",
+        "confirmExtras": "Move selected duplicate extras to Trash?",
     },
     "ko": {
         "later": "나중에 설정", "scan": "스캔 시작", "rescan": "새 스캔 시작", "cancel": "작업 취소", "candidate": "정리할 항목 ",
@@ -64,6 +69,10 @@ NAMES = {
         "settings": "설정", "details": "열기", "edit": "보호 경로 편집", "evidence": "검토 자료",
         "system": "시스템 상태", "cpu": "CPU 분석", "memory": "메모리 분석",
         "requestQuit": "선택 앱 종료 요청 (1)", "cancelDialog": "취소",
+        "map": "저장 공간 지도", "large": "대용량 파일", "downloads": "다운로드", "duplicates": "중복 파일",
+        "security": "설치 파일 검토", "insightScan": "저장 공간 분석 시작", "mapTitle": "크기순 저장 공간 히트맵",
+        "selectExtras": "추가 사본 선택", "moveExtras": "선택한 추가 사본 휴지통으로 이동",
+        "confirmExtras": "선택한 추가 사본을 휴지통으로 이동할까요?",
     },
 }
 
@@ -85,6 +94,66 @@ def make_demo_home(cache=DEMO_CACHE, age_days=40):
             os.utime(path, (old, old))
     for folder in sorted((p for p in (home / ".cache").rglob("*") if p.is_dir()), key=lambda p: -len(p.parts)):
         os.utime(folder, (old, old))
+    return home
+
+
+# The user's own folders, a few gigabytes in all so that each variant makes them quickly: old videos and disk
+# images, a few downloads, the same photos and papers in two or three places, and installers and scripts to
+# review. Sizes differ, so that only the copies are duplicates.
+DEMO_LARGE = [
+    ("Videos/Lisbon trip 2023/GX010042.MP4", 1240 * MB),
+    ("Videos/Screen recordings/standup-demo-2024-02-12.mkv", 612 * MB),
+    ("Downloads/debian-12.5.0-amd64-netinst.iso", 658 * MB),
+    ("Documents/Archive/thesis-drafts-2019.tar", 214 * MB),
+    ("Music/Live sets/festival-2022-full-set.flac", 131 * MB),
+]
+DEMO_DOWNLOADS = [
+    ("Downloads/invoice-2024-03.pdf", 2 * MB),
+    ("Downloads/wallpaper-pack.zip", 48 * MB),
+    ("Downloads/slides-quarterly-review.odp", 9 * MB),
+    ("Downloads/Screenshot from 2024-01-18 10-42-13.png", 1 * MB),
+]
+DEMO_COPIES = [
+    (("Pictures/Camera/IMG_2041.jpg", "Downloads/IMG_2041.jpg", "Desktop/IMG_2041 (copy).jpg"), 23, b"p"),
+    (("Documents/Contracts/lease-2024-signed.pdf", "Downloads/lease-2024-signed.pdf"), 21, b"c"),
+]
+DEMO_REVIEW = [
+    ("Downloads/install-dev-tools.sh", b"#!/bin/sh\necho installing\n"),
+    ("Downloads/zoom_amd64.deb", b"!<arch>\n" + b"\0" * 4096),
+    ("Downloads/Obsidian-1.5.3.AppImage", b"\x7fELF" + b"\0" * 4096),
+]
+
+
+def add_user_files(home, age_days=60):
+    """Fills the demonstration home's own folders, old enough to be reviewed."""
+    old = time.time() - age_days * 86400
+    made = []
+    for relative, size in DEMO_LARGE + DEMO_DOWNLOADS:
+        path = home / relative
+        path.parent.mkdir(parents=True, exist_ok=True)
+        descriptor = os.open(path, os.O_WRONLY | os.O_CREAT, 0o644)
+        try:
+            os.posix_fallocate(descriptor, 0, size)
+        finally:
+            os.close(descriptor)
+        made.append(path)
+    for paths, mebibytes, filler in DEMO_COPIES:
+        block = filler * (1 << 20)
+        for relative in paths:
+            path = home / relative
+            path.parent.mkdir(parents=True, exist_ok=True)
+            with open(path, "wb") as stream:
+                for _ in range(mebibytes):
+                    stream.write(block)
+            made.append(path)
+    for relative, content in DEMO_REVIEW:
+        path = home / relative
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(content)
+        path.chmod(0o755)
+        made.append(path)
+    for path in made:
+        os.utime(path, (old, old))
     return home
 
 
@@ -136,6 +205,12 @@ class Shooter:
         self.desktop.screenshot(path, f"{width}x{height}+{x}+{y}")
         self.shots.append(path)
         return path
+
+    def scroll(self, korvane, clicks):
+        """Turns the wheel over the middle of the content column."""
+        x, y, width, height = self.geometry(korvane.window)
+        subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "--repeat",
+                        str(clicks), "--delay", "40", "5"], env=self.desktop.env, check=True)
 
     def finish(self, korvane):
         korvane.quit()
@@ -309,6 +384,42 @@ def evidence(shooter, variant):
         for index in range(5, 9):
             scroll(shooter, korvane, 2)
             shooter.shoot(korvane, f"evidence-{index}")
+        shooter.finish(korvane)
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def insights_road(shooter, variant):
+    """The insight sections: the storage map before its scan and after it, over the cleanup scan's figures, then
+    each file section, a duplicate group ticked and its confirmation."""
+    home = add_user_files(make_demo_home())
+    try:
+        korvane = shooter.launch(home, variant, **{"korvane.macOnboardingCompleted.v1": "true"})
+        names = korvane.names
+        korvane.press(names["review"])
+        korvane.press(names["scan"])
+        korvane.find(names["move"], "push button", timeout=120)
+
+        korvane.press(names["map"])
+        korvane.find(names["insightScan"], "push button")
+        shooter.shoot(korvane, "insights-prescan")
+        korvane.press(names["insightScan"])
+        korvane.find(names["mapTitle"], timeout=120)
+        shooter.shoot(korvane, "storage-map")
+        shooter.scroll(korvane, 12)
+        shooter.shoot(korvane, "storage-map-rows")
+
+        for section in ("large", "downloads", "security"):
+            korvane.press(names[section])
+            shooter.shoot(korvane, f"insights-{section}")
+
+        korvane.press(names["duplicates"])
+        korvane.press(names["selectExtras"])
+        shooter.shoot(korvane, "insights-duplicates")
+        korvane.press(names["moveExtras"])
+        korvane.find(names["confirmExtras"])
+        shooter.shoot(korvane, "insights-confirm")
+        korvane.press(names["cancelDialog"])
         shooter.finish(korvane)
     finally:
         shutil.rmtree(home, ignore_errors=True)
@@ -528,6 +639,7 @@ def main(executable, output, only=""):
                 continue
             main_road(shooter, variant)
             evidence(shooter, variant)
+            insights_road(shooter, variant)
             scanning(shooter, variant, large_home)
             all_skipped(shooter, variant)
             empty_cache(shooter, variant)

@@ -39,15 +39,14 @@ struct PageTest : ::testing::Test {
             dependencies.ignoreStore = std::make_shared<CleanupIgnoreStore>(*defaults);
             dependencies.cleanerViewModel = std::make_shared<CleanerViewModel>(
                 *dependencies.auditRecorder, *dependencies.ignoreStore, work);
-            MacInsightsWork insightsWork = MacInsightsWork::live([fileManager] { return fileManager; });
-            dependencies.insightsViewModel =
-                std::make_shared<MacInsightsViewModel>(home.url(), *dependencies.auditRecorder, insightsWork,
-                                                       SystemMetricHistoryPersistence{*defaults});
             dependencies.customFolderStore = std::make_shared<CustomScanFolderStore>(*defaults, *fileManager);
             dependencies.homeAccessBookmarkStore =
                 std::make_shared<HomeAccessBookmarkStore>(*defaults, *fileManager);
             dependencies.coordinator = std::make_shared<MacDashboardCoordinator>(
                 KorvaneDashboardLaunchDestination::dashboard, *defaults);
+            dependencies.insightsViewModel = std::make_shared<MacInsightsViewModel>(
+                home.url(), *dependencies.auditRecorder, insightWork,
+                SystemMetricHistoryPersistence{.defaults = *defaults}, insightConfiguration);
             QObject::connect(dependencies.cleanerViewModel.get(), &CleanerViewModel::phaseChanged, [this] {
                 if (graph.cleanerViewModel->phase() == Phase::scanning)
                     ++scansStarted;
@@ -83,13 +82,24 @@ struct PageTest : ::testing::Test {
         return *dashboard->dependencies().cleanerViewModel;
     }
 
+    MacInsightsViewModel& insights() {
+        pages();
+        return *dashboard->dependencies().insightsViewModel;
+    }
+
     void settle() {
         ASSERT_TRUE(eventually([this] { return model().isSettled() && insights().isSettled(); }));
     }
 
-    MacInsightsViewModel& insights() {
-        pages();
-        return dashboard->insights();
+    // The scan and the cleanup on this home, with the system's figures left alone.
+    MacInsightsWork liveInsightWork() {
+        MacInsightsWork work =
+            MacInsightsWork::live([this] { return std::make_shared<const FileManager>(home.layout()); });
+        work.fileManagerForHome = [this](const FileURL&) {
+            return std::make_shared<const FileManager>(home.layout());
+        };
+        work.systemSnapshotProvider = [] { return SystemResourceSnapshot{}; };
+        return work;
     }
 
     void oldFiles(std::initializer_list<const char*> paths) {
@@ -117,6 +127,8 @@ struct PageTest : ::testing::Test {
     CleanerWork work =
         CleanerWork::live([] { return std::vector<AppCacheRunningApplicationIdentity>(); },
                           [this] { return std::make_shared<const FileManager>(home.layout()); });
+    MacInsightsWork insightWork = liveInsightWork();
+    InsightScanConfiguration insightConfiguration;
     MacDistributionRuntime distribution;
     KorvaneTheme theme;
     CopyContext copy;

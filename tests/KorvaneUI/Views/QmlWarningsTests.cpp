@@ -1,8 +1,10 @@
 #include "KorvaneUI/Design/SymbolImageProvider.h"
+#include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 #include "KorvaneUI/Views/Cleanup/CandidateListModel.h"
 #include "KorvaneUI/Views/Frame/DashboardFixture.h"
 #include "KorvaneUI/Views/Frame/SkippedItemsViews.h"
 #include "KorvaneUI/Views/History/RestoreItemListModel.h"
+#include "KorvaneUI/Views/Insights/InsightFileRows.h"
 #include "KorvaneUI/Views/Insights/StorageHeatmapPresenter.h"
 #include "KorvaneUI/Views/PageFixture.h"
 
@@ -578,6 +580,17 @@ TEST_F(QmlTest, TheDashboardLoadsOnEveryRouteInBothSchemesWithoutAWarning) {
         dashboard.select(section);
         check(section);
     }
+    // The insight sections: before their scan, during it, and after it with the map and each list.
+    dashboard.select("heatmap");
+    check("insightPreScan");
+    dashboard.startInsightsScan();
+    check("insightProgress");
+    settle();
+    check("heatmap");
+    for (const char* section : {"largeFiles", "downloads", "duplicates", "security"}) {
+        dashboard.select(section);
+        check("insightFiles");
+    }
 }
 
 TEST_F(QmlTest, TheDividerOfTheReviewDragsWithinItsLimits) {
@@ -818,6 +831,80 @@ TEST_F(RestoreListTest, OnlyRowsNearTheViewportExistAndTickingKeepsThePlace) {
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes[0][0].value<QModelIndex>().row(), row);
     EXPECT_LT(restoreRowsMade(window->contentItem()), 30);
+    expectNoWarnings();
+}
+
+} // namespace
+} // namespace korvane::testing
+
+namespace korvane::testing {
+namespace {
+
+struct DuplicateListTest : PageTest, QmlViews {
+    static constexpr int groupCount = 250;
+
+    DuplicateListTest() {
+        for (int group = 0; group < groupCount; ++group)
+            for (const char* folder : {"Documents", "Downloads", "Pictures"})
+                home.file(std::string(folder) + "/copy-" + std::to_string(group) + ".bin", 64);
+        home.makeOld();
+        insightWork.insightScanProvider = [this](const FileManager& fileManager,
+                                                 const InsightScanConfiguration&, const std::stop_token&) {
+            MacStorageInsightReport report{.scannedAt = Date::now(), .hasCompletedScan = true};
+            for (int group = 0; group < groupCount; ++group) {
+                DuplicateFileGroup fields{.id = "group-" + std::to_string(group), .sizeBytes = 1'000 + group};
+                for (const char* folder : {"Documents", "Downloads", "Pictures"})
+                    fields.files.push_back(FileInsight::make(
+                        {.url = home.url(std::string(folder) + "/copy-" + std::to_string(group) + ".bin"),
+                         .sizeBytes = 1'000 + group,
+                         .lastModified = Date::now() - 90 * 86'400.0,
+                         .kind = FileInsightKind::duplicate,
+                         .detail = "Duplicate set · 3 copies"}));
+                report.duplicateGroups.push_back(
+                    DuplicateFileGroup::make(std::move(fields), fileManager.layout()));
+            }
+            report.heatmapItems.push_back(
+                StorageMapItem::make({.url = home.url("Documents"), .sizeBytes = 1}));
+            return MacStorageInsightReport::make(std::move(report));
+        };
+    }
+};
+
+TEST_F(DuplicateListTest, TwoHundredFiftyGroupsScrollAndTickWithoutAReset) {
+    endFirstRun();
+    dashboard->select("duplicates");
+    dashboard->startInsightsScan();
+    settle();
+    ASSERT_EQ(insights().duplicateReviewGroups().size(), std::size_t(groupCount));
+    QQuickWindow* window = showDashboard(*dashboard);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(dashboard->contentPage(), "insightFiles");
+
+    QQuickItem* list = nullptr;
+    LargeListTest::visit(window->contentItem(), [&](QQuickItem* item) {
+        if (item->inherits("QQuickListView") && item->property("count").toInt() == groupCount)
+            list = item;
+    });
+    ASSERT_TRUE(list);
+    auto* groups = qobject_cast<DuplicateGroupListModel*>(list->property("model").value<QObject*>());
+    ASSERT_TRUE(groups);
+
+    list->setProperty("contentY", list->property("contentHeight").toDouble() / 2);
+    render(window);
+    const double place = list->property("contentY").toDouble();
+    int row = -1;
+    QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 40),
+                              Q_ARG(qreal, place + 40));
+    ASSERT_GT(row, 20);
+    QSignalSpy resets(groups, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(groups, &QAbstractItemModel::dataChanged);
+    groups->toggleFile(row, 1);
+    groups->toggleGroup(row + 1);
+    render(window);
+    EXPECT_EQ(insights().selectedCount(), 3);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(list->property("contentY").toDouble(), place);
     expectNoWarnings();
 }
 

@@ -148,6 +148,30 @@ Item {
         }
 
         PageLoader {
+            active: router.page === "insightPreScan" || router.page === "insightProgress"
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            file: "InsightGatePage.qml"
+        }
+
+        PageLoader {
+            active: router.page === "heatmap"
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            file: "StorageMapPage.qml"
+        }
+
+        PageLoader {
+            active: router.page === "insightFiles"
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            file: "InsightFileSectionPage.qml"
+        }
+
+        PageLoader {
             active: router.page === "noCandidates" || router.page === "allSkipped"
             visible: active
             Layout.fillWidth: true

@@ -26,8 +26,36 @@ Item {
             }
         }
     }
+    // The insight pages' move: its texts follow the section it was asked from.
+    Loader {
+        id: insightCleanConfirmation
+        readonly property var dialog: item ? item.dialog : null
+        active: false
+        sourceComponent: Item {
+            property alias dialog: dialog
+            KDialog {
+                id: dialog
+                title: dialogs.presenter.insightCleanConfirmationTitle
+                message: dialogs.presenter.insightCleanConfirmationMessage
+                confirmTitle: dialogs.presenter.insightCleanConfirmationButtonTitle
+                cancelTitle: Copy.current.text("취소", "Cancel")
+                onConfirmed: dialogs.presenter.confirmInsightClean()
+                onCancelled: dialogs.presenter.cancelInsightClean()
+            }
+        }
+    }
     Connections {
         target: dialogs.presenter
+        function onInsightCleanConfirmationChanged() {
+            if (dialogs.presenter.insightCleanConfirmationShown) {
+                insightCleanConfirmation.active = true;
+                if (!insightCleanConfirmation.dialog.opened)
+                    insightCleanConfirmation.dialog.open();
+            } else if (insightCleanConfirmation.dialog && insightCleanConfirmation.dialog.opened) {
+                insightCleanConfirmation.dialog.answered = true;
+                insightCleanConfirmation.dialog.close();
+            }
+        }
         function onCleanConfirmationChanged() {
             if (dialogs.presenter.cleanConfirmationShown) {
                 cleanConfirmation.active = true;

@@ -26,10 +26,13 @@ constexpr std::string_view onboardingKey = "korvane.macOnboardingCompleted.v1";
 
 // The sections whose pages the program has, in the rail's order. A page adds itself here; until then neither
 // the rail nor any button offers its section.
-constexpr std::array railSectionList{MacDashboardSection::dashboard,      MacDashboardSection::cleanup,
-                                     MacDashboardSection::reviewEvidence, MacDashboardSection::restoreHistory,
-                                     MacDashboardSection::system,         MacDashboardSection::cpuAnalysis,
-                                     MacDashboardSection::memoryAnalysis};
+constexpr std::array railSectionList{
+    MacDashboardSection::dashboard,      MacDashboardSection::cleanup,
+    MacDashboardSection::reviewEvidence, MacDashboardSection::restoreHistory,
+    MacDashboardSection::heatmap,        MacDashboardSection::largeFiles,
+    MacDashboardSection::downloads,      MacDashboardSection::duplicates,
+    MacDashboardSection::security,       MacDashboardSection::system,
+    MacDashboardSection::cpuAnalysis,    MacDashboardSection::memoryAnalysis};
 // The rail's last button, apart from the others.
 constexpr std::array railBottomList{MacDashboardSection::settings};
 
@@ -102,6 +105,7 @@ DashboardPresenter::DashboardPresenter(MacCleanerDashboardDependencies dependenc
             &DashboardPresenter::updateRoute);
     if (desktop_.followColorScheme)
         desktop_.followColorScheme(this, [this](bool dark) { setSystemDark(dark); });
+    followInsights();
     refreshFullDiskAccessStatus();
     updateRoute();
 }
@@ -125,6 +129,7 @@ void DashboardPresenter::reloadSettings() {
         emit sectionTitleChanged();
         emit routeChanged();
         emit cleanConfirmationChanged();
+        emit insightCleanConfirmationChanged();
     }
     if (appearance != appearanceMode_ || scale != textScale_) {
         appearanceMode_ = appearance;
@@ -319,6 +324,8 @@ void DashboardPresenter::dismissCleanupSuccess() {
 QString DashboardPresenter::computedContentPage() const {
     if (!onboardingCompleted_)
         return QStringLiteral("onboarding");
+    if (const QString insightPage = insightContentPage(); !insightPage.isEmpty())
+        return insightPage;
     // The coordinator never selects this section; the route stands for a caller that may.
     if (dependencies_.coordinator->selectedSection() == MacDashboardSection::iosGuide)
         return QStringLiteral("iosGuide");

@@ -12,6 +12,7 @@
 #include "KorvaneUI/State/Cleaner/CandidateSelection.h"
 #include "KorvaneUI/State/Dashboard/DiskCapacitySnapshot.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardSection.h"
+#include "KorvaneUI/State/Insights/MacInsightFileSection.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmark.h"
 #include "KorvaneUI/Views/Frame/DashboardDesktop.h"
 #include "KorvaneUI/Views/Frame/MacCleanerDashboardDependencies.h"
@@ -72,7 +73,8 @@ class DashboardPresenter : public QObject {
     // What the content column shows.
     /// "onboarding", or the page: "home", "progress" (of the home's or the restore history's scan, cleanup or
     /// restore), "restoreHistory", "preScan", "homeAccess", "cleanup", "success", "allSkipped",
-    /// "noCandidates", "settings", "reviewEvidence".
+    /// "noCandidates", "settings", "reviewEvidence", "system", "cpuAnalysis", "memoryAnalysis", "iosGuide",
+    /// and for the insight sections "insightPreScan", "insightProgress", "heatmap" or "insightFiles".
     Q_PROPERTY(QString contentPage READ contentPage NOTIFY routeChanged)
     Q_PROPERTY(bool showsAccessCard READ showsAccessCard NOTIFY routeChanged)
     Q_PROPERTY(int permissionSkippedCount READ permissionSkippedCount NOTIFY routeChanged)
@@ -80,6 +82,9 @@ class DashboardPresenter : public QObject {
     /// A cleanup or a restore runs: a change of the scan mode or of the access would cut it short.
     Q_PROPERTY(bool cleaningOrRestoring READ isCleaningOrRestoring NOTIFY routeChanged)
     Q_PROPERTY(bool canAddFolders READ canAddFolders NOTIFY routeChanged)
+    Q_PROPERTY(bool insightsBusy READ insightsBusy NOTIFY routeChanged)
+    Q_PROPERTY(bool insightsCleaning READ insightsCleaning NOTIFY routeChanged)
+    Q_PROPERTY(bool canStartInsightScan READ canStartInsightScan NOTIFY routeChanged)
 
     // The toolbar.
     Q_PROPERTY(bool showsAccessButton READ showsAccessButton NOTIFY routeChanged)
@@ -106,6 +111,15 @@ class DashboardPresenter : public QObject {
     Q_PROPERTY(bool revealNoticeShown READ revealNoticeShown NOTIFY revealNoticeChanged)
     Q_PROPERTY(QString revealNoticeTitle READ revealNoticeTitle NOTIFY revealNoticeChanged)
     Q_PROPERTY(QString revealNoticeMessage READ revealNoticeMessage NOTIFY revealNoticeChanged)
+    // The insight pages' move to the Trash.
+    Q_PROPERTY(bool insightCleanConfirmationShown READ isShowingInsightCleanConfirmation NOTIFY
+                   insightCleanConfirmationChanged)
+    Q_PROPERTY(QString insightCleanConfirmationTitle READ insightCleanConfirmationTitle NOTIFY
+                   insightCleanConfirmationChanged)
+    Q_PROPERTY(QString insightCleanConfirmationButtonTitle READ insightCleanConfirmationButtonTitle NOTIFY
+                   insightCleanConfirmationChanged)
+    Q_PROPERTY(QString insightCleanConfirmationMessage READ insightCleanConfirmationMessage NOTIFY
+                   insightCleanConfirmationChanged)
     /// The last thing said to the screen reader.
     Q_PROPERTY(QString announcement READ announcement NOTIFY announcementChanged)
 
@@ -269,6 +283,23 @@ public:
     QString announcement() const { return announcement_; }
     void announce(const QString& text);
 
+    // The insight pages.
+    bool insightsBusy() const;
+    bool insightsCleaning() const;
+    /// In this build, or with a saved home grant.
+    bool canStartInsightScan() const { return isDirectDistribution() || hasHomeAccessBookmark(); }
+    /// Only raises the confirmation: nothing moves until it is confirmed.
+    void beginInsightClean(MacInsightFileSection section);
+    Q_INVOKABLE void confirmInsightClean();
+    Q_INVOKABLE void cancelInsightClean();
+    bool isShowingInsightCleanConfirmation() const { return isShowingInsightCleanConfirmation_; }
+    const std::optional<MacInsightFileSection>& pendingInsightSection() const {
+        return pendingInsightSection_;
+    }
+    QString insightCleanConfirmationTitle() const;
+    QString insightCleanConfirmationButtonTitle() const;
+    QString insightCleanConfirmationMessage() const;
+
     /// Waits for nothing: true once no export runs.
     bool isSettled() const { return runningExports_ == 0; }
 
@@ -283,6 +314,7 @@ signals:
     void routeChanged();
     void cleanConfirmationChanged();
     void reliefConfirmationChanged();
+    void insightCleanConfirmationChanged();
     void alertChanged();
     void revealNoticeChanged();
     void announcementChanged();
@@ -296,6 +328,8 @@ private:
     void applyTheme();
     void updateRoute();
     QString computedContentPage() const;
+    QString insightContentPage() const;
+    void followInsights();
     void setAlert(const QString& title, const QString& message);
     void setNotice(const QString& title, const QString& message);
     /// Runs `work` on a worker and `done` here with its result, unless this presenter is gone by then.
@@ -330,6 +364,8 @@ private:
     bool isShowingResourceReliefConfirmation_ = false;
     std::optional<SelectionSnapshot> pendingCleanSelection_;
     std::optional<CleanupSelectionPreview> pendingCleanPreview_;
+    bool isShowingInsightCleanConfirmation_ = false;
+    std::optional<MacInsightFileSection> pendingInsightSection_;
     std::optional<FinderRevealAlert> finderRevealAlert_;
     std::optional<FinderRevealNotice> finderRevealNotice_;
     std::uint64_t nextMessageID_ = 1;

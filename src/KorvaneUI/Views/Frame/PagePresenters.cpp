@@ -23,6 +23,8 @@ public:
         set.cleanupSuccess = new CleanupSuccessPresenter(dashboard, this);
         set.beforeAfterReport = new BeforeAfterReportPresenter(dashboard, this);
         set.restoreHistory = new RestoreHistoryPresenter(dashboard, this);
+        set.insightBeforeAfterReport =
+            new BeforeAfterReportPresenter(dashboard, BeforeAfterReportPresenter::Source::insights, this);
         for (QObject* presenter : children()) {
             QQmlEngine::setObjectOwnership(presenter, QQmlEngine::CppOwnership);
         }
@@ -69,6 +71,10 @@ BeforeAfterReportPresenter* PagePresenters::beforeAfterReport(DashboardPresenter
 
 RestoreHistoryPresenter* PagePresenters::restoreHistory(DashboardPresenter* dashboard) const {
     return dashboard ? of(*dashboard).restoreHistory : nullptr;
+}
+
+BeforeAfterReportPresenter* PagePresenters::insightBeforeAfterReport(DashboardPresenter* dashboard) const {
+    return dashboard ? of(*dashboard).insightBeforeAfterReport : nullptr;
 }
 
 } // namespace korvane

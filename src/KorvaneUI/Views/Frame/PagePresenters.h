@@ -21,6 +21,7 @@ struct PagePresenterSet {
     CleanupSuccessPresenter* cleanupSuccess = nullptr;
     BeforeAfterReportPresenter* beforeAfterReport = nullptr;
     RestoreHistoryPresenter* restoreHistory = nullptr;
+    BeforeAfterReportPresenter* insightBeforeAfterReport = nullptr;
 };
 
 /// QML asks it for a page's presenter: `PagePresenters.access(presenter)`.
@@ -43,6 +44,9 @@ public:
     beforeAfterReport(korvane::DashboardPresenter* dashboard) const;
     Q_INVOKABLE korvane::RestoreHistoryPresenter*
     restoreHistory(korvane::DashboardPresenter* dashboard) const;
+    /// Of the insight pages' cleanups.
+    Q_INVOKABLE korvane::BeforeAfterReportPresenter*
+    insightBeforeAfterReport(korvane::DashboardPresenter* dashboard) const;
 };
 
 } // namespace korvane

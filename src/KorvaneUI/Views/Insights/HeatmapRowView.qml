@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Korvane.Design
+import Korvane.Views
 
 // One folder of the storage map: its name and count, the reclaim badge, its size, a reveal button and a bar
 // as long as its share of the largest folder.
@@ -46,24 +47,19 @@ CardSurface {
                     wrapMode: Text.Wrap
                 }
             }
-            Rectangle {
-                implicitWidth: badge.implicitWidth + 14
-                implicitHeight: badge.implicitHeight + 4
-                Layout.maximumWidth: row.width * 0.45
-                radius: height / 2
-                color: Theme.tileFill(row.tileRole)
-                KText {
-                    id: badge
-                    anchors.centerIn: parent
-                    width: Math.min(implicitWidth, parent.Layout.maximumWidth - 14)
-                    text: row.badgeText
-                    size: 9.5
-                    weight: Font.Medium
-                    mono: true
-                    font.letterSpacing: 0.3
-                    font.capitalization: Font.AllUppercase
-                    color: Theme.tileInk(row.tileRole)
-                }
+            // Elided inside its capsule, never over the size beside it.
+            CapsuleLabel {
+                text: row.badgeText
+                textSize: 9.5
+                weight: Font.Medium
+                mono: true
+                upperCase: true
+                horizontalPadding: 7
+                verticalPadding: 2
+                fill: Theme.tileFill(row.tileRole)
+                ink: Theme.tileInk(row.tileRole)
+                // A fixed bound: one that follows the row's width is read in the middle of a layout and kept.
+                Layout.maximumWidth: Theme.fontSize(340)
             }
             KText { text: row.sizeText; size: 15; weight: Font.Medium; mono: true }
             IconButton {
@@ -84,7 +80,9 @@ CardSurface {
                 height: parent.height
                 width: Math.max(track.width * row.barFactor, 8)
                 radius: 5
-                color: Theme.tileFill(row.tileRole)
+                // The tile's fill is too close to the track to read as a bar, in either scheme.
+                readonly property color ink: Theme.tileInk(row.tileRole)
+                color: Qt.rgba(ink.r, ink.g, ink.b, 0.45)
             }
         }
     }

@@ -28,7 +28,8 @@ ColumnLayout {
     }
     GridLayout {
         Layout.fillWidth: true
-        columns: Math.max(1, Math.floor((legend.width + columnSpacing) / (168 + columnSpacing)))
+        // Wide enough for the longest tier name at the text size in force.
+        columns: Math.max(1, Math.floor((legend.width + columnSpacing) / (Theme.fontSize(180) + columnSpacing)))
         columnSpacing: 8
         rowSpacing: 8
         Repeater {
@@ -36,7 +37,7 @@ ColumnLayout {
             delegate: RowLayout {
                 required property var modelData
                 Layout.fillWidth: true
-                Layout.preferredWidth: 168
+                Layout.preferredWidth: Theme.fontSize(180)
                 spacing: 8
                 Accessible.role: Accessible.StaticText
                 Accessible.name: modelData.title + ", " + modelData.range

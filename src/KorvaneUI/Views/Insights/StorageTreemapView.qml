@@ -9,6 +9,8 @@ Rectangle {
     id: map
 
     required property StorageMapModel cells
+    /// False where rows beside the map read the same folders out.
+    property bool readable: true
     signal selected(int index)
 
     radius: 22
@@ -43,6 +45,7 @@ Rectangle {
             hoverEnabled: true
             onClicked: map.selected(index)
             Accessible.role: Accessible.Button
+            Accessible.ignored: !map.readable
             Accessible.name: name
             Accessible.description: accessibilityDetail
             Accessible.onPressAction: map.selected(index)
@@ -61,14 +64,16 @@ Rectangle {
             }
             contentItem: Item {
                 clip: true
+                // The tile's own name and description say it all.
+                Accessible.ignored: true
                 Column {
                     id: labels
                     visible: cell.showsLabels
                     anchors.fill: parent
                     anchors.margins: 8
                     spacing: 4
-                    KText { width: parent.width; text: cell.name; size: 11; weight: Font.Medium; mono: true; color: Theme.tileInk(cell.tileRole) }
-                    KText { width: parent.width; text: cell.sizeText; size: 12; weight: Font.Medium; mono: true; color: Theme.tileInk(cell.tileRole) }
+                    KText { width: parent.width; text: cell.name; size: 11; weight: Font.Medium; mono: true; color: Theme.tileInk(cell.tileRole); Accessible.ignored: true }
+                    KText { width: parent.width; text: cell.sizeText; size: 12; weight: Font.Medium; mono: true; color: Theme.tileInk(cell.tileRole); Accessible.ignored: true }
                     KText {
                         width: parent.width
                         visible: cell.reclaimText !== "" && cell.height >= 62
@@ -76,6 +81,7 @@ Rectangle {
                         size: 9.5
                         mono: true
                         color: Theme.tileInk(cell.tileRole)
+                        Accessible.ignored: true
                     }
                 }
                 // At the foot of the tile, where it does not run into the lines above.
@@ -90,6 +96,7 @@ Rectangle {
                     size: 9.5
                     mono: true
                     color: Theme.tileInk(cell.tileRole)
+                    Accessible.ignored: true
                 }
             }
         }

@@ -9,7 +9,7 @@ PanelCard {
     id: card
 
     required property DashboardPresenter presenter
-    readonly property BeforeAfterReportPresenter report: PagePresenters.beforeAfterReport(presenter)
+    property BeforeAfterReportPresenter report: PagePresenters.beforeAfterReport(presenter)
     readonly property color outcomeColor: card.report.outcomeTint === "safe" ? Theme.palette.safe : Theme.palette.caution
 
     readonly property var tiles: [

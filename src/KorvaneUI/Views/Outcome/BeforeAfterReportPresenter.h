@@ -36,7 +36,12 @@ class BeforeAfterReportPresenter : public QObject {
     Q_PROPERTY(QString accessibilitySummary READ accessibilitySummary NOTIFY changed)
 
 public:
-    BeforeAfterReportPresenter(DashboardPresenter& dashboard, QObject* parent = nullptr);
+    /// Whose cleanups it reports: the cleanup page's, or the insight pages'.
+    enum class Source { cleanup, insights };
+
+    BeforeAfterReportPresenter(DashboardPresenter& dashboard, QObject* parent = nullptr)
+        : BeforeAfterReportPresenter(dashboard, Source::cleanup, parent) {}
+    BeforeAfterReportPresenter(DashboardPresenter& dashboard, Source source, QObject* parent = nullptr);
 
     const std::optional<LastCleanupSummary>& lastCleanup() const { return lastCleanup_; }
     const std::optional<BeforeAfterFigures>& figures() const { return figures_; }
@@ -70,6 +75,7 @@ private:
     }
 
     DashboardPresenter& dashboard_;
+    const Source source_;
     std::optional<LastCleanupSummary> lastCleanup_;
     std::optional<BeforeAfterFigures> figures_;
 };

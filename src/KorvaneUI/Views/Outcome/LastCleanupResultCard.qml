@@ -8,7 +8,7 @@ PanelCard {
     id: card
 
     required property DashboardPresenter presenter
-    readonly property BeforeAfterReportPresenter report: PagePresenters.beforeAfterReport(presenter)
+    property BeforeAfterReportPresenter report: PagePresenters.beforeAfterReport(presenter)
 
     visible: card.report.hasLastCleanup
     title: card.report.lastCleanupTitle

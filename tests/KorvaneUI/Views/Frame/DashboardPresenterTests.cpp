@@ -278,8 +278,9 @@ TEST_F(DashboardTest, TheRailOffersOnlyPagesThatExist) {
     QStringList ids;
     for (const QVariant& section : dashboard.railSections())
         ids.append(section.toMap()["id"].toString());
-    EXPECT_EQ(ids, QStringList({"dashboard", "cleanup", "reviewEvidence", "restoreHistory", "system",
-                                "cpuAnalysis", "memoryAnalysis", "settings"}));
+    EXPECT_EQ(ids, QStringList({"dashboard", "cleanup", "reviewEvidence", "restoreHistory", "heatmap",
+                                "largeFiles", "downloads", "duplicates", "security", "system", "cpuAnalysis",
+                                "memoryAnalysis", "settings"}));
     // The home has its own "Scan now"; the toolbar offers one elsewhere.
     EXPECT_EQ(dashboard.section(), "dashboard");
     EXPECT_EQ(dashboard.contentPage(), "home");

@@ -1,0 +1,134 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import Korvane.Views
+
+// The duplicate groups of the last insight scan: the counts, the review gate, and one card per group, with one
+// button that ticks every selectable extra copy or clears them all.
+Item {
+    id: panel
+
+    required property InsightSectionPresenter section
+
+    implicitWidth: 560
+    implicitHeight: 420
+
+    Glass { anchors.fill: parent; radius: 16; level: 1 }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 10
+        spacing: 0
+
+        SectionListHeader {
+            title: panel.section.title
+            subtitle: panel.section.countSummary
+            toggleTitle: panel.section.toggleTitle
+            toggleSymbol: panel.section.toggleSymbol
+            toggleEnabled: panel.section.canToggle
+            selectionText: panel.section.selectionPill
+            hasSelection: panel.section.hasSelection
+            onToggle: panel.section.toggleAll()
+            Layout.fillWidth: true
+        }
+        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.palette.line }
+
+        // The review gate: why a group is listed at all.
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.margins: 12
+            implicitHeight: gate.implicitHeight + 24
+            radius: 14
+            color: Theme.palette.elevated3
+            border.width: 1
+            border.color: Theme.palette.lineSoft
+            Accessible.role: Accessible.StaticText
+            Accessible.name: [gateTitle.text, gateBody.text, gateNote.text].join(" ")
+
+            ColumnLayout {
+                id: gate
+                anchors.fill: parent
+                anchors.margins: 12
+                spacing: 8
+                RowLayout {
+                    spacing: 10
+                    Layout.fillWidth: true
+                    KText {
+                        id: gateTitle
+                        text: Copy.current.text("바이트 단위 동일성 검증", "Byte-identical review gate")
+                        size: 14
+                        weight: Font.DemiBold
+                        Layout.fillWidth: true
+                        Accessible.ignored: true
+                    }
+                    Pill {
+                        text: Copy.current.text("전체 파일 SHA-256", "Full-file SHA-256")
+                        kind: "safe"
+                        Accessible.ignored: true
+                    }
+                }
+                KText {
+                    id: gateBody
+                    text: Copy.current.text("Korvane은 같은 크기 파일이 전체 파일 SHA-256까지 일치할 때만 중복 묶음을 표시합니다. 부분 지문은 후보를 좁히는 용도라서 샘플만 같은 항목은 중복 묶음으로 표시하지 않습니다.",
+                                            "Korvane shows duplicate groups only after same-size files match a full-file SHA-256 hash. Partial fingerprints only narrow candidates, so sampled-only matches never appear as duplicate groups.")
+                    size: 12.5
+                    color: Theme.palette.ink3
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideNone
+                    Layout.fillWidth: true
+                    Accessible.ignored: true
+                }
+                KText {
+                    id: gateNote
+                    text: Copy.current.text("회수 예상량은 상한입니다. 하드링크로 같은 파일을 가리키는 사본은 회수량에서 빼지만, APFS가 복제본끼리 공유하는 블록은 공개 API로 확인할 수 없어 실제 회수량은 더 적을 수 있습니다.",
+                                            "Reclaim estimates are an upper bound. Copies that point at the same file through hardlinks are excluded, but APFS can share blocks between clones in ways no public API reports, so real recovered space can be smaller.")
+                    size: 12
+                    color: Theme.palette.ink4
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideNone
+                    Layout.fillWidth: true
+                    Accessible.ignored: true
+                }
+            }
+        }
+        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.palette.line }
+
+        KorvaneList {
+            id: list
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            topMargin: 12
+            bottomMargin: 12
+            spacing: 12
+            model: panel.section.groups
+            Accessible.role: Accessible.List
+            Accessible.name: panel.section.title
+            delegate: Item {
+                id: entry
+                required property var model
+                required property int index
+                width: ListView.view.width
+                implicitHeight: card.implicitHeight
+                DuplicateGroupCard {
+                    id: card
+                    x: 12
+                    width: parent.width - 24
+                    model: entry.model
+                    onGroupToggled: panel.section.groups.toggleGroup(entry.index)
+                    onFileToggled: copy => panel.section.groups.toggleFile(entry.index, copy)
+                    onFileRevealed: copy => panel.section.groups.reveal(entry.index, copy)
+                }
+            }
+
+            EmptyStateCard {
+                visible: list.count === 0
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 32, 520)
+                title: panel.section.emptyTitle
+                message: panel.section.emptyMessage
+                symbol: panel.section.emptySymbol
+                role: "accent"
+            }
+        }
+    }
+}

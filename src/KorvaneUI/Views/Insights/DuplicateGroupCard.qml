@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import Korvane.Views
+
+// One duplicate group: which copy stays and why, what the extra copies take, how many may be ticked, and one
+// row per copy. The keeper's row can never be ticked.
+Item {
+    id: card
+
+    property var model
+    signal groupToggled()
+    signal fileToggled(int copy)
+    signal fileRevealed(int copy)
+
+    implicitHeight: column.implicitHeight + 28
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 16
+        color: Theme.palette.elevated2
+        border.width: 1
+        border.color: Theme.palette.line
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 14
+        spacing: 12
+
+        RowLayout {
+            spacing: 12
+            Layout.fillWidth: true
+            ColumnLayout {
+                spacing: 4
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                KText {
+                    text: card.model.title
+                    size: 16
+                    weight: Font.Bold
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideNone
+                    Layout.fillWidth: true
+                    Accessible.role: Accessible.Heading
+                }
+                KText {
+                    text: card.model.bytesLine
+                    size: 12
+                    color: Theme.palette.ink3
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideNone
+                    Layout.fillWidth: true
+                }
+                KText {
+                    text: card.model.gateLine
+                    size: 11.5
+                    weight: Font.DemiBold
+                    color: Theme.palette.safe
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideNone
+                    Layout.fillWidth: true
+                }
+                KText {
+                    visible: card.model.hardLinkNote !== ""
+                    text: card.model.hardLinkNote
+                    size: 11.5
+                    color: Theme.palette.ink4
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideNone
+                    Layout.fillWidth: true
+                }
+                KText {
+                    text: card.model.statusText
+                    size: 12
+                    weight: Font.DemiBold
+                    color: card.model.statusUnavailable ? Theme.palette.ink4 : Theme.palette.ink2
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideNone
+                    Layout.fillWidth: true
+                }
+            }
+            KButton {
+                text: card.model.buttonTitle
+                symbol: card.model.buttonSymbol
+                enabled: card.model.buttonEnabled
+                implicitHeight: 36
+                Layout.alignment: Qt.AlignTop
+                Accessible.description: card.model.statusText
+                onClicked: card.groupToggled()
+            }
+        }
+        KText {
+            visible: card.model.recommendation !== ""
+            text: card.model.recommendation
+            size: 12
+            color: Theme.palette.ink3
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+            Layout.fillWidth: true
+        }
+        ColumnLayout {
+            spacing: 8
+            Layout.fillWidth: true
+            // By count, so that a tick rewords the rows in place and the focus stays where it was.
+            Repeater {
+                model: card.model.copies.length
+                InsightFileRow {
+                    required property int index
+                    model: card.model.copies[index]
+                    Layout.fillWidth: true
+                    onToggled: card.fileToggled(index)
+                    onRevealed: card.fileRevealed(index)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,158 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import Korvane.Views
+import QtQuick.Templates as T
+
+// One insight file as a selectable card. Everything it shows arrives worded in `model`; it only asks for a new
+// selection and waits for the model to pass it back.
+Item {
+    id: row
+
+    property var model
+    signal toggled()
+    signal revealed()
+
+    readonly property color kindTint: Qt.rgba(model.kindColor.r, model.kindColor.g, model.kindColor.b, Theme.dark ? 0.18 : 0.12)
+
+    implicitHeight: line.implicitHeight
+
+    CardSurface {
+        anchors.fill: parent
+        radius: 14
+        fillLevel: row.model.selected ? 3 : 2
+        selected: row.model.selected
+    }
+
+    RowLayout {
+        id: line
+        width: parent.width
+        spacing: 0
+
+        // A check box to screen readers; the selection itself lives in the model.
+        T.CheckBox {
+            id: main
+            checked: row.model.selected
+            enabled: row.model.selectionEnabled
+            nextCheckState: function() { return checkState }
+            // What the reveal button leaves, however long the name and its badges are.
+            Layout.fillWidth: true
+            Layout.preferredWidth: 0
+            implicitHeight: mainRow.implicitHeight + topPadding + bottomPadding
+            leftPadding: 12
+            rightPadding: 10
+            topPadding: 10
+            bottomPadding: 10
+            opacity: enabled ? 1 : 0.72
+            focusPolicy: Qt.StrongFocus
+            onClicked: if (row.model.selectionEnabled) row.toggled()
+            Accessible.name: row.model.accessibleLabel
+            Accessible.onPressAction: main.clicked()
+            Accessible.onToggleAction: main.clicked()
+            Keys.onSpacePressed: main.clicked()
+            Keys.onReturnPressed: main.clicked()
+            background: Item { FocusRing { target: main; radius_: 12 } }
+
+            contentItem: RowLayout {
+                id: mainRow
+                spacing: 14
+
+                RowSelectionIndicator { isSelected: row.model.selected; isEnabled: row.model.selectionEnabled }
+                Rectangle {
+                    implicitWidth: 36
+                    implicitHeight: 36
+                    radius: 14
+                    color: row.kindTint
+                    Accessible.ignored: true
+                    Symbol { anchors.centerIn: parent; name: row.model.kindSymbol; size: 17; color: row.model.kindColor }
+                }
+                ColumnLayout {
+                    spacing: 4
+                    Layout.fillWidth: true
+                    // The badges go under the name where the list is too narrow for both.
+                    Flow {
+                        id: nameLine
+                        spacing: 8
+                        Layout.fillWidth: true
+                        KText {
+                            text: row.model.name
+                            width: Math.min(implicitWidth, nameLine.width)
+                            size: 13
+                            weight: Font.DemiBold
+                            maximumLineCount: 1
+                            Accessible.ignored: true
+                        }
+                        CapsuleLabel {
+                            text: row.model.safetyName
+                            textSize: 10
+                            weight: Font.Medium
+                            mono: true
+                            upperCase: true
+                            horizontalPadding: 7
+                            verticalPadding: 2
+                            fill: row.kindTint
+                            ink: row.model.kindColor
+                            outline: Qt.rgba(row.model.kindColor.r, row.model.kindColor.g, row.model.kindColor.b, 0.8)
+                            Accessible.ignored: true
+                        }
+                        CapsuleLabel {
+                            visible: row.model.badgeText !== ""
+                            text: row.model.badgeText
+                            textSize: 10
+                            weight: Font.Medium
+                            mono: true
+                            upperCase: true
+                            horizontalPadding: 7
+                            verticalPadding: 2
+                            fill: Theme.palette.elevated3
+                            ink: Theme.palette.ink3
+                            outline: Theme.palette.line
+                            Accessible.ignored: true
+                        }
+                    }
+                    KText {
+                        text: row.model.parentPath
+                        size: 11
+                        mono: true
+                        color: Theme.palette.ink3
+                        elide: Text.ElideMiddle
+                        maximumLineCount: 1
+                        Layout.fillWidth: true
+                        Accessible.ignored: true
+                    }
+                    KText {
+                        text: row.model.detailText
+                        size: 10.5
+                        mono: true
+                        color: Theme.palette.ink4
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideNone
+                        Layout.fillWidth: true
+                        Accessible.ignored: true
+                    }
+                }
+                KText {
+                    text: row.model.sizeText
+                    size: 15
+                    weight: Font.Medium
+                    mono: true
+                    elide: Text.ElideNone
+                    Layout.leftMargin: 8
+                    Layout.minimumWidth: implicitWidth
+                    Accessible.ignored: true
+                }
+            }
+        }
+
+        IconButton {
+            symbol: "folder"
+            accessibleName: row.model.revealTitle
+            side: 30
+            symbolSize: 14
+            Layout.rightMargin: 12
+            Layout.topMargin: 10
+            Layout.bottomMargin: 10
+            onClicked: row.revealed()
+        }
+    }
+}

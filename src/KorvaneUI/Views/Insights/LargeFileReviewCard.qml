@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+import Korvane.Views
+
+// How the large files were chosen, how much of them is ticked, and what to check before moving any.
+PanelCard {
+    id: card
+
+    required property InsightSectionPresenter section
+
+    title: Copy.current.text("대용량 파일 검토", "Large File Review")
+    symbol: "doc.text.magnifyingglass"
+    tint: Theme.palette.caution
+
+    // The count goes under the pill where the panel is too narrow for both.
+    Flow {
+        id: badges
+        spacing: 8
+        Layout.fillWidth: true
+        Pill { text: Copy.current.text("수동 검토 전용", "Manual review only"); kind: "caution" }
+        KText {
+            text: card.section.largeFileCountText
+            width: Math.min(implicitWidth, badges.width)
+            height: Math.max(implicitHeight, 20)
+            verticalAlignment: Text.AlignVCenter
+            size: 10.5
+            weight: Font.Medium
+            mono: true
+            color: Theme.palette.ink4
+            wrapMode: Text.Wrap
+        }
+    }
+    KText {
+        text: Copy.current.text("오래된 대용량 파일만 표시합니다. 최근 수정된 파일은 보류되며, 행을 직접 선택하고 휴지통 이동을 확인하기 전에는 아무 항목도 선택되거나 이동되지 않습니다.",
+                                "Only older large files are listed. Recently modified files stay held back; nothing is selected or moved unless you choose rows and confirm Trash.")
+        size: 14.5
+        color: Theme.palette.ink3
+        wrapMode: Text.Wrap
+        elide: Text.ElideNone
+        Layout.fillWidth: true
+    }
+    CapsuleLabel {
+        text: card.section.selectionPill
+        textSize: 11
+        weight: Font.DemiBold
+        mono: true
+        fill: Theme.palette.elevated2
+        ink: card.section.hasSelection ? Theme.palette.caution : Theme.palette.ink4
+        Layout.maximumWidth: parent.width
+    }
+    ColumnLayout {
+        spacing: 8
+        Layout.fillWidth: true
+        Repeater {
+            model: card.section.reviewSteps
+            RowLayout {
+                required property string modelData
+                spacing: 8
+                Layout.fillWidth: true
+                Symbol {
+                    name: "checkmark.shield"
+                    size: 12
+                    color: Theme.palette.safe
+                    Layout.alignment: Qt.AlignTop
+                    Layout.topMargin: 2
+                }
+                KText {
+                    text: modelData
+                    size: 12.5
+                    color: Theme.palette.ink3
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideNone
+                    Layout.fillWidth: true
+                }
+            }
+        }
+    }
+}

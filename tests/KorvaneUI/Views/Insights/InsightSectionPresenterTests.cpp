@@ -1,0 +1,165 @@
+#include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
+#include "KorvaneUI/Views/Insights/InsightSectionPresenter.h"
+#include "KorvaneUI/Views/PageFixture.h"
+
+#include <QSignalSpy>
+
+#include <fstream>
+
+namespace korvane::testing {
+namespace {
+
+struct InsightPagesTest : PageTest {
+    static constexpr std::size_t copySize = 20u << 20;
+
+    InsightPagesTest() {
+        for (const char* folder : {"Documents/a.bin", "Downloads/b.bin", "Desktop/c.bin"})
+            identical(folder);
+        home.write("Downloads/setup.sh", "#!/bin/sh\necho hi\n");
+        home.makeOld();
+    }
+
+    void identical(const char* path) {
+        const FileURL url = home.folder(".").appending(path);
+        home.folder(std::string(path).substr(0, std::string(path).find('/')));
+        std::ofstream out(url.path(), std::ios::binary);
+        const std::string block(1 << 20, 'k');
+        for (std::size_t written = 0; written < copySize; written += block.size())
+            out << block;
+    }
+
+    InsightSectionPresenter& section(const char* name) {
+        endFirstRun();
+        presenter.setDashboard(&*dashboard);
+        presenter.setSection(name);
+        return presenter;
+    }
+
+    void scan() {
+        dashboard->startInsightsScan();
+        settle();
+        ASSERT_EQ(insights().phase(), MacInsightsViewModel::Phase::ready);
+    }
+
+    std::vector<std::string> trashed() const { return home.names(".local/share/Trash/files"); }
+
+    std::int64_t insightEntries() {
+        std::int64_t count = 0;
+        for (const CleanupAuditEntry& entry : graph.auditRecorder->auditEntries())
+            count += entry.source == CleanupAuditSource::macInsights;
+        return count;
+    }
+
+    InsightSectionPresenter presenter;
+};
+
+TEST_F(InsightPagesTest, ThreeCopiesAreOneGroupWhoseKeeperCannotBeTickedAndCleaningTheExtrasRemovesIt) {
+    InsightSectionPresenter& duplicates = section("duplicates");
+    scan();
+    DuplicateGroupListModel& groups = *duplicates.groups();
+    ASSERT_EQ(groups.rowCount(), 1);
+    const DuplicateGroupCardValues card = groups.cards().front();
+    ASSERT_EQ(card.copies.size(), 3u);
+    EXPECT_EQ(card.title, "Duplicate group 1 · 3 copies");
+    EXPECT_EQ(card.copies[0].badgeText, "Keeper");
+    EXPECT_FALSE(card.copies[0].isSelectionEnabled);
+    EXPECT_EQ(card.copies[1].badgeText, "Extra copy");
+    EXPECT_EQ(card.statusText, "0 selected / 2 selectable · 2 extra copies");
+    EXPECT_EQ(duplicates.countSummary(), "1 duplicate groups · 3 files");
+    EXPECT_FALSE(duplicates.canMoveToTrash());
+
+    // The keeper's row ignores a tick; the group's button ticks both extras, in place.
+    QSignalSpy resets(&groups, &QAbstractItemModel::modelReset);
+    groups.toggleFile(0, 0);
+    EXPECT_EQ(insights().selectedCount(), 0);
+    groups.toggleGroup(0);
+    EXPECT_EQ(insights().selectedCount(), 2);
+    EXPECT_EQ(groups.cards().front().buttonTitle, "Clear group");
+    EXPECT_EQ(groups.cards().front().statusText, "All 2 selectable extras selected · 2 extra copies");
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(duplicates.selectedCountCaption(), "2 selected extras will be moved to Trash");
+    EXPECT_EQ(duplicates.toggleTitle(), "Clear");
+
+    // Nothing moves until the dashboard's confirmation is answered.
+    duplicates.beginMoveToTrash();
+    ASSERT_TRUE(dashboard->isShowingInsightCleanConfirmation());
+    EXPECT_EQ(dashboard->insightCleanConfirmationTitle(), "Move selected duplicate extras to Trash?");
+    EXPECT_TRUE(
+        dashboard->insightCleanConfirmationMessage().startsWith("This will move 2 selected duplicate"));
+    EXPECT_THAT(trashed(), IsEmpty());
+    dashboard->confirmInsightClean();
+    settle();
+
+    EXPECT_EQ(trashed().size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(card.copies[0].file.url.path()));
+    EXPECT_EQ(groups.rowCount(), 0);
+    EXPECT_EQ(insightEntries(), 1);
+    EXPECT_EQ(duplicates.messageKind(), "");
+}
+
+TEST_F(InsightPagesTest, WithTheKeeperDeletedAfterTheScanNothingMoves) {
+    InsightSectionPresenter& duplicates = section("duplicates");
+    scan();
+    ASSERT_EQ(duplicates.groups()->rowCount(), 1);
+    duplicates.groups()->toggleGroup(0);
+    std::filesystem::remove(duplicates.groups()->cards().front().copies[0].file.url.path());
+
+    duplicates.beginMoveToTrash();
+    dashboard->confirmInsightClean();
+    settle();
+    EXPECT_THAT(trashed(), IsEmpty());
+    EXPECT_EQ(duplicates.messageKind(), "error");
+}
+
+TEST_F(InsightPagesTest, SecurityFindingsAreListedForReviewOnly) {
+    InsightSectionPresenter& security = section("security");
+    scan();
+    InsightFileListModel& files = *security.files();
+    ASSERT_GE(files.rowCount(), 1);
+    EXPECT_EQ(files.rows().front().badgeText, "Review only");
+    EXPECT_FALSE(files.rows().front().isSelectionEnabled);
+    EXPECT_FALSE(security.canToggle());
+    files.toggle(0);
+    security.toggleAll();
+    EXPECT_EQ(insights().selectedCount(), 0);
+    EXPECT_FALSE(security.canMoveToTrash());
+    ASSERT_FALSE(security.safetyNotes().isEmpty());
+    EXPECT_EQ(security.safetyNotes().front().toMap()["title"], "Interpreting Review Items");
+
+    // Showing never opens the item itself.
+    files.reveal(0);
+    ASSERT_EQ(revealed.size(), 1u);
+    EXPECT_EQ(revealed.front().front(), files.rows().front().file.url);
+}
+
+TEST_F(InsightPagesTest, TheRouteFollowsTheInsightScan) {
+    endFirstRun();
+    dashboard->select("duplicates");
+    EXPECT_EQ(dashboard->contentPage(), "insightPreScan");
+    dashboard->startInsightsScan();
+    EXPECT_EQ(dashboard->contentPage(), "insightProgress");
+    settle();
+    EXPECT_EQ(dashboard->contentPage(), "insightFiles");
+}
+
+TEST_F(InsightPagesTest, AFolderSkippedForAccessBringsTheChecklist) {
+    insightWork.insightScanProvider = [this](const FileManager& fileManager,
+                                             const InsightScanConfiguration& c, const std::stop_token& stop) {
+        MacStorageInsightReport report = MacInsightsWork::defaultInsightScan(fileManager, c, stop);
+        report.skippedItems.push_back(
+            {.url = home.url("Documents/private"),
+             .reason = "Permission denied: " + home.url("Documents/private").path()});
+        return report;
+    };
+    InsightSectionPresenter& large = section("largeFiles");
+    scan();
+    EXPECT_EQ(large.permissionSkippedCount(), 1);
+    const QVariantList steps = large.accessGuidanceSteps();
+    // A review step for the kind of problem, then the grant and the rescan.
+    ASSERT_EQ(steps.size(), 3);
+    EXPECT_EQ(steps.front().toMap()["samplePaths"].toStringList(), QStringList({"~/Documents/private"}));
+    EXPECT_TRUE(steps.back().toMap()["number"].toString().contains("3"));
+}
+
+} // namespace
+} // namespace korvane::testing
