@@ -85,6 +85,7 @@ class DashboardPresenter : public QObject {
     Q_PROPERTY(bool insightsBusy READ insightsBusy NOTIFY routeChanged)
     Q_PROPERTY(bool insightsCleaning READ insightsCleaning NOTIFY routeChanged)
     Q_PROPERTY(bool canStartInsightScan READ canStartInsightScan NOTIFY routeChanged)
+    Q_PROPERTY(bool canExportInsightReport READ canExportInsightReport NOTIFY routeChanged)
 
     // The toolbar.
     Q_PROPERTY(bool showsAccessButton READ showsAccessButton NOTIFY routeChanged)

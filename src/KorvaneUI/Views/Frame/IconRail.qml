@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Korvane.Design
 import Korvane.Views
+import QtQuick.Templates as T
 
 // The narrow column of section buttons at the window's leading edge. It offers only the pages that exist.
 Item {
@@ -23,11 +24,13 @@ Item {
         contentHeight: upperColumn.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        T.ScrollBar.vertical: KScrollBar { }
 
         ColumnLayout {
             id: upperColumn
             width: parent.width
-            spacing: 8
+            // Closer together on a short window, so that every section stays in view where it can.
+            spacing: upper.height < 52 * rail.presenter.railSections.length + 60 ? 2 : 8
 
             Item {
                 Layout.alignment: Qt.AlignHCenter
@@ -46,6 +49,15 @@ Item {
                     title: modelData.title
                     selected: rail.presenter.section === modelData.id
                     onClicked: rail.presenter.select(modelData.id)
+                    // A button reached by Tab scrolls into view.
+                    onActiveFocusChanged: {
+                        if (!activeFocus)
+                            return;
+                        if (y < upper.contentY)
+                            upper.contentY = y;
+                        else if (y + height > upper.contentY + upper.height)
+                            upper.contentY = y + height - upper.height;
+                    }
                 }
             }
             Item { implicitHeight: 8 }

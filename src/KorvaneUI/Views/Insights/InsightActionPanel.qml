@@ -90,6 +90,12 @@ Item {
                 body: Component {
                     ColumnLayout {
                         spacing: 12
+                        ScanExportCard {
+                            description: Copy.current.insightScanExportNote()
+                            exportsEnabled: panel.section.dashboard.canExportInsightReport
+                            onExportRequested: (format, redacted) => panel.section.dashboard.exportInsightReport(format, redacted)
+                            Layout.fillWidth: true
+                        }
                         Repeater {
                             model: panel.section.safetyNotes
                             PanelCard {
