@@ -41,10 +41,12 @@ def main(executable):
 
         loops = [subprocess.Popen(["/usr/bin/python3", "-c", "while True: pass"])
                  for _ in range(os.cpu_count() or 1)]
-        wait_until(lambda: (history(korvane) or (0, 0))[0] >= count + 2, timeout=30, what="two more samples")
-        after, last = history(korvane)
-        if last < 70:
-            raise Failure(f"with every core busy the CPU page still reads {last}% after two samples")
+        # A sample that changes nothing is not recorded, so the count can stand still on a machine that was
+        # busy already; what matters is that the reading gets there within two recorded samples.
+        after, last = wait_until(lambda: (lambda h: h if h and h[1] >= 70 else None)(history(korvane)),
+                                 timeout=30, what="a busy reading in the sparkline")
+        if after > count + 2:
+            raise Failure(f"the CPU page took {after - count} samples to follow every core being busy")
         # Each sample refreshed the page; the disclosure the user opened stays open.
         if not korvane.has("CPU Resource Relief", "heading"):
             raise Failure("a refresh closed the open details")
