@@ -129,18 +129,19 @@ Item {
             property alias dialog: dialog
             KDialog {
                 id: dialog
-                readonly property bool offer: update.updates.prompt === "relaunch"
+                // The action goes before the window when the program ends.
+                readonly property bool offer: !!update.updates && update.updates.prompt === "relaunch"
                 title: offer ? Copy.current.text("새 버전이 설치되었습니다", "A New Version Is Installed")
                              : Copy.current.text("최신 버전입니다", "Korvane Is Up to Date")
-                message: offer ? (update.updates.waiting
+                message: offer ? (update.updates && update.updates.waiting
                                   ? Copy.current.text("진행 중인 정리와 감사 기록이 끝나면 다시 시작합니다.", "Korvane relaunches once the running cleanup and its audit entry are finished.")
                                   : Copy.current.text("패키지 관리자가 Korvane을 업데이트했습니다. 새 버전으로 다시 시작할까요?", "The package manager has updated Korvane. Relaunch into the new version?"))
                                : Copy.current.text("이 Korvane이 설치된 버전입니다. 업데이트는 시스템의 패키지 관리자를 통해 제공됩니다.", "This Korvane is the installed version. Updates come from your system's package manager.")
-                confirmTitle: offer && !update.updates.waiting ? Copy.current.text("다시 시작", "Relaunch") : ""
+                confirmTitle: offer && !(update.updates && update.updates.waiting) ? Copy.current.text("다시 시작", "Relaunch") : ""
                 cancelTitle: offer ? Copy.current.text("나중에", "Later") : Copy.current.text("확인", "OK")
                 destructive: false
-                onConfirmed: update.updates.relaunch()
-                onCancelled: update.updates.dismissPrompt()
+                onConfirmed: if (update.updates) update.updates.relaunch()
+                onCancelled: if (update.updates) update.updates.dismissPrompt()
             }
         }
     }
