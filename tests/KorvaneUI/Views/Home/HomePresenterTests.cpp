@@ -181,7 +181,8 @@ TEST(MacDashboardHomeMetrics,
     // One recorded cleanup, the newest of both lists, and whether what it moved came back.
     EXPECT_THAT(kinds(), ElementsAre(Kind::currentStorage, Kind::lowDiskReminder, Kind::movedToTrashPending,
                                      Kind::recordedCleanupReappearance));
-    const auto& moved = metrics.storageTrendTimeline().points[2];
+    const StorageTrendTimeline timeline = metrics.storageTrendTimeline();
+    const auto& moved = timeline.points[2];
     EXPECT_EQ(moved.source, CleanupAuditSource::macInsights);
     EXPECT_EQ(moved.bytes, 2000);
 
