@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -35,7 +36,8 @@ struct FakeDesktop {
     std::map<std::int32_t, ResourceReliefProcessSnapshot> now;
     std::set<std::int32_t> refusesDelivery;
     std::vector<std::int32_t> asked;
-    int listings = 0;
+    // Counted on the worker, read by the test.
+    std::atomic<int> listings = 0;
     ResourceReliefCapability capability = ResourceReliefCapability::supported();
 
     MacResourceReliefWork work() {
