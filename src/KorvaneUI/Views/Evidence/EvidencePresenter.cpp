@@ -11,6 +11,7 @@
 #include "KorvaneUI/State/Insights/StorageTrendTimelineTexts.h"
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
+#include "KorvaneUI/Views/Cleanup/CandidateListModel.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 #include "KorvaneUI/Views/Home/MacDashboardHomeMetrics.h"
 
@@ -23,25 +24,6 @@ namespace {
 constexpr std::size_t shownVerdicts = 3;
 constexpr std::size_t shownProjects = 3;
 constexpr int shownSkippedItems = 6;
-
-QString categorySymbol(CleanupCategory category) {
-    switch (category) {
-    case CleanupCategory::userCaches:
-    case CleanupCategory::appSandboxCaches:
-    case CleanupCategory::appContainerCaches:
-    case CleanupCategory::groupContainerCaches: return QStringLiteral("shippingbox.fill");
-    case CleanupCategory::userLogs: return QStringLiteral("doc.text.fill");
-    case CleanupCategory::xcodeDerivedData:
-    case CleanupCategory::xcodeDeviceSupport:
-    case CleanupCategory::developerToolCaches:
-    case CleanupCategory::buildArchives: return QStringLiteral("hammer.fill");
-    case CleanupCategory::simulatorCaches: return QStringLiteral("iphone.gen3");
-    case CleanupCategory::packageManagerCaches: return QStringLiteral("shippingbox.and.arrow.backward.fill");
-    case CleanupCategory::temporaryFiles: return QStringLiteral("clock.fill");
-    case CleanupCategory::customFolder: return QStringLiteral("folder.fill");
-    }
-    Q_UNREACHABLE();
-}
 
 bool isCautionCategory(CleanupCategory category) {
     return category == CleanupCategory::developerToolCaches ||
