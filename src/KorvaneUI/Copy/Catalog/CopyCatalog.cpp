@@ -10,8 +10,8 @@ QString fixed(QString text, const std::vector<TerminologyFix>& fixes) {
     return text;
 }
 
-// A language's table is the shared one with its own removals and additions, kept under "<code>.<table>.removed"
-// and "<code>.<table>.added".
+// A language's table is the shared one with its own removals and additions, kept under
+// "<code>.<table>.removed" and "<code>.<table>.added".
 QStringList membersOf(const QHash<QString, QStringList>& keys, const QString& code, const QString& table) {
     const QStringList removed = keys.value(code + '.' + table + ".removed");
     QStringList members;
@@ -27,8 +27,8 @@ QStringList membersOf(const QHash<QString, QStringList>& keys, const QString& co
 // they would catch texts meant for a later, more specific pattern, and half translate them.
 QStringList patternsOf(const QHash<QString, QStringList>& patterns, const QString& code) {
     const QString ownSentences = code + ".sentences";
-    const QStringList sentences = patterns.contains(ownSentences) ? patterns.value(ownSentences)
-                                                                  : patterns.value("sentences");
+    const QStringList sentences =
+        patterns.contains(ownSentences) ? patterns.value(ownSentences) : patterns.value("sentences");
     const QStringList last = patterns.value("last");
     QStringList ordered;
     for (const QString& pattern : sentences + patterns.value("fragments")) {

@@ -26,7 +26,8 @@ std::vector<std::string> repeatedKeys(const QString& path) {
             objects.emplace_back();
         } else if (event == Json::parse_event_t::object_end) {
             objects.pop_back();
-        } else if (event == Json::parse_event_t::key && !objects.back().insert(parsed.get<std::string>()).second) {
+        } else if (event == Json::parse_event_t::key &&
+                   !objects.back().insert(parsed.get<std::string>()).second) {
             repeated.push_back(parsed.get<std::string>());
         }
         return true;
@@ -88,7 +89,8 @@ void expectPlaceholdersOf(const QString& pattern, const QString& replacement) {
     // A replacement of "{0}" alone keeps only what precedes the text's own appendix.
     if (replacement != "{0}") {
         for (int group = 0; group < expression.captureCount(); ++group) {
-            EXPECT_TRUE(used.contains(group) || mayBeLeftOut(pattern, group)) << "leaves out {" << group << "}";
+            EXPECT_TRUE(used.contains(group) || mayBeLeftOut(pattern, group))
+                << "leaves out {" << group << "}";
         }
     }
 }
@@ -157,11 +159,13 @@ void expectWholeHostWording() {
     const QSet<QString> keys = keysOf(shared);
     for (const QString& key : keys) {
         const QStringList codes = wordedIn(key, &CopyCatalogTables::phrases);
-        EXPECT_TRUE(codes == everyLanguage || codes == tableDriven) << key.toStdString() << ": " << codes.join(' ').toStdString();
+        EXPECT_TRUE(codes == everyLanguage || codes == tableDriven)
+            << key.toStdString() << ": " << codes.join(' ').toStdString();
     }
     for (const QString& pattern : shared.patterns) {
         const QStringList codes = wordedIn(pattern, &CopyCatalogTables::replacements);
-        EXPECT_TRUE(codes == everyLanguage || codes == tableDriven) << pattern.toStdString() << ": " << codes.join(' ').toStdString();
+        EXPECT_TRUE(codes == everyLanguage || codes == tableDriven)
+            << pattern.toStdString() << ": " << codes.join(' ').toStdString();
     }
     for (const CopyCatalogTables& language : languages) {
         for (const QString& key : language.phrases.keys()) {
@@ -233,7 +237,20 @@ TEST(CopyTranslation, WordsCountsAsEachLanguageDoes) {
         {AppLanguage::english, "3 days ago", "3 days ago"},
     };
     for (const auto& [language, english, expected] : cases) {
-        EXPECT_EQ(translateCopy(english, language), expected) << rawValue(language) << ' ' << english.toStdString();
+        EXPECT_EQ(translateCopy(english, language), expected)
+            << rawValue(language) << ' ' << english.toStdString();
+    }
+    // An English plural ending is no German or Japanese one.
+    for (const AppLanguage language : {AppLanguage::german, AppLanguage::japanese}) {
+        for (const QString text :
+             {"Next safety review reminder in 3 days.",
+              "4 GB in project build/cache candidates across 3 projects. Review 2 older hints first."}) {
+            const QString translation = translateCopy(text, language);
+            EXPECT_NE(translation, text);
+            for (const char* pasted : {"Tags", "Projekts", "Projekte s", "ältere s", "日s", "トs", "件s"}) {
+                EXPECT_FALSE(translation.contains(pasted)) << translation.toStdString();
+            }
+        }
     }
     // The general templates come last, so these reach their own.
     EXPECT_THAT(translateCopy("found across 12 items", AppLanguage::french).toStdString(),
