@@ -1,6 +1,7 @@
 #include "KorvaneUI/Design/KorvaneTheme.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QQmlEngine>
 #include <QThreadPool>
 
@@ -14,6 +15,7 @@ KorvaneTheme* sharedTheme = nullptr;
 std::vector<KorvaneTheme*> instances;
 bool sharedDark = false;
 KorvaneTextScale sharedTextScale = KorvaneTextScale::large;
+QString sharedTextFamily;
 
 TileRole tileRole(const QString& name) {
     if (name == u"accent")
@@ -101,7 +103,21 @@ KorvaneTheme* KorvaneTheme::create(QQmlEngine*, QJSEngine*) {
 }
 
 QString KorvaneTheme::fontFamily() const {
-    return textFamily();
+    return sharedTextFamily.isEmpty() ? textFamily() : sharedTextFamily;
+}
+
+void KorvaneTheme::setTextLanguage(const QString& code) {
+    // The fallback for Han characters takes its glyph forms from the system's locale, whatever the language
+    // of the texts, so these languages are set in their own font, Latin letters too.
+    static const QHash<QString, QString> ownFamilies{
+        {"ja", "Noto Sans CJK JP"}, {"zh-Hans", "Noto Sans CJK SC"}, {"zh-Hant", "Noto Sans CJK TC"}};
+    QString family = ownFamilies.value(code);
+    if (!family.isEmpty() && !QFontDatabase::families().contains(family))
+        family.clear();
+    if (family == sharedTextFamily)
+        return;
+    sharedTextFamily = family;
+    announceChange();
 }
 
 QString KorvaneTheme::monoFamily() const {

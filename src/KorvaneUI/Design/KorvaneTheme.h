@@ -41,7 +41,7 @@ class KorvaneTheme : public QObject {
     Q_PROPERTY(korvane::Palette palette READ palette NOTIFY changed)
     Q_PROPERTY(double textScaleFactor READ textScaleFactor NOTIFY changed)
     Q_PROPERTY(bool reduceTransparency READ reduceTransparency NOTIFY changed)
-    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY changed)
     Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
 
 public:
@@ -65,6 +65,8 @@ public:
 
     void setDark(bool dark);
     void setTextScale(KorvaneTextScale scale);
+    /// The language of the texts, by its code ("ja", "zh-Hant" …), so that Han characters take its glyph forms.
+    void setTextLanguage(const QString& code);
 
     /// The pixel size of a font token of `size` points.
     Q_INVOKABLE int fontSize(double size) const { return scaledFontSize(size, textScale()); }
