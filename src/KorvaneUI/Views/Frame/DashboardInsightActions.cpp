@@ -71,7 +71,7 @@ void DashboardPresenter::confirmInsightClean() {
     if (section) {
         const KorvaneCopy copy = this->copy();
         insights().cleanSelected(*section, copy.cleanupPartialFailureMessage(),
-                                 copy.cleanupCancelledMessage());
+                                 copy.cleanupCancelledMessage(), copy.cleanupIneligibleSelectionMessage());
     }
 }
 

@@ -111,6 +111,26 @@ TEST_F(InsightPagesTest, WithTheKeeperDeletedAfterTheScanNothingMoves) {
     EXPECT_EQ(duplicates.messageKind(), "error");
 }
 
+// A folder replaced since the scan holds nothing that the scan saw, so its extra copy stays; the notice is in
+// the interface's language.
+TEST_F(InsightPagesTest, AnExtraInAReplacedFolderStaysAndTheNoticeFollowsTheLanguage) {
+    InsightSectionPresenter& duplicates = section("duplicates");
+    dashboard->setLanguage("ko");
+    scan();
+    duplicates.groups()->toggleGroup(0);
+    ASSERT_EQ(insights().selectedCount(), 2);
+    std::filesystem::rename(home.folder("Desktop").path(), home.folder(".").appending("Desktop.old").path());
+    home.folder("Desktop");
+
+    duplicates.beginMoveToTrash();
+    dashboard->confirmInsightClean();
+    settle();
+    EXPECT_EQ(trashed().size(), 1u);
+    EXPECT_EQ(insights().phase(), MacInsightsViewModel::Phase::finished);
+    EXPECT_EQ(insights().errorMessage(),
+              "선택한 항목 일부는 더 이상 정리할 수 없습니다. 스캔을 새로 고친 뒤 다시 검토하세요.");
+}
+
 TEST_F(InsightPagesTest, SecurityFindingsAreListedForReviewOnly) {
     InsightSectionPresenter& security = section("security");
     scan();
