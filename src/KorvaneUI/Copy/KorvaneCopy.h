@@ -222,6 +222,8 @@ public:
     Q_INVOKABLE QString samplePathsTitle(qint64 count) const;
     Q_INVOKABLE QString examplePaths(const QStringList& paths) const;
     Q_INVOKABLE QString copyPathsTitle() const;
+    /// One path a line, as they are in every language: they are for pasting elsewhere.
+    Q_INVOKABLE QString copyablePathList(const QStringList& paths) const;
     Q_INVOKABLE QString permissionStepsTitle() const;
     Q_INVOKABLE QString permissionStepsIntro() const;
     Q_INVOKABLE QString openPrivacySettingsTitle() const;

@@ -98,6 +98,13 @@ TEST(KorvaneCopy, RewordsOnlyTheSkipReasonsThatItKnows) {
               R"(Permission denied: /\xFF/3 days ago)");
 }
 
+TEST(KorvaneCopy, CopiesPathsAsTheyAreInEveryLanguage) {
+    // A path that holds a word of the host wording must still paste as the path it is.
+    EXPECT_EQ(german.copyablePathList({"/home/a/Finder", "/b/{0}"}), "/home/a/Finder\n/b/{0}");
+    EXPECT_EQ(korean.copyablePathList({"/a"}), "/a");
+    EXPECT_EQ(english.copyablePathList({}), "");
+}
+
 TEST(KorvaneCopy, ACandidatesOptionalPartsComeAndGo) {
     const QString basis =
         "Review basis: Safety Safe · Logs · 1 KB · location /a. Only selected reviewed items move to Trash.";

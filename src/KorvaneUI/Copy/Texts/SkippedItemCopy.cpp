@@ -110,6 +110,10 @@ QString KorvaneCopy::copyPathsTitle() const {
     return text("경로 복사", "Copy paths");
 }
 
+QString KorvaneCopy::copyablePathList(const QStringList& paths) const {
+    return paths.join(u'\n');
+}
+
 QString KorvaneCopy::permissionStepsTitle() const {
     return text("권한 해결 단계", "Access Guidance");
 }

@@ -229,7 +229,7 @@ void DashboardPresenter::openFullDiskAccessSettings() {
 }
 
 void DashboardPresenter::copyPathsToPasteboard(const QStringList& paths) {
-    const QString text = paths.join(QLatin1Char('\n'));
+    const QString text = copy().copyablePathList(paths);
     if (!text.isEmpty() && desktop_.copyText)
         desktop_.copyText(text);
 }
