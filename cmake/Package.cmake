@@ -4,8 +4,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME korvane)
 set(CPACK_PACKAGE_VENDOR Korvane)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reclaim disk space without surprises")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Korvane scans caches, explains each candidate, moves only what was chosen to the Trash after checking it again, restores it, and keeps a hash-linked audit log.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Korvane scans caches, explains each candidate, moves only what was chosen to\n"
+    "the Trash after checking it again, restores it, and keeps a hash-linked audit\n"
+    "log. It also finds large files, downloads, duplicates and installers in the\n"
+    "home folders, and shows the machine's load.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY korvane)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
