@@ -1,0 +1,26 @@
+# The Debian package: `cpack` in a configured build folder makes korvane_VERSION_ARCH.deb from what
+# `cmake --install` puts in place.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME korvane)
+set(CPACK_PACKAGE_VENDOR Korvane)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reclaim disk space without surprises")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Korvane scans caches, explains each candidate, moves only what was chosen to\n"
+    "the Trash after checking it again, restores it, and keeps a hash-linked audit\n"
+    "log. It also finds large files, downloads, duplicates and installers in the\n"
+    "home folders, and shows the machine's load.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY korvane)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(KORVANE_PACKAGE_MAINTAINER "Korvane maintainers <maintainers@korvane.invalid>"
+    CACHE STRING "The Maintainer field of the Debian package")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KORVANE_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The libraries come from dpkg-shlibdeps. Neither it nor the linker sees what the window loads by name:
+# the QML modules it imports, the fonts it asks for, and xdg-open, through which Qt opens folders.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qml6-module-qtquick, qml6-module-qtquick-layouts, qml6-module-qtquick-templates, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, fonts-inter, fonts-noto-cjk, xdg-utils")
+include(CPack)
