@@ -70,6 +70,16 @@ def popover_shown(korvane):
     return any(korvane.is_visible(node) for node in korvane.all("Korvane Status", "frame", root=korvane.app))
 
 
+def open_popover(desktop, korvane, what):
+    """Clicks the icon once the window is up: a click while the program is still starting can come too early
+    for the icon, and a second one would close a popover that was only slow to show."""
+    wait_until(lambda: korvane.has("Settings", "push button"), timeout=60, what="the window's rail")
+    icon = tray_icon(desktop, korvane)
+    click(desktop, icon)
+    wait_until(lambda: popover_shown(korvane), timeout=40, what=what)
+    return icon
+
+
 def launch(desktop, executable, home, **values):
     write_settings(home, {"korvane.macOnboardingCompleted.v1": "true", **values})
     korvane = Korvane(desktop, executable, home)
@@ -105,11 +115,8 @@ def main(executable):
         bus = dbus.SessionBus()
         wait_until(lambda: bus.name_has_owner("org.freedesktop.Notifications"), what="dunst")
         korvane = launch(desktop, executable, home)
-        icon = tray_icon(desktop, korvane)
-
         # The icon toggles the popover.
-        click(desktop, icon)
-        wait_until(lambda: popover_shown(korvane), what="the popover (1)")
+        icon = open_popover(desktop, korvane, "the popover (1)")
         click(desktop, icon)
         wait_until(lambda: not popover_shown(korvane), what="the popover to close")
         click(desktop, icon)
@@ -141,8 +148,7 @@ def main(executable):
                                            "--name", "^Korvane$"], env=desktop.env,
                                           capture_output=True).returncode == 0, what="the window again")
         # "Open Dashboard" from the popover raises it as well.
-        click(desktop, icon)
-        wait_until(lambda: popover_shown(korvane), what="the popover (2)")
+        open_popover(desktop, korvane, "the popover (2)")
         korvane.press("Open Dashboard")
         wait_until(lambda: not popover_shown(korvane), what="the popover to close")
         stop(korvane)
@@ -153,8 +159,7 @@ def main(executable):
         for age, expected in ((INTERVAL - 30, 1), (INTERVAL, 2)):
             korvane = launch(desktop, executable, home, **{"korvane.menuBarRemindersEnabled": "true",
                                                            "korvane.menuBarReminderLastDeliveredAt": time.time() - age})
-            click(desktop, tray_icon(desktop, korvane))
-            wait_until(lambda: popover_shown(korvane), what="the popover (3)")
+            open_popover(desktop, korvane, "the popover (3)")
             time.sleep(3)
             if notifications(desktop) != expected:
                 raise Failure(f"{notifications(desktop)} reminders after {age} s, not {expected}")
@@ -166,8 +171,7 @@ def main(executable):
         stale = time.time() - 2 * INTERVAL
         korvane = launch(desktop, executable, home, **{"korvane.menuBarRemindersEnabled": "true",
                                                        "korvane.menuBarReminderLastDeliveredAt": stale})
-        click(desktop, tray_icon(desktop, korvane))
-        wait_until(lambda: popover_shown(korvane), what="the popover (4)")
+        open_popover(desktop, korvane, "the popover (4)")
         switch = korvane.find("Status reminders", "check box")
         wait_until(lambda: switch.description != "", what="the delivery error")
         if not korvane.is_checked(switch) or settings(home).get("korvane.menuBarRemindersEnabled") != "true":

@@ -99,7 +99,10 @@ Item {
             }
         }
 
-        GridLayout {
+        // A positioner holds the counters: each figure replaces them, and a layout can still be arranging one
+        // that the repeater has just destroyed.
+        Grid {
+            id: counters
             columns: 2
             rowSpacing: 10
             columnSpacing: 10
@@ -110,11 +113,9 @@ Item {
                 model: panel.cleanup.progressCounters
                 delegate: StatTile {
                     required property var modelData
+                    width: (counters.width - counters.columnSpacing) / 2
                     label: modelData.label
                     value: modelData.value
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    Layout.alignment: Qt.AlignTop
                 }
             }
         }

@@ -36,15 +36,22 @@ PanelCard {
             wrapMode: Text.WordWrap
             Layout.fillWidth: true
         }
-        Repeater {
-            id: rowRepeater
-            model: relief.rows
-            ReliefCandidateRow {
-                required property var modelData
-                row: modelData
-                tint: panel.metric === "memory" ? Theme.palette.safe : Theme.palette.heatmapMid
-                onSelectionRequested: relief.setSelected(modelData.id, !modelData.selected)
-                Layout.fillWidth: true
+        // Positioners hold the repeated rows: each sample replaces them, and a layout can still be arranging
+        // one that the repeater has just destroyed.
+        Column {
+            id: candidateRows
+            spacing: 8
+            Layout.fillWidth: true
+            Repeater {
+                id: rowRepeater
+                model: relief.rows
+                ReliefCandidateRow {
+                    required property var modelData
+                    width: candidateRows.width
+                    row: modelData
+                    tint: panel.metric === "memory" ? Theme.palette.safe : Theme.palette.heatmapMid
+                    onSelectionRequested: relief.setSelected(modelData.id, !modelData.selected)
+                }
             }
         }
     }
@@ -104,7 +111,8 @@ PanelCard {
         }
     }
 
-    ColumnLayout {
+    Column {
+        id: resultRows
         visible: resultRepeater.count > 0
         spacing: 7
         Layout.fillWidth: true
@@ -114,7 +122,7 @@ PanelCard {
             RowLayout {
                 required property var modelData
                 spacing: 8
-                Layout.fillWidth: true
+                width: resultRows.width
                 Accessible.role: Accessible.StaticText
                 Accessible.name: modelData.message
                 Symbol { name: parent.modelData.symbol; size: 12.5; color: Theme.palette[parent.modelData.tint]; Layout.alignment: Qt.AlignTop }

@@ -13,7 +13,9 @@ CardSurface {
     fillLevel: 2
     radius: 14
 
-    ColumnLayout {
+    // A positioner, not a layout: each sample replaces the rows, and a layout can still be arranging one that
+    // the repeater has just destroyed.
+    Column {
         id: rows
         x: 9
         y: 9
@@ -24,7 +26,7 @@ CardSurface {
             model: card.metrics
             delegate: RowLayout {
                 required property var modelData
-                Layout.fillWidth: true
+                width: rows.width
                 spacing: 9
                 Accessible.role: Accessible.StaticText
                 Accessible.name: modelData.title + " " + modelData.value

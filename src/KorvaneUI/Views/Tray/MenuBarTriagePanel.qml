@@ -54,43 +54,52 @@ CardSurface {
             }
         }
 
-        Repeater {
-            model: panel.reminders
-            delegate: Rectangle {
-                required property var modelData
-                Layout.fillWidth: true
-                implicitHeight: row.implicitHeight + 18
-                radius: 14
-                color: Theme.palette.elevated2
+        // A positioner holds the repeated cards: a layout can still be arranging one that the repeater has just
+        // destroyed.
+        Column {
+            id: cards
+            Layout.fillWidth: true
+            spacing: column.spacing
+            visible: panel.reminders.length > 0
 
-                RowLayout {
-                    id: row
-                    x: 9
-                    y: 9
-                    width: parent.width - 18
-                    spacing: 9
-                    Symbol {
-                        Layout.alignment: Qt.AlignTop
-                        Layout.preferredWidth: 18
-                        name: modelData.symbol
-                        size: 12
-                        color: Theme.palette.caution
-                    }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 6
-                        KText {
-                            Layout.fillWidth: true
-                            text: modelData.message
-                            size: 11.5
-                            color: Theme.palette.ink3
-                            wrapMode: Text.Wrap
+            Repeater {
+                model: panel.reminders
+                delegate: Rectangle {
+                    required property var modelData
+                    width: cards.width
+                    implicitHeight: row.implicitHeight + 18
+                    radius: 14
+                    color: Theme.palette.elevated2
+
+                    RowLayout {
+                        id: row
+                        x: 9
+                        y: 9
+                        width: parent.width - 18
+                        spacing: 9
+                        Symbol {
+                            Layout.alignment: Qt.AlignTop
+                            Layout.preferredWidth: 18
+                            name: modelData.symbol
+                            size: 12
+                            color: Theme.palette.caution
                         }
-                        MenuBarActionButton {
+                        ColumnLayout {
                             Layout.fillWidth: true
-                            text: modelData.reviewTitle
-                            symbol: "arrow.right"
-                            onClicked: panel.review(modelData.destination)
+                            spacing: 6
+                            KText {
+                                Layout.fillWidth: true
+                                text: modelData.message
+                                size: 11.5
+                                color: Theme.palette.ink3
+                                wrapMode: Text.Wrap
+                            }
+                            MenuBarActionButton {
+                                Layout.fillWidth: true
+                                text: modelData.reviewTitle
+                                symbol: "arrow.right"
+                                onClicked: panel.review(modelData.destination)
+                            }
                         }
                     }
                 }
