@@ -88,9 +88,17 @@ void KorvaneMacApplicationDelegate::useDashboardEngine(std::unique_ptr<QQmlAppli
 void KorvaneMacApplicationDelegate::applicationDidFinishLaunching() {
     seedLanguageFromDownloadHint();
     lifecycle_->prepareLaunch();
-    installMenuBarStatusItem();
-    QTimer::singleShot(0, this,
-                       [this] { showDashboardWindow(KorvaneDashboardLaunchDestination::dashboard); });
+    QTimer::singleShot(0, this, [this] {
+        showDashboardWindow(KorvaneDashboardLaunchDestination::dashboard);
+        // The tray waits until the window's first frame is out, which it would only delay; a window that is
+        // never drawn does not keep it away for long.
+        if (window_)
+            connect(window_, &QQuickWindow::frameSwapped, this,
+                    &KorvaneMacApplicationDelegate::installMenuBarStatusItem,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        QTimer::singleShot(window_ ? 2000 : 0, this,
+                           &KorvaneMacApplicationDelegate::installMenuBarStatusItem);
+    });
     runLaunchScanProbeIfRequested();
 }
 
