@@ -15,6 +15,7 @@
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
@@ -147,6 +148,11 @@ void KorvaneMacApplicationDelegate::showDashboardWindow(KorvaneDashboardLaunchDe
 void KorvaneMacApplicationDelegate::makeDashboardWindow() {
     if (!engine_)
         engine_ = prepareDashboardEngine();
+    // Qt's text items measure the default font besides their own: the most common of theirs costs no font
+    // of its own.
+    QFont common(theme_->fontFamily());
+    common.setPixelSize(theme_->fontSize(13));
+    QGuiApplication::setFont(common);
     engine_->setInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(presenter_.get())}});
     engine_->load(dashboardWindowURL);
     if (engine_->rootObjects().isEmpty())
