@@ -12,6 +12,7 @@
 #include "KorvaneUI/State/Update/KorvaneUpdate.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QIcon>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -124,6 +125,8 @@ int main(int argc, char* argv[]) {
     const QtMessageHandler standardMessages = qInstallMessageHandler(korvane::startupMessages);
     QApplication application(argc, argv);
     qInstallMessageHandler(standardMessages);
+    // The window makes its own type the default; the tray's menu keeps the desktop's.
+    QApplication::setFont(QApplication::font("QMenu"), "QMenu");
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setOrganizationName(QStringLiteral("Korvane"));
     QApplication::setDesktopFileName(QStringLiteral("korvane"));

@@ -13,6 +13,13 @@ T.ToolTip {
     // Below the control, centred: the toolbar's controls sit at the window's top edge.
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? parent.height + 6 : 0
-    contentItem: KText { text: tip.text; size: 12; color: Theme.palette.ink; wrapMode: Text.Wrap; elide: Text.ElideNone }
+    // Laid out only once shown: every rail button has a tip, and few are ever read.
+    contentItem: KText {
+        text: tip.visible ? tip.text : ""
+        size: 12
+        color: Theme.palette.ink
+        wrapMode: Text.Wrap
+        elide: Text.ElideNone
+    }
     background: Rectangle { radius: 8; color: Theme.palette.elevated1; border.color: Theme.palette.line }
 }

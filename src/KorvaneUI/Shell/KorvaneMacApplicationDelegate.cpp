@@ -15,6 +15,7 @@
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
@@ -88,9 +89,17 @@ void KorvaneMacApplicationDelegate::useDashboardEngine(std::unique_ptr<QQmlAppli
 void KorvaneMacApplicationDelegate::applicationDidFinishLaunching() {
     seedLanguageFromDownloadHint();
     lifecycle_->prepareLaunch();
-    installMenuBarStatusItem();
-    QTimer::singleShot(0, this,
-                       [this] { showDashboardWindow(KorvaneDashboardLaunchDestination::dashboard); });
+    QTimer::singleShot(0, this, [this] {
+        showDashboardWindow(KorvaneDashboardLaunchDestination::dashboard);
+        // The tray waits until the window's first frame is out, which it would only delay; a window that is
+        // never drawn does not keep it away for long.
+        if (window_)
+            connect(window_, &QQuickWindow::frameSwapped, this,
+                    &KorvaneMacApplicationDelegate::installMenuBarStatusItem,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        QTimer::singleShot(window_ ? 2000 : 0, this,
+                           &KorvaneMacApplicationDelegate::installMenuBarStatusItem);
+    });
     runLaunchScanProbeIfRequested();
 }
 
@@ -139,6 +148,11 @@ void KorvaneMacApplicationDelegate::showDashboardWindow(KorvaneDashboardLaunchDe
 void KorvaneMacApplicationDelegate::makeDashboardWindow() {
     if (!engine_)
         engine_ = prepareDashboardEngine();
+    // Qt's text items measure the default font besides their own: the most common of theirs costs no font
+    // of its own.
+    QFont common(theme_->fontFamily());
+    common.setPixelSize(theme_->fontSize(13));
+    QGuiApplication::setFont(common);
     engine_->setInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(presenter_.get())}});
     engine_->load(dashboardWindowURL);
     if (engine_->rootObjects().isEmpty())

@@ -21,28 +21,35 @@ Item {
 
         Item { Layout.fillWidth: true }
 
-        KButton {
-            visible: toolbar.presenter.showsAccessButton
-            text: toolbar.presenter.accessButtonTitle
-            symbol: toolbar.presenter.accessButtonSymbol
-            onClicked: toolbar.presenter.pressAccessButton()
+        // Each made only while it is offered: the home offers neither.
+        Loader {
+            active: toolbar.presenter.showsAccessButton
+            visible: active
+            sourceComponent: KButton {
+                text: toolbar.presenter.accessButtonTitle
+                symbol: toolbar.presenter.accessButtonSymbol
+                onClicked: toolbar.presenter.pressAccessButton()
+            }
         }
-        // The tip hangs on a wrapper, since a disabled button sees no pointer: that is when it matters most.
-        Item {
-            visible: toolbar.presenter.showsScanButton
-            implicitWidth: scanButton.implicitWidth
-            implicitHeight: scanButton.implicitHeight
-            HoverHandler { id: scanHover }
-            KToolTip { visible: scanHover.hovered; text: toolbar.presenter.scanButtonToolTip }
-            KButton {
-                id: scanButton
-                anchors.fill: parent
-                primary: true
-                text: toolbar.presenter.scanButtonTitle
-                symbol: "arrow.clockwise"
-                enabled: toolbar.presenter.scanButtonEnabled
-                Accessible.description: toolbar.presenter.scanButtonToolTip
-                onClicked: toolbar.presenter.pressScanButton()
+        Loader {
+            active: toolbar.presenter.showsScanButton
+            visible: active
+            // The tip hangs on a wrapper, since a disabled button sees no pointer: that is when it matters most.
+            sourceComponent: Item {
+                implicitWidth: scanButton.implicitWidth
+                implicitHeight: scanButton.implicitHeight
+                HoverHandler { id: scanHover }
+                KToolTip { visible: scanHover.hovered; text: toolbar.presenter.scanButtonToolTip }
+                KButton {
+                    id: scanButton
+                    anchors.fill: parent
+                    primary: true
+                    text: toolbar.presenter.scanButtonTitle
+                    symbol: "arrow.clockwise"
+                    enabled: toolbar.presenter.scanButtonEnabled
+                    Accessible.description: toolbar.presenter.scanButtonToolTip
+                    onClicked: toolbar.presenter.pressScanButton()
+                }
             }
         }
     }

@@ -22,8 +22,11 @@ Window {
         reduceTransparency: Theme.reduceTransparency
     }
 
+    // Sized by the window's own size rather than its content item's, which has none until the window is
+    // shown: so the pages are laid out at once at the size they are seen at.
     Row {
-        anchors.fill: parent
+        width: window.width
+        height: window.height
 
         IconRail {
             id: rail

@@ -24,7 +24,15 @@ T.AbstractButton {
     Keys.onReturnPressed: control.clicked()
     Keys.onSpacePressed: control.clicked()
 
-    KToolTip { visible: control.hovered; text: control.title }
+    // Made when first pointed at: the rail has many buttons, and few of their tips are ever read.
+    Loader {
+        active: control.hovered
+        sourceComponent: KToolTip {
+            parent: control
+            visible: control.hovered
+            text: control.title
+        }
+    }
 
     background: Rectangle {
         radius: 10

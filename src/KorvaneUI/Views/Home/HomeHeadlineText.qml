@@ -43,10 +43,11 @@ Flow {
             size: headline.size
             weight: headline.weight
             color: modelData.quiet ? Theme.palette.ink3 : Theme.palette.ink
-            // A word wider than the line, as a sentence without spaces is, wraps inside itself.
+            // A word wider than the line, as a sentence without spaces is, wraps inside itself. The others
+            // never wrap, so that they are laid out once, on one line, before the line has its width.
             width: Math.min(implicitWidth + (index + 1 < headline.words.length ? space.advanceWidth : 0),
                             headline.width)
-            wrapMode: Text.Wrap
+            wrapMode: headline.width > 0 && implicitWidth > headline.width ? Text.Wrap : Text.NoWrap
             elide: Text.ElideNone
             Accessible.ignored: true
         }

@@ -54,24 +54,28 @@ Item {
                 onChosen: index => card.home.chooseScanMode(index)
                 Layout.fillWidth: true
             }
-            RowLayout {
-                visible: card.home.showsAggressiveCaution
-                spacing: 6
+            // Made only while the aggressive mode is chosen.
+            Loader {
+                active: card.home.showsAggressiveCaution
+                visible: active
                 Layout.fillWidth: true
-                Symbol {
-                    name: "exclamationmark.triangle.fill"
-                    size: 11
-                    color: Theme.palette.caution
-                    Layout.alignment: Qt.AlignTop
-                    Layout.topMargin: 2
-                }
-                KText {
-                    text: Copy.current.aggressiveScanWarningBody()
-                    size: 11.5
-                    color: Theme.palette.caution
-                    wrapMode: Text.Wrap
-                    elide: Text.ElideNone
-                    Layout.fillWidth: true
+                sourceComponent: RowLayout {
+                    spacing: 6
+                    Symbol {
+                        name: "exclamationmark.triangle.fill"
+                        size: 11
+                        color: Theme.palette.caution
+                        Layout.alignment: Qt.AlignTop
+                        Layout.topMargin: 2
+                    }
+                    KText {
+                        text: Copy.current.aggressiveScanWarningBody()
+                        size: 11.5
+                        color: Theme.palette.caution
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideNone
+                        Layout.fillWidth: true
+                    }
                 }
             }
         }

@@ -89,7 +89,16 @@ Item {
             // One row while it fits, else one column.
             GridLayout {
                 id: legend
-                readonly property bool fitsInRow: card.width - 32 >= legendRow.implicitWidth
+                // The items' own widths, side by side, whichever way they are shown.
+                readonly property real rowWidth: {
+                    let width = Math.max(0, legendItems.count - 1) * columnSpacing;
+                    for (let index = 0; index < legendItems.count; ++index) {
+                        const item = legendItems.itemAt(index);
+                        width += item ? item.implicitWidth : 0;
+                    }
+                    return width;
+                }
+                readonly property bool fitsInRow: card.width - 32 >= rowWidth
                 columns: fitsInRow ? Math.max(1, card.home.legendItems.length) : 1
                 columnSpacing: 14
                 rowSpacing: 5
@@ -97,18 +106,9 @@ Item {
                 Accessible.ignored: true
 
                 Repeater {
+                    id: legendItems
                     model: card.home.legendItems
                     delegate: CapacityLegendItem { required property var modelData; item: modelData }
-                }
-                // Measures the row, whatever is shown.
-                Row {
-                    id: legendRow
-                    visible: false
-                    spacing: 14
-                    Repeater {
-                        model: card.home.legendItems
-                        delegate: CapacityLegendItem { required property var modelData; item: modelData }
-                    }
                 }
             }
 

@@ -47,27 +47,29 @@ Rectangle {
                     Accessible.ignored: true
                 }
             }
-            Rectangle {
+            // Made only for a tile that has a grade, so that its type is not loaded for none.
+            Loader {
                 id: badge
-                visible: tileCard.tile.gradeText !== ""
-                implicitWidth: grade.implicitWidth + 10
-                implicitHeight: grade.implicitHeight + 4
-                width: implicitWidth
-                height: implicitHeight
-                radius: height / 2
-                color: "transparent"
-                border.width: 1
-                border.color: Qt.rgba(grade.color.r, grade.color.g, grade.color.b, 0.45)
-                KText {
-                    id: grade
-                    anchors.centerIn: parent
-                    text: tileCard.tile.gradeText
-                    size: 9.5
-                    weight: Font.DemiBold
-                    font.letterSpacing: 0.3
-                    color: Theme.tileInk(tileCard.tile.gradeKind)
-                    elide: Text.ElideNone
-                    Accessible.ignored: true
+                active: tileCard.tile.gradeText !== ""
+                visible: active
+                sourceComponent: Rectangle {
+                    implicitWidth: grade.implicitWidth + 10
+                    implicitHeight: grade.implicitHeight + 4
+                    radius: height / 2
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Qt.rgba(grade.color.r, grade.color.g, grade.color.b, 0.45)
+                    KText {
+                        id: grade
+                        anchors.centerIn: parent
+                        text: tileCard.tile.gradeText
+                        size: 9.5
+                        weight: Font.DemiBold
+                        font.letterSpacing: 0.3
+                        color: Theme.tileInk(tileCard.tile.gradeKind)
+                        elide: Text.ElideNone
+                        Accessible.ignored: true
+                    }
                 }
             }
         }
