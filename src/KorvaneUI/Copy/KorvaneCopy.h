@@ -278,6 +278,7 @@ public:
     QString cleanupResultSummary(const CleanupStorageImpactReport& report) const;
     Q_INVOKABLE QString cleanupPartialFailureMessage() const;
     Q_INVOKABLE QString cleanupCancelledMessage() const;
+    QString insightSelectionNoLongerEligibleMessage() const;
 
     // The before and after report.
     Q_INVOKABLE QString beforeAfterReportTitle() const;

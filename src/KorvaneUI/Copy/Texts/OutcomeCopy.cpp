@@ -88,4 +88,10 @@ QString KorvaneCopy::cleanupCancelledMessage() const {
                 "list; remaining candidates stay available for review.");
 }
 
+QString KorvaneCopy::insightSelectionNoLongerEligibleMessage() const {
+    return text("선택한 항목 일부는 더 이상 정리할 수 없습니다. 스캔을 새로 고친 뒤 다시 검토하세요.",
+                "Some selected items are no longer eligible for cleanup. Refresh the scan and review them "
+                "again.");
+}
+
 } // namespace korvane

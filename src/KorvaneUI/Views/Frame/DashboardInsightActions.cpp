@@ -71,7 +71,8 @@ void DashboardPresenter::confirmInsightClean() {
     if (section) {
         const KorvaneCopy copy = this->copy();
         insights().cleanSelected(*section, copy.cleanupPartialFailureMessage(),
-                                 copy.cleanupCancelledMessage());
+                                 copy.cleanupCancelledMessage(),
+                                 copy.insightSelectionNoLongerEligibleMessage());
     }
 }
 

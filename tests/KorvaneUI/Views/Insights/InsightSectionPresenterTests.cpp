@@ -111,6 +111,27 @@ TEST_F(InsightPagesTest, WithTheKeeperDeletedAfterTheScanNothingMoves) {
     EXPECT_EQ(duplicates.messageKind(), "error");
 }
 
+TEST_F(InsightPagesTest, AFileThatMovedAwayAfterTheScanIsReportedInTheInterfaceLanguage) {
+    InsightSectionPresenter& duplicates = section("duplicates");
+    dashboard->setLanguage(QStringLiteral("ko"));
+    scan();
+    ASSERT_EQ(duplicates.groups()->rowCount(), 1);
+    duplicates.groups()->toggleGroup(0);
+    ASSERT_EQ(insights().selectedCount(), 2);
+    // One extra's folder is replaced by another of the same name.
+    const std::filesystem::path moved = duplicates.groups()->cards().front().copies[2].file.url.path();
+    const std::string folder = moved.parent_path().filename().string();
+    home.rename(folder, folder + ".old");
+    home.folder(folder);
+
+    duplicates.beginMoveToTrash();
+    dashboard->confirmInsightClean();
+    settle();
+    EXPECT_EQ(trashed().size(), 1u);
+    EXPECT_EQ(insights().errorMessage(),
+              "선택한 항목 일부는 더 이상 정리할 수 없습니다. 스캔을 새로 고친 뒤 다시 검토하세요.");
+}
+
 TEST_F(InsightPagesTest, SecurityFindingsAreListedForReviewOnly) {
     InsightSectionPresenter& security = section("security");
     scan();
