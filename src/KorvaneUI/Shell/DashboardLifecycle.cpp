@@ -31,6 +31,8 @@ void DashboardLifecycle::runAppearTask() {
     prepareLaunch();
     presenter_.dependencies().coordinator->applyPendingLaunchDestination();
     followChanges();
+    // The figures of the system are fresh from the first look, whichever page that is.
+    presenter_.insights().refreshSystemSnapshot();
 }
 
 void DashboardLifecycle::applicationBecameActive() {
