@@ -166,6 +166,22 @@ class Korvane:
         action.doAction(0)
         return node
 
+    def open_section(self, name, more="More", timeout=20.0):
+        """A section of the rail, through its More menu when it has no button of its own. A title may end in a
+        count, as "More · 3" does."""
+        def titled(node, title):
+            return node.name == title or node.name.startswith(title + " · ")
+
+        if any(self.is_enabled(node) for node in self.all(name, "push button")):
+            return self.press(name)
+        button = wait_until(lambda: next((n for n in self.all(role="push button") if titled(n, more)), None),
+                            timeout, f"the rail's {more!r}")
+        button.queryAction().doAction(0)
+        item = wait_until(lambda: next((n for n in self.all() if titled(n, name) and n.getRoleName() in
+                                        ("menu item", "push button")), None), timeout, f"menu item {name!r}")
+        item.queryAction().doAction(0)
+        return item
+
     @staticmethod
     def is_enabled(node):
         return node.getState().contains(pyatspi.STATE_ENABLED)

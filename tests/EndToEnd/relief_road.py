@@ -55,7 +55,7 @@ def main(executable):
                 raise Failure(f"the test program {window_class} did not start")
 
         korvane = Korvane(desktop, executable, home)
-        korvane.press("CPU Analysis")
+        korvane.open_section("CPU Analysis")
         korvane.press("Open details")
 
         def rows():

@@ -54,7 +54,7 @@ NAMES = {
         "confirm": "Move selected items to Trash?", "undo": "Undo", "reveal": "Show in File Manager", "ok": "OK",
         "home": "Live Dashboard", "review": "Cleanup Review", "history": "Restore History", "export": "Export JSON",
         "settings": "Settings", "details": "Open details", "edit": "Edit protected paths", "evidence": "Review & Evidence",
-        "system": "System Pulse", "cpu": "CPU Analysis", "memory": "Memory Analysis",
+        "system": "System Pulse", "cpu": "CPU Analysis", "memory": "Memory Analysis", "more": "More",
         "requestQuit": "Request Quit (1)", "cancelDialog": "Cancel",
         "map": "Storage Map", "large": "Large Files", "downloads": "Downloads", "duplicates": "Duplicates",
         "security": "Installer Review", "insightScan": "Start Insight Scan", "mapTitle": "Storage Heatmap by Size",
@@ -67,7 +67,7 @@ NAMES = {
         "confirm": "선택 항목을 휴지통으로 이동할까요?", "undo": "되돌리기", "reveal": "파일 관리자에서 보기", "ok": "확인",
         "home": "대시보드", "review": "정리 항목 검토", "history": "복원 기록", "export": "JSON 내보내기",
         "settings": "설정", "details": "열기", "edit": "보호 경로 편집", "evidence": "검토 자료",
-        "system": "시스템 상태", "cpu": "CPU 분석", "memory": "메모리 분석",
+        "system": "시스템 상태", "cpu": "CPU 분석", "memory": "메모리 분석", "more": "더 보기",
         "requestQuit": "선택 앱 종료 요청 (1)", "cancelDialog": "취소",
         "map": "저장 공간 지도", "large": "대용량 파일", "downloads": "다운로드", "duplicates": "중복 파일",
         "security": "설치 파일 검토", "insightScan": "저장 공간 분석 시작", "mapTitle": "크기순 저장 공간 히트맵",
@@ -410,7 +410,7 @@ def insights_road(shooter, variant):
         shooter.shoot(korvane, "storage-map-rows")
 
         for section in ("large", "downloads", "security"):
-            korvane.press(names[section])
+            korvane.open_section(names[section], names["more"])
             shooter.shoot(korvane, f"insights-{section}")
 
         korvane.press(names["duplicates"])
@@ -486,7 +486,7 @@ def system_pages(shooter, variant):
         time.sleep(11)
         shooter.shoot(korvane, "system")
         for section in ("cpu", "memory"):
-            korvane.press(names[section])
+            korvane.open_section(names[section], names["more"])
             korvane.find(names["details"], "push button")
             shooter.shoot(korvane, section)
             korvane.press(names["details"])

@@ -24,7 +24,7 @@ def history(korvane):
 
 
 def open_cpu_page(korvane):
-    korvane.press("CPU Analysis")
+    korvane.open_section("CPU Analysis")
     korvane.press("Open details")
     korvane.find("CPU Resource Relief", "heading")
 

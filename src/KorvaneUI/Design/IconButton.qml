@@ -8,6 +8,7 @@ T.AbstractButton {
 
     property string symbol
     property string accessibleName
+    property string toolTip: accessibleName
     property real symbolSize: 15
     property color tint: Theme.palette.ink2
     property bool selected: false
@@ -26,7 +27,7 @@ T.AbstractButton {
     Keys.onReturnPressed: control.clicked()
     Keys.onSpacePressed: control.clicked()
 
-    KToolTip { visible: control.hovered && control.accessibleName !== ""; text: control.accessibleName }
+    KToolTip { visible: control.hovered && control.toolTip !== ""; text: control.toolTip }
 
     background: Rectangle {
         radius: 10

@@ -31,6 +31,8 @@ void DashboardLifecycle::runAppearTask() {
     prepareLaunch();
     presenter_.dependencies().coordinator->applyPendingLaunchDestination();
     followChanges();
+    // The figures of the system are fresh from the first look, whichever page that is.
+    presenter_.insights().refreshSystemSnapshot();
 }
 
 void DashboardLifecycle::applicationBecameActive() {
@@ -70,6 +72,13 @@ void DashboardLifecycle::followChanges() {
         announceStatusMessage(lastError_);
     });
     MacInsightsViewModel& insights = presenter_.insights();
+    lastInsightsPhase_ = insights.phase();
+    connect(&insights, &MacInsightsViewModel::phaseChanged, this, [this, &insights] {
+        const auto from = std::exchange(lastInsightsPhase_, insights.phase());
+        if (const auto text = DashboardLifecycleRules::insightsPhaseAnnouncement(
+                from, lastInsightsPhase_, insights, presenter_.appLanguage()))
+            announcer_.announce(*text);
+    });
     connect(&insights, &MacInsightsViewModel::noticeMessageChanged, this,
             [this, &insights] { announceStatusMessage(insights.noticeMessage()); });
     connect(&insights, &MacInsightsViewModel::errorMessageChanged, this,

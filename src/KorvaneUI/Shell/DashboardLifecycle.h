@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
+#include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 
 #include <QObject>
 
@@ -35,6 +36,7 @@ private:
     AccessibilityAnnouncer& announcer_;
     bool following_ = false;
     CleanerViewModel::Phase lastPhase_;
+    MacInsightsViewModel::Phase lastInsightsPhase_ = MacInsightsViewModel::Phase::idle;
     std::optional<QString> lastNotice_;
     std::optional<QString> lastError_;
 };

@@ -6,6 +6,7 @@
 #include "KorvaneUI/State/Dashboard/DashboardLifecycleRules.h"
 #include "KorvaneUI/State/Dashboard/KorvaneDashboardLaunchRequest.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
+#include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 #include "KorvaneUI/Views/Frame/CopyContext.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
@@ -75,6 +76,19 @@ TEST_F(DashboardLifecycleTest, AppearingTakesAWaitingRequestAndSpeaksTheOutcome)
     cleaner.startScan({.homeDirectory = home.url()});
     ASSERT_TRUE(eventually([&] { return cleaner.phase() == CleanerViewModel::Phase::ready; }));
     EXPECT_EQ(announcer.text(), "Scan complete");
+}
+
+TEST_F(DashboardLifecycleTest, TheInsightScanIsSpokenOnlyWhenItCompletes) {
+    lifecycle.runAppearTask();
+    MacInsightsViewModel& insights = presenter.insights();
+    insights.startScan();
+    insights.cancelScan();
+    ASSERT_TRUE(eventually([&] { return insights.isSettled(); }));
+    EXPECT_NE(announcer.text(), "Analysis complete");
+
+    insights.startScan();
+    ASSERT_TRUE(eventually([&] { return insights.phase() == MacInsightsViewModel::Phase::ready; }));
+    EXPECT_EQ(announcer.text(), "Analysis complete");
 }
 
 TEST_F(DashboardLifecycleTest, AStoredDirectModeStaysInTheDirectBuildOnly) {

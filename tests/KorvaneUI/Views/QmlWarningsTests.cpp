@@ -66,12 +66,18 @@ struct QmlViews {
         return shown(component, properties);
     }
 
-    // The rail's buttons come first in the Tab order; pages add themselves to it.
+    // The rail's buttons come first in the Tab order, "More" after the main ones; pages add themselves to it.
     static QStringList railTitles(const DashboardPresenter& dashboard) {
-        QStringList titles;
-        for (const QVariant& section : dashboard.railSections())
-            titles.append(section.toMap()[QStringLiteral("title")].toString());
-        return titles;
+        QStringList main;
+        QStringList bottom;
+        for (const QVariant& section : dashboard.railSections()) {
+            const QVariantMap entry = section.toMap();
+            if (entry[QStringLiteral("bottom")].toBool())
+                bottom.append(entry[QStringLiteral("title")].toString());
+            else if (!entry[QStringLiteral("overflow")].toBool())
+                main.append(entry[QStringLiteral("title")].toString());
+        }
+        return main + QStringList{dashboard.railOverflowTitle()} + bottom;
     }
 
     // What each press of Tab reaches, by its text or title.

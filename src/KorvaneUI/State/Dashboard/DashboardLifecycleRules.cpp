@@ -34,4 +34,19 @@ std::optional<QString> cleanerPhaseAnnouncement(CleanerViewModel::Phase from, Cl
     return std::nullopt;
 }
 
+std::optional<QString> insightsPhaseAnnouncement(MacInsightsViewModel::Phase from,
+                                                 MacInsightsViewModel::Phase to,
+                                                 const MacInsightsViewModel& viewModel,
+                                                 AppLanguage language) {
+    using Phase = MacInsightsViewModel::Phase;
+    const KorvaneCopy copy(language);
+    const auto& result = viewModel.lastCleanResult();
+    if (from == Phase::scanning && to == Phase::ready && !viewModel.lastScanWasCancelled())
+        return copy.text(QStringLiteral("분석 완료"), QStringLiteral("Analysis complete"));
+    if (from == Phase::cleaning && to == Phase::finished && result && result->failedItems.empty() &&
+        !result->wasCancelled)
+        return copy.text(QStringLiteral("휴지통으로 이동 완료"), QStringLiteral("Moved to Trash"));
+    return std::nullopt;
+}
+
 } // namespace korvane::DashboardLifecycleRules

@@ -3,6 +3,7 @@
 #include "KorvaneUI/Copy/AppLanguage.h"
 #include "KorvaneUI/State/Access/MacDistributionRuntime.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
+#include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 
 #include <QString>
 
@@ -28,6 +29,10 @@ bool applyDirectDistributionDefaultScanModeIfNeeded(UserDefaults& defaults,
 /// What to announce when the cleaner moves from `from` to `to`: only a whole success is spoken.
 std::optional<QString> cleanerPhaseAnnouncement(CleanerViewModel::Phase from, CleanerViewModel::Phase to,
                                                 const CleanerViewModel& viewModel, AppLanguage language);
+/// The same for the insight scan and its move to the Trash.
+std::optional<QString> insightsPhaseAnnouncement(MacInsightsViewModel::Phase from,
+                                                 MacInsightsViewModel::Phase to,
+                                                 const MacInsightsViewModel& viewModel, AppLanguage language);
 
 } // namespace DashboardLifecycleRules
 } // namespace korvane

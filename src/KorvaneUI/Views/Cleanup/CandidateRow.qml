@@ -152,7 +152,7 @@ Item {
                 Layout.rightMargin: 12
                 onClicked: menu.open()
 
-                SnoozeMenu {
+                ChoiceMenu {
                     id: menu
                     y: snooze.height + 4
                     x: snooze.width - width

@@ -7,6 +7,7 @@
 #include "KorvaneUI/State/Advice/StoragePermissionAdvisor.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
+#include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
 #include "KorvaneUI/State/Update/KorvaneUpdate.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 
 namespace korvane {
 namespace {
@@ -26,26 +28,32 @@ constexpr std::string_view onboardingKey = "korvane.macOnboardingCompleted.v1";
 
 // The sections whose pages the program has, in the rail's order. A page adds itself here; until then neither
 // the rail nor any button offers its section.
-constexpr std::array railSectionList{
-    MacDashboardSection::dashboard,      MacDashboardSection::cleanup,
-    MacDashboardSection::reviewEvidence, MacDashboardSection::restoreHistory,
-    MacDashboardSection::heatmap,        MacDashboardSection::largeFiles,
-    MacDashboardSection::downloads,      MacDashboardSection::duplicates,
-    MacDashboardSection::security,       MacDashboardSection::system,
-    MacDashboardSection::cpuAnalysis,    MacDashboardSection::memoryAnalysis};
+constexpr std::array railSectionList{MacDashboardSection::dashboard,      MacDashboardSection::cleanup,
+                                     MacDashboardSection::reviewEvidence, MacDashboardSection::restoreHistory,
+                                     MacDashboardSection::heatmap,        MacDashboardSection::largeFiles,
+                                     MacDashboardSection::duplicates,     MacDashboardSection::system};
+// The rest of the analysis pages, behind the rail's "More".
+constexpr std::array railOverflowList{MacDashboardSection::downloads, MacDashboardSection::security,
+                                      MacDashboardSection::cpuAnalysis, MacDashboardSection::memoryAnalysis};
 // The rail's last button, apart from the others.
 constexpr std::array railBottomList{MacDashboardSection::settings};
+
+// " · " and the count, after the title has been translated.
+QString withBadge(QString title, int count) {
+    return count > 0 ? title + QStringLiteral(" · ") + QString::number(count) : title;
+}
 
 // A section whose page the program lacks opens the home page, as one that cannot be reached does.
 MacDashboardSection shownSection(MacDashboardSection section) {
     return DashboardPresenter::hasPage(section) ? section : MacDashboardSection::dashboard;
 }
 
-QVariantMap railEntry(MacDashboardSection section, AppLanguage language, bool bottom) {
+QVariantMap railEntry(MacDashboardSection section, QString title, bool bottom, bool overflow = false) {
     return {{QStringLiteral("id"), QString::fromLatin1(rawValue(section))},
-            {QStringLiteral("title"), korvane::sectionTitle(section, language)},
+            {QStringLiteral("title"), std::move(title)},
             {QStringLiteral("symbol"), QString::fromLatin1(systemImage(section))},
-            {QStringLiteral("bottom"), bottom}};
+            {QStringLiteral("bottom"), bottom},
+            {QStringLiteral("overflow"), overflow}};
 }
 
 } // namespace
@@ -106,6 +114,12 @@ DashboardPresenter::DashboardPresenter(MacCleanerDashboardDependencies dependenc
     if (desktop_.followColorScheme)
         desktop_.followColorScheme(this, [this](bool dark) { setSystemDark(dark); });
     followInsights();
+    connect(this, &DashboardPresenter::languageChanged, this, &DashboardPresenter::railChanged);
+    connect(&insights(), &MacInsightsViewModel::reportChanged, this,
+            [this, count = securityBadgeCount()]() mutable {
+                if (std::exchange(count, securityBadgeCount()) != count)
+                    emit railChanged();
+            });
     refreshFullDiskAccessStatus();
     updateRoute();
 }
@@ -164,6 +178,7 @@ QObject* DashboardPresenter::updateAction() const {
 
 bool DashboardPresenter::hasPage(MacDashboardSection section) {
     return std::ranges::find(railSectionList, section) != railSectionList.end() ||
+           std::ranges::find(railOverflowList, section) != railOverflowList.end() ||
            std::ranges::find(railBottomList, section) != railBottomList.end();
 }
 
@@ -186,10 +201,24 @@ void DashboardPresenter::select(MacDashboardSection section) {
 QVariantList DashboardPresenter::railSections() const {
     QVariantList sections;
     for (const MacDashboardSection section : railSectionList)
-        sections.append(railEntry(section, language_, false));
+        sections.append(railEntry(section, korvane::sectionTitle(section, language_), false));
+    for (const MacDashboardSection section : railOverflowList) {
+        QString title = korvane::sectionTitle(section, language_);
+        if (section == MacDashboardSection::security)
+            title = withBadge(std::move(title), securityBadgeCount());
+        sections.append(railEntry(section, std::move(title), false, true));
+    }
     for (const MacDashboardSection section : railBottomList)
-        sections.append(railEntry(section, language_, true));
+        sections.append(railEntry(section, korvane::sectionTitle(section, language_), true));
     return sections;
+}
+
+QString DashboardPresenter::railOverflowTitle() const {
+    return withBadge(copy().text("더 보기", "More"), securityBadgeCount());
+}
+
+int DashboardPresenter::securityBadgeCount() const {
+    return static_cast<int>(std::min<std::size_t>(insights().report().securityFindings.size(), INT_MAX));
 }
 
 QString DashboardPresenter::sectionTitle() const {

@@ -54,8 +54,12 @@ class DashboardPresenter : public QObject {
     QML_UNCREATABLE("Made by the application")
 
     Q_PROPERTY(QString section READ section NOTIFY sectionChanged)
-    /// The sections that the rail offers: `id`, `title` and `symbol` of each.
-    Q_PROPERTY(QVariantList railSections READ railSections NOTIFY languageChanged)
+    /// The sections that the rail offers: `id`, `title`, `symbol`, and whether it stands at the `bottom` or
+    /// in the `overflow` menu.
+    Q_PROPERTY(QVariantList railSections READ railSections NOTIFY railChanged)
+    /// The overflow menu's title, with the number of security findings when there are any.
+    Q_PROPERTY(QString railOverflowTitle READ railOverflowTitle NOTIFY railChanged)
+    Q_PROPERTY(int securityBadgeCount READ securityBadgeCount NOTIFY railChanged)
     Q_PROPERTY(QString sectionTitle READ sectionTitle NOTIFY sectionTitleChanged)
     Q_PROPERTY(bool onboardingCompleted READ onboardingCompleted NOTIFY onboardingCompletedChanged)
     /// The updater's box: `available`, `prompt`, `waiting`, `checkForUpdates()`, `relaunch()`,
@@ -144,6 +148,8 @@ public:
     Q_INVOKABLE void select(const QString& section);
     void select(MacDashboardSection section);
     QVariantList railSections() const;
+    QString railOverflowTitle() const;
+    int securityBadgeCount() const;
     QString sectionTitle() const;
     /// Whether the program has a page for the section.
     static bool hasPage(MacDashboardSection section);
@@ -309,6 +315,7 @@ signals:
     void sectionTitleChanged();
     void onboardingCompletedChanged();
     void languageChanged();
+    void railChanged();
     void appearanceChanged();
     void scanModeChanged();
     void settingsErrorChanged();

@@ -9,6 +9,8 @@ Item {
     id: rail
 
     required property DashboardPresenter presenter
+    readonly property var mainSections: presenter.railSections.filter(entry => !entry.bottom && !entry.overflow)
+    readonly property var overflowSections: presenter.railSections.filter(entry => entry.overflow)
 
     Accessible.role: Accessible.Pane
     Accessible.name: Copy.current.text("탐색", "Navigation")
@@ -30,7 +32,7 @@ Item {
             id: upperColumn
             width: parent.width
             // Closer together on a short window, so that every section stays in view where it can.
-            spacing: upper.height < 52 * rail.presenter.railSections.length + 60 ? 2 : 8
+            spacing: upper.height < 52 * (rail.mainSections.length + 1) + 60 ? 2 : 8
 
             Item {
                 Layout.alignment: Qt.AlignHCenter
@@ -41,7 +43,7 @@ Item {
                 BrandMark { anchors.centerIn: parent; scale: 28 / 42 }
             }
             Repeater {
-                model: rail.presenter.railSections.filter(entry => !entry.bottom)
+                model: rail.mainSections
                 delegate: RailButton {
                     required property var modelData
                     Layout.alignment: Qt.AlignHCenter
@@ -60,6 +62,47 @@ Item {
                     }
                 }
             }
+            // The remaining analysis pages. Neither the button nor its entries show which page is chosen.
+            RailButton {
+                id: more
+                Layout.alignment: Qt.AlignHCenter
+                symbol: "ellipsis"
+                title: rail.presenter.railOverflowTitle
+                onClicked: overflowMenu.open()
+
+                Rectangle {
+                    visible: rail.presenter.securityBadgeCount > 0
+                    x: parent.width - width + 2
+                    y: -2
+                    width: Math.max(height, badgeText.implicitWidth + 6)
+                    height: badgeText.implicitHeight + 6
+                    radius: height / 2
+                    color: Theme.palette.tiles.caution
+                    KText {
+                        id: badgeText
+                        anchors.centerIn: parent
+                        text: rail.presenter.securityBadgeCount
+                        size: 9
+                        weight: Font.DemiBold
+                        mono: true
+                        color: Theme.palette.tiles.cautionInk
+                        Accessible.ignored: true
+                    }
+                }
+
+                ChoiceMenu {
+                    id: overflowMenu
+                    x: more.width + 6
+                    y: 0
+                    choices: rail.overflowSections
+                    onChosen: section => rail.presenter.select(section)
+                }
+                // A button reached by Tab scrolls into view.
+                onActiveFocusChanged: {
+                    if (activeFocus && y + height > upper.contentY + upper.height)
+                        upper.contentY = y + height - upper.height;
+                }
+            }
             Item { implicitHeight: 8 }
         }
     }
@@ -76,9 +119,12 @@ Item {
             readonly property var updates: rail.presenter.updateAction
             visible: updates !== null && updates.available
             Layout.alignment: Qt.AlignHCenter
-            side: 40
-            symbol: "arrow.down.circle"
+            side: 44
+            symbol: "arrow.triangle.2.circlepath"
+            symbolSize: 14
+            tint: Theme.palette.accent
             accessibleName: Copy.current.text("업데이트 확인", "Check for Updates")
+            toolTip: Copy.current.text("업데이트 확인…", "Check for Updates…")
             onClicked: updates.checkForUpdates()
         }
         Repeater {

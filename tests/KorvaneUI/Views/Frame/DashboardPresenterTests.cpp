@@ -276,11 +276,13 @@ TEST_F(DashboardTest, TheRailOffersOnlyPagesThatExist) {
     onboarded();
     auto& dashboard = presenter();
     QStringList ids;
+    QStringList overflow;
     for (const QVariant& section : dashboard.railSections())
-        ids.append(section.toMap()["id"].toString());
+        (section.toMap()["overflow"].toBool() ? overflow : ids).append(section.toMap()["id"].toString());
     EXPECT_EQ(ids, QStringList({"dashboard", "cleanup", "reviewEvidence", "restoreHistory", "heatmap",
-                                "largeFiles", "downloads", "duplicates", "security", "system", "cpuAnalysis",
-                                "memoryAnalysis", "settings"}));
+                                "largeFiles", "duplicates", "system", "settings"}));
+    EXPECT_EQ(overflow, QStringList({"downloads", "security", "cpuAnalysis", "memoryAnalysis"}));
+    EXPECT_EQ(dashboard.railOverflowTitle(), "More");
     // The home has its own "Scan now"; the toolbar offers one elsewhere.
     EXPECT_EQ(dashboard.section(), "dashboard");
     EXPECT_EQ(dashboard.contentPage(), "home");

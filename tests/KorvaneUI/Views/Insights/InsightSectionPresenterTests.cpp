@@ -137,6 +137,14 @@ TEST_F(InsightPagesTest, SecurityFindingsAreListedForReviewOnly) {
     InsightFileListModel& files = *security.files();
     ASSERT_GE(files.rowCount(), 1);
     EXPECT_EQ(files.rows().front().badgeText, "Review only");
+    // The rail's "More" and its security entry carry the count.
+    const QString count = QString::number(files.rowCount());
+    EXPECT_EQ(dashboard->securityBadgeCount(), files.rowCount());
+    EXPECT_EQ(dashboard->railOverflowTitle(), "More · " + count);
+    QStringList titles;
+    for (const QVariant& entry : dashboard->railSections())
+        titles.append(entry.toMap()["title"].toString());
+    EXPECT_TRUE(titles.contains("Installer Review · " + count)) << titles.join(", ").toStdString();
     EXPECT_FALSE(files.rows().front().isSelectionEnabled);
     EXPECT_FALSE(security.canToggle());
     files.toggle(0);

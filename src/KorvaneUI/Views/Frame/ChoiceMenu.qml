@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Korvane.Design
 import QtQuick.Templates as T
 
-// How long to keep a candidate off the list. Each choice has `id`, `title` and `symbol`.
+// A short menu under or beside its button. Each choice has `id`, `title` and `symbol`; choosing one closes it.
 T.Popup {
     id: menu
 
