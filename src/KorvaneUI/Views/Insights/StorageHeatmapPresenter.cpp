@@ -138,6 +138,7 @@ void StorageHeatmapPresenter::update(const MacStorageInsightReport& insightRepor
 
     const std::int64_t mappedBytes = storageMapTotalBytes(items);
     hasMappedBytes_ = mappedBytes > 0 && !items.empty();
+    // A completed scan that found nothing counts: its zeros are an answer, not a prompt to scan.
     hasCleanupScan_ = cleanupReport.hasCompletedScanWithRoots();
 
     legendItems_.clear();

@@ -16,7 +16,6 @@ SettingsCard {
     PanelCard {
         title: Copy.current.scanModeLabel()
         symbol: "slider.horizontal.3"
-        nestedInGlass: true
         Layout.fillWidth: true
 
         SegmentedPicker {
@@ -35,7 +34,6 @@ SettingsCard {
         title: Copy.current.text("사용자 지정 폴더", "Custom Folders")
         symbol: "folder.badge.plus"
         tint: Theme.palette.safe
-        nestedInGlass: true
         Layout.fillWidth: true
 
         KText {

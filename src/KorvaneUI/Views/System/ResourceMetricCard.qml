@@ -39,8 +39,9 @@ Glass {
             size: 26
             weight: Font.DemiBold
             mono: true
-            // A figure reads as one: it shrinks to fit its line rather than break.
-            wrapMode: Text.NoWrap
+            // A figure shrinks before it breaks, and breaks onto a second line before it is cut.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Math.round(Theme.fontSize(26) * 0.75)

@@ -200,8 +200,10 @@ void SystemAnalysisPresenter::update() {
     const SystemResourceSnapshot& snapshot = dashboard_->insights().currentSystemSnapshot();
     const SystemMetricHistory& history = dashboard_->insights().systemMetricHistory();
     const SystemAnalysisFigures figures = SystemAnalysisFigures::of(snapshot, history);
-    const QString used = memoryByteText(snapshot.usedMemoryBytes, language);
-    const QString physical = memoryByteText(snapshot.physicalMemoryBytes, language);
+    // A reading that needs two lines breaks at the slash, never between a number and its unit.
+    const QString used = memoryByteText(snapshot.usedMemoryBytes, language).replace(u' ', QChar(0x00A0));
+    const QString physical =
+        memoryByteText(snapshot.physicalMemoryBytes, language).replace(u' ', QChar(0x00A0));
     const QString pressure = QString::fromStdString(snapshot.memoryPressure);
     const QString loadSummary = MacDashboardSystemCopy::loadAverageSummary(
         snapshot.cpuLoadAverage, snapshot.activeProcessorCount, language);
