@@ -65,7 +65,13 @@ std::optional<CleanupAuditEntry> entryIn(const std::string& bytes) {
 CleanupRunJournal::CleanupRunJournal(const FileURL& auditLogURL, const CleanupAuditEntry& requested) {
     createDirectories(auditLogURL.parent(), FileAccess::ownerOnly);
     file_.emplace(fileURL(auditLogURL, requested.id));
-    file_->append(line(Json(requested)));
+    try {
+        file_->append(line(Json(requested)));
+    } catch (const FileError&) {
+        // Without its first line the file would say nothing, and stay for good.
+        removeFile(file_->url());
+        throw;
+    }
 }
 
 std::optional<CleanupRunJournal> CleanupRunJournal::start(const FileURL& auditLogURL,
