@@ -13,7 +13,7 @@
 
 namespace korvane {
 
-/// Told of each item as soon as it has been moved or removed, on the thread of the run.
+/// Told of each item as soon as it has been moved or removed, on the thread of the run. It must not throw.
 using CleanedItemObserver = std::function<void(const CleanedItem&)>;
 
 /// Checks each chosen candidate again, and only then moves it to the Trash or removes it.
