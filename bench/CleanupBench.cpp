@@ -48,7 +48,7 @@ double korvaneSeconds(int count, Names names) {
         const std::vector<ScanLocation> locations{{.rootURL = cache.home.url(".cache")}};
         const CleanupEligibilityPolicy policy(locations, *files, 100'000);
         const auto cleanup = KorvaneRuntimeDependencies::liveCleanup([&] { return files; });
-        cleanup(cache.candidates, locations, CleaningMode::moveToTrash, policy, {});
+        cleanup(cache.candidates, locations, CleaningMode::moveToTrash, policy, {}, {});
     });
 }
 

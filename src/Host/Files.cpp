@@ -92,6 +92,27 @@ void createDirectories(const FileURL& url, FileAccess access) {
     }
 }
 
+GrowingFile::GrowingFile(FileURL url)
+    : url_(std::move(url)),
+      file_(
+          open(url_.path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600)) {
+    if (!file_) {
+        throw FileError(errno, url_);
+    }
+}
+
+void GrowingFile::append(std::string_view bytes) const {
+    if (!writeAll(file_.get(), bytes)) {
+        throw FileError(errno, url_);
+    }
+}
+
+void removeFile(const FileURL& url) {
+    if (unlink(url.path().c_str()) != 0 && errno != ENOENT) {
+        throw FileError(errno, url);
+    }
+}
+
 bool writeAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const auto count = write(descriptor, bytes.data(), bytes.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Host/FileDescriptor.h"
 #include "Host/FileURL.h"
 
 #include <cstddef>
@@ -30,6 +31,23 @@ void createDirectories(const FileURL& url, FileAccess access);
 /// runs once the bytes are on the disk; if it throws, nothing is replaced.
 void writeFileThrough(const FileURL& temporary, const FileURL& url, std::string_view bytes, FileAccess access,
                       const std::function<void()>& beforeReplacing);
+
+/// A new file of the user's alone that only grows. What one call wrote outlasts a killed process.
+class GrowingFile {
+public:
+    /// Refuses a name that is taken.
+    explicit GrowingFile(FileURL url);
+
+    const FileURL& url() const { return url_; }
+    void append(std::string_view bytes) const;
+
+private:
+    FileURL url_;
+    FileDescriptor file_;
+};
+
+/// A file that is missing already is no error.
+void removeFile(const FileURL& url);
 
 /// For the host layer. False leaves the reason in `errno`.
 bool writeAll(int descriptor, std::string_view bytes);

@@ -41,9 +41,10 @@ KorvaneRuntimeDependencies KorvaneRuntimeDependencies::live(RunningApplications 
 KorvaneRuntimeDependencies::Cleanup
 KorvaneRuntimeDependencies::liveCleanup(FileManagerProvider fileManagerProvider) {
     return [provider = std::move(fileManagerProvider)](auto candidates, auto locations, auto mode,
-                                                       const auto& policy, const auto& stop) {
+                                                       const auto& policy, const auto& stop,
+                                                       const auto& onCleaned) {
         const auto fileManager = provider();
-        return CleaningService(*fileManager).clean(candidates, locations, mode, policy, stop);
+        return CleaningService(*fileManager).clean(candidates, locations, mode, policy, stop, onCleaned);
     };
 }
 

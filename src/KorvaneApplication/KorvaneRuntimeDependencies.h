@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CleanerCore/Cleanup/CleaningMode.h"
+#include "CleanerCore/Cleanup/CleaningService.h"
 #include "CleanerCore/Cleanup/RestoreResult.h"
 #include "CleanerCore/Safety/CleanupEligibilityPolicy.h"
 #include "CleanerCore/Scan/ScanReport.h"
@@ -20,9 +21,9 @@ namespace korvane {
 struct KorvaneRuntimeDependencies {
     using Scan = std::function<ScanReport(std::span<const ScanLocation>, const ScanProgressCallback&,
                                           const std::stop_token&)>;
-    using Cleanup =
-        std::function<CleanResult(std::span<const CleanupCandidate>, std::span<const ScanLocation>,
-                                  CleaningMode, const CleanupEligibilityPolicy&, const std::stop_token&)>;
+    using Cleanup = std::function<CleanResult(
+        std::span<const CleanupCandidate>, std::span<const ScanLocation>, CleaningMode,
+        const CleanupEligibilityPolicy&, const std::stop_token&, const CleanedItemObserver&)>;
     using Restore = std::function<RestoreResult(std::span<const CleanedItem>, std::span<const ScanLocation>,
                                                 const CleanupEligibilityPolicy&, const std::stop_token&)>;
     using RunningApplications = std::function<std::vector<AppCacheRunningApplicationIdentity>()>;

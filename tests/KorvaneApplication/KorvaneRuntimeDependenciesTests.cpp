@@ -32,7 +32,7 @@ TEST(KorvaneRuntimeDependencies, ScansCleansAndRestoresARealHome) {
     EXPECT_EQ(report.totalBytes(), 12288);
 
     const CleanResult cleaned =
-        engine.cleanup(report.candidates, locations, CleaningMode::moveToTrash, policy, {});
+        engine.cleanup(report.candidates, locations, CleaningMode::moveToTrash, policy, {}, {});
     EXPECT_THAT(cleaned.cleanedItems, SizeIs(2));
     EXPECT_THAT(home.names(".cache"), ElementsAre("fresh"));
 
@@ -47,7 +47,7 @@ TEST(KorvaneRuntimeDependencies, ScansCleansAndRestoresARealHome) {
     cancelled.request_stop();
     EXPECT_FALSE(engine.scan(locations, {}, cancelled.get_token()).hasCompletedScan);
     EXPECT_EQ(engine.cleanup(report.candidates, locations, CleaningMode::moveToTrash, policy,
-                             cancelled.get_token()),
+                             cancelled.get_token(), {}),
               CleanResult{.wasCancelled = true});
     EXPECT_EQ(engine.restore(cleaned.cleanedItems, locations, policy, cancelled.get_token()),
               RestoreResult{.wasCancelled = true});

@@ -17,7 +17,7 @@ struct CleaningService::Run {
 CleanResult CleaningService::clean(std::span<const CleanupCandidate> candidates,
                                    std::span<const ScanLocation> locations, CleaningMode mode,
                                    const CleanupEligibilityPolicy& eligibilityPolicy,
-                                   const std::stop_token& stop) const {
+                                   const std::stop_token& stop, const CleanedItemObserver& onCleaned) const {
     const Run run{SafePathPolicy(rootURLsOf(locations), fileManager_), eligibilityPolicy, mode, stop};
     CleanResult result;
     for (const CleanupCandidate& candidate : candidates) {
@@ -26,6 +26,9 @@ CleanResult CleaningService::clean(std::span<const CleanupCandidate> candidates,
             if (!cleaned) {
                 result.wasCancelled = true;
                 break;
+            }
+            if (onCleaned) {
+                onCleaned(*cleaned);
             }
             result.cleanedItems.push_back(std::move(*cleaned));
         } catch (const CleaningError& refusal) {

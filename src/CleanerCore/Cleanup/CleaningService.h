@@ -6,11 +6,15 @@
 #include "CleanerCore/Scan/ScanLocation.h"
 #include "Host/FileManager.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <stop_token>
 
 namespace korvane {
+
+/// Told of each item as soon as it has been moved or removed, on the thread of the run. It must not throw.
+using CleanedItemObserver = std::function<void(const CleanedItem&)>;
 
 /// Checks each chosen candidate again, and only then moves it to the Trash or removes it.
 class CleaningService {
@@ -20,7 +24,7 @@ public:
     /// One item's failure never stops the others. Cancelling takes effect before the next change on disk.
     CleanResult clean(std::span<const CleanupCandidate> candidates, std::span<const ScanLocation> locations,
                       CleaningMode mode, const CleanupEligibilityPolicy& eligibilityPolicy,
-                      const std::stop_token& stop = {}) const;
+                      const std::stop_token& stop = {}, const CleanedItemObserver& onCleaned = {}) const;
 
 private:
     struct Run;

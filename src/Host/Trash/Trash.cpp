@@ -33,13 +33,16 @@ TrashedItem moveToTrash(const FileURL& url, const FileStatus& expected, const Ho
 void restoreFromTrash(const FileURL& trashedURL, const FileURL& destination, const FileStatus& expected) {
     const Directory trash = Directory::open(trashedURL.parent().parent());
     const Directory files = trash.openChild(trashedURL.parent().lastPathComponent());
-    const Directory info = trash.openChild(TrashFolder::infoName);
     const Directory parent = Directory::open(destination.parent());
 
     const Place source{files, trashedURL.lastPathComponent()};
     verifyUnchanged(source, expected);
     moveChecked(source, {parent, destination.lastPathComponent()}, expected);
-    TrashRecord::remove(info, source.name);
+    // The item is back. Records emptied away with the info folder are no reason to say otherwise.
+    try {
+        TrashRecord::remove(trash.openChild(TrashFolder::infoName), source.name);
+    } catch (const FileError&) {
+    }
 }
 
 } // namespace korvane

@@ -48,12 +48,27 @@ FileURL topOfVolume(FileURL folder, const FileStatus& status) {
     return folder;
 }
 
-std::optional<TrashFolder> homeTrash(const FileURL& url, Missing missing) {
+std::optional<TrashFolder> homeTrash(const FileURL& url) {
     try {
-        if (missing == Missing::create) {
-            createDirectories(url, FileAccess::ownerOnly);
-        }
-        return contentsOf(Directory::open(url), std::nullopt, missing);
+        createDirectories(url, FileAccess::ownerOnly);
+        return contentsOf(Directory::open(url), std::nullopt, Missing::create);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+// What is in a Trash whose records were emptied away can still go back.
+std::optional<FileURL> filesFolderOf(const std::optional<Directory>& trash) {
+    try {
+        return trash ? std::optional(trash->openChild(TrashFolder::filesName).url()) : std::nullopt;
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Directory> openedFolder(const FileURL& url) {
+    try {
+        return Directory::open(url);
     } catch (const FileError&) {
         return std::nullopt;
     }
@@ -62,8 +77,8 @@ std::optional<TrashFolder> homeTrash(const FileURL& url, Missing missing) {
 enum class VolumeTrash { shared, personal };
 
 // Other users can write to the top of a volume, and could have put either folder there to catch our files.
-std::optional<TrashFolder> volumeTrash(VolumeTrash kind, const FileURL& top, std::uint32_t userId,
-                                       Missing missing) {
+std::optional<Directory> volumeTrashFolder(VolumeTrash kind, const FileURL& top, std::uint32_t userId,
+                                           Missing missing) {
     try {
         Directory parent = Directory::open(top);
         std::string name = std::to_string(userId);
@@ -72,15 +87,25 @@ std::optional<TrashFolder> volumeTrash(VolumeTrash kind, const FileURL& top, std
         } else if (parent = parent.openChild(".Trash"); (parent.status().permissions & S_ISVTX) == 0) {
             return std::nullopt;
         }
-        const Directory trash = subfolder(parent, name, missing);
+        Directory trash = subfolder(parent, name, missing);
         const FileStatus status = trash.status();
         if (status.owner != userId || (status.permissions & 0777) != 0700 || status.isMountPoint) {
             return std::nullopt;
         }
-        return contentsOf(trash, top, missing);
+        return trash;
     } catch (const FileError&) {
         return std::nullopt;
     }
+}
+
+std::optional<TrashFolder> volumeTrash(VolumeTrash kind, const FileURL& top, std::uint32_t userId) {
+    try {
+        if (auto trash = volumeTrashFolder(kind, top, userId, Missing::create)) {
+            return contentsOf(*trash, top, Missing::create);
+        }
+    } catch (const FileError&) {
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -89,28 +114,28 @@ std::optional<TrashFolder> TrashFolder::serving(const Directory& folder, const H
     const FileStatus status = folder.status();
     if (const FileURL home = resolvingSymbolicLinks(layout.trashFolder()); isOnVolumeOf(status, home)) {
         // File managers look nowhere else on this volume, so there is no second choice.
-        return homeTrash(home, Missing::create);
+        return homeTrash(home);
     }
     const FileURL top = topOfVolume(folder.url(), status);
-    if (auto shared = volumeTrash(VolumeTrash::shared, top, layout.userId, Missing::create)) {
+    if (auto shared = volumeTrash(VolumeTrash::shared, top, layout.userId)) {
         return shared;
     }
-    return volumeTrash(VolumeTrash::personal, top, layout.userId, Missing::create);
+    return volumeTrash(VolumeTrash::personal, top, layout.userId);
 }
 
 std::vector<FileURL> TrashFolder::existingFilesFolders(const FileURL& folder, const HomeLayout& layout) {
     std::vector<FileURL> folders;
-    const auto add = [&](const std::optional<TrashFolder>& trash) {
-        if (trash) {
-            folders.push_back(trash->files.url());
+    const auto add = [&](const std::optional<Directory>& trash) {
+        if (auto files = filesFolderOf(trash)) {
+            folders.push_back(std::move(*files));
         }
     };
     const FileURL home = resolvingSymbolicLinks(layout.trashFolder());
-    add(homeTrash(home, Missing::fail));
+    add(openedFolder(home));
     if (const auto status = statusOf(folder); status && !isOnVolumeOf(*status, home)) {
         const FileURL top = topOfVolume(folder, *status);
-        add(volumeTrash(VolumeTrash::shared, top, layout.userId, Missing::fail));
-        add(volumeTrash(VolumeTrash::personal, top, layout.userId, Missing::fail));
+        add(volumeTrashFolder(VolumeTrash::shared, top, layout.userId, Missing::fail));
+        add(volumeTrashFolder(VolumeTrash::personal, top, layout.userId, Missing::fail));
     }
     return folders;
 }

@@ -47,6 +47,13 @@ TEST(TrashRestoreService, PutsItemsBackWhateverTheirRecordsSay) {
     EXPECT_EQ(decode<RestoreResult>(Json::parse(Json(result).dump())), result);
 }
 
+TEST(TrashRestoreService, PutsItemsBackWhoseRecordsWereEmptiedAway) {
+    const Cleaned f;
+    f.home.remove(".local/share/Trash/info");
+    EXPECT_THAT(f.restore().restoredItems, SizeIs(2));
+    EXPECT_EQ(f.home.read("c/sub/item"), "cache");
+}
+
 TEST(TrashRestoreService, FindsTheTrashOfASecondVolume) {
     std::optional<Cleaned> f;
     PrivateMounts mounts;

@@ -29,14 +29,25 @@ void CleanerViewModel::cleanSelectedCandidates(CleaningMode mode, const Selectio
         notices.partialFailure.value_or("Some items could not be cleaned. Review the result details."),
         notices.cancellation.value_or(
             "Cleaning was cancelled. Already cleaned items were removed from the list."));
+    const auto started = std::make_shared<const CleanupAuditEntry>(
+        CleanupAuditEntry::forClean({}, mode, *requested, CleanupAuditSource::cleanupDashboard, clock_()));
     operations_.run(
-        [&work = work_, requested, scope = activeScope_, mode](const std::stop_token& stop) {
-            return work.performCleanup(*requested, *scope, mode, stop);
+        [&work = work_, requested, scope = activeScope_, mode, started,
+         logURL = auditRecorder_.auditLogURL()](const std::stop_token& stop) {
+            auto journal = CleanupRunJournal::start(logURL, *started);
+            return work.performCleanup(*requested, *scope, mode, stop, [&](const CleanedItem& item) {
+                if (journal) {
+                    journal->add(item);
+                }
+            });
         },
-        [this, run, requested, scope = activeScope_, mode](CleanResult result, const std::stop_token& stop) {
+        [this, run, requested, scope = activeScope_, mode, started](CleanResult result,
+                                                                    const std::stop_token& stop) {
             result.wasCancelled = result.wasCancelled || stop.stop_requested();
-            auditRecorder_.recordAudit(CleanupAuditEntry::forClean(
-                result, mode, *requested, CleanupAuditSource::cleanupDashboard, clock_()));
+            CleanupAuditEntry entry = CleanupAuditEntry::forClean(
+                result, mode, *requested, CleanupAuditSource::cleanupDashboard, clock_());
+            entry.id = started->id;
+            auditRecorder_.recordAudit(entry);
             completeCleanup(run, std::move(result), scope);
         });
     lastRestoreResult_.reset();

@@ -106,7 +106,8 @@ std::optional<ScanOperationResult> CleanerWork::performScan(const ScanLocationRe
 }
 
 CleanResult CleanerWork::performCleanup(std::vector<CleanupCandidate> candidates, const ScanScope& scope,
-                                        CleaningMode mode, const std::stop_token& stop) const {
+                                        CleaningMode mode, const std::stop_token& stop,
+                                        const CleanedItemObserver& onCleaned) const {
     if (stop.stop_requested()) {
         return {.wasCancelled = true};
     }
@@ -114,8 +115,8 @@ CleanResult CleanerWork::performCleanup(std::vector<CleanupCandidate> candidates
                                       scope.homeAccessBookmark);
     std::vector<FailedCleanItem> failures;
     const auto accessible = splitByFolderAccess(std::move(candidates), access, failures);
-    CleanResult result =
-        dependencies.cleanup(accessible, scope.locations, mode, scope.cleanupEligibilityPolicy, stop);
+    CleanResult result = dependencies.cleanup(accessible, scope.locations, mode,
+                                              scope.cleanupEligibilityPolicy, stop, onCleaned);
     append(failures, std::move(result.failedItems));
     result.failedItems = std::move(failures);
     return result;

@@ -45,10 +45,17 @@ void append(CleanResult& into, CleanResult from) {
 }
 
 CleanupOutcome performCleanup(const MacInsightsWork& work, const CleanupInput& input,
-                              const std::stop_token& stop) {
+                              const std::stop_token& stop, const FileURL& auditLogURL,
+                              const CleanupAuditEntry& started) {
     if (stop.stop_requested()) {
         return {.result = {.wasCancelled = true}, .started = false};
     }
+    auto journal = CleanupRunJournal::start(auditLogURL, started);
+    const auto keep = [&](const CleanedItem& item) {
+        if (journal) {
+            journal->add(item);
+        }
+    };
     const SecurityScopedAccess access(work.securityScopeHost, {}, input.bookmark);
     CleanResult result;
     std::vector<CleanupCandidate> free;
@@ -63,7 +70,8 @@ CleanupOutcome performCleanup(const MacInsightsWork& work, const CleanupInput& i
         }
     }
     const auto clean = [&](std::span<const CleanupCandidate> candidates) {
-        append(result, work.cleanupProvider(candidates, input.locations, input.mode, *input.policy, stop));
+        append(result,
+               work.cleanupProvider(candidates, input.locations, input.mode, *input.policy, stop, keep));
     };
     clean(free);
     // One at a time, so that each keeper is looked at just before its extra copy moves.
@@ -89,6 +97,8 @@ struct MacInsightsViewModel::CleanupRun {
     QString failureMessage;
     QString cancellationMessage;
     std::optional<QString> ineligibilityNotice;
+    /// Shared with the run's journal.
+    Uuid entryID;
 };
 
 void MacInsightsViewModel::cleanSelected(MacInsightFileSection section, std::optional<QString> failureMessage,
@@ -143,10 +153,18 @@ void MacInsightsViewModel::cleanSelected(MacInsightFileSection section, std::opt
     input->fileManager = activeFileManager_;
     input->mode = cleaningMode_;
 
-    const CleanupRun run{operations_.beginOperation(), input, failureMessage.value_or(builtInFailureMessage),
-                         cancellationMessage.value_or(builtInCancellationMessage), ineligibilityNotice};
+    const auto started = std::make_shared<const CleanupAuditEntry>(CleanupAuditEntry::forClean(
+        {}, input->mode, input->candidates, CleanupAuditSource::macInsights, clock_()));
+    const CleanupRun run{operations_.beginOperation(),
+                         input,
+                         failureMessage.value_or(builtInFailureMessage),
+                         cancellationMessage.value_or(builtInCancellationMessage),
+                         ineligibilityNotice,
+                         started->id};
     operations_.run(
-        [&work = work_, input](const std::stop_token& stop) { return performCleanup(work, *input, stop); },
+        [&work = work_, input, started, logURL = auditRecorder_.auditLogURL()](const std::stop_token& stop) {
+            return performCleanup(work, *input, stop, logURL, *started);
+        },
         [this, run](CleanupOutcome outcome, const std::stop_token& stop) {
             completeCleanup(run, std::move(outcome.result), outcome.started, stop.stop_requested());
         });
@@ -157,8 +175,10 @@ void MacInsightsViewModel::cleanSelected(MacInsightFileSection section, std::opt
 void MacInsightsViewModel::completeCleanup(const CleanupRun& run, CleanResult result, bool started,
                                            bool taskCancelled) {
     result.wasCancelled = result.wasCancelled || taskCancelled;
-    recordAuditEntry(CleanupAuditEntry::forClean(result, run.input->mode, run.input->candidates,
-                                                 CleanupAuditSource::macInsights, clock_()));
+    CleanupAuditEntry entry = CleanupAuditEntry::forClean(result, run.input->mode, run.input->candidates,
+                                                          CleanupAuditSource::macInsights, clock_());
+    entry.id = run.entryID;
+    recordAuditEntry(entry);
     if (!operations_.isCurrent(run.generation)) {
         return;
     }

@@ -21,6 +21,14 @@ QString saveFailureMessage(const FileError& error, AppLanguage language) {
                                       "This operation could not be saved to the cleanup history: " + reason);
 }
 
+// What is left is recorded again at the next launch, and an entry is saved only once.
+void forgetJournal(const FileURL& url) {
+    try {
+        removeFile(url);
+    } catch (const FileError&) {
+    }
+}
+
 } // namespace
 
 Entries normalizedAuditEntries(Entries entries, std::int64_t limit) {
@@ -47,6 +55,7 @@ Entries reconcileAuditEntries(Entries loaded, const Entries& current, const Clea
 CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDefaults& defaults)
     : defaults_(defaults), store_(std::move(store)) {
     queue_.post([this] {
+        recordUnfinishedRuns();
         answers_.post([this, loaded = store_.loadEntries()] {
             isLoaded_ = true;
             show(merged(loaded, entries_));
@@ -70,6 +79,21 @@ void CleanupAuditRecorder::recordAudit(const CleanupAuditEntry& newEntry) {
     show(merged({entry}, entries_));
 }
 
+void CleanupAuditRecorder::recordUnfinishedRuns() const {
+    const auto runs = CleanupRunJournal::unfinished(store_.fileURL());
+    if (runs.empty()) {
+        return;
+    }
+    const Entries stored = store_.loadEntries();
+    for (const CleanupRunJournal::Unfinished& run : runs) {
+        // The entry may have been saved just before the process ended.
+        const bool isStored = std::ranges::find(stored, run.entry.id, &CleanupAuditEntry::id) != stored.end();
+        if (isStored || !store_.append(run.entry.sanitizedForStorage()).saveError) {
+            forgetJournal(run.fileURL);
+        }
+    }
+}
+
 // A full disk is the usual reason for a failure, and the user is here to mend that. So earlier entries get
 // another try, oldest first, which keeps the chain in one piece.
 CleanupAuditStore::AppendResult CleanupAuditRecorder::append(const CleanupAuditEntry& entry) {
@@ -87,6 +111,8 @@ CleanupAuditStore::AppendResult CleanupAuditRecorder::append(const CleanupAuditE
         result = store_.append(next);
         if (result.saveError) {
             unsaved_.push_back(next);
+        } else {
+            forgetJournal(CleanupRunJournal::fileURL(store_.fileURL(), next.id));
         }
     }
     result.entries = merged(unsaved_, result.entries);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CleanerCore/Audit/CleanupAuditStore.h"
+#include "CleanerCore/Audit/CleanupRunJournal.h"
 #include "Host/Executor.h"
 #include "KorvaneUI/State/Operations/Mailbox.h"
 
@@ -26,7 +27,8 @@ class CleanupAuditRecorder : public QObject {
     Q_OBJECT
 
 public:
-    /// Starts to load the log. The settings give the language of the messages.
+    /// Starts to load the log, after recording the runs that a killed process left unfinished. The settings
+    /// give the language of the messages.
     CleanupAuditRecorder(CleanupAuditStore store, const UserDefaults& defaults);
 
     /// Newest first. An entry that is not on the disk has no chain link.
@@ -36,6 +38,9 @@ public:
 
     void recordAudit(const CleanupAuditEntry& entry);
 
+    /// Where a cleanup keeps what it moved until its entry, with the id of `requested`, is recorded.
+    const FileURL& auditLogURL() const { return store_.fileURL(); }
+
 signals:
     void changed();
     /// The entry stays listed, and is tried again with the next one.
@@ -43,6 +48,7 @@ signals:
 
 private:
     CleanupAuditStore::AppendResult append(const CleanupAuditEntry& entry);
+    void recordUnfinishedRuns() const;
     void show(std::vector<CleanupAuditEntry> entries);
 
     const UserDefaults& defaults_;

@@ -1,5 +1,7 @@
 #include "KorvaneUI/State/Cleaner/CleanerFixture.h"
 
+#include <filesystem>
+
 namespace korvane::testing {
 namespace {
 
@@ -123,6 +125,29 @@ TEST_F(CleanerCleanupTest, WhatMovedBeforeTheViewModelGoesIsRecorded) {
     viewModel.reset();
     ASSERT_TRUE(eventually([&] { return !recorder.hasPendingWrites(); }));
     expectHalfACleanupOnRecord();
+}
+
+TEST_F(CleanerCleanupTest, WhatMovedBeforeTheProcessWasKilledIsRecordedAtTheNextLaunch) {
+    beginHeldCleanup();
+    // What a process killed now would leave on the disk.
+    std::filesystem::copy(home.url("audit").path(), home.url("killed").path());
+    gate.open();
+    settle();
+    ASSERT_EQ(auditStore.loadEntries().size(), 1);
+    EXPECT_THAT(home.names("audit"), ElementsAre("log.json"));
+
+    const CleanupAuditStore killed(home.url("killed/log.json"));
+    const CleanupAuditRecorder relaunched(killed, defaults);
+    ASSERT_TRUE(eventually([&] { return relaunched.isAuditLogLoaded(); }));
+    const auto entries = killed.loadEntries();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].id, auditStore.loadEntries()[0].id);
+    EXPECT_THAT(counts(entries[0]), ElementsAre(2, 1, 0));
+    EXPECT_TRUE(entries[0].wasCancelled);
+    ASSERT_EQ(entries[0].cleanedItems.size(), 1);
+    EXPECT_EQ(entries[0].cleanedItems[0].destinationURL, home.url(".local/share/Trash/files/a"));
+    EXPECT_EQ(relaunched.auditEntries(), entries);
+    EXPECT_THAT(home.names("killed"), ElementsAre("log.json"));
 }
 
 TEST_F(CleanerCleanupTest, ARestoreThatIsCutShortIsRecordedAndLeavesTheRestToUndo) {

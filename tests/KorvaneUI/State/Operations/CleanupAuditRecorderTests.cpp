@@ -6,6 +6,8 @@
 
 #include <QSignalSpy>
 
+#include <fstream>
+
 namespace korvane::testing {
 namespace {
 
@@ -75,6 +77,48 @@ TEST_F(CleanupAuditRecorderTest, ReportsWhatItCouldNotSaveKeepsItListedAndSavesI
     EXPECT_EQ(record(3).verifiedEntryCount, 3);
     EXPECT_EQ(failures.count(), 2);
     EXPECT_THAT(timesOf(store.loadEntries()), ElementsAre(3, 2, 1));
+}
+
+// The run's own cleanup writes the journal whole; here only the file that a killed process leaves is made.
+TEST_F(CleanupAuditRecorderTest, RecordsEachRunThatAKilledProcessLeftOnceAndLeavesWhatItCannotRead) {
+    const auto item = [&](const char* name, std::int64_t size) {
+        return CleanedItem{.candidate = CleanupCandidate::make({.url = home.url(name), .sizeBytes = size}),
+                           .destinationURL = home.url(std::string("Trash/files/") + name)};
+    };
+    const auto requested = [&](double time) {
+        return CleanupAuditEntry::forClean(
+            {}, CleaningMode::moveToTrash,
+            {item("a", 1).candidate, item("b", 2).candidate, item("c", 4).candidate},
+            CleanupAuditSource::macInsights, Date{time});
+    };
+    const CleanupAuditEntry killed = requested(1);
+    const CleanupAuditEntry saved = requested(2);
+    {
+        CleanupRunJournal journal(store.fileURL(), killed);
+        journal.add(item("a", 1));
+        journal.add(item("b", 2));
+        CleanupRunJournal{store.fileURL(), saved}.add(item("a", 1));
+    }
+    store.append(saved);
+    std::ofstream(CleanupRunJournal::fileURL(store.fileURL(), killed.id).path(), std::ios::app)
+        << R"({"candidate": {"url": "file:///cut)";
+    const FileURL unreadable = CleanupRunJournal::fileURL(store.fileURL(), Uuid::random());
+    home.write("data/" + unreadable.lastPathComponent(), "[Trash Info]\n");
+
+    const CleanupAuditRecorder recorder(store, defaults);
+    ASSERT_TRUE(eventually([&] { return recorder.isAuditLogLoaded(); }));
+    const auto entries = store.loadEntries();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].id, saved.id);
+    EXPECT_EQ(entries[0].succeededItemCount, 0);
+    EXPECT_EQ(entries[1].id, killed.id);
+    EXPECT_THAT((std::array{entries[1].requestedItemCount, entries[1].succeededItemCount,
+                            entries[1].failedItemCount, entries[1].affectedBytes}),
+                ElementsAre(3, 2, 0, 3));
+    EXPECT_TRUE(entries[1].wasCancelled);
+    EXPECT_EQ(entries[1].cleanedItems.size(), 2);
+    EXPECT_EQ(CleanupAuditChainReport::verify(entries).status, CleanupAuditChainStatus::intact);
+    EXPECT_THAT(home.names("data"), ElementsAre("log.json", unreadable.lastPathComponent()));
 }
 
 } // namespace korvane::testing
