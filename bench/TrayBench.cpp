@@ -20,8 +20,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 using namespace korvane;
 using namespace korvane::bench;
 using namespace std::chrono_literals;
@@ -95,9 +93,7 @@ bool run(const std::string& command) {
     return std::system(command.c_str()) == 0;
 }
 
-} // namespace
-
-int main() {
+int measure() {
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     const std::string korvane = (std::filesystem::path(self).parent_path() / "korvane").string();
     const testing::TemporaryHome home;
@@ -158,4 +154,15 @@ int main() {
     card.atMost("Korvane in the tray, % of a core", korvaneShare, 0.1);
     card.atMost("Korvane's memory growth over two minutes, MB", growth, 2.0);
     return card.exitCode();
+}
+
+} // namespace
+
+int main() {
+    try {
+        return measure();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
 }

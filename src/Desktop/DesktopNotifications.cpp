@@ -39,7 +39,7 @@ bool DesktopNotifications::hasSessionBus() {
     return QDBusConnection::sessionBus().isConnected();
 }
 
-void DesktopNotifications::isServiceAvailable(std::function<void(bool)> answer) {
+void DesktopNotifications::isServiceAvailable(const std::function<void(bool)>& answer) {
     if (!hasSessionBus()) {
         QTimer::singleShot(0, this, [answer] { answer(false); });
         return;
@@ -58,7 +58,7 @@ void DesktopNotifications::isServiceAvailable(std::function<void(bool)> answer) 
 }
 
 void DesktopNotifications::notify(const QString& title, const QString& body, const QString& identifier,
-                                  std::function<void(std::optional<QString>)> delivered) {
+                                  const std::function<void(std::optional<QString>)>& delivered) {
     if (!hasSessionBus()) {
         QTimer::singleShot(0, this,
                            [delivered] { delivered(QStringLiteral("No session bus is available.")); });

@@ -24,10 +24,8 @@ public:
 signals:
     void darkChanged();
 
-private slots:
-    void portalSettingChanged(const QDBusMessage& message);
-
 private:
+    Q_SLOT void portalSettingChanged(const QDBusMessage& message);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void readPortal();
     void setPortalPreference(std::optional<bool> dark);

@@ -65,7 +65,8 @@ public:
 
     void setDark(bool dark);
     void setTextScale(KorvaneTextScale scale);
-    /// The language of the texts, by its code ("ja", "zh-Hant" …), so that Han characters take its glyph forms.
+    /// The language of the texts, by its code ("ja", "zh-Hant" …), so that Han characters take its glyph
+    /// forms.
     void setTextLanguage(const QString& code);
 
     /// The pixel size of a font token of `size` points.

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <nlohmann/json.hpp>
 
-extern char** environ;
+#include <unistd.h>
 
 namespace korvane::KorvaneLaunchScanProbe {
 
@@ -72,7 +72,7 @@ void writeReport(const Report& report, const FileURL& url) {
 namespace korvane::KorvaneLaunchScanProbe {
 
 void run(CleanerViewModel& viewModel, const Configuration& configuration, QObject* context,
-         std::function<void()> finished) {
+         const std::function<void()>& finished) {
     viewModel.startScan({.scanMode = CleanupScanMode::standard, .homeDirectory = configuration.root});
     auto* timer = new QTimer(context);
     auto clock = std::make_shared<QElapsedTimer>();

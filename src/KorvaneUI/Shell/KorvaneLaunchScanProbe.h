@@ -59,6 +59,6 @@ namespace korvane::KorvaneLaunchScanProbe {
 /// Scans the configured root as the home, with the standard locations, and writes the report once the scan
 /// is ready or 20 seconds have passed. `finished` runs after the write, whether or not it succeeded.
 void run(CleanerViewModel& viewModel, const Configuration& configuration, QObject* context,
-         std::function<void()> finished = {});
+         const std::function<void()>& finished = {});
 
 } // namespace korvane::KorvaneLaunchScanProbe

@@ -18,8 +18,8 @@ const QUrl popoverURL(QStringLiteral("qrc:/qt/qml/Korvane/Views/KorvaneMenuBarSt
 
 } // namespace
 
-MenuBarStatusItem::MenuBarStatusItem(std::shared_ptr<const FileManager> fileManager, UserDefaults& defaults,
-                                     CopyContext& copy, OpenDashboard openDashboard,
+MenuBarStatusItem::MenuBarStatusItem(const std::shared_ptr<const FileManager>& fileManager,
+                                     UserDefaults& defaults, CopyContext& copy, OpenDashboard openDashboard,
                                      std::function<void()> quit, QObject* parent)
     : QObject(parent), copy_(copy) {
     // The first status is read at once, so that the popover never opens empty.

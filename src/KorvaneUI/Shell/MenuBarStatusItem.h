@@ -29,7 +29,7 @@ class MenuBarStatusItem : public QObject {
 public:
     using OpenDashboard = std::function<void(KorvaneDashboardLaunchDestination)>;
 
-    MenuBarStatusItem(std::shared_ptr<const FileManager> fileManager, UserDefaults& defaults,
+    MenuBarStatusItem(const std::shared_ptr<const FileManager>& fileManager, UserDefaults& defaults,
                       CopyContext& copy, OpenDashboard openDashboard, std::function<void()> quit,
                       QObject* parent = nullptr);
     ~MenuBarStatusItem() override;

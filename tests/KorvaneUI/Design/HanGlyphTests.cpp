@@ -25,9 +25,8 @@ TEST(HanGlyphs, FollowTheLanguageOfTheTextsNotTheSystem) {
     if (!installed.contains("Noto Sans CJK TC") || !installed.contains("Inter"))
         GTEST_SKIP() << "the CJK fonts are not installed";
     KorvaneTheme theme;
-    const std::vector<std::pair<const char*, const char*>> languages{{"ja", "Noto Sans CJK JP"},
-                                                                     {"zh-Hans", "Noto Sans CJK SC"},
-                                                                     {"zh-Hant", "Noto Sans CJK TC"}};
+    const std::vector<std::pair<const char*, const char*>> languages{
+        {"ja", "Noto Sans CJK JP"}, {"zh-Hans", "Noto Sans CJK SC"}, {"zh-Hant", "Noto Sans CJK TC"}};
     for (const auto& [code, han] : languages) {
         theme.setTextLanguage(code);
         EXPECT_EQ(drawn(theme.fontFamily()), drawn(han)) << code;

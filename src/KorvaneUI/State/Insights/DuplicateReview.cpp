@@ -108,8 +108,9 @@ DuplicateReviewSnapshot::updating(const std::vector<DuplicateReviewGroupPresenta
         }
     }
     // The changes come in order of position, so each one goes before the first later group's files.
-    for (const auto& [position, group] : changes) {
-        auto before = std::ranges::find_if(kept, [&](const FileInsight& file) {
+    for (const auto& change : changes) {
+        const auto& [position, group] = change;
+        auto before = std::ranges::find_if(kept, [&, position = change.first](const FileInsight& file) {
             const auto filePosition = positionOf(file);
             return filePosition && *filePosition > position;
         });

@@ -101,9 +101,10 @@ struct MacInsightsViewModel::CleanupRun {
     Uuid entryID;
 };
 
-void MacInsightsViewModel::cleanSelected(MacInsightFileSection section, std::optional<QString> failureMessage,
-                                         std::optional<QString> cancellationMessage,
-                                         std::optional<QString> ineligibleSelectionMessage) {
+void MacInsightsViewModel::cleanSelected(MacInsightFileSection section,
+                                         const std::optional<QString>& failureMessage,
+                                         const std::optional<QString>& cancellationMessage,
+                                         const std::optional<QString>& ineligibleSelectionMessage) {
     if (isBusy()) {
         return;
     }
@@ -113,6 +114,7 @@ void MacInsightsViewModel::cleanSelected(MacInsightFileSection section, std::opt
     }
     // The disk may have changed since the report was applied.
     std::vector<FileURL> urls;
+    urls.reserve(selected.size());
     for (const FileInsight& file : selected) {
         urls.push_back(file.url);
     }

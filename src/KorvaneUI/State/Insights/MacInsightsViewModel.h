@@ -133,9 +133,10 @@ public:
 
     /// Moves the section's selected files to the Trash. Refused while busy. The texts replace the
     /// built-in English ones.
-    void cleanSelected(MacInsightFileSection section, std::optional<QString> failureMessage = std::nullopt,
-                       std::optional<QString> cancellationMessage = std::nullopt,
-                       std::optional<QString> ineligibleSelectionMessage = std::nullopt);
+    void cleanSelected(MacInsightFileSection section,
+                       const std::optional<QString>& failureMessage = std::nullopt,
+                       const std::optional<QString>& cancellationMessage = std::nullopt,
+                       const std::optional<QString>& ineligibleSelectionMessage = std::nullopt);
 
     // The system's figures.
     /// Takes a snapshot on a worker, unless one is being taken.

@@ -157,6 +157,7 @@ bool MacResourceReliefViewModel::requestQuitForSelection() {
 
     if (!capability_.canRequestQuitOtherApplications) {
         std::vector<ResourceReliefActionResult> results;
+        results.reserve(requested.size());
         for (const ResourceReliefCandidate& candidate : requested)
             results.push_back({.candidateID = candidate.id,
                                .displayName = candidate.displayName,
@@ -205,12 +206,12 @@ bool MacResourceReliefViewModel::requestQuitForSelection() {
             return outcome;
         },
         [this, requestedIDs](Outcome outcome, const std::stop_token&) {
-            finishQuitRequest(std::move(outcome.results), requestedIDs, outcome.anyDelivered);
+            finishQuitRequest(outcome.results, requestedIDs, outcome.anyDelivered);
         });
     return true;
 }
 
-void MacResourceReliefViewModel::finishQuitRequest(std::vector<ResourceReliefActionResult> results,
+void MacResourceReliefViewModel::finishQuitRequest(const std::vector<ResourceReliefActionResult>& results,
                                                    const std::set<ResourceReliefCandidateID>& requested,
                                                    bool anyDelivered) {
     lastResults_ = results;

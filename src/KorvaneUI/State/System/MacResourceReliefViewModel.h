@@ -78,7 +78,7 @@ private:
     ResourceReliefPolicy policy() const;
     void updateCapability();
     void applyProcessSnapshots(const std::vector<ResourceReliefProcessSnapshot>& snapshots);
-    void finishQuitRequest(std::vector<ResourceReliefActionResult> results,
+    void finishQuitRequest(const std::vector<ResourceReliefActionResult>& results,
                            const std::set<ResourceReliefCandidateID>& requested, bool anyDelivered);
     void schedulePostQuitRefresh();
     void setRequestingQuit(bool requesting);

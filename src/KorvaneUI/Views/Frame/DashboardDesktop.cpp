@@ -25,7 +25,7 @@ DashboardDesktop DashboardDesktop::live() {
             .copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
             .openSystemMonitor = korvane::openSystemMonitor,
             .followColorScheme =
-                [](QObject* owner, std::function<void(bool)> apply) {
+                [](QObject* owner, const std::function<void(bool)>& apply) {
                     auto* watcher = new SystemColorScheme(owner);
                     QObject::connect(watcher, &SystemColorScheme::darkChanged, owner,
                                      [watcher, apply] { apply(watcher->isDark()); });

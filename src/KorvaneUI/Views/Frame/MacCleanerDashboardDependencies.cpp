@@ -12,20 +12,19 @@
 
 namespace korvane {
 
-MacCleanerDashboardDependencies
-MacCleanerDashboardDependencies::live(std::shared_ptr<UserDefaults> defaults,
-                                      KorvaneRuntimeDependencies::FileManagerProvider fileManagerProvider,
-                                      KorvaneRuntimeDependencies::RunningApplications runningApplications,
-                                      const CleanupAuditStore& auditStore,
-                                      MacResourceReliefWork resourceRelief) {
+MacCleanerDashboardDependencies MacCleanerDashboardDependencies::live(
+    std::shared_ptr<UserDefaults> defaults,
+    const KorvaneRuntimeDependencies::FileManagerProvider& fileManagerProvider,
+    KorvaneRuntimeDependencies::RunningApplications runningApplications, const CleanupAuditStore& auditStore,
+    MacResourceReliefWork resourceRelief) {
     MacCleanerDashboardDependencies record;
     record.defaults = std::move(defaults);
     record.fileManager = fileManagerProvider();
     record.auditRecorder = std::make_shared<CleanupAuditRecorder>(auditStore, *record.defaults);
     record.ignoreStore = std::make_shared<CleanupIgnoreStore>(*record.defaults);
-    record.cleanerViewModel =
-        std::make_shared<CleanerViewModel>(*record.auditRecorder, *record.ignoreStore,
-                                           CleanerWork::live(runningApplications, fileManagerProvider));
+    record.cleanerViewModel = std::make_shared<CleanerViewModel>(
+        *record.auditRecorder, *record.ignoreStore,
+        CleanerWork::live(std::move(runningApplications), fileManagerProvider));
     record.insightsViewModel = std::make_shared<MacInsightsViewModel>(
         record.fileManager->layout().home, *record.auditRecorder, MacInsightsWork::live(fileManagerProvider),
         SystemMetricHistoryPersistence{*record.defaults});

@@ -38,7 +38,7 @@ struct MacCleanerDashboardDependencies {
     /// The whole graph, on the given settings, engine and audit log.
     static MacCleanerDashboardDependencies
     live(std::shared_ptr<UserDefaults> defaults,
-         KorvaneRuntimeDependencies::FileManagerProvider fileManagerProvider,
+         const KorvaneRuntimeDependencies::FileManagerProvider& fileManagerProvider,
          KorvaneRuntimeDependencies::RunningApplications runningApplications,
          const CleanupAuditStore& auditStore,
          MacResourceReliefWork resourceRelief = MacResourceReliefWork::live());
