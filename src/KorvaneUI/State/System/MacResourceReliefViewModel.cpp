@@ -205,7 +205,7 @@ bool MacResourceReliefViewModel::requestQuitForSelection() {
             }
             return outcome;
         },
-        [this, requestedIDs](Outcome outcome, const std::stop_token&) {
+        [this, requestedIDs](const Outcome& outcome, const std::stop_token&) {
             finishQuitRequest(outcome.results, requestedIDs, outcome.anyDelivered);
         });
     return true;
