@@ -11,8 +11,8 @@ import re
 import tempfile
 import time
 
-from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, quit_cleanly, run_test, trash_names,
-                             wait_until, write_settings)
+from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, move_every_candidate, quit_cleanly, run_test,
+                             trash_names, wait_until, write_settings)
 
 CACHE_FILES = {"thumbnails/large/one.png": 300_000, "pip/http/wheel.bin": 500_000}
 INTACT = re.compile(r"Record integrity: no entry was changed or removed across the (\d+) checked records")
@@ -35,15 +35,7 @@ def clean_everything(korvane):
     korvane.press("Cleanup Review")
     korvane.press("Start New Scan")
     korvane.find("Move Selected to Trash", timeout=60)
-    boxes = wait_until(lambda: [b for b in korvane.all(role="check box")
-                                if b.name.startswith("Cleanup candidate ")] or None, what="the candidates")
-    for box in boxes:
-        if not korvane.is_checked(box):
-            box.queryAction().doAction(0)
-    wait_until(lambda: korvane.is_enabled(korvane.find("Move Selected to Trash")), what="the move button")
-    korvane.press("Move Selected to Trash")
-    korvane.find("Move selected items to Trash?")
-    korvane.all("Move Selected to Trash", "push button")[-1].queryAction().doAction(0)
+    move_every_candidate(korvane)
     korvane.find("Undo", timeout=60)
 
 

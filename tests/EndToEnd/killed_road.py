@@ -13,8 +13,8 @@ import tempfile
 import time
 import urllib.parse
 
-from korvane_desktop import Desktop, Failure, Korvane, make_cache_home, quit_cleanly, run_test, wait_until, \
-    write_settings
+from korvane_desktop import Desktop, Failure, Korvane, make_cache_home, move_every_candidate, quit_cleanly, run_test, \
+    wait_until, write_settings
 
 # Each item is a folder of many files, so that checking it again takes long enough to be caught halfway.
 ITEMS, FILES = 8, 3000
@@ -25,17 +25,9 @@ def start_cleanup(korvane):
     korvane.press("Cleanup Review")
     korvane.press("Start New Scan")
     korvane.find("Move Selected to Trash", timeout=60)
-    boxes = wait_until(lambda: [b for b in korvane.all(role="check box")
-                                if (b.name or "").startswith("Cleanup candidate ")] or None, what="the candidates")
-    if len(boxes) != ITEMS:
-        raise Failure(f"expected {ITEMS} candidates, found {len(boxes)}")
-    for box in boxes:
-        if not korvane.is_checked(box):
-            box.queryAction().doAction(0)
-    wait_until(lambda: korvane.is_enabled(korvane.find("Move Selected to Trash")), what="the move button")
-    korvane.press("Move Selected to Trash")
-    korvane.find("Move selected items to Trash?")
-    korvane.all("Move Selected to Trash", "push button")[-1].queryAction().doAction(0)
+    count = move_every_candidate(korvane)
+    if count != ITEMS:
+        raise Failure(f"expected {ITEMS} candidates, found {count}")
 
 
 def kill_after_first_move(korvane, home):

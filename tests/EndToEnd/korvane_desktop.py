@@ -209,6 +209,20 @@ class Korvane:
                 if "qrc:/" in line or "QML" in line or "Binding loop" in line]
 
 
+def move_every_candidate(korvane):
+    """Ticks every candidate of the scan shown, moves them and confirms; returns how many there were."""
+    boxes = wait_until(lambda: [b for b in korvane.all(role="check box")
+                                if (b.name or "").startswith("Cleanup candidate ")] or None, what="the candidates")
+    for box in boxes:
+        if not korvane.is_checked(box):
+            box.queryAction().doAction(0)
+    wait_until(lambda: korvane.is_enabled(korvane.find("Move Selected to Trash")), what="the move button")
+    korvane.press("Move Selected to Trash")
+    korvane.find("Move selected items to Trash?")
+    korvane.all("Move Selected to Trash", "push button")[-1].queryAction().doAction(0)
+    return len(boxes)
+
+
 def trash_names(home):
     """What the home's Trash holds, by name."""
     files = pathlib.Path(home) / ".local/share/Trash/files"
