@@ -578,6 +578,22 @@ TEST_F(QmlTest, TheDashboardLoadsOnEveryRouteInBothSchemesWithoutAWarning) {
     ASSERT_TRUE(edit);
     disclosure->setProperty("expanded", true);
     QMetaObject::invokeMethod(edit->property("settings").value<QObject*>(), "showProtectedPaths");
+    render(window);
+    // The protected paths, on the page and in their sheet, speak of what this host protects.
+    QStringList shown;
+    std::function<void(QQuickItem*)> read = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->isVisible())
+                shown.append(child->property("text").toString());
+            read(child);
+        }
+    };
+    read(window->contentItem());
+    const QString texts = shown.join('\n');
+    EXPECT_TRUE(texts.contains("Sensitive locations such as keys, keyrings, and mail"))
+        << texts.toStdString();
+    for (const char* foreign : {"iCloud", "Keychain", "Mac cleanup", "app bundles"})
+        EXPECT_FALSE(texts.contains(foreign)) << foreign;
     for (const char* language : {"en", "ko"}) {
         dashboard.setLanguage(language);
         check("settings");
