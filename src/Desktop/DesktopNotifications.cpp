@@ -39,13 +39,13 @@ bool DesktopNotifications::hasSessionBus() {
     return QDBusConnection::sessionBus().isConnected();
 }
 
-void DesktopNotifications::isServiceAvailable(const std::function<void(bool)>& answer) {
+void DesktopNotifications::isServiceAvailable(std::function<void(bool)> answer) {
     if (!hasSessionBus()) {
-        QTimer::singleShot(0, this, [answer] { answer(false); });
+        QTimer::singleShot(0, this, [answer = std::move(answer)] { answer(false); });
         return;
     }
     askBus(this, QStringLiteral("NameHasOwner"), {notificationsService},
-           [this, answer](std::optional<QVariant> owned) {
+           [this, answer = std::move(answer)](std::optional<QVariant> owned) {
                if (owned && owned->toBool()) {
                    answer(true);
                    return;
@@ -58,10 +58,11 @@ void DesktopNotifications::isServiceAvailable(const std::function<void(bool)>& a
 }
 
 void DesktopNotifications::notify(const QString& title, const QString& body, const QString& identifier,
-                                  const std::function<void(std::optional<QString>)>& delivered) {
+                                  std::function<void(std::optional<QString>)> delivered) {
     if (!hasSessionBus()) {
-        QTimer::singleShot(0, this,
-                           [delivered] { delivered(QStringLiteral("No session bus is available.")); });
+        QTimer::singleShot(0, this, [delivered = std::move(delivered)] {
+            delivered(QStringLiteral("No session bus is available."));
+        });
         return;
     }
     auto message = QDBusMessage::createMethodCall(notificationsService, notificationsPath,
@@ -72,14 +73,15 @@ void DesktopNotifications::notify(const QString& title, const QString& body, con
     message << QStringLiteral("Korvane") << uint(0) << QStringLiteral("korvane") << title << body
             << QStringList() << hints << int(-1);
     auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(message), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [delivered](QDBusPendingCallWatcher* call) {
-        call->deleteLater();
-        const QDBusMessage reply = call->reply();
-        if (reply.type() == QDBusMessage::ErrorMessage)
-            delivered(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
-        else
-            delivered(std::nullopt);
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [delivered = std::move(delivered)](QDBusPendingCallWatcher* call) {
+                call->deleteLater();
+                const QDBusMessage reply = call->reply();
+                if (reply.type() == QDBusMessage::ErrorMessage)
+                    delivered(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
+                else
+                    delivered(std::nullopt);
+            });
 }
 
 } // namespace korvane

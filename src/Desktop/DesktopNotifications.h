@@ -19,10 +19,10 @@ public:
     static bool hasSessionBus();
 
     /// True when the service runs, or the bus can start it.
-    void isServiceAvailable(const std::function<void(bool)>& answer);
+    void isServiceAvailable(std::function<void(bool)> answer);
     /// Shows one notification at once. The answer holds the bus's error, if any.
     void notify(const QString& title, const QString& body, const QString& identifier,
-                const std::function<void(std::optional<QString>)>& delivered);
+                std::function<void(std::optional<QString>)> delivered);
 };
 
 } // namespace korvane
