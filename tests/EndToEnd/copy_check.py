@@ -1,0 +1,137 @@
+"""What a walk reads off the window, and the two checks on it: a text that a translated walk shows just as the
+English one does, and a text that sends the user to something this host lacks."""
+
+import re
+
+import pyatspi
+
+from copy_lookup import CATALOG_LANGUAGES, Lookup
+
+# What stays English on purpose: the category and safety names and the engine's reasons, which the candidate
+# rows show as the scan wrote them.
+KEPT_IN_ENGLISH = {
+    "User Caches", "User Logs", "Xcode DerivedData", "Simulator Caches", "This App's Caches", "App Container Caches",
+    "Group Container Caches", "Xcode DeviceSupport", "Developer Tool Caches", "Package Manager Caches",
+    "Build Archives", "Temporary Files", "Custom Folder",
+    "Safe", "Caution", "Manual Review",
+}
+ENGINE_REASON = re.compile(r"^(Old |Stale |Unused |Regenerable |Matched |Inside |Under |Cache )")
+
+NUMBERS = re.compile(r"^[\d\s.,:;%/+×()\-–—·~≈<>]*(?:[KMGT]i?B|B|bytes?|ms|s|%)?[\d\s.,:;%/+()\-–—·]*$")
+PATH = re.compile(r"^(?:[~/]\S*|\S+/\S*)$")
+FILE_NAME = re.compile(r"^[^/\n]+\.[A-Za-z][A-Za-z0-9]{1,8}$")
+# The demonstration home's own names that hold a blank, and the application it runs.
+OWN_NAMES = {"Korvane", "Lisbon trip 2023", "Screen recordings", "Live sets", "Keeps Open"}
+
+# Each language's names of what this host lacks, besides the English ones, which a translation may keep.
+MAC_TERMS = [r"\bFinder\b", r"System Settings", r"Full Disk Access", r"\bmacOS\b", r"\bMac\b", r"[Mm]enu bar",
+             r"iCloud", r"Keychain", r"Photos library", r"Spotlight", r"App Store"]
+HOST_FALSE_TERMS = {
+    "en": [],
+    "ko": ["시스템 설정", "전체 디스크 접근", "메뉴 막대", "메뉴바", "키체인", "사진 보관함"],
+    "fr": ["Réglages Système", "Réglages du système", "Préférences Système", "Accès complet au disque",
+           "barre des menus", "[Tt]rousseau", "[Pp]hotothèque"],
+    "de": ["Systemeinstellungen", "Festplattenvollzugriff", "Voller Festplattenzugriff", "Menüleiste",
+           "Schlüsselbund", "Fotomediathek"],
+    "ja": ["システム設定", "フルディスクアクセス", "メニューバー", "キーチェーン", "写真ライブラリ"],
+    "es": ["Ajustes del Sistema", "Configuración del Sistema", "Acceso total al disco", "Acceso completo al disco",
+           "barra de menús", "[Ll]lavero", "[Ff]ototeca"],
+    "zh-Hans": ["系统设置", "完全磁盘访问", "菜单栏", "钥匙串", "照片图库"],
+    "zh-Hant": ["系統設定", "完整磁碟取用", "選單列", "鑰匙圈", "照片圖庫"],
+}
+
+
+def window_texts(root):
+    """Every accessible name, description and text below `root` that is shown."""
+    texts = set()
+
+    def visit(node):
+        if node is None:
+            return
+        try:
+            state = node.getState()
+            if not state.contains(pyatspi.STATE_SHOWING) and node.getRoleName() not in ("application", "frame"):
+                return
+            for text in (node.name, node.description):
+                if text and text.strip():
+                    texts.add(text)
+            try:
+                content = node.queryText().getText(0, -1)
+                if content and content.strip():
+                    texts.add(content)
+            except NotImplementedError:
+                pass
+            for index in range(node.childCount):
+                visit(node.getChildAtIndex(index))
+        except Exception:
+            pass
+
+    visit(root)
+    return texts
+
+
+def exempt(text):
+    text = text.strip()
+    return (text in KEPT_IN_ENGLISH or text in OWN_NAMES or bool(ENGINE_REASON.match(text))
+            or bool(NUMBERS.match(text)) or bool(PATH.match(text)) or bool(FILE_NAME.match(text))
+            or not re.search(r"[A-Za-z]{2}", text))
+
+
+def host_false(text, language):
+    """The names in `text` of things this host lacks."""
+    terms = MAC_TERMS + HOST_FALSE_TERMS.get(language, [])
+    return [term for term in terms if re.search(term, text)]
+
+
+class Check:
+    """Collects what each walk showed, page by page, and judges the translated ones against the English."""
+
+    def __init__(self, lookup=None):
+        self.lookup = lookup or Lookup()
+        self.pages = {}  # variant -> page -> texts
+        self.languages = {}
+
+    def record(self, variant, language, page, texts):
+        self.languages[variant] = language
+        self.pages.setdefault(variant, {}).setdefault(page, set()).update(texts)
+
+    def english(self):
+        return set().union(*(texts for variant, pages in self.pages.items() if self.languages[variant] == "en"
+                             for texts in pages.values()))
+
+    def kind(self, text, language):
+        """Why a text shows in English: the catalog lacks its translation yet, the program shows it without
+        asking for one, or we wrote it and no table has it."""
+        if language in CATALOG_LANGUAGES:
+            found = self.lookup.found(text, language)
+            if found is not None:
+                return None if found == text else "not asked for"
+            if self.lookup.tables("catalog", language).knows(text):
+                return "catalog gap"
+        elif self.lookup.host(text, language) is not None:
+            return "not asked for"
+        return "no translation"
+
+    def untranslated(self, variant):
+        """Page, text and kind of each text the variant shows just as English does."""
+        language = self.languages[variant]
+        english = self.english()
+        found = []
+        for page, texts in sorted(self.pages[variant].items()):
+            for text in sorted(texts & english):
+                if exempt(text):
+                    continue
+                kind = self.kind(text, language)
+                if kind:
+                    found.append((page, text, kind))
+        return found
+
+    def blanks(self, language):
+        """English texts that the language's tables turn into nothing."""
+        return sorted(text for text in self.english()
+                      if text.strip() and self.lookup.translate(text, language).strip() == "")
+
+    def host_false(self, variant):
+        language = self.languages[variant]
+        return [(page, text, terms) for page, texts in sorted(self.pages[variant].items()) for text in sorted(texts)
+                if not PATH.match(text.strip()) and (terms := host_false(text, language))]
