@@ -7,19 +7,29 @@ import pyatspi
 
 from copy_lookup import CATALOG_LANGUAGES, Lookup
 
-# What stays English on purpose: the category and safety names and the engine's reasons, which the candidate
-# rows show as the scan wrote them.
+# What stays English on purpose: the category and safety names, the explanations of the categories that a scan
+# here can list, and the engine's reasons, which are shown as they were recorded, "reason: /path".
 KEPT_IN_ENGLISH = {
     "User Caches", "User Logs", "Xcode DerivedData", "Simulator Caches", "This App's Caches", "App Container Caches",
     "Group Container Caches", "Xcode DeviceSupport", "Developer Tool Caches", "Package Manager Caches",
     "Build Archives", "Temporary Files", "Custom Folder",
     "Safe", "Caution", "Manual Review",
+    "Regenerable files stored by macOS apps in the current user's Library/Caches folder.",
+    "Diagnostic logs in the current user's Library/Logs folder. Useful for debugging, but often safe to archive or "
+    "remove.",
+    "Caches and intermediate files from developer tools. Review paths carefully because active projects and "
+    "running tools may still rely on them.",
+    "Package-manager caches that can often be downloaded again. Review offline or pinned dependency needs before "
+    "cleaning.",
+    "Temporary files that are not expected to persist between launches.",
+    "A user-selected folder. Review contents carefully before cleaning.",
 }
-ENGINE_REASON = re.compile(r"^(Old |Stale |Unused |Regenerable |Matched |Inside |Under |Cache )")
+ENGINE_REASON = re.compile(r"(Path is outside the active scan scope|Refusing to clean|Could not verify|"
+                           r"Could not restore because)[^:]*: [~/]")
 
 NUMBERS = re.compile(r"^[\d\s.,:;%/+×()\-–—·~≈<>]*(?:[KMGT]i?B|B|bytes?|ms|s|%)?[\d\s.,:;%/+()\-–—·]*$")
 PATH = re.compile(r"^(?:[~/]\S*|\S+/\S*)$")
-FILE_NAME = re.compile(r"^[^/\n]+\.[A-Za-z][A-Za-z0-9]{1,8}$")
+FILE_NAME = re.compile(r"^[^/\n]*\.[A-Za-z][A-Za-z0-9]{1,8}$")
 # The demonstration home's own names that hold a blank, and the application it runs.
 OWN_NAMES = {"Korvane", "Lisbon trip 2023", "Screen recordings", "Live sets", "Keeps Open"}
 
@@ -33,7 +43,7 @@ HOST_FALSE_TERMS = {
            "barre des menus", "[Tt]rousseau", "[Pp]hotothèque"],
     "de": ["Systemeinstellungen", "Festplattenvollzugriff", "Voller Festplattenzugriff", "Menüleiste",
            "Schlüsselbund", "Fotomediathek"],
-    "ja": ["システム設定", "フルディスクアクセス", "メニューバー", "キーチェーン", "写真ライブラリ"],
+    "ja": ["システム設定", "フルディスク ?アクセス", "メニュー ?バー", "キーチェーン", "写真ライブラリ"],
     "es": ["Ajustes del Sistema", "Configuración del Sistema", "Acceso total al disco", "Acceso completo al disco",
            "barra de menús", "[Ll]lavero", "[Ff]ototeca"],
     "zh-Hans": ["系统设置", "完全磁盘访问", "菜单栏", "钥匙串", "照片图库"],
@@ -70,9 +80,9 @@ def window_texts(root):
     return texts
 
 
-def exempt(text):
+def exempt(text, own_names=()):
     text = text.strip()
-    return (text in KEPT_IN_ENGLISH or text in OWN_NAMES or bool(ENGINE_REASON.match(text))
+    return (text in KEPT_IN_ENGLISH or text in OWN_NAMES or text in own_names or bool(ENGINE_REASON.search(text))
             or bool(NUMBERS.match(text)) or bool(PATH.match(text)) or bool(FILE_NAME.match(text))
             or not re.search(r"[A-Za-z]{2}", text))
 
@@ -86,7 +96,9 @@ def host_false(text, language):
 class Check:
     """Collects what each walk showed, page by page, and judges the translated ones against the English."""
 
-    def __init__(self, lookup=None):
+    def __init__(self, own_names=(), lookup=None):
+        """`own_names` are the names of the files and folders that the walk made."""
+        self.own_names = set(own_names)
         self.lookup = lookup or Lookup()
         self.pages = {}  # variant -> page -> texts
         self.languages = {}
@@ -103,9 +115,11 @@ class Check:
         """Why a text shows in English: the catalog lacks its translation yet, the program shows it without
         asking for one, or we wrote it and no table has it."""
         if language in CATALOG_LANGUAGES:
-            found = self.lookup.found(text, language)
+            # A label shown in capitals was looked up as it is written.
+            spellings = [text, text.capitalize(), text.title()] if text.isupper() else [text]
+            found = next((f for f in (self.lookup.found(s, language) for s in spellings) if f is not None), None)
             if found is not None:
-                return None if found == text else "not asked for"
+                return None if found.upper() == text.upper() else "not asked for"
             if self.lookup.tables("catalog", language).knows(text):
                 return "catalog gap"
         elif self.lookup.host(text, language) is not None:
@@ -119,7 +133,7 @@ class Check:
         found = []
         for page, texts in sorted(self.pages[variant].items()):
             for text in sorted(texts & english):
-                if exempt(text):
+                if exempt(text, self.own_names):
                     continue
                 kind = self.kind(text, language)
                 if kind:

@@ -6,12 +6,13 @@ At each page it reads every text of the window, and keeps them in OUTPUT/texts-V
 warning, when a page it expects never shows, on a text that a translated variant shows just as the English walk
 does, and on a text that sends the user to something this host lacks."""
 
+import json
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
-import json
 import tempfile
 import time
 
@@ -70,7 +71,7 @@ NAMES = {
         "map": "Storage Map", "large": "Large Files", "downloads": "Downloads", "duplicates": "Duplicates",
         "security": "Installer Review", "insightScan": "Start Insight Scan", "mapTitle": "Storage Heatmap by Size",
         "selectExtras": "Select extras", "moveExtras": "Move selected extras to Trash",
-        "confirmExtras": "Move selected duplicate extras to Trash?",
+        "confirmExtras": "Move selected duplicate extras to Trash?", "popover": "Korvane Status",
     },
     "ko": {
         "later": "나중에 설정", "scan": "스캔 시작", "rescan": "새 스캔 시작", "cancel": "작업 취소", "candidate": "정리할 항목 ",
@@ -83,19 +84,26 @@ NAMES = {
         "map": "저장 공간 지도", "large": "대용량 파일", "downloads": "다운로드", "duplicates": "중복 파일",
         "security": "설치 파일 검토", "insightScan": "저장 공간 분석 시작", "mapTitle": "크기순 저장 공간 히트맵",
         "selectExtras": "추가 사본 선택", "moveExtras": "선택한 추가 사본 휴지통으로 이동",
-        "confirmExtras": "선택한 추가 사본을 휴지통으로 이동할까요?",
+        "confirmExtras": "선택한 추가 사본을 휴지통으로 이동할까요?", "popover": "Korvane 상태",
     },
 }
 
 
 def catalog_names(language, lookup=Lookup()):
-    """The English names as the program shows them in a catalog language."""
-    names = {key: lookup.translate(name, language) for key, name in NAMES["en"].items()}
+    """The English names as the program shows them in a catalog language. A name that the host wording gives in
+    English is looked up by the text in the code, as the program does."""
+    in_code = {shown: written for written, shown in lookup.tables("host", "en").phrases.items()}
+    names = {key: lookup.translate(in_code.get(name, name), language) for key, name in NAMES["en"].items()}
     names["candidate"] = lookup.prefix("Cleanup candidate {0}.", language)
     return names
 
 
 NAMES.update({language: catalog_names(language) for language in CATALOG_LANGUAGES})
+
+
+def demo_names():
+    """The names of the cache folders that the demonstration home holds, which rows show as they are."""
+    return {part for pattern, _, _ in DEMO_CACHE for part in pattern.split("/") if "{" not in part}
 
 
 def make_demo_home(cache=DEMO_CACHE, age_days=40):
@@ -185,7 +193,7 @@ class Shooter:
         self.output = pathlib.Path(output)
         self.warnings = []
         self.shots = []
-        self.check = Check()
+        self.check = Check(own_names=demo_names())
 
     def launch(self, home, variant, **settings):
         name, size, appearance, scale, language = variant
@@ -637,9 +645,13 @@ def tray_popover(shooter, variant):
         time.sleep(1.5)
         subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], env=env,
                        check=True)
+        # Its title is translated; xdotool takes an extended regular expression.
+        title = re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", korvane.names["popover"])
+
         def popover():
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(korvane.process.pid),
-                                    "--name", "^Korvane Status$"], env=env, capture_output=True, text=True).stdout
+                                    "--name", f"^({title}|Korvane Status)$"], env=env, capture_output=True,
+                                   text=True).stdout
             sized = [(shooter.geometry(w)[2], w) for w in found.split()]
             return min((entry for entry in sized if 300 <= entry[0] <= 400), default=(0, None))[1]
 
