@@ -16,12 +16,13 @@ LANGUAGES = ("en", "de", "ko")
 
 
 def walk(desktop, executable, language, check):
-    """Onboarding, the home, the review with a row's reasons, the confirmation, the history and the settings."""
+    """Onboarding, the home, the review with a row's reasons, the confirmation and the cleanup, the history and
+    the settings."""
     home = make_demo_home(cache=DEMO_CACHE[:6])
     try:
         write_settings(home, {"korvane.language": language})
         korvane = Korvane(desktop, executable, home)
-        names = NAMES[language]
+        korvane.names = names = NAMES[language]
 
         def read(page):
             time.sleep(0.5)
@@ -41,7 +42,9 @@ def walk(desktop, executable, language, check):
         korvane.press(names["move"])
         korvane.find(names["confirm"])
         read("confirm")
-        korvane.press(names["cancelDialog"])
+        korvane.all(names["move"], "push button")[-1].queryAction().doAction(0)
+        korvane.find(names["undo"], "push button", timeout=60)
+        read("success")
         korvane.press(names["history"])
         korvane.find(names["export"], "push button")
         read("history")
