@@ -87,6 +87,26 @@ def exempt(text, own_names=()):
             or not re.search(r"[A-Za-z]{2}", text))
 
 
+def english_runs(text, own_names=()):
+    """Each three words in a row of what is left of a text without its paths, names and engine reasons."""
+    reason = ENGINE_REASON.search(text)
+    if reason:
+        text = text[:reason.start()]
+    for name in sorted(KEPT_IN_ENGLISH | OWN_NAMES | set(own_names), key=len, reverse=True):
+        text = text.replace(name, " | ")
+    words = []
+    for token in text.split():
+        if PATH.match(token) or FILE_NAME.match(token):
+            token = "|"
+        words.extend(re.findall(r"[A-Za-z]+|\|", token))
+    runs = set()
+    for index in range(len(words) - 2):
+        run = words[index:index + 3]
+        if "|" not in run:
+            runs.add(" ".join(run))
+    return runs
+
+
 def host_false(text, language):
     """The names in `text` of things this host lacks."""
     terms = MAC_TERMS + HOST_FALSE_TERMS.get(language, [])
@@ -138,6 +158,22 @@ class Check:
                 kind = self.kind(text, language)
                 if kind:
                     found.append((page, text, kind))
+        return found
+
+    def partly_english(self, variant):
+        """Page, text and words of each translated text that keeps three English words in a row from the English
+        walk, such as a count that a translated sentence took in as it came."""
+        language = self.languages[variant]
+        english = self.english()
+        known = set().union(*(english_runs(text, self.own_names) for text in english if not exempt(text)))
+        found = []
+        for page, texts in sorted(self.pages[variant].items()):
+            for text in sorted(texts - english):
+                if exempt(text, self.own_names):
+                    continue
+                runs = sorted(english_runs(text, self.own_names) & known)
+                if runs:
+                    found.append((page, text, runs[0]))
         return found
 
     def blanks(self, language):

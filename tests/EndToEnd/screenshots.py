@@ -700,6 +700,8 @@ def report(check, output, variants):
                 faults.append(f"{variant}: no English walk to compare with; run an English variant first")
             for page, text, kind in check.untranslated(variant):
                 faults.append(f"{variant} {page}: untranslated ({kind}): {text!r}")
+            for page, text, words in check.partly_english(variant):
+                faults.append(f"{variant} {page}: partly English ({words!r}): {text!r}")
         for page, text, terms in check.host_false(variant):
             faults.append(f"{variant} {page}: names {', '.join(terms)}: {text!r}")
     for language in sorted({check.languages[v] for v in variants if v in check.pages} & set(CATALOG_LANGUAGES)):

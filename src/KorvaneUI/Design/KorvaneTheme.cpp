@@ -14,6 +14,7 @@ KorvaneTheme* sharedTheme = nullptr;
 std::vector<KorvaneTheme*> instances;
 bool sharedDark = false;
 KorvaneTextScale sharedTextScale = KorvaneTextScale::large;
+QString sharedHanFamily;
 
 TileRole tileRole(const QString& name) {
     if (name == u"accent")
@@ -101,7 +102,7 @@ KorvaneTheme* KorvaneTheme::create(QQmlEngine*, QJSEngine*) {
 }
 
 QString KorvaneTheme::fontFamily() const {
-    return textFamily();
+    return sharedHanFamily.isEmpty() ? textFamily() : sharedHanFamily;
 }
 
 QString KorvaneTheme::monoFamily() const {
@@ -119,6 +120,19 @@ void KorvaneTheme::setDark(bool dark) {
     if (sharedDark == dark)
         return;
     sharedDark = dark;
+    announceChange();
+}
+
+void KorvaneTheme::setLanguageTag(std::string_view tag) {
+    // Qt picks the fallback for Han text by the system's locale, and keeps it once picked.
+    const char* han = tag == "ja"        ? "Noto Sans CJK JP"
+                      : tag == "zh-Hans" ? "Noto Sans CJK SC"
+                      : tag == "zh-Hant" ? "Noto Sans CJK TC"
+                                         : nullptr;
+    const QString family = han ? firstInstalled({han}) : QString();
+    if (family == sharedHanFamily)
+        return;
+    sharedHanFamily = family;
     announceChange();
 }
 

@@ -41,7 +41,7 @@ class KorvaneTheme : public QObject {
     Q_PROPERTY(korvane::Palette palette READ palette NOTIFY changed)
     Q_PROPERTY(double textScaleFactor READ textScaleFactor NOTIFY changed)
     Q_PROPERTY(bool reduceTransparency READ reduceTransparency NOTIFY changed)
-    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY changed)
     Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
 
 public:
@@ -65,6 +65,9 @@ public:
 
     void setDark(bool dark);
     void setTextScale(KorvaneTextScale scale);
+    /// The language shown, by its tag ("ja", "zh-Hans" ...): Japanese and both Chinese languages are drawn in
+    /// their own Han forms, which a fallback font would not choose by the language.
+    void setLanguageTag(std::string_view tag);
 
     /// The pixel size of a font token of `size` points.
     Q_INVOKABLE int fontSize(double size) const { return scaledFontSize(size, textScale()); }
