@@ -8,7 +8,8 @@ import pyatspi
 from copy_lookup import CATALOG_LANGUAGES, Lookup
 
 # What stays English on purpose: the category and safety names, the explanations of the categories that a scan
-# here can list, and the engine's reasons, which are shown as they were recorded, "reason: /path".
+# here can list, the insight scan's findings, and the engine's reasons, which are shown as they were recorded,
+# "reason: /path".
 KEPT_IN_ENGLISH = {
     "User Caches", "User Logs", "Xcode DerivedData", "Simulator Caches", "This App's Caches", "App Container Caches",
     "Group Container Caches", "Xcode DeviceSupport", "Developer Tool Caches", "Package Manager Caches",
@@ -23,7 +24,12 @@ KEPT_IN_ENGLISH = {
     "cleaning.",
     "Temporary files that are not expected to persist between launches.",
     "A user-selected folder. Review contents carefully before cleaning.",
+    # What the insight scan names a finding, and a feature's name.
+    "Installer package", "Disk image", "Configuration profile", "Executable command script", "Shell script",
+    "Application bundle", "Automation workflow", "Web shortcut", "Suspicious filename pattern", "Storage Insight",
 }
+# The insight scan's own words for a duplicate set, shown as it wrote them.
+DUPLICATE_SET = re.compile(r"Duplicate set · \d+ copies")
 ENGINE_REASON = re.compile(r"(Path is outside the active scan scope|Refusing to clean|Could not verify|"
                            r"Could not restore because)[^:]*: [~/]")
 
@@ -83,6 +89,7 @@ def window_texts(root):
 def exempt(text, own_names=()):
     text = text.strip()
     return (text in KEPT_IN_ENGLISH or text in OWN_NAMES or text in own_names or bool(ENGINE_REASON.search(text))
+            or bool(DUPLICATE_SET.fullmatch(text))
             or bool(NUMBERS.match(text)) or bool(PATH.match(text)) or bool(FILE_NAME.match(text))
             or not re.search(r"[A-Za-z]{2}", text))
 
@@ -94,8 +101,10 @@ def english_runs(text, own_names=()):
         text = text[:reason.start()]
     for name in sorted(KEPT_IN_ENGLISH | OWN_NAMES | set(own_names), key=len, reverse=True):
         text = text.replace(name, " | ")
+    text = DUPLICATE_SET.sub(" | ", text)
     words = []
-    for token in text.split():
+    for token in re.split(r"[\s、，]+", text):
+        token = token.strip(",.;:()[]·、，。")
         if PATH.match(token) or FILE_NAME.match(token):
             token = "|"
         words.extend(re.findall(r"[A-Za-z]+|\|", token))
