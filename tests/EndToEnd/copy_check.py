@@ -94,8 +94,9 @@ def exempt(text, own_names=()):
             or not re.search(r"[A-Za-z]{2}", text))
 
 
-def english_runs(text, own_names=()):
-    """Each three words in a row of what is left of a text without its paths, names and engine reasons."""
+def english_runs(text, own_names=(), length=2):
+    """Each run of two English words in a row in what is left of a text without its paths, names and engine
+    reasons. A letter of another script, or an accented one, ends a run."""
     reason = ENGINE_REASON.search(text)
     if reason:
         text = text[:reason.start()]
@@ -103,17 +104,16 @@ def english_runs(text, own_names=()):
         text = text.replace(name, " | ")
     text = DUPLICATE_SET.sub(" | ", text)
     words = []
-    for token in re.split(r"[\s、，]+", text):
-        token = token.strip(",.;:()[]·、，。")
-        if PATH.match(token) or FILE_NAME.match(token):
-            token = "|"
-        words.extend(re.findall(r"[A-Za-z]+|\|", token))
-    runs = set()
-    for index in range(len(words) - 2):
-        run = words[index:index + 3]
-        if "|" not in run:
-            runs.add(" ".join(run))
-    return runs
+    for token in text.split():
+        bare = token.strip(",.;:!?()[]\"'")
+        if PATH.match(bare) or FILE_NAME.match(bare):
+            bare = "|"
+        # A hyphenated word is one word, as in a German compound; a list's comma ends a run.
+        words.extend(re.findall(r"[A-Za-z]+(?:-[A-Za-z]+)*|\|", re.sub(r"[^\x00-\x7F]", "|", bare)) or ["|"])
+        if token[-1] in ",;.!?":
+            words.append("|")
+    return {" ".join(run) for index in range(len(words) - length + 1)
+            if "|" not in (run := words[index:index + length]) and min(map(len, run)) > 1}
 
 
 def host_false(text, language):
@@ -170,7 +170,7 @@ class Check:
         return found
 
     def partly_english(self, variant):
-        """Page, text and words of each translated text that keeps three English words in a row from the English
+        """Page, text and words of each translated text that keeps two English words in a row from the English
         walk, such as a count that a translated sentence took in as it came."""
         language = self.languages[variant]
         english = self.english()
