@@ -149,7 +149,7 @@ class Check:
             found = next((f for f in (self.lookup.found(s, language) for s in spellings) if f is not None), None)
             if found is not None:
                 return None if found.upper() == text.upper() else "not asked for"
-            if self.lookup.tables("catalog", language).knows(text):
+            if self.lookup.tables("catalog", language).lacks(text):
                 return "catalog gap"
         elif self.lookup.host(text, language) is not None:
             return "not asked for"

@@ -73,9 +73,10 @@ class Tables:
                 return fill(replacement, values)
         return None
 
-    def knows(self, english):
-        """Whether the tables have a key or a pattern for the text, translated or not."""
-        return english in self.keys or any(expression.search(english) for expression, _ in self.patterns)
+    def lacks(self, english):
+        """Whether the text is a key, or matches a pattern, that this language has no text for yet."""
+        return (english in self.keys and english not in self.phrases) or any(
+            replacement is None and expression.search(english) for expression, replacement in self.patterns)
 
 
 class Lookup:
