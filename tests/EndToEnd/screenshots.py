@@ -1,17 +1,23 @@
 """Walks every page on a demonstration home, as a user would, in both schemes, both window sizes, standard and
-extra large text, English and Korean, and saves a screenshot of each:
-screenshots.py KORVANE_EXECUTABLE OUTPUT [VARIANT,...]
+extra large text, and in all eight languages, and saves a screenshot of each:
+screenshots.py KORVANE_EXECUTABLE OUTPUT [VARIANT,...] [ROAD,...]
 
-It fails on any QML warning, and when a page it expects never shows."""
+At each page it reads every text of the window, and keeps them in OUTPUT/texts-VARIANT.json. It fails on any QML
+warning, when a page it expects never shows, on a text that a translated variant shows just as the English walk
+does, and on a text that sends the user to something this host lacks."""
 
+import json
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
+from copy_check import Check, window_texts
+from copy_lookup import CATALOG_LANGUAGES, Lookup
 from korvane_desktop import Desktop, Failure, Korvane, wait_until, write_settings
 
 MB = 1_000_000
@@ -44,9 +50,15 @@ VARIANTS = [
     ("light-1024-xl", (1024, 700), "light", "extraLarge", "en"),
     ("dark-1024-ko", (1024, 700), "dark", "large", "ko"),
     ("light-1024-ko-xl", (1024, 700), "light", "extraLarge", "ko"),
+    ("light-1024-fr", (1024, 700), "light", "large", "fr"),
+    ("dark-1024-de", (1024, 700), "dark", "large", "de"),
+    ("light-1024-ja", (1024, 700), "light", "large", "ja"),
+    ("dark-1024-es", (1024, 700), "dark", "large", "es"),
+    ("light-1024-zh-Hans", (1024, 700), "light", "large", "zh-Hans"),
+    ("dark-1024-zh-Hant", (1024, 700), "dark", "large", "zh-Hant"),
 ]
 
-# The names a screen reader hears, in the two languages shot.
+# The names a screen reader hears in the two languages written in the code; the other six are looked up.
 NAMES = {
     "en": {
         "later": "Set Up Later", "scan": "Scan now", "rescan": "Start New Scan", "cancel": "Cancel Operation", "candidate": "Cleanup candidate ",
@@ -59,7 +71,7 @@ NAMES = {
         "map": "Storage Map", "large": "Large Files", "downloads": "Downloads", "duplicates": "Duplicates",
         "security": "Installer Review", "insightScan": "Start Insight Scan", "mapTitle": "Storage Heatmap by Size",
         "selectExtras": "Select extras", "moveExtras": "Move selected extras to Trash",
-        "confirmExtras": "Move selected duplicate extras to Trash?",
+        "confirmExtras": "Move selected duplicate extras to Trash?", "popover": "Korvane Status",
     },
     "ko": {
         "later": "나중에 설정", "scan": "스캔 시작", "rescan": "새 스캔 시작", "cancel": "작업 취소", "candidate": "정리할 항목 ",
@@ -72,9 +84,26 @@ NAMES = {
         "map": "저장 공간 지도", "large": "대용량 파일", "downloads": "다운로드", "duplicates": "중복 파일",
         "security": "설치 파일 검토", "insightScan": "저장 공간 분석 시작", "mapTitle": "크기순 저장 공간 히트맵",
         "selectExtras": "추가 사본 선택", "moveExtras": "선택한 추가 사본 휴지통으로 이동",
-        "confirmExtras": "선택한 추가 사본을 휴지통으로 이동할까요?",
+        "confirmExtras": "선택한 추가 사본을 휴지통으로 이동할까요?", "popover": "Korvane 상태",
     },
 }
+
+
+def catalog_names(language, lookup=Lookup()):
+    """The English names as the program shows them in a catalog language. A name that the host wording gives in
+    English is looked up by the text in the code, as the program does."""
+    in_code = {shown: written for written, shown in lookup.tables("host", "en").phrases.items()}
+    names = {key: lookup.translate(in_code.get(name, name), language) for key, name in NAMES["en"].items()}
+    names["candidate"] = lookup.prefix("Cleanup candidate {0}.", language)
+    return names
+
+
+NAMES.update({language: catalog_names(language) for language in CATALOG_LANGUAGES})
+
+
+def demo_names():
+    """The names of the cache folders that the demonstration home holds, which rows show as they are."""
+    return {part for pattern, _, _ in DEMO_CACHE for part in pattern.split("/") if "{" not in part}
 
 
 def make_demo_home(cache=DEMO_CACHE, age_days=40):
@@ -164,6 +193,7 @@ class Shooter:
         self.output = pathlib.Path(output)
         self.warnings = []
         self.shots = []
+        self.check = Check(own_names=demo_names())
 
     def launch(self, home, variant, **settings):
         name, size, appearance, scale, language = variant
@@ -173,6 +203,7 @@ class Shooter:
         korvane.window = self.place(korvane, size)
         korvane.names = NAMES[language]
         korvane.variant = name
+        korvane.language = language
         return korvane
 
     def place(self, korvane, size):
@@ -204,7 +235,13 @@ class Shooter:
         path = self.output / f"{page}-{korvane.variant}.png"
         self.desktop.screenshot(path, f"{width}x{height}+{x}+{y}")
         self.shots.append(path)
+        self.read(korvane, page)
         return path
+
+    def read(self, korvane, page):
+        """Keeps the window's texts; a run off the accessibility bus has none to give."""
+        if getattr(korvane, "app", None) is not None:
+            self.check.record(korvane.variant, korvane.language, page, window_texts(korvane.app))
 
     def scroll(self, korvane, clicks):
         """Turns the wheel over the middle of the content column."""
@@ -608,9 +645,13 @@ def tray_popover(shooter, variant):
         time.sleep(1.5)
         subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], env=env,
                        check=True)
+        # Its title is translated; xdotool takes an extended regular expression.
+        title = re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", korvane.names["popover"])
+
         def popover():
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(korvane.process.pid),
-                                    "--name", "^Korvane Status$"], env=env, capture_output=True, text=True).stdout
+                                    "--name", f"^({title}|Korvane Status)$"], env=env, capture_output=True,
+                                   text=True).stdout
             sized = [(shooter.geometry(w)[2], w) for w in found.split()]
             return min((entry for entry in sized if 300 <= entry[0] <= 400), default=(0, None))[1]
 
@@ -620,6 +661,7 @@ def tray_popover(shooter, variant):
         path = shooter.output / f"tray-popover-{korvane.variant}.png"
         shooter.desktop.screenshot(path, f"{pwidth}x{pheight}+{px}+{py}")
         shooter.shots.append(path)
+        shooter.read(korvane, "tray-popover")
         shooter.finish(korvane)
     finally:
         tray.terminate()
@@ -627,33 +669,79 @@ def tray_popover(shooter, variant):
         shutil.rmtree(home, ignore_errors=True)
 
 
-def main(executable, output, only=""):
+ROADS = {"main": main_road, "evidence": evidence, "insights": insights_road,
+         "scanning": lambda shooter, variant: scanning(shooter, variant, shooter.large_home()),
+         "skipped": all_skipped, "empty": empty_cache, "settings": settings_page, "tray": tray_popover,
+         "system": system_pages}
+
+
+def report(check, output, variants):
+    """Keeps each walk's texts, and says what the translated walks left in English and what names a thing this
+    host lacks. The English texts may come from an earlier run into the same folder."""
+    output = pathlib.Path(output)
+    for variant, pages in check.pages.items():
+        path = output / f"texts-{variant}.json"
+        path.write_text(json.dumps({"language": check.languages[variant],
+                                    "pages": {page: sorted(texts) for page, texts in sorted(pages.items())}},
+                                   ensure_ascii=False, indent=1) + "\n")
+    if not any(language == "en" for language in check.languages.values()):
+        for path in sorted(output.glob("texts-*.json")):
+            saved = json.loads(path.read_text())
+            if saved.get("language") == "en":
+                for page, texts in saved["pages"].items():
+                    check.record(path.stem.removeprefix("texts-"), "en", page, texts)
+    faults = []
+    for variant in variants:
+        if variant not in check.pages:
+            continue
+        language = check.languages[variant]
+        if language != "en":
+            if not check.english():
+                faults.append(f"{variant}: no English walk to compare with; run an English variant first")
+            for page, text, kind in check.untranslated(variant):
+                faults.append(f"{variant} {page}: untranslated ({kind}): {text!r}")
+            for page, text, words in check.partly_english(variant):
+                faults.append(f"{variant} {page}: partly English ({words!r}): {text!r}")
+        for page, text, terms in check.host_false(variant):
+            faults.append(f"{variant} {page}: names {', '.join(terms)}: {text!r}")
+    for language in sorted({check.languages[v] for v in variants if v in check.pages} & set(CATALOG_LANGUAGES)):
+        for text in check.blanks(language):
+            faults.append(f"{language}: the tables leave blank: {text!r}")
+    return faults
+
+
+def main(executable, output, only="", roads=""):
     pathlib.Path(output).mkdir(parents=True, exist_ok=True)
     # One display and one accessibility bus for all: the bus's client connection lasts the process.
     desktop = Desktop(width=1400, height=900)
     shooter = Shooter(desktop, executable, output)
-    large_home = make_large_home()
+    large_homes = []
+
+    def large_home():
+        if not large_homes:
+            large_homes.append(make_large_home())
+        return large_homes[0]
+
+    shooter.large_home = large_home
+    chosen = [variant for variant in VARIANTS if not only or variant[0] in only.split(",")]
     try:
-        for variant in VARIANTS:
-            if only and variant[0] not in only.split(","):
-                continue
-            main_road(shooter, variant)
-            evidence(shooter, variant)
-            insights_road(shooter, variant)
-            scanning(shooter, variant, large_home)
-            all_skipped(shooter, variant)
-            empty_cache(shooter, variant)
-            settings_page(shooter, variant)
-            tray_popover(shooter, variant)
-            system_pages(shooter, variant)
+        for variant in chosen:
+            for road, walk in ROADS.items():
+                if not roads or road in roads.split(","):
+                    walk(shooter, variant)
     finally:
         desktop.close()
-        shutil.rmtree(large_home, ignore_errors=True)
+        for home in large_homes:
+            shutil.rmtree(home, ignore_errors=True)
+    faults = report(shooter.check, output, [variant[0] for variant in chosen])
+    if faults:
+        print("Texts:\n" + "\n".join(faults))
     if shooter.warnings:
         print("QML warnings:\n" + "\n".join(sorted(set(shooter.warnings))))
+    if faults or shooter.warnings:
         sys.exit(1)
     print(f"{len(shooter.shots)} screenshots are in {output}")
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:4])
+    main(*sys.argv[1:5])

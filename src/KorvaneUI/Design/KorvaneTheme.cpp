@@ -1,7 +1,6 @@
 #include "KorvaneUI/Design/KorvaneTheme.h"
 
 #include <QFontDatabase>
-#include <QHash>
 #include <QQmlEngine>
 #include <QThreadPool>
 
@@ -15,7 +14,7 @@ KorvaneTheme* sharedTheme = nullptr;
 std::vector<KorvaneTheme*> instances;
 bool sharedDark = false;
 KorvaneTextScale sharedTextScale = KorvaneTextScale::large;
-QString sharedTextFamily;
+QString sharedHanFamily;
 
 TileRole tileRole(const QString& name) {
     if (name == u"accent")
@@ -103,21 +102,7 @@ KorvaneTheme* KorvaneTheme::create(QQmlEngine*, QJSEngine*) {
 }
 
 QString KorvaneTheme::fontFamily() const {
-    return sharedTextFamily.isEmpty() ? textFamily() : sharedTextFamily;
-}
-
-void KorvaneTheme::setTextLanguage(const QString& code) {
-    // The fallback for Han characters takes its glyph forms from the system's locale, whatever the language
-    // of the texts, so these languages are set in their own font, Latin letters too.
-    static const QHash<QString, QString> ownFamilies{
-        {"ja", "Noto Sans CJK JP"}, {"zh-Hans", "Noto Sans CJK SC"}, {"zh-Hant", "Noto Sans CJK TC"}};
-    QString family = ownFamilies.value(code);
-    if (!family.isEmpty() && !QFontDatabase::families().contains(family))
-        family.clear();
-    if (family == sharedTextFamily)
-        return;
-    sharedTextFamily = family;
-    announceChange();
+    return sharedHanFamily.isEmpty() ? textFamily() : sharedHanFamily;
 }
 
 QString KorvaneTheme::monoFamily() const {
@@ -135,6 +120,19 @@ void KorvaneTheme::setDark(bool dark) {
     if (sharedDark == dark)
         return;
     sharedDark = dark;
+    announceChange();
+}
+
+void KorvaneTheme::setLanguageTag(std::string_view tag) {
+    // Qt picks the fallback for Han text by the system's locale, and keeps it once picked.
+    const char* han = tag == "ja"        ? "Noto Sans CJK JP"
+                      : tag == "zh-Hans" ? "Noto Sans CJK SC"
+                      : tag == "zh-Hant" ? "Noto Sans CJK TC"
+                                         : nullptr;
+    const QString family = han ? firstInstalled({han}) : QString();
+    if (family == sharedHanFamily)
+        return;
+    sharedHanFamily = family;
     announceChange();
 }
 

@@ -65,9 +65,9 @@ public:
 
     void setDark(bool dark);
     void setTextScale(KorvaneTextScale scale);
-    /// The language of the texts, by its code ("ja", "zh-Hant" …), so that Han characters take its glyph
-    /// forms.
-    void setTextLanguage(const QString& code);
+    /// The language shown, by its tag ("ja", "zh-Hans" ...): Japanese and both Chinese languages are drawn in
+    /// their own Han forms, which a fallback font would not choose by the language.
+    void setLanguageTag(std::string_view tag);
 
     /// The pixel size of a font token of `size` points.
     Q_INVOKABLE int fontSize(double size) const { return scaledFontSize(size, textScale()); }

@@ -117,6 +117,9 @@ TEST(KorvaneCopy, ACandidatesOptionalPartsComeAndGo) {
     EXPECT_EQ(english.candidateAccessibilityLabel("n", "Safe", "/a", "Logs", "1 KB", "r", "a"), head + tail);
     EXPECT_EQ(english.candidateAccessibilityLabel("n", "Safe", "/a", "Logs", "1 KB", "r", "a", "", "g"),
               head + "App context: . Developer cleanup guidance: g. " + tail);
+    EXPECT_EQ(
+        english.candidateAccessibilityLabel("n", "Safe", "/a", "Logs", "1 KB", "r.", "a", std::nullopt, "g."),
+        head + "Developer cleanup guidance: g. " + tail);
 }
 
 TEST(KorvaneCopy, NamesTheApplicationOfACacheOnlyAsFarAsItIsKnown) {

@@ -28,7 +28,7 @@ TEST(HanGlyphs, FollowTheLanguageOfTheTextsNotTheSystem) {
     const std::vector<std::pair<const char*, const char*>> languages{
         {"ja", "Noto Sans CJK JP"}, {"zh-Hans", "Noto Sans CJK SC"}, {"zh-Hant", "Noto Sans CJK TC"}};
     for (const auto& [code, han] : languages) {
-        theme.setTextLanguage(code);
+        theme.setLanguageTag(code);
         EXPECT_EQ(drawn(theme.fontFamily()), drawn(han)) << code;
         for (const auto& [otherCode, other] : languages) {
             if (other != han) {
@@ -37,7 +37,7 @@ TEST(HanGlyphs, FollowTheLanguageOfTheTextsNotTheSystem) {
         }
     }
     for (const char* code : {"en", "ko", "de"}) {
-        theme.setTextLanguage(code);
+        theme.setLanguageTag(code);
         EXPECT_EQ(theme.fontFamily(), "Inter") << code;
     }
 }

@@ -98,11 +98,17 @@ QString KorvaneCopy::candidateAccessibilityLabel(const QString& name, const QStr
     if (appContext) {
         parts.append(filledText("앱 컨텍스트: {0}.", "App context: {0}.", *appContext));
     }
+    // The guidance and the reason end with their own full stop, which the sentence around them has too.
+    const auto unstopped = [](QString sentence) {
+        while (sentence.endsWith(u'.') || sentence.endsWith(u'。'))
+            sentence.chop(1);
+        return sentence;
+    };
     if (developerGuidance) {
-        parts.append(
-            filledText("개발자 정리 안내: {0}.", "Developer cleanup guidance: {0}.", *developerGuidance));
+        parts.append(filledText("개발자 정리 안내: {0}.", "Developer cleanup guidance: {0}.",
+                                unstopped(*developerGuidance)));
     }
-    parts.append(filledText("이유: {0}.", "Reason: {0}.", reason));
+    parts.append(filledText("이유: {0}.", "Reason: {0}.", unstopped(reason)));
     parts.append(filledText("추천 조치: {0}", "Recommended action: {0}", action));
     // Japanese puts no blank between sentences.
     return parts.join(text(" ", " "));

@@ -136,9 +136,10 @@ QString KorvaneCopy::confidenceLevelTitle(CleanupSafety safety) const {
 }
 
 QString KorvaneCopy::confidenceSummary(qint64 safe, qint64 review, qint64 manual) const {
-    const auto phrase = [](qint64 count, const QString& level) {
-        return QString::number(count) + ' ' + level +
-               (count == 1 ? QStringLiteral(" item") : QStringLiteral(" items"));
+    // Each count is worded on its own: the summary's translation takes its values as they come.
+    const auto phrase = [this](qint64 count, const QString& level) {
+        return text({}, QString::number(count) + ' ' + level +
+                            (count == 1 ? QStringLiteral(" item") : QStringLiteral(" items")));
     };
     return filledText("등급 요약: 안전 {0}개, 주의 {1}개, 수동 확인 {2}개",
                       "Confidence summary: {3}, {4}, {5}", safe, review, manual,

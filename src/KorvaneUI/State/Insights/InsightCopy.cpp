@@ -158,11 +158,9 @@ QString insightFileDetailText(const FileInsight& file,
             return keeperRecommendation ? text + " · " + copy.keeperRecommendation(*keeperRecommendation)
                                         : text;
         }
+        // The recommendation is worded in the language first; the sentence around it takes it as it is.
         return keeperRecommendation
-                   ? copy.text(
-                         {},
-                         detail + " · " +
-                             KorvaneCopy(AppLanguage::english).keeperRecommendation(*keeperRecommendation))
+                   ? copy.text({}, detail + " · " + copy.keeperRecommendation(*keeperRecommendation))
                    : detail;
     }
     if (!isKorean(copy)) {
@@ -190,9 +188,12 @@ QString modifiedAgeText(const QString& label, std::optional<Date> lastModified, 
     if (!lastModified) {
         return label;
     }
-    const QString age = relativeAgeText(*lastModified, referenceDate, copy);
-    return isKorean(copy) ? label + " · " + age + " 전 수정"
-                          : copy.text({}, label + " · modified " + age + " ago");
+    if (isKorean(copy)) {
+        return label + " · " + relativeAgeText(*lastModified, referenceDate, copy) + " 전 수정";
+    }
+    // The age is worded whole, from English, so that no translation takes the label in as it comes.
+    const QString age = relativeAgeText(*lastModified, referenceDate, KorvaneCopy(AppLanguage::english));
+    return label + " · " + copy.text({}, "modified " + age + " ago");
 }
 
 QString relativeAgeText(Date from, Date to, const KorvaneCopy& copy) {

@@ -17,7 +17,11 @@ QString localizedThermalState(std::string_view thermalState, AppLanguage languag
     static constexpr struct {
         std::string_view label;
         const char* korean;
-    } known[] = {{"Nominal", "정상"}, {"Fair", "보통"}, {"Serious", "높음"}, {"Critical", "위험"}};
+    } known[] = {{"Nominal", "정상"},
+                 {"Fair", "보통"},
+                 {"Serious", "높음"},
+                 {"Critical", "위험"},
+                 {"Unknown", "알 수 없음"}};
     for (const auto& state : known) {
         if (state.label == thermalState)
             return KorvaneCopy(language).text(QString::fromUtf8(state.korean),

@@ -1,7 +1,5 @@
 #include "KorvaneUI/Views/Frame/CopyContext.h"
 
-#include "KorvaneUI/Design/KorvaneTheme.h"
-
 #include <QQmlEngine>
 
 #include <vector>
@@ -44,8 +42,6 @@ void CopyContext::setLanguage(AppLanguage language) {
     if (sharedLanguage == language)
         return;
     sharedLanguage = language;
-    if (KorvaneTheme* theme = KorvaneTheme::instance())
-        theme->setTextLanguage(QString::fromLatin1(rawValue(language)));
     for (CopyContext* context : instances)
         emit context->changed();
 }

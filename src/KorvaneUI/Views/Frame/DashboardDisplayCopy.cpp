@@ -50,9 +50,9 @@ QString MacDashboardMetricCopy::sampleSummary(std::span<const double> samples, A
     if (language == AppLanguage::korean)
         return count == 1 ? copy.filledText("1개 샘플, {0} 측정", "", first)
                           : copy.filledText("{0}개 샘플, {1}에서 {2}로 변화", "", count, first, last);
-    const QString counted = copy.filledText("", count == 1 ? "1 sample" : "{0} samples", count);
-    return count == 1 ? copy.filledText("", "{0}, {1}", counted, first)
-                      : copy.filledText("", "{0}, {1} to {2}", counted, first, last);
+    // Worded whole, so that "to" is translated with the rest.
+    return count == 1 ? copy.filledText("", "{0}, {1}", copy.text({}, "1 sample"), first)
+                      : copy.filledText("", "{0} samples, {1} to {2}", count, first, last);
 }
 
 } // namespace korvane

@@ -301,6 +301,7 @@ bool DashboardPresenter::store(std::string_view key, std::string_view value) {
 void DashboardPresenter::applyTheme() {
     theme_.setDark(effectiveDark());
     theme_.setTextScale(textScale_);
+    theme_.setLanguageTag(rawValue(language_));
 }
 
 // The route

@@ -20,8 +20,10 @@ PanelCard {
         Layout.fillWidth: true
         Pill { text: Copy.current.text("수동 검토 전용", "Manual review only"); kind: "caution" }
         KText {
+            id: count
             text: card.section.largeFileCountText
-            width: Math.min(implicitWidth, badges.width)
+            // Measured apart: a wrapped text's own width would follow the width given to it.
+            width: Math.min(Math.ceil(countWidth.advanceWidth) + 1, badges.width)
             height: Math.max(implicitHeight, 20)
             verticalAlignment: Text.AlignVCenter
             size: 10.5
@@ -29,6 +31,11 @@ PanelCard {
             mono: true
             color: Theme.palette.ink4
             wrapMode: Text.Wrap
+            TextMetrics {
+                id: countWidth
+                font: count.font
+                text: count.text
+            }
         }
     }
     KText {

@@ -70,6 +70,8 @@ QString MacDashboardSystemCopy::memoryPressureTitle(const QString& label, AppLan
         return copy.text("높음", "High");
     if (label == u"Critical")
         return copy.text("위험", "Critical");
+    if (label == u"Unknown")
+        return copy.text("알 수 없음", "Unknown");
     return language == AppLanguage::korean ? QStringLiteral("알 수 없음") : label;
 }
 
@@ -168,6 +170,8 @@ QString localizedThermalState(const QString& label, AppLanguage language) {
         return copy.text("높음", "Serious");
     if (label == u"Critical")
         return copy.text("위험", "Critical");
+    if (label == u"Unknown")
+        return copy.text("알 수 없음", "Unknown");
     return language == AppLanguage::korean ? QStringLiteral("알 수 없음") : label;
 }
 

@@ -29,6 +29,14 @@ TEST(InsightCopy, CountsAgesToTheScanInWholeUnits) {
     EXPECT_EQ(insightFileDetailText(script, std::nullopt, scan, korean), "셸 스크립트");
     EXPECT_EQ(insightFileDetailText(script, std::nullopt, scan, KorvaneCopy(AppLanguage::german)),
               "Shell script");
+
+    // A translated label and a translated recommendation are never taken into an English sentence.
+    const KorvaneCopy german(AppLanguage::german);
+    EXPECT_TRUE(insightFileDetailText(large, std::nullopt, scan, german).endsWith(" · vor 2 Tagen geändert"));
+    DuplicateKeeperRecommendation keeper;
+    keeper.reasons = {DuplicateKeeperRecommendationReason::preferredLocation};
+    EXPECT_EQ(insightFileDetailText(copy, keeper, scan, german),
+              "Duplikatgruppe · 3 Kopien · " + german.keeperRecommendation(keeper));
 }
 
 TEST(InsightCopy, JoinsTheGivenPartsOfARowLabel) {

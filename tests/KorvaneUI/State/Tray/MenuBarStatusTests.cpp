@@ -1,3 +1,4 @@
+#include "KorvaneUI/Copy/Catalog/CopyTranslation.h"
 #include "KorvaneUI/State/Tray/KorvaneMenuBarStatus.h"
 #include "KorvaneUI/State/Tray/KorvaneMenuBarStrings.h"
 #include "Support/Qt/QtTesting.h"
@@ -97,6 +98,9 @@ TEST(MenuBarStrings, PercentsThermalStatesAndNotificationTexts) {
     EXPECT_EQ(localizedThermalState("Fair", AppLanguage::korean), "보통");
     EXPECT_EQ(localizedThermalState("Odd", AppLanguage::korean), "알 수 없음");
     EXPECT_EQ(localizedThermalState("Odd", AppLanguage::english), "Odd");
+    // A host without thermal zones reports it unknown, which the other languages word too.
+    EXPECT_EQ(localizedThermalState("Unknown", AppLanguage::french),
+              translateCopy("Unknown", AppLanguage::french));
 
     const KorvaneMenuBarStrings english{AppLanguage::english};
     const auto low = snapshot(1000, 80, "High", "Critical");

@@ -35,6 +35,7 @@ TEST(DashboardDisplayCopy, SumsUpASeriesByItsEnds) {
         {{1.7, -0.2}, AppLanguage::english, "2 samples, 100% to 0%"},
         {{0.125, 0.135}, AppLanguage::english, "2 samples, 12% to 14%"},
         {{nan, infinity}, AppLanguage::english, "2 samples, 0% to 0%"},
+        {{0.13, 0.57}, AppLanguage::german, "2 Beispiele, 13% bis 57%"},
     };
     for (const Case& each : cases)
         EXPECT_EQ(MacDashboardMetricCopy::sampleSummary(each.samples, each.language),

@@ -6,6 +6,8 @@
 #include "KorvaneUI/Views/Frame/DashboardFixture.h"
 #include "Support/Privileges.h"
 
+#include <QFontDatabase>
+
 #include <filesystem>
 
 #include <sys/stat.h>
@@ -311,6 +313,22 @@ TEST_F(DashboardTest, AnUnsavableOnboardingFlagDoesNotHoldTheUserBack) {
     EXPECT_TRUE(dashboard.onboardingCompleted());
     EXPECT_FALSE(dashboard.settingsError().isEmpty());
     EXPECT_NE(dashboard.contentPage(), "onboarding");
+}
+
+TEST_F(DashboardTest, JapaneseAndBothChineseLanguagesAreDrawnInTheirOwnHanForms) {
+    auto& dashboard = presenter();
+    const QString latin = theme.fontFamily();
+    if (!QFontDatabase::families().contains("Noto Sans CJK TC"))
+        GTEST_SKIP() << "needs Noto Sans CJK";
+    for (const auto& [language, family] :
+         std::vector<std::pair<QString, QString>>{{"zh-Hant", "Noto Sans CJK TC"},
+                                                  {"zh-Hans", "Noto Sans CJK SC"},
+                                                  {"ja", "Noto Sans CJK JP"},
+                                                  {"ko", latin},
+                                                  {"en", latin}}) {
+        dashboard.setLanguage(language);
+        EXPECT_EQ(theme.fontFamily(), family) << language.toStdString();
+    }
 }
 
 } // namespace

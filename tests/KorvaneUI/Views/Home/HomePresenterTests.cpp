@@ -243,7 +243,7 @@ TEST(MacDashboardHomeMetrics, TilesCountAndGradeTheirOwnItems) {
 TEST(HomeActivity, TheSummaryNamesTheFirstItemAndCountsTheRest) {
     const FileURL home("/home/u");
     CleanupAuditEntry entry{.source = CleanupAuditSource::macInsights, .succeededItemCount = 4};
-    EXPECT_EQ(homeActivitySummaryText(entry, AppLanguage::english, home), "Mac insights");
+    EXPECT_EQ(homeActivitySummaryText(entry, AppLanguage::english, home), "Storage insights");
     entry.samplePaths = {"/home/u/Downloads/a.iso"};
     EXPECT_EQ(homeActivitySummaryText(entry, AppLanguage::english, home), "~/Downloads/a.iso · 4 items");
     entry.cleanedItems.resize(1);
