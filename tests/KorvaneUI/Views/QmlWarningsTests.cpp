@@ -590,7 +590,7 @@ TEST_F(QmlTest, TheDashboardLoadsOnEveryRouteInBothSchemesWithoutAWarning) {
     };
     read(window->contentItem());
     const QString texts = shown.join('\n');
-    EXPECT_TRUE(texts.contains("Sensitive locations such as keys, keyrings, and mail"))
+    EXPECT_TRUE(texts.contains("Sensitive locations such as keys, passwords, mail, and backups"))
         << texts.toStdString();
     for (const char* foreign : {"iCloud", "Keychain", "Mac cleanup", "app bundles"})
         EXPECT_FALSE(texts.contains(foreign)) << foreign;
