@@ -37,12 +37,11 @@ Item {
                 implicitHeight: 22
                 Symbol { anchors.centerIn: parent; name: card.symbol; size: 14; color: card.tint }
             }
-            KText {
+            FittingText {
                 text: card.title
                 size: 17
                 weight: Font.DemiBold
                 Layout.fillWidth: true
-                wrapMode: Text.Wrap
                 elide: Text.ElideNone
                 Accessible.role: Accessible.Heading
             }

@@ -35,23 +35,13 @@ Rectangle {
                 // Beside the badge it takes the rest of the row, so that the badge ends at the edge.
                 width: header.fitsInOneRow ? header.width - header.badgeWidth : Math.min(implicitWidth, header.width)
                 Symbol { name: tileCard.tile.symbol; size: 12; color: tileCard.ink; Layout.alignment: Qt.AlignTop; Layout.topMargin: 1 }
-                KText {
-                    id: title
+                FittingText {
                     text: tileCard.tile.title
                     size: 11
                     weight: Font.DemiBold
                     font.letterSpacing: 0.4
                     color: tileCard.ink
-                    wrapMode: Text.Wrap
-                    // A word longer than the row, such as a German compound, shrinks before it is broken.
-                    fontSizeMode: longestWord.advanceWidth > width ? Text.HorizontalFit : Text.FixedSize
-                    minimumPixelSize: Math.round(font.pixelSize * 0.7)
                     maximumLineCount: 2
-                    TextMetrics {
-                        id: longestWord
-                        font: title.font
-                        text: title.text.split(/\s+/).reduce((a, b) => a.length >= b.length ? a : b, "")
-                    }
                     Layout.fillWidth: true
                     Accessible.ignored: true
                 }
