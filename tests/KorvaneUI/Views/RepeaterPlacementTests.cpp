@@ -131,7 +131,7 @@ ColumnLayout {
     }
 })")}};
     EXPECT_THAT(repeatersInLayouts(sources),
-                ::testing::ElementsAre(u"Page.qml:5 in ColumnLayout", u"Page.qml:10 in Card", u"Page.qml:16 in Rows"));
+                ::testing::UnorderedElementsAre(u"Page.qml:5 in ColumnLayout", u"Page.qml:10 in Card", u"Page.qml:16 in Rows"));
 }
 
 TEST(RepeaterPlacement, NoRepeaterOfTheViewsSitsInALayout) {

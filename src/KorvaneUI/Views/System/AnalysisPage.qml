@@ -67,7 +67,7 @@ Glass {
                         required property var modelData
                         required property int index
                         card: modelData
-                        width: metricGrid.cellWidth
+                        width: metricGrid.cellWidth(index)
                         height: Math.max(implicitHeight, metricGrid.rowHeight(index))
                     }
                 }
@@ -89,7 +89,12 @@ Glass {
                         Repeater {
                             id: interpretationCards
                             model: analysis.interpretationCards
-                            AnalysisCard { required property var modelData; card: modelData; width: interpretationGrid.cellWidth }
+                            AnalysisCard {
+                                required property var modelData
+                                required property int index
+                                card: modelData
+                                width: interpretationGrid.cellWidth(index)
+                            }
                         }
                     }
                     ResourceReliefPanel { presenter: page.presenter; metric: page.kind; Layout.fillWidth: true }

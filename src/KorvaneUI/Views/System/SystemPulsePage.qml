@@ -56,7 +56,7 @@ Glass {
                     required property var modelData
                     required property int index
                     card: modelData
-                    width: metricGrid.cellWidth
+                    width: metricGrid.cellWidth(index)
                     height: Math.max(implicitHeight, metricGrid.rowHeight(index))
                 }
             }
