@@ -34,7 +34,8 @@ QString code(const QString& source) {
 /// inline, whose root is one of them or whose default property puts children into one. The sources are by
 /// file name; a file's component is its base name.
 QSet<QString> layoutTypes(const QHash<QString, QString>& sources) {
-    static const QRegularExpression rootElement(R"(^(?:\w+\.)*([A-Z]\w*)\s*\{)", QRegularExpression::MultilineOption);
+    static const QRegularExpression rootElement(R"(^(?:\w+\.)*([A-Z]\w*)\s*\{)",
+                                                QRegularExpression::MultilineOption);
     static const QRegularExpression inlineComponent(R"(component\s+(\w+)\s*:\s*(?:\w+\.)*(\w+)\s*\{)");
     static const QRegularExpression defaultAlias(R"(default\s+property\s+alias\s+\w+\s*:\s*(\w+)\.data)");
     static const QRegularExpression inlineName(R"(component\s+(\w+)\s*:)");
@@ -48,7 +49,8 @@ QSet<QString> layoutTypes(const QHash<QString, QString>& sources) {
         for (const auto& match : inlineComponent.globalMatch(text))
             bases.append({match.captured(1), match.captured(2)});
         for (const auto& alias : defaultAlias.globalMatch(text)) {
-            const QRegularExpression target(R"((?:\w+\.)*(\w+)\s*\{\s*id\s*:\s*)" + alias.captured(1) + R"(\b)");
+            const QRegularExpression target(R"((?:\w+\.)*(\w+)\s*\{\s*id\s*:\s*)" + alias.captured(1) +
+                                            R"(\b)");
             QString owner = component;
             for (const auto& name : inlineName.globalMatch(text.left(alias.capturedStart())))
                 owner = name.captured(1);
@@ -56,7 +58,8 @@ QSet<QString> layoutTypes(const QHash<QString, QString>& sources) {
                 bases.append({owner, match.captured(1)});
         }
     }
-    QSet<QString> layouts{QStringLiteral("ColumnLayout"), QStringLiteral("RowLayout"), QStringLiteral("GridLayout")};
+    QSet<QString> layouts{QStringLiteral("ColumnLayout"), QStringLiteral("RowLayout"),
+                          QStringLiteral("GridLayout")};
     for (bool grew = true; grew;) {
         grew = false;
         for (const auto& [component, base] : bases) {
@@ -85,10 +88,14 @@ QStringList repeatersInLayouts(const QHash<QString, QString>& sources) {
                 const QString type = !word.isEmpty() && word[0].isUpper() ? word : QString();
                 if (type == u"Repeater") {
                     QString parent;
-                    for (auto element = elements.crbegin(); element != elements.crend() && parent.isEmpty(); ++element)
+                    for (auto element = elements.crbegin(); element != elements.crend() && parent.isEmpty();
+                         ++element)
                         parent = *element;
                     if (layouts.contains(parent))
-                        found << QStringLiteral("%1:%2 in %3").arg(source.key()).arg(text.left(at).count(u'\n') + 1).arg(parent);
+                        found << QStringLiteral("%1:%2 in %3")
+                                     .arg(source.key())
+                                     .arg(text.left(at).count(u'\n') + 1)
+                                     .arg(parent);
                 }
                 elements << type;
             }
@@ -99,8 +106,7 @@ QStringList repeatersInLayouts(const QHash<QString, QString>& sources) {
 }
 
 TEST(RepeaterPlacement, FindsARepeaterInALayoutOrInAComponentThatHoldsOne) {
-    const QHash<QString, QString> sources{
-        {QStringLiteral("Card.qml"), code(R"(import QtQuick
+    const QHash<QString, QString> sources{{QStringLiteral("Card.qml"), code(R"(import QtQuick
 import QtQuick.Layouts
 Item {
     default property alias content: body.data
@@ -108,11 +114,11 @@ Item {
         id: body
     }
 })")},
-        {QStringLiteral("Rows.qml"), code(R"(import QtQuick
+                                          {QStringLiteral("Rows.qml"), code(R"(import QtQuick
 import QtQuick.Layouts
 RowLayout {
 })")},
-        {QStringLiteral("Page.qml"), code(R"(import QtQuick
+                                          {QStringLiteral("Page.qml"), code(R"(import QtQuick
 import QtQuick.Layouts
 ColumnLayout {
     // Repeater {
@@ -131,7 +137,8 @@ ColumnLayout {
     }
 })")}};
     EXPECT_THAT(repeatersInLayouts(sources),
-                ::testing::UnorderedElementsAre(u"Page.qml:5 in ColumnLayout", u"Page.qml:10 in Card", u"Page.qml:16 in Rows"));
+                ::testing::UnorderedElementsAre(u"Page.qml:5 in ColumnLayout", u"Page.qml:10 in Card",
+                                                u"Page.qml:16 in Rows"));
 }
 
 TEST(RepeaterPlacement, NoRepeaterOfTheViewsSitsInALayout) {
