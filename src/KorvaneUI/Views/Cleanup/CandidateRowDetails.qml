@@ -26,12 +26,22 @@ ColumnLayout {
             Layout.fillWidth: true
         }
         DetailText { text: details.model.proofSummary; weight: Font.Medium; color: Theme.palette.ink }
-        Repeater {
-            model: details.model.proofLines
-            delegate: DetailText {
-                required property string modelData
-                text: modelData
-                size: 12.5
+        // A positioner holds the lines: another candidate replaces them, and a layout can still be arranging
+        // one that the repeater has just destroyed.
+        Column {
+            id: proofRows
+            spacing: 5
+            visible: proofRowsRepeater.count > 0
+            Layout.fillWidth: true
+            Repeater {
+                id: proofRowsRepeater
+                model: details.model.proofLines
+                delegate: DetailText {
+                    required property string modelData
+                    width: proofRows.width
+                    text: modelData
+                    size: 12.5
+                }
             }
         }
         DetailText { text: details.model.proofNote; size: 12.5; weight: Font.Medium }
@@ -58,12 +68,22 @@ ColumnLayout {
             Layout.fillWidth: true
         }
         DetailText { text: details.model.advisoryTitle; weight: Font.DemiBold; color: Theme.palette.ink }
-        Repeater {
-            model: details.model.advisoryLines
-            delegate: DetailText {
-                required property string modelData
-                text: modelData
-                size: 12.5
+        // A positioner holds the lines: another candidate replaces them, and a layout can still be arranging
+        // one that the repeater has just destroyed.
+        Column {
+            id: advisoryRows
+            spacing: 5
+            visible: advisoryRowsRepeater.count > 0
+            Layout.fillWidth: true
+            Repeater {
+                id: advisoryRowsRepeater
+                model: details.model.advisoryLines
+                delegate: DetailText {
+                    required property string modelData
+                    width: advisoryRows.width
+                    text: modelData
+                    size: 12.5
+                }
             }
         }
     }

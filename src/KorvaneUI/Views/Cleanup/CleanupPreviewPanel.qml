@@ -87,19 +87,22 @@ Item {
                         Layout.fillWidth: true
                     }
                     // Three cells side by side while they fit, else one under another.
-                    GridLayout {
-                        columns: report.width >= 3 * 96 ? 3 : 1
+                    // A positioner holds the cells: each selection replaces them, and a layout can still be
+                    // arranging one that the repeater has just destroyed.
+                    Grid {
+                        id: reportCells
+                        columns: report.width >= 3 * 96 ? Math.max(1, Math.min(3, reportRepeater.count)) : 1
                         columnSpacing: 8
                         rowSpacing: 8
                         Layout.fillWidth: true
                         Repeater {
+                            id: reportRepeater
                             model: preview.detail.reportCells
                             delegate: Rectangle {
                                 id: cell
                                 required property var modelData
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: 1
-                                Layout.alignment: Qt.AlignTop
+                                width: (reportCells.width - (reportCells.columns - 1) * reportCells.columnSpacing)
+                                       / reportCells.columns
                                 implicitHeight: cellColumn.implicitHeight + 16
                                 radius: 10
                                 color: Theme.tileFill(modelData.role)
@@ -226,25 +229,34 @@ Item {
                     elide: Text.ElideNone
                     Layout.fillWidth: true
                 }
-                Repeater {
-                    model: preview.detail.categoryRows
-                    delegate: RowLayout {
-                        required property var modelData
-                        spacing: 8
-                        Layout.fillWidth: true
-                        Item {
-                            implicitWidth: 16
-                            implicitHeight: 16
-                            Layout.alignment: Qt.AlignTop
-                            Symbol { anchors.centerIn: parent; name: modelData.symbol; size: 13; color: modelData.tint }
-                        }
-                        KText {
-                            text: modelData.text
-                            size: 13
-                            color: Theme.palette.ink3
-                            wrapMode: Text.Wrap
-                            elide: Text.ElideNone
-                            Layout.fillWidth: true
+                // A positioner holds the rows: each selection replaces them, and a layout can still be arranging
+                // one that the repeater has just destroyed.
+                Column {
+                    id: categoryRows
+                    spacing: 6
+                    visible: categoryRepeater.count > 0
+                    Layout.fillWidth: true
+                    Repeater {
+                        id: categoryRepeater
+                        model: preview.detail.categoryRows
+                        delegate: RowLayout {
+                            required property var modelData
+                            spacing: 8
+                            width: categoryRows.width
+                            Item {
+                                implicitWidth: 16
+                                implicitHeight: 16
+                                Layout.alignment: Qt.AlignTop
+                                Symbol { anchors.centerIn: parent; name: modelData.symbol; size: 13; color: modelData.tint }
+                            }
+                            KText {
+                                text: modelData.text
+                                size: 13
+                                color: Theme.palette.ink3
+                                wrapMode: Text.Wrap
+                                elide: Text.ElideNone
+                                Layout.fillWidth: true
+                            }
                         }
                     }
                 }

@@ -23,31 +23,40 @@ PanelCard {
         Layout.fillWidth: true
     }
 
-    Repeater {
-        model: card.detail.failedItems
-        delegate: ColumnLayout {
-            required property var modelData
-            spacing: 2
-            Layout.fillWidth: true
-            Accessible.role: Accessible.StaticText
-            Accessible.name: modelData.name + ": " + modelData.reason
-            KText {
-                text: modelData.name
-                size: 12.5
-                weight: Font.DemiBold
-                elide: Text.ElideMiddle
-                maximumLineCount: 1
-                Layout.fillWidth: true
-                Accessible.ignored: true
-            }
-            KText {
-                text: modelData.reason
-                size: 11.5
-                color: Theme.palette.ink3
-                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                elide: Text.ElideNone
-                Layout.fillWidth: true
-                Accessible.ignored: true
+    // A positioner holds the failed items: each cleanup replaces them, and a layout can still be arranging
+    // one that the repeater has just destroyed.
+    Column {
+        id: failedRows
+        spacing: 10
+        visible: failedRowsRepeater.count > 0
+        Layout.fillWidth: true
+        Repeater {
+            id: failedRowsRepeater
+            model: card.detail.failedItems
+            delegate: ColumnLayout {
+                required property var modelData
+                spacing: 2
+                width: failedRows.width
+                Accessible.role: Accessible.StaticText
+                Accessible.name: modelData.name + ": " + modelData.reason
+                KText {
+                    text: modelData.name
+                    size: 12.5
+                    weight: Font.DemiBold
+                    elide: Text.ElideMiddle
+                    maximumLineCount: 1
+                    Layout.fillWidth: true
+                    Accessible.ignored: true
+                }
+                KText {
+                    text: modelData.reason
+                    size: 11.5
+                    color: Theme.palette.ink3
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                    elide: Text.ElideNone
+                    Layout.fillWidth: true
+                    Accessible.ignored: true
+                }
             }
         }
     }

@@ -33,28 +33,37 @@ Item {
                 Accessible.role: Accessible.Heading
             }
         }
-        Repeater {
-            model: card.checks
-            delegate: RowLayout {
-                required property var modelData
-                spacing: 8
-                Layout.fillWidth: true
-                Rectangle {
-                    implicitWidth: 18
-                    implicitHeight: 18
-                    radius: 9
-                    Layout.alignment: Qt.AlignTop
-                    color: Qt.rgba(modelData.tint.r, modelData.tint.g, modelData.tint.b, card.badgeOpacity)
-                    Symbol { anchors.centerIn: parent; name: modelData.symbol; size: 9; color: modelData.tint }
-                }
-                KText {
-                    text: modelData.text
-                    size: 11.5
-                    color: Theme.palette.ink3
-                    wrapMode: Text.Wrap
-                    elide: Text.ElideNone
-                    Layout.fillWidth: true
-                    Layout.topMargin: 1
+        // A positioner holds the checks: each selection replaces them, and a layout can still be arranging one
+        // that the repeater has just destroyed.
+        Column {
+            id: checkRows
+            spacing: 12
+            visible: checkRowsRepeater.count > 0
+            Layout.fillWidth: true
+            Repeater {
+                id: checkRowsRepeater
+                model: card.checks
+                delegate: RowLayout {
+                    required property var modelData
+                    spacing: 8
+                    width: checkRows.width
+                    Rectangle {
+                        implicitWidth: 18
+                        implicitHeight: 18
+                        radius: 9
+                        Layout.alignment: Qt.AlignTop
+                        color: Qt.rgba(modelData.tint.r, modelData.tint.g, modelData.tint.b, card.badgeOpacity)
+                        Symbol { anchors.centerIn: parent; name: modelData.symbol; size: 9; color: modelData.tint }
+                    }
+                    KText {
+                        text: modelData.text
+                        size: 11.5
+                        color: Theme.palette.ink3
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideNone
+                        Layout.fillWidth: true
+                        Layout.topMargin: 1
+                    }
                 }
             }
         }

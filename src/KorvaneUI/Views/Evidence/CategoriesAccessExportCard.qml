@@ -28,13 +28,20 @@ DetailDisclosureCard {
             symbol: "list.bullet.rectangle"
             nestedInGlass: true
             Layout.fillWidth: true
-            Repeater {
-                id: categories
-                model: card.evidence.categoryGuide
-                delegate: CategoryGuideEntry {
-                    required property var modelData
-                    category: modelData
-                    Layout.fillWidth: true
+            // A positioner holds the categories: each scan replaces them, and a layout can still be arranging one
+            // that the repeater has just destroyed.
+            Column {
+                id: categoryRows
+                spacing: 10
+                Layout.fillWidth: true
+                Repeater {
+                    id: categories
+                    model: card.evidence.categoryGuide
+                    delegate: CategoryGuideEntry {
+                        required property var modelData
+                        category: modelData
+                        width: categoryRows.width
+                    }
                 }
             }
         }
@@ -44,23 +51,31 @@ DetailDisclosureCard {
             tint: Theme.palette.safe
             nestedInGlass: true
             Layout.fillWidth: true
-            Repeater {
-                model: [
-                    { symbol: "trash", text: Copy.current.safetyModelTrashNote() },
-                    { symbol: "folder.badge.gearshape", text: Copy.current.safetyModelScopeNote() },
-                    { symbol: "shield", text: Copy.current.safetyModelSkipNote() }
-                ]
-                delegate: RowLayout {
-                    required property var modelData
-                    spacing: 8
-                    Layout.fillWidth: true
-                    Symbol { name: modelData.symbol; size: 13; color: Theme.palette.ink3; Layout.alignment: Qt.AlignTop }
-                    KText {
-                        text: modelData.text
-                        size: 15
-                        wrapMode: Text.Wrap
-                        elide: Text.ElideNone
-                        Layout.fillWidth: true
+            // A positioner holds the rows: a change of language replaces them, and a layout can still be arranging
+            // one that the repeater has just destroyed.
+            Column {
+                id: safetyRows
+                spacing: 10
+                Layout.fillWidth: true
+                Repeater {
+                    id: safetyRowsRepeater
+                    model: [
+                        { symbol: "trash", text: Copy.current.safetyModelTrashNote() },
+                        { symbol: "folder.badge.gearshape", text: Copy.current.safetyModelScopeNote() },
+                        { symbol: "shield", text: Copy.current.safetyModelSkipNote() }
+                    ]
+                    delegate: RowLayout {
+                        required property var modelData
+                        spacing: 8
+                        width: safetyRows.width
+                        Symbol { name: modelData.symbol; size: 13; color: Theme.palette.ink3; Layout.alignment: Qt.AlignTop }
+                        KText {
+                            text: modelData.text
+                            size: 15
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideNone
+                            Layout.fillWidth: true
+                        }
                     }
                 }
             }

@@ -91,12 +91,21 @@ EvidenceCard {
             value: card.evidence.projectOlderText
         }
     }
-    Repeater {
-        model: card.evidence.projectRows
-        delegate: ProjectOpportunityRow {
-            required property var modelData
-            opportunity: modelData
-            Layout.fillWidth: true
+    // A positioner holds the projects: each scan replaces them, and a layout can still be arranging one
+    // that the repeater has just destroyed.
+    Column {
+        id: projectRows
+        spacing: 14
+        visible: projectRowsRepeater.count > 0
+        Layout.fillWidth: true
+        Repeater {
+            id: projectRowsRepeater
+            model: card.evidence.projectRows
+            delegate: ProjectOpportunityRow {
+                required property var modelData
+                opportunity: modelData
+                width: projectRows.width
+            }
         }
     }
     Rectangle {

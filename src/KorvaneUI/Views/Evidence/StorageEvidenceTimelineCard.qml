@@ -15,24 +15,35 @@ EvidenceCard {
         pillText: Copy.current.text("검토 우선", "Review first")
         Layout.fillWidth: true
     }
-    GridLayout {
+    // A positioner holds the tiles: each scan replaces them, and a layout can still be arranging one that the
+    // repeater has just destroyed.
+    Grid {
         id: grid
-        // As many tiles of at least 300 points as fit.
-        columns: Math.max(1, Math.floor((width + 12) / (300 + 12)))
+        // As many tiles of at least 300 points as fit; fewer tiles share the whole width.
+        columns: Math.max(1, Math.min(tiles.count, Math.floor((width + 12) / (300 + 12))))
         columnSpacing: 12
         rowSpacing: 12
         Layout.fillWidth: true
 
         Repeater {
+            id: tiles
             model: card.evidence.timelineTiles
             delegate: StorageEvidenceTimelineTile {
                 required property var modelData
+                required property int index
                 point: modelData
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredWidth: 280
-                Layout.minimumWidth: Math.min(280, grid.width)
-                Layout.alignment: Qt.AlignTop
+                width: (grid.width - (grid.columns - 1) * grid.columnSpacing) / grid.columns
+                // The tiles of a row are as tall as its tallest.
+                height: {
+                    const first = index - index % grid.columns;
+                    let tallest = 0;
+                    for (let other = first; other < Math.min(first + grid.columns, tiles.count); ++other) {
+                        const neighbour = tiles.itemAt(other);
+                        if (neighbour)
+                            tallest = Math.max(tallest, neighbour.implicitHeight);
+                    }
+                    return Math.max(tallest, implicitHeight);
+                }
                 onOpen: section => card.evidence.open(section)
             }
         }

@@ -33,24 +33,32 @@ Item {
                 Accessible.role: Accessible.Heading
             }
         }
-        Repeater {
-            id: entries
-            model: card.evidence.verdictEntries
-            delegate: ColumnLayout {
-                required property var modelData
-                required property int index
-                spacing: 14
-                Layout.fillWidth: true
-                VerdictEvidenceTable {
-                    evidence: card.evidence
-                    entry: modelData
-                    Layout.fillWidth: true
-                }
-                Rectangle {
-                    visible: index < entries.count - 1
-                    implicitHeight: 1
-                    color: Theme.palette.lineSoft
-                    Layout.fillWidth: true
+        // A positioner holds the entries: each scan replaces them, and a layout can still be arranging one that
+        // the repeater has just destroyed.
+        Column {
+            id: entryRows
+            spacing: 14
+            visible: entries.count > 0
+            Layout.fillWidth: true
+            Repeater {
+                id: entries
+                model: card.evidence.verdictEntries
+                delegate: ColumnLayout {
+                    required property var modelData
+                    required property int index
+                    spacing: 14
+                    width: entryRows.width
+                    VerdictEvidenceTable {
+                        evidence: card.evidence
+                        entry: modelData
+                        Layout.fillWidth: true
+                    }
+                    Rectangle {
+                        visible: index < entries.count - 1
+                        implicitHeight: 1
+                        color: Theme.palette.lineSoft
+                        Layout.fillWidth: true
+                    }
                 }
             }
         }

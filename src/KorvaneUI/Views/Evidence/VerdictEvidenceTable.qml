@@ -27,17 +27,19 @@ ColumnLayout {
             widest = Math.max(widest, labelRepeater.itemAt(index).implicitWidth);
         return Math.min(Math.ceil(widest), Theme.fontSize(11.5) * 13);
     }
-    Repeater {
-        id: labelRepeater
-        model: table.labels
-        delegate: KText {
-            required property string modelData
-            visible: false
-            text: modelData
-            size: 11.5
-            weight: Font.DemiBold
-            Layout.preferredWidth: 0
-            Layout.preferredHeight: 0
+    // Hidden, and out of the layout: a change of language replaces the labels, and a layout can still be
+    // arranging one that the repeater has just destroyed.
+    Item {
+        visible: false
+        Repeater {
+            id: labelRepeater
+            model: table.labels
+            delegate: KText {
+                required property string modelData
+                text: modelData
+                size: 11.5
+                weight: Font.DemiBold
+            }
         }
     }
 

@@ -38,20 +38,29 @@ ColumnLayout {
         elide: Text.ElideNone
         Layout.fillWidth: true
     }
-    Repeater {
-        model: checklist.steps
-        delegate: AccessGuidanceStepRow {
-            required property var modelData
-            step: modelData
-            expanded: checklist.expandedRows[modelData.id] === true
-            Layout.fillWidth: true
-            onToggled: {
-                const rows = Object.assign({}, checklist.expandedRows);
-                rows[modelData.id] = !expanded;
-                checklist.expandedRows = rows;
+    // A positioner holds the steps: a change of access replaces them, and a layout can still be arranging
+    // one that the repeater has just destroyed.
+    Column {
+        id: stepRows
+        spacing: 8
+        visible: stepRowsRepeater.count > 0
+        Layout.fillWidth: true
+        Repeater {
+            id: stepRowsRepeater
+            model: checklist.steps
+            delegate: AccessGuidanceStepRow {
+                required property var modelData
+                step: modelData
+                expanded: checklist.expandedRows[modelData.id] === true
+                width: stepRows.width
+                onToggled: {
+                    const rows = Object.assign({}, checklist.expandedRows);
+                    rows[modelData.id] = !expanded;
+                    checklist.expandedRows = rows;
+                }
+                onOpenPrivacySettings: checklist.openPrivacySettings()
+                onCopyPaths: checklist.copyPaths(modelData.samplePaths)
             }
-            onOpenPrivacySettings: checklist.openPrivacySettings()
-            onCopyPaths: checklist.copyPaths(modelData.samplePaths)
         }
     }
 }

@@ -12,7 +12,18 @@ T.Popup {
 
     padding: 6
     focus: true
-    implicitWidth: Math.max(220, entries.implicitWidth + 12)
+    // The widest choice, read from the entries themselves: they take the menu's width.
+    readonly property real widestEntry: {
+        let widest = 0;
+        for (let index = 0; index < entryRepeater.count; ++index) {
+            const entry = entryRepeater.itemAt(index);
+            if (entry)
+                widest = Math.max(widest, entry.implicitWidth);
+        }
+        return widest;
+    }
+
+    implicitWidth: Math.max(220, widestEntry + 12)
     implicitHeight: entries.implicitHeight + 12
 
     background: Rectangle {
@@ -21,16 +32,19 @@ T.Popup {
         border.width: 1
         border.color: Theme.palette.line
     }
-    contentItem: ColumnLayout {
+    // A positioner holds the choices: they can be replaced while the menu is open, and a layout can still be
+    // arranging one that the repeater has just destroyed.
+    contentItem: Column {
         id: entries
         spacing: 2
         Repeater {
+            id: entryRepeater
             model: menu.choices
             delegate: T.AbstractButton {
                 id: entry
                 required property var modelData
                 required property int index
-                Layout.fillWidth: true
+                width: entries.width
                 implicitHeight: entryRow.implicitHeight + 12
                 implicitWidth: entryRow.implicitWidth + 20
                 leftPadding: 10

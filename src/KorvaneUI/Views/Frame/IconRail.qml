@@ -42,23 +42,32 @@ Item {
                 implicitHeight: 28
                 BrandMark { anchors.centerIn: parent; scale: 28 / 42 }
             }
-            Repeater {
-                model: rail.mainSections
-                delegate: RailButton {
-                    required property var modelData
-                    Layout.alignment: Qt.AlignHCenter
-                    symbol: modelData.symbol
-                    title: modelData.title
-                    selected: rail.presenter.section === modelData.id
-                    onClicked: rail.presenter.select(modelData.id)
-                    // A button reached by Tab scrolls into view.
-                    onActiveFocusChanged: {
-                        if (!activeFocus)
-                            return;
-                        if (y < upper.contentY)
-                            upper.contentY = y;
-                        else if (y + height > upper.contentY + upper.height)
-                            upper.contentY = y + height - upper.height;
+            // A positioner holds the section buttons: the filter makes a new list whenever the sections change,
+            // and a layout can still be arranging a button that the repeater has just destroyed.
+            Column {
+                id: mainButtons
+                spacing: upperColumn.spacing
+                visible: mainRepeater.count > 0
+                Layout.alignment: Qt.AlignHCenter
+                Repeater {
+                    id: mainRepeater
+                    model: rail.mainSections
+                    delegate: RailButton {
+                        required property var modelData
+                        symbol: modelData.symbol
+                        title: modelData.title
+                        selected: rail.presenter.section === modelData.id
+                        onClicked: rail.presenter.select(modelData.id)
+                        // A button reached by Tab scrolls into view.
+                        onActiveFocusChanged: {
+                            if (!activeFocus)
+                                return;
+                            const top = mainButtons.y + y;
+                            if (top < upper.contentY)
+                                upper.contentY = top;
+                            else if (top + height > upper.contentY + upper.height)
+                                upper.contentY = top + height - upper.height;
+                        }
                     }
                 }
             }
@@ -127,15 +136,21 @@ Item {
             toolTip: Copy.current.text("업데이트 확인…", "Check for Updates…")
             onClicked: updates.checkForUpdates()
         }
-        Repeater {
-            model: rail.presenter.railSections.filter(entry => entry.bottom)
-            delegate: RailButton {
-                required property var modelData
-                Layout.alignment: Qt.AlignHCenter
-                symbol: modelData.symbol
-                title: modelData.title
-                selected: rail.presenter.section === modelData.id
-                onClicked: rail.presenter.select(modelData.id)
+        // A positioner, for the same reason as above.
+        Column {
+            spacing: lower.spacing
+            visible: bottomRepeater.count > 0
+            Layout.alignment: Qt.AlignHCenter
+            Repeater {
+                id: bottomRepeater
+                model: rail.presenter.railSections.filter(entry => entry.bottom)
+                delegate: RailButton {
+                    required property var modelData
+                    symbol: modelData.symbol
+                    title: modelData.title
+                    selected: rail.presenter.section === modelData.id
+                    onClicked: rail.presenter.select(modelData.id)
+                }
             }
         }
     }

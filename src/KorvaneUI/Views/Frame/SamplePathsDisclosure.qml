@@ -47,13 +47,23 @@ ColumnLayout {
         Layout.topMargin: 4
         Layout.leftMargin: 4
         Layout.fillWidth: true
-        Repeater {
-            model: disclosure.expanded ? disclosure.paths : []
-            delegate: DetailText {
-                required property string modelData
-                text: modelData
-                size: 10.5
-                font.family: Theme.monoFamily
+        // A positioner holds the paths: opening and closing replaces them, and a layout can still be arranging
+        // one that the repeater has just destroyed.
+        Column {
+            id: pathRows
+            spacing: 6
+            visible: pathRowsRepeater.count > 0
+            Layout.fillWidth: true
+            Repeater {
+                id: pathRowsRepeater
+                model: disclosure.expanded ? disclosure.paths : []
+                delegate: DetailText {
+                    required property string modelData
+                    width: pathRows.width
+                    text: modelData
+                    size: 10.5
+                    font.family: Theme.monoFamily
+                }
             }
         }
         SymbolLink {

@@ -12,44 +12,52 @@ ColumnLayout {
 
     spacing: 0
 
-    Repeater {
-        model: list.detail.rows
-        delegate: Item {
-            required property var modelData
-            Layout.fillWidth: true
-            implicitHeight: row.implicitHeight + 12
+    // A positioner holds the rows: each scan replaces them, and a layout can still be arranging one that
+    // the repeater has just destroyed.
+    Column {
+        id: rows
+        visible: rowsRepeater.count > 0
+        Layout.fillWidth: true
+        Repeater {
+            id: rowsRepeater
+            model: list.detail.rows
+            delegate: Item {
+                required property var modelData
+                width: rows.width
+                implicitHeight: row.implicitHeight + 12
 
-            ColumnLayout {
-                id: row
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
-                KText {
-                    text: modelData.path
-                    size: 10.5
-                    weight: Font.Medium
-                    mono: true
-                    color: Theme.palette.ink2
-                    maximumLineCount: 1
-                    elide: Text.ElideMiddle
-                    Layout.fillWidth: true
+                ColumnLayout {
+                    id: row
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+                    KText {
+                        text: modelData.path
+                        size: 10.5
+                        weight: Font.Medium
+                        mono: true
+                        color: Theme.palette.ink2
+                        maximumLineCount: 1
+                        elide: Text.ElideMiddle
+                        Layout.fillWidth: true
+                    }
+                    KText {
+                        text: modelData.reason
+                        size: 11
+                        color: Theme.palette.ink3
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        Layout.fillWidth: true
+                    }
                 }
-                KText {
-                    text: modelData.reason
-                    size: 11
-                    color: Theme.palette.ink3
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    Layout.fillWidth: true
+                Rectangle {
+                    visible: modelData.rule
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: Theme.palette.lineSoft
                 }
-            }
-            Rectangle {
-                visible: modelData.rule
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 1
-                color: Theme.palette.lineSoft
             }
         }
     }

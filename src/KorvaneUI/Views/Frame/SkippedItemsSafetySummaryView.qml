@@ -36,19 +36,21 @@ Rectangle {
                 Layout.fillWidth: true
             }
         }
-        GridLayout {
-            columns: Math.max(1, Math.floor((column.width + 8) / (146 + 8)))
+        // A positioner holds the buckets: each scan replaces them, and a layout can still be arranging one that
+        // the repeater has just destroyed. Fewer buckets than columns share the whole width.
+        Grid {
+            id: buckets
+            columns: Math.max(1, Math.min(bucketRepeater.count, Math.floor((column.width + 8) / (146 + 8))))
             columnSpacing: 8
             rowSpacing: 8
             Layout.fillWidth: true
 
             Repeater {
+                id: bucketRepeater
                 model: view.summary.buckets
                 delegate: Rectangle {
                     required property var modelData
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: 146
+                    width: (buckets.width - (buckets.columns - 1) * buckets.columnSpacing) / buckets.columns
                     implicitHeight: Math.max(86, cell.implicitHeight + 16)
                     radius: 12
                     color: Theme.palette.elevated3

@@ -129,52 +129,61 @@ PanelCard {
             }
         }
 
-        Repeater {
-            model: card.history.historyRows
-            delegate: ColumnLayout {
-                required property var modelData
-                spacing: 3
-                Layout.fillWidth: true
-                Layout.topMargin: 2
-                Layout.bottomMargin: 2
-                Accessible.role: Accessible.StaticText
-                Accessible.name: modelData.accessibleLabel
+        // A positioner holds the rows: each cleanup or undo replaces them, and a layout can still be arranging
+        // one that the repeater has just destroyed. Its spacing and margins keep the rows' own margins of 2.
+        Column {
+            id: historyRows
+            spacing: 12
+            visible: historyRowsRepeater.count > 0
+            Layout.fillWidth: true
+            Layout.topMargin: 2
+            Layout.bottomMargin: 2
+            Repeater {
+                id: historyRowsRepeater
+                model: card.history.historyRows
+                delegate: ColumnLayout {
+                    required property var modelData
+                    spacing: 3
+                    width: historyRows.width
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: modelData.accessibleLabel
 
-                RowLayout {
-                    spacing: 8
-                    Layout.fillWidth: true
-                    KText {
-                        text: modelData.operation
-                        size: 13
-                        weight: Font.DemiBold
-                        Accessible.ignored: true
+                    RowLayout {
+                        spacing: 8
+                        Layout.fillWidth: true
+                        KText {
+                            text: modelData.operation
+                            size: 13
+                            weight: Font.DemiBold
+                            Accessible.ignored: true
+                        }
+                        KText {
+                            text: modelData.source
+                            size: 10.5
+                            mono: true
+                            color: Theme.palette.ink3
+                            Layout.fillWidth: true
+                            Accessible.ignored: true
+                        }
+                        KText {
+                            text: modelData.date
+                            size: 10.5
+                            mono: true
+                            color: Theme.palette.ink3
+                            elide: Text.ElideNone
+                            Accessible.ignored: true
+                        }
                     }
                     KText {
-                        text: modelData.source
+                        text: modelData.details
                         size: 10.5
                         mono: true
                         color: Theme.palette.ink3
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
                         Layout.fillWidth: true
                         Accessible.ignored: true
                     }
-                    KText {
-                        text: modelData.date
-                        size: 10.5
-                        mono: true
-                        color: Theme.palette.ink3
-                        elide: Text.ElideNone
-                        Accessible.ignored: true
-                    }
-                }
-                KText {
-                    text: modelData.details
-                    size: 10.5
-                    mono: true
-                    color: Theme.palette.ink3
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    Layout.fillWidth: true
-                    Accessible.ignored: true
                 }
             }
         }

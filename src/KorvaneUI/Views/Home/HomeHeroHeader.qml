@@ -23,13 +23,16 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
         }
-        // Side by side while they fit, else stacked at the trailing edge.
-        GridLayout {
+        // Side by side while they fit, else stacked at the trailing edge. A positioner holds them: each scan
+        // replaces them, and a layout can still be arranging one that the repeater has just destroyed.
+        Grid {
             id: pills
             readonly property bool stacked: header.width < 620
-            columns: stacked ? 1 : pillRepeater.count
+            columns: stacked ? 1 : Math.max(1, pillRepeater.count)
             columnSpacing: 8
             rowSpacing: 6
+            horizontalItemAlignment: Grid.AlignRight
+            verticalItemAlignment: Grid.AlignVCenter
             Layout.alignment: Qt.AlignTop | Qt.AlignRight
             Repeater {
                 id: pillRepeater
@@ -38,7 +41,6 @@ ColumnLayout {
                     required property var modelData
                     text: modelData.text
                     kind: modelData.kind
-                    Layout.alignment: Qt.AlignRight
                 }
             }
         }

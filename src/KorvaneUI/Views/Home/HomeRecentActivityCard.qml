@@ -46,55 +46,64 @@ Item {
             elide: Text.ElideNone
             Layout.fillWidth: true
         }
-        Repeater {
-            model: card.home.activityRows
-            delegate: Rectangle {
-                required property var modelData
-                implicitHeight: row.implicitHeight + 18
-                radius: 10
-                color: Theme.palette.elevated2
-                Layout.fillWidth: true
-                Accessible.role: Accessible.StaticText
-                Accessible.name: modelData.accessibilityLabel
+        // A positioner holds the rows: each cleanup replaces them, and a layout can still be arranging one that
+        // the repeater has just destroyed.
+        Column {
+            id: activityRows
+            spacing: 12
+            visible: activityRowsRepeater.count > 0
+            Layout.fillWidth: true
+            Repeater {
+                id: activityRowsRepeater
+                model: card.home.activityRows
+                delegate: Rectangle {
+                    required property var modelData
+                    implicitHeight: row.implicitHeight + 18
+                    radius: 10
+                    color: Theme.palette.elevated2
+                    width: activityRows.width
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: modelData.accessibilityLabel
 
-                RowLayout {
-                    id: row
-                    anchors.fill: parent
-                    anchors.leftMargin: 12
-                    anchors.rightMargin: 12
-                    spacing: 10
-                    KText {
-                        text: modelData.dateText
-                        size: 10.5
-                        mono: true
-                        color: Theme.palette.ink4
-                        maximumLineCount: 1
-                        // The whole date: a cut one says nothing.
-                        elide: Text.ElideNone
-                        Accessible.ignored: true
-                    }
-                    Pill {
-                        text: modelData.operationText
-                        kind: modelData.operationKind
-                        Accessible.ignored: true
-                    }
-                    KText {
-                        text: modelData.summary
-                        size: 12
-                        color: Theme.palette.ink2
-                        elide: Text.ElideMiddle
-                        maximumLineCount: 1
-                        Layout.fillWidth: true
-                        Accessible.ignored: true
-                    }
-                    KText {
-                        text: modelData.sizeText
-                        size: 12
-                        weight: Font.Medium
-                        mono: true
-                        color: Theme.palette.ink2
-                        elide: Text.ElideNone
-                        Accessible.ignored: true
+                    RowLayout {
+                        id: row
+                        anchors.fill: parent
+                        anchors.leftMargin: 12
+                        anchors.rightMargin: 12
+                        spacing: 10
+                        KText {
+                            text: modelData.dateText
+                            size: 10.5
+                            mono: true
+                            color: Theme.palette.ink4
+                            maximumLineCount: 1
+                            // The whole date: a cut one says nothing.
+                            elide: Text.ElideNone
+                            Accessible.ignored: true
+                        }
+                        Pill {
+                            text: modelData.operationText
+                            kind: modelData.operationKind
+                            Accessible.ignored: true
+                        }
+                        KText {
+                            text: modelData.summary
+                            size: 12
+                            color: Theme.palette.ink2
+                            elide: Text.ElideMiddle
+                            maximumLineCount: 1
+                            Layout.fillWidth: true
+                            Accessible.ignored: true
+                        }
+                        KText {
+                            text: modelData.sizeText
+                            size: 12
+                            weight: Font.Medium
+                            mono: true
+                            color: Theme.palette.ink2
+                            elide: Text.ElideNone
+                            Accessible.ignored: true
+                        }
                     }
                 }
             }

@@ -86,8 +86,9 @@ Item {
                 Layout.topMargin: 2
             }
 
-            // One row while it fits, else one column.
-            GridLayout {
+            // One row while it fits, else one column. A positioner holds the items: each scan replaces them, and
+            // a layout can still be arranging one that the repeater has just destroyed.
+            Grid {
                 id: legend
                 // The items' own widths, side by side, whichever way they are shown.
                 readonly property real rowWidth: {
@@ -102,6 +103,7 @@ Item {
                 columns: fitsInRow ? Math.max(1, card.home.legendItems.length) : 1
                 columnSpacing: 14
                 rowSpacing: 5
+                verticalItemAlignment: Grid.AlignVCenter
                 Layout.fillWidth: true
                 Accessible.ignored: true
 
@@ -131,20 +133,33 @@ Item {
             }
         }
 
-        GridLayout {
-            columns: 3
+        // A positioner holds the tiles: each scan replaces them, and a layout can still be arranging one that
+        // the repeater has just destroyed.
+        Grid {
+            id: tileGrid
+            columns: Math.max(1, Math.min(3, tileRepeater.count))
             columnSpacing: 12
             rowSpacing: 12
             Layout.fillWidth: true
             Repeater {
+                id: tileRepeater
                 model: card.home.tiles
                 delegate: HomeTile {
                     required property var modelData
+                    required property int index
                     tile: modelData
-                    // Equal columns: each asks for the same width and takes its share.
-                    Layout.preferredWidth: 100
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
+                    // Equal columns, and the tiles of a row as tall as its tallest.
+                    width: (tileGrid.width - (tileGrid.columns - 1) * tileGrid.columnSpacing) / tileGrid.columns
+                    height: {
+                        const first = index - index % tileGrid.columns;
+                        let tallest = implicitHeight;
+                        for (let other = first; other < Math.min(first + tileGrid.columns, tileRepeater.count); ++other) {
+                            const neighbour = tileRepeater.itemAt(other);
+                            if (neighbour)
+                                tallest = Math.max(tallest, neighbour.implicitHeight);
+                        }
+                        return tallest;
+                    }
                 }
             }
         }

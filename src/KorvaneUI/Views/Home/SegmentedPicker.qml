@@ -25,12 +25,24 @@ Rectangle {
     Accessible.name: accessibleName
     Accessible.description: accessibleDescription
 
-    RowLayout {
+    // A positioner holds the segments: a change of language replaces them, and a layout can still be arranging
+    // one that the repeater has just destroyed.
+    Row {
         id: row
+        // What the segments' titles ask for together: each takes its share of the width in proportion.
+        readonly property real askedWidth: {
+            let width = 0;
+            for (let index = 0; index < segments.count; ++index) {
+                const segment = segments.itemAt(index);
+                width += segment ? segment.implicitWidth : 0;
+            }
+            return width;
+        }
         anchors.fill: parent
         anchors.margins: 3
         spacing: 3
         Repeater {
+            id: segments
             model: picker.options
             delegate: T.AbstractButton {
                 id: segment
@@ -45,8 +57,8 @@ Rectangle {
                 implicitWidth: label.implicitWidth + 16
                 focusPolicy: Qt.StrongFocus
                 // Each as wide as its title asks, and the rest shared out.
-                Layout.fillWidth: true
-                Layout.preferredWidth: implicitWidth
+                width: row.askedWidth > 0
+                       ? implicitWidth * (row.width - (segments.count - 1) * row.spacing) / row.askedWidth : 0
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData.title
                 Accessible.checked: current

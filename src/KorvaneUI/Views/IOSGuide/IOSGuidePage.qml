@@ -64,22 +64,36 @@ Item {
             }
 
             // As many columns of at least 240 points as fit, all of one width.
-            GridLayout {
+            // A positioner holds the steps: a change of language replaces them, and a layout can still be
+            // arranging one that the repeater has just destroyed. Fewer steps than columns share the width.
+            Grid {
                 id: grid
                 readonly property real available: content.width
                 Layout.fillWidth: true
-                columns: Math.max(1, Math.floor((available + columnSpacing) / (240 + columnSpacing)))
+                columns: Math.max(1, Math.min(stepRepeater.count,
+                                              Math.floor((available + columnSpacing) / (240 + columnSpacing))))
                 columnSpacing: 12
                 rowSpacing: 12
 
                 Repeater {
+                    id: stepRepeater
                     model: guide.steps
                     delegate: IOSGuideStepCard {
                         required property var modelData
+                        required property int index
                         step: modelData
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        Layout.preferredWidth: 240
+                        width: (grid.width - (grid.columns - 1) * grid.columnSpacing) / grid.columns
+                        // The cards of a row are as tall as its tallest.
+                        height: {
+                            const first = index - index % grid.columns;
+                            let tallest = implicitHeight;
+                            for (let other = first; other < Math.min(first + grid.columns, stepRepeater.count); ++other) {
+                                const neighbour = stepRepeater.itemAt(other);
+                                if (neighbour)
+                                    tallest = Math.max(tallest, neighbour.implicitHeight);
+                            }
+                            return tallest;
+                        }
                     }
                 }
             }
@@ -93,28 +107,36 @@ Item {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 8
-                    Repeater {
-                        model: [
-                            { symbol: "checkmark", text: Copy.current.text("Korvane이 만든 캐시와 임시 파일만 정리할 수 있습니다.", "Clean only this app's caches and temporary files.") },
-                            { symbol: "list.bullet.clipboard", text: Copy.current.text("사진, 메시지, Safari, 앱 정리는 시스템 설정으로 안내합니다.", "Guide users to system settings for Photos, Messages, Safari, and app offloading.") },
-                            { symbol: "exclamationmark.triangle", text: Copy.current.text("iOS에서는 Apple의 샌드박스 정책상 다른 앱 데이터나 임의의 시스템 데이터에 접근하거나 삭제할 수 없습니다.", "On iOS, Apple's sandbox prevents Korvane from reading or deleting other apps' data or arbitrary System Data.") },
-                        ]
-                        delegate: RowLayout {
-                            required property var modelData
-                            Layout.fillWidth: true
-                            spacing: 8
-                            Symbol {
-                                Layout.alignment: Qt.AlignTop
-                                Layout.topMargin: 3
-                                name: modelData.symbol
-                                size: 14
-                                color: Theme.palette.ink2
-                            }
-                            KText {
-                                Layout.fillWidth: true
-                                text: modelData.text
-                                size: 15
-                                wrapMode: Text.Wrap
+                    // A positioner holds the rows: a change of language replaces them, and a layout can still be
+                    // arranging one that the repeater has just destroyed.
+                    Column {
+                        id: allowedRows
+                        spacing: 8
+                        Layout.fillWidth: true
+                        Repeater {
+                            id: allowedRowsRepeater
+                            model: [
+                                { symbol: "checkmark", text: Copy.current.text("Korvane이 만든 캐시와 임시 파일만 정리할 수 있습니다.", "Clean only this app's caches and temporary files.") },
+                                { symbol: "list.bullet.clipboard", text: Copy.current.text("사진, 메시지, Safari, 앱 정리는 시스템 설정으로 안내합니다.", "Guide users to system settings for Photos, Messages, Safari, and app offloading.") },
+                                { symbol: "exclamationmark.triangle", text: Copy.current.text("iOS에서는 Apple의 샌드박스 정책상 다른 앱 데이터나 임의의 시스템 데이터에 접근하거나 삭제할 수 없습니다.", "On iOS, Apple's sandbox prevents Korvane from reading or deleting other apps' data or arbitrary System Data.") },
+                            ]
+                            delegate: RowLayout {
+                                required property var modelData
+                                width: allowedRows.width
+                                spacing: 8
+                                Symbol {
+                                    Layout.alignment: Qt.AlignTop
+                                    Layout.topMargin: 3
+                                    name: modelData.symbol
+                                    size: 14
+                                    color: Theme.palette.ink2
+                                }
+                                KText {
+                                    Layout.fillWidth: true
+                                    text: modelData.text
+                                    size: 15
+                                    wrapMode: Text.Wrap
+                                }
                             }
                         }
                     }

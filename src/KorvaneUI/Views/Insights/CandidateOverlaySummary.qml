@@ -29,19 +29,25 @@ ColumnLayout {
         color: Theme.palette.ink3
         wrapMode: Text.Wrap
     }
-    GridLayout {
+    // A positioner holds the tiles: each scan replaces them, and a layout can still be arranging one that the
+    // repeater has just destroyed. Fewer tiles than columns share the width.
+    Grid {
+        id: overlayTiles
         Layout.fillWidth: true
-        columns: Math.max(1, Math.min(4, Math.floor((overlay.width + columnSpacing) / (138 + columnSpacing))))
+        columns: Math.max(1, Math.min(4, overlayRepeater.count,
+                                      Math.floor((overlay.width + columnSpacing) / (138 + columnSpacing))))
         columnSpacing: 8
         rowSpacing: 8
+        verticalItemAlignment: Grid.AlignVCenter
         Repeater {
+            id: overlayRepeater
             model: overlay.heatmap.overlayTiles
             delegate: Rectangle {
                 id: tile
                 required property var modelData
                 readonly property color tint: Theme.palette[modelData.tint]
-                Layout.fillWidth: true
-                Layout.preferredWidth: 138
+                width: (overlayTiles.width - (overlayTiles.columns - 1) * overlayTiles.columnSpacing)
+                       / overlayTiles.columns
                 implicitHeight: tileColumn.implicitHeight + 16
                 radius: 10
                 color: Qt.rgba(tint.r, tint.g, tint.b, Theme.dark ? 0.16 : 0.1)

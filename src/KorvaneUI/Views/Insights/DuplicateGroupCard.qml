@@ -100,7 +100,10 @@ Item {
             elide: Text.ElideNone
             Layout.fillWidth: true
         }
-        ColumnLayout {
+        // A positioner holds the rows: a group with another number of copies replaces them, and a layout can
+        // still be arranging one that the repeater has just destroyed.
+        Column {
+            id: copyRows
             spacing: 8
             Layout.fillWidth: true
             // By count, so that a tick rewords the rows in place and the focus stays where it was.
@@ -109,7 +112,7 @@ Item {
                 InsightFileRow {
                     required property int index
                     model: card.model.copies[index]
-                    Layout.fillWidth: true
+                    width: copyRows.width
                     onToggled: card.fileToggled(index)
                     onRevealed: card.fileRevealed(index)
                 }

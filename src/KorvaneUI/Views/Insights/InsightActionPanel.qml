@@ -96,22 +96,31 @@ Item {
                             onExportRequested: (format, redacted) => panel.section.dashboard.exportInsightReport(format, redacted)
                             Layout.fillWidth: true
                         }
-                        Repeater {
-                            model: panel.section.safetyNotes
-                            PanelCard {
-                                required property var modelData
-                                nestedInGlass: true
-                                title: modelData.title
-                                symbol: modelData.symbol
-                                tint: Theme.palette.caution
-                                Layout.fillWidth: true
-                                KText {
-                                    text: modelData.text
-                                    size: 15
-                                    color: Theme.palette.ink3
-                                    wrapMode: Text.Wrap
-                                    elide: Text.ElideNone
-                                    Layout.fillWidth: true
+                        // A positioner holds the notes: a change of language replaces them, and a layout can still be
+                        // arranging one that the repeater has just destroyed.
+                        Column {
+                            id: noteCards
+                            spacing: 12
+                            visible: noteCardsRepeater.count > 0
+                            Layout.fillWidth: true
+                            Repeater {
+                                id: noteCardsRepeater
+                                model: panel.section.safetyNotes
+                                PanelCard {
+                                    required property var modelData
+                                    nestedInGlass: true
+                                    title: modelData.title
+                                    symbol: modelData.symbol
+                                    tint: Theme.palette.caution
+                                    width: noteCards.width
+                                    KText {
+                                        text: modelData.text
+                                        size: 15
+                                        color: Theme.palette.ink3
+                                        wrapMode: Text.Wrap
+                                        elide: Text.ElideNone
+                                        Layout.fillWidth: true
+                                    }
                                 }
                             }
                         }

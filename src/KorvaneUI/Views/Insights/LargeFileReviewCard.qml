@@ -56,7 +56,10 @@ PanelCard {
         ink: card.section.hasSelection ? Theme.palette.caution : Theme.palette.ink4
         Layout.maximumWidth: parent.width
     }
-    ColumnLayout {
+    // A positioner holds the steps: a change of language replaces them, and a layout can still be arranging one
+    // that the repeater has just destroyed.
+    Column {
+        id: reviewSteps
         spacing: 8
         Layout.fillWidth: true
         Repeater {
@@ -64,7 +67,7 @@ PanelCard {
             RowLayout {
                 required property string modelData
                 spacing: 8
-                Layout.fillWidth: true
+                width: reviewSteps.width
                 Symbol {
                     name: "checkmark.shield"
                     size: 12

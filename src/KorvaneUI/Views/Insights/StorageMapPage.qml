@@ -119,13 +119,22 @@ Item {
                 onSelected: index => mapPresenter.heatmap.revealCell(index)
             }
 
-            Repeater {
-                model: mapPresenter.hasContent ? mapPresenter.heatmap.rows : null
-                delegate: HeatmapRowView {
-                    required property int index
-                    Layout.fillWidth: true
-                    revealTitle: mapPresenter.heatmap.revealTitle
-                    onRevealInFinder: mapPresenter.heatmap.revealRow(index)
+            // A positioner holds the rows: each scan replaces them, and a layout can still be arranging one that
+            // the repeater has just destroyed.
+            Column {
+                id: heatmapRows
+                spacing: 12
+                visible: heatmapRowsRepeater.count > 0
+                Layout.fillWidth: true
+                Repeater {
+                    id: heatmapRowsRepeater
+                    model: mapPresenter.hasContent ? mapPresenter.heatmap.rows : null
+                    delegate: HeatmapRowView {
+                        required property int index
+                        width: heatmapRows.width
+                        revealTitle: mapPresenter.heatmap.revealTitle
+                        onRevealInFinder: mapPresenter.heatmap.revealRow(index)
+                    }
                 }
             }
 

@@ -26,18 +26,23 @@ ColumnLayout {
         color: Theme.palette.ink3
         wrapMode: Text.Wrap
     }
-    GridLayout {
+    // A positioner holds the tiers: a change of language replaces them, and a layout can still be arranging one
+    // that the repeater has just destroyed. Fewer tiers than columns share the width.
+    Grid {
+        id: tiers
         Layout.fillWidth: true
         // Wide enough for the longest tier name at the text size in force.
-        columns: Math.max(1, Math.floor((legend.width + columnSpacing) / (Theme.fontSize(180) + columnSpacing)))
+        columns: Math.max(1, Math.min(tierRepeater.count,
+                                      Math.floor((legend.width + columnSpacing) / (Theme.fontSize(180) + columnSpacing))))
         columnSpacing: 8
         rowSpacing: 8
+        verticalItemAlignment: Grid.AlignVCenter
         Repeater {
+            id: tierRepeater
             model: legend.heatmap.legendItems
             delegate: RowLayout {
                 required property var modelData
-                Layout.fillWidth: true
-                Layout.preferredWidth: Theme.fontSize(180)
+                width: (tiers.width - (tiers.columns - 1) * tiers.columnSpacing) / tiers.columns
                 spacing: 8
                 Accessible.role: Accessible.StaticText
                 Accessible.name: modelData.title + ", " + modelData.range

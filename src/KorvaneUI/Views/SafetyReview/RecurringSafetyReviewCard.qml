@@ -167,17 +167,26 @@ Item {
                     }
                     Pill { kind: "accent"; text: Copy.current.text("사용 중", "Selected") }
                 }
-                Repeater {
-                    model: card.review.profiles
-                    delegate: ProfileRow {
-                        required property var modelData
-                        required property int index
-                        title: modelData.title
-                        summary: modelData.summary
-                        safetyNote: modelData.safetyNote
-                        selected: modelData.selected
-                        onClicked: card.review.chooseProfile(index)
-                        Layout.fillWidth: true
+                // A positioner holds the profiles: each choice replaces them, and a layout can still be arranging one
+                // that the repeater has just destroyed.
+                Column {
+                    id: profileRows
+                    spacing: 12
+                    visible: profileRowsRepeater.count > 0
+                    Layout.fillWidth: true
+                    Repeater {
+                        id: profileRowsRepeater
+                        model: card.review.profiles
+                        delegate: ProfileRow {
+                            required property var modelData
+                            required property int index
+                            title: modelData.title
+                            summary: modelData.summary
+                            safetyNote: modelData.safetyNote
+                            selected: modelData.selected
+                            onClicked: card.review.chooseProfile(index)
+                            width: profileRows.width
+                        }
                     }
                 }
             }

@@ -37,13 +37,17 @@ SettingsCard {
         onChosen: index => card.settings.chooseAppearance(index)
         Layout.fillWidth: true
     }
-    RowLayout {
+    // A positioner holds the tiles: a change of language replaces them, and a layout can still be arranging one
+    // that the repeater has just destroyed.
+    Row {
+        id: appearanceTiles
         spacing: 10
         Layout.fillWidth: true
         Accessible.role: Accessible.Grouping
         Accessible.name: card.headingLabel
 
         Repeater {
+            id: appearanceRepeater
             model: card.settings.appearanceModes
             delegate: T.AbstractButton {
                 id: tile
@@ -53,8 +57,8 @@ SettingsCard {
                 readonly property bool previewDark: card.settings.appearancePreviewsDark[index] === true
 
                 focusPolicy: Qt.StrongFocus
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                width: (appearanceTiles.width - (appearanceRepeater.count - 1) * appearanceTiles.spacing)
+                       / appearanceRepeater.count
                 implicitHeight: tileColumn.implicitHeight
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.title

@@ -96,7 +96,10 @@ T.Popup {
             }
         }
 
-        ColumnLayout {
+        // A positioner holds the rows: a change of language replaces them, and a layout can still be arranging one
+        // that the repeater has just destroyed.
+        Column {
+            id: ruleRows
             spacing: 8
             Layout.fillWidth: true
             Repeater {
@@ -109,7 +112,7 @@ T.Popup {
                 delegate: RowLayout {
                     required property var modelData
                     spacing: 8
-                    Layout.fillWidth: true
+                    width: ruleRows.width
                     Symbol { name: modelData.symbol; size: 13; color: Theme.palette.ink3; Layout.alignment: Qt.AlignTop; Layout.topMargin: 2 }
                     KText {
                         text: modelData.text

@@ -58,17 +58,26 @@ SettingsCard {
             color: Theme.palette.ink3
             Layout.fillWidth: true
         }
-        Repeater {
-            model: card.settings.folders
-            delegate: CustomFolderRow {
-                required property var modelData
-                required property int index
-                name: modelData.name
-                path: modelData.path
-                canRemove: card.settings.canEditFolders
-                onReveal: card.settings.revealFolder(index)
-                onRemove: card.settings.removeFolder(index)
-                Layout.fillWidth: true
+        // A positioner holds the folders: each one added or removed replaces them, and a layout can still be
+        // arranging one that the repeater has just destroyed.
+        Column {
+            id: folderRows
+            spacing: 10
+            visible: folderRowsRepeater.count > 0
+            Layout.fillWidth: true
+            Repeater {
+                id: folderRowsRepeater
+                model: card.settings.folders
+                delegate: CustomFolderRow {
+                    required property var modelData
+                    required property int index
+                    name: modelData.name
+                    path: modelData.path
+                    canRemove: card.settings.canEditFolders
+                    onReveal: card.settings.revealFolder(index)
+                    onRemove: card.settings.removeFolder(index)
+                    width: folderRows.width
+                }
             }
         }
         KText {

@@ -14,14 +14,36 @@ PanelCard {
     nestedInGlass: true
 
     KText { text: analysisCard.card.text; size: 14; color: Theme.palette.ink3; wrapMode: Text.WordWrap; Layout.fillWidth: true }
-    Repeater {
-        model: analysisCard.card.rows
-        RowLayout {
-            required property string modelData
-            spacing: 8
-            Layout.fillWidth: true
-            Symbol { name: "checkmark.circle.fill"; size: 13; color: Theme.palette.ink3; Layout.alignment: Qt.AlignTop }
-            KText { text: parent.modelData; color: Theme.palette.ink3; wrapMode: Text.WordWrap; Layout.fillWidth: true }
+    // A positioner holds the lines: each sample can replace them, and a layout can still be arranging one
+    // that the repeater has just destroyed. Around it, the widest line's own width is what the card asks for.
+    Item {
+        visible: checkedRowsRepeater.count > 0
+        implicitWidth: {
+            let widest = 0;
+            for (let index = 0; index < checkedRowsRepeater.count; ++index) {
+                const row = checkedRowsRepeater.itemAt(index);
+                if (row)
+                    widest = Math.max(widest, row.implicitWidth);
+            }
+            return widest;
+        }
+        implicitHeight: checkedRows.height
+        Layout.fillWidth: true
+        Column {
+            id: checkedRows
+            width: parent.width
+            spacing: 10
+            Repeater {
+                id: checkedRowsRepeater
+                model: analysisCard.card.rows
+                RowLayout {
+                    required property string modelData
+                    spacing: 8
+                    width: checkedRows.width
+                    Symbol { name: "checkmark.circle.fill"; size: 13; color: Theme.palette.ink3; Layout.alignment: Qt.AlignTop }
+                    KText { text: parent.modelData; color: Theme.palette.ink3; wrapMode: Text.WordWrap; Layout.fillWidth: true }
+                }
+            }
         }
     }
 }

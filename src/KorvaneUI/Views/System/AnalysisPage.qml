@@ -56,11 +56,20 @@ Glass {
             }
 
             AdaptiveGrid {
+                id: metricGrid
                 minimumColumnWidth: 240
+                cells: metricCards
                 Layout.fillWidth: true
                 Repeater {
+                    id: metricCards
                     model: analysis.cards
-                    ResourceMetricCard { required property var modelData; card: modelData; Layout.fillWidth: true; Layout.fillHeight: true }
+                    ResourceMetricCard {
+                        required property var modelData
+                        required property int index
+                        card: modelData
+                        width: metricGrid.cellWidth(index)
+                        height: Math.max(implicitHeight, metricGrid.rowHeight(index))
+                    }
                 }
             }
 
@@ -73,11 +82,19 @@ Glass {
                 body: ColumnLayout {
                     spacing: 14
                     AdaptiveGrid {
+                        id: interpretationGrid
                         minimumColumnWidth: 320
+                        cells: interpretationCards
                         Layout.fillWidth: true
                         Repeater {
+                            id: interpretationCards
                             model: analysis.interpretationCards
-                            AnalysisCard { required property var modelData; card: modelData; Layout.fillWidth: true; Layout.alignment: Qt.AlignTop }
+                            AnalysisCard {
+                                required property var modelData
+                                required property int index
+                                card: modelData
+                                width: interpretationGrid.cellWidth(index)
+                            }
                         }
                     }
                     ResourceReliefPanel { presenter: page.presenter; metric: page.kind; Layout.fillWidth: true }

@@ -45,11 +45,20 @@ Glass {
         }
 
         AdaptiveGrid {
+            id: metricGrid
             minimumColumnWidth: 240
+            cells: metricCards
             Layout.fillWidth: true
             Repeater {
+                id: metricCards
                 model: system.cards
-                ResourceMetricCard { required property var modelData; card: modelData; Layout.fillWidth: true; Layout.fillHeight: true }
+                ResourceMetricCard {
+                    required property var modelData
+                    required property int index
+                    card: modelData
+                    width: metricGrid.cellWidth(index)
+                    height: Math.max(implicitHeight, metricGrid.rowHeight(index))
+                }
             }
         }
 
