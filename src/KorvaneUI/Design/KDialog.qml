@@ -79,7 +79,7 @@ T.Popup {
         Accessible.role: Accessible.Dialog
         Accessible.name: dialog.title
 
-        KText {
+        FittingText {
             text: dialog.title
             size: 17
             weight: Font.Bold

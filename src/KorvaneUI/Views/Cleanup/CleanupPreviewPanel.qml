@@ -30,7 +30,7 @@ Item {
                 implicitHeight: 22
                 Symbol { anchors.centerIn: parent; name: "checklist.checked"; size: 14; color: preview.detail.previewTint }
             }
-            KText {
+            FittingText {
                 text: Copy.current.text("정리 미리보기", "Cleanup Preview")
                 size: 17
                 weight: Font.DemiBold

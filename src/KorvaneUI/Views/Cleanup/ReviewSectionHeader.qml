@@ -9,7 +9,7 @@ ColumnLayout {
 
     spacing: 6
 
-    KText {
+    FittingText {
         text: parent.title
         size: 19
         weight: Font.Bold

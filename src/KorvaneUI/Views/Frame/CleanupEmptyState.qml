@@ -36,7 +36,7 @@ Item {
         ColumnLayout {
             spacing: 7
             Layout.fillWidth: true
-            KText {
+            FittingText {
                 text: state.allSkipped ? Copy.current.accessSkippedCount(state.presenter.permissionSkippedCount)
                                        : Copy.current.text("정리할 항목 없음", "No cleanup candidates")
                 size: 22

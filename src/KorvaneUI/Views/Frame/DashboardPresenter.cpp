@@ -39,7 +39,7 @@ constexpr std::array railOverflowList{MacDashboardSection::downloads, MacDashboa
 constexpr std::array railBottomList{MacDashboardSection::settings};
 
 // " · " and the count, after the title has been translated.
-QString withBadge(QString title, int count) {
+QString withBadge(const QString& title, int count) {
     return count > 0 ? title + QStringLiteral(" · ") + QString::number(count) : title;
 }
 

@@ -37,7 +37,7 @@ Item {
         ColumnLayout {
             spacing: 7
             Layout.fillWidth: true
-            KText {
+            FittingText {
                 text: card.title
                 size: 22
                 weight: Font.Bold

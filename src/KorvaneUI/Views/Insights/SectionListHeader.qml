@@ -42,7 +42,7 @@ Item {
         ColumnLayout {
             spacing: 3
             Layout.fillWidth: true
-            KText {
+            FittingText {
                 text: header.title
                 size: 20
                 weight: Font.Bold

@@ -41,7 +41,7 @@ Item {
                 implicitHeight: 22
                 Symbol { anchors.centerIn: parent; name: card.symbol; size: 14; color: card.tint }
             }
-            KText {
+            FittingText {
                 text: card.title
                 size: 16
                 weight: Font.DemiBold
