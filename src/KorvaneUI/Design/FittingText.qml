@@ -6,12 +6,19 @@ KText {
     id: fitting
 
     wrapMode: Text.Wrap
-    fontSizeMode: longestWord.advanceWidth > width ? Text.HorizontalFit : Text.FixedSize
-    minimumPixelSize: Math.round(font.pixelSize * 0.7)
+    font.pixelSize: {
+        const full = Theme.fontSize(size);
+        const fits = width > 0 && longestWord.advanceWidth > width ? width / longestWord.advanceWidth : 1;
+        return Math.max(Math.round(full * 0.7), Math.floor(full * fits));
+    }
 
+    // Measured at the full size, so that the size chosen never feeds back into it.
     TextMetrics {
         id: longestWord
-        font: fitting.font
+        font.family: fitting.font.family
+        font.weight: fitting.font.weight
+        font.letterSpacing: fitting.font.letterSpacing
+        font.pixelSize: Theme.fontSize(fitting.size)
         text: fitting.text.split(/\s+/).reduce((a, b) => a.length >= b.length ? a : b, "")
     }
 }
