@@ -205,7 +205,7 @@ QVariantList DashboardPresenter::railSections() const {
     for (const MacDashboardSection section : railOverflowList) {
         QString title = korvane::sectionTitle(section, language_);
         if (section == MacDashboardSection::security)
-            title = withBadge(std::move(title), securityBadgeCount());
+            title = withBadge(title, securityBadgeCount());
         sections.append(railEntry(section, std::move(title), false, true));
     }
     for (const MacDashboardSection section : railBottomList)
