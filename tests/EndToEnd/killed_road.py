@@ -77,7 +77,9 @@ def main(executable):
         korvane.press("Restore History")
         row = wait_until(lambda: next((m for n in korvane.all() if (m := ROW.match(n.name or ""))), None),
                          what="the killed run in the history")
-        if int(row.group(1)) != trashed:
+        # Items move one at a time, and the journal hears of each just after its move: a kill in between leaves
+        # that one item in the Trash with its record, but not yet in the history.
+        if not trashed - 1 <= int(row.group(1)) <= trashed:
             raise Failure(f"the history says {row.group(1)} items moved, the Trash holds {trashed}")
         quit_cleanly(korvane)
         if any(".unfinished-" in p.name for p in (pathlib.Path(home) / ".local/share/Korvane").iterdir()):
