@@ -17,7 +17,7 @@ from korvane_desktop import Desktop, Failure, Korvane, run_test, wait_until
 
 def window_of(desktop, pid):
     found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid), "--name", "^Korvane$"],
-                           env=desktop.env, capture_output=True, text=True, timeout=20).stdout.split()
+                           env=desktop.env, capture_output=True, text=True, timeout=40).stdout.split()
     if not found:
         raise Failure("no visible Korvane window")
     return found[-1]
@@ -79,7 +79,8 @@ def main(executable):
         later = subprocess.run([executable], env=dict(desktop.env, HOME=home), capture_output=True, timeout=30)
         if later.returncode != 0:
             raise Failure(f"a later launch exited with {later.returncode}")
-        wait_until(lambda: xdotool(desktop, "getactivewindow") == window, what="the window back in front")
+        # A sanitized build takes its time to hear the later launch and to raise the window.
+        wait_until(lambda: xdotool(desktop, "getactivewindow") == window, timeout=45, what="the window back in front")
 
         xdotool(desktop, "windowactivate", "--sync", window)
         xdotool(desktop, "key", "--clearmodifiers", "ctrl+q")
