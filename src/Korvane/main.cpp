@@ -61,7 +61,6 @@ int runProbeAlone(const KorvaneLaunchScanProbe::Configuration& configuration) {
 }
 
 int runApplication(SingleInstance& instance, std::unique_ptr<QQmlApplicationEngine> engine) {
-    KorvaneTheme::readFontsAhead();
     const HomeLayout& layout = HomeLayout::current();
     TerminationSignals terminationSignals;
     auto dependencies = MacCleanerDashboardDependencies::live(
@@ -125,6 +124,8 @@ int main(int argc, char* argv[]) {
     const QtMessageHandler standardMessages = qInstallMessageHandler(korvane::startupMessages);
     QApplication application(argc, argv);
     qInstallMessageHandler(standardMessages);
+    // The window's first text waits for the font list: it is read while the rest starts.
+    KorvaneTheme::readFontsAhead();
     // The window makes its own type the default; the tray's menu keeps the desktop's.
     QApplication::setFont(QApplication::font("QMenu"), "QMenu");
     QApplication::setApplicationName(QStringLiteral("Korvane"));

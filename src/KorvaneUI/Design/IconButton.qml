@@ -27,7 +27,7 @@ T.AbstractButton {
     Keys.onReturnPressed: control.clicked()
     Keys.onSpacePressed: control.clicked()
 
-    KToolTip { visible: control.hovered && control.toolTip !== ""; text: control.toolTip }
+    HoverToolTip { shown: control.hovered && control.toolTip !== ""; text: control.toolTip }
 
     background: Rectangle {
         radius: 10

@@ -27,6 +27,10 @@ EvidenceCard {
 
         Repeater {
             id: tiles
+            // The items made so far: in a page read in the background they come after the count.
+            property int made: 0
+            onItemAdded: ++made
+            onItemRemoved: --made
             model: card.evidence.timelineTiles
             delegate: StorageEvidenceTimelineTile {
                 required property var modelData
@@ -37,7 +41,7 @@ EvidenceCard {
                 height: {
                     const first = index - index % grid.columns;
                     let tallest = 0;
-                    for (let other = first; other < Math.min(first + grid.columns, tiles.count); ++other) {
+                    for (let other = first; other < Math.min(first + grid.columns, tiles.made); ++other) {
                         const neighbour = tiles.itemAt(other);
                         if (neighbour)
                             tallest = Math.max(tallest, neighbour.implicitHeight);

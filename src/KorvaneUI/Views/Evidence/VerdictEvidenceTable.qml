@@ -23,8 +23,8 @@ ColumnLayout {
     // not break a word.
     readonly property real labelWidth: {
         let widest = 62;
-        for (let index = 0; index < labelRepeater.count; ++index)
-            widest = Math.max(widest, labelRepeater.itemAt(index).implicitWidth);
+        for (let index = 0; index < labelRepeater.made; ++index)
+            widest = Math.max(widest, labelRepeater.itemAt(index)?.implicitWidth ?? 0);
         return Math.min(Math.ceil(widest), Theme.fontSize(11.5) * 13);
     }
     // Hidden, and out of the layout: a change of language replaces the labels, and a layout can still be
@@ -33,6 +33,10 @@ ColumnLayout {
         visible: false
         Repeater {
             id: labelRepeater
+            // The items made so far: in a page read in the background they come after the count.
+            property int made: 0
+            onItemAdded: ++made
+            onItemRemoved: --made
             model: table.labels
             delegate: KText {
                 required property string modelData

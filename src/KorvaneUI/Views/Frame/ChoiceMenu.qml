@@ -15,7 +15,7 @@ T.Popup {
     // The widest choice, read from the entries themselves: they take the menu's width.
     readonly property real widestEntry: {
         let widest = 0;
-        for (let index = 0; index < entryRepeater.count; ++index) {
+        for (let index = 0; index < entryRepeater.made; ++index) {
             const entry = entryRepeater.itemAt(index);
             if (entry)
                 widest = Math.max(widest, entry.implicitWidth);
@@ -39,6 +39,10 @@ T.Popup {
         spacing: 2
         Repeater {
             id: entryRepeater
+            // The items made so far: in a page read in the background they come after the count.
+            property int made: 0
+            onItemAdded: ++made
+            onItemRemoved: --made
             model: menu.choices
             delegate: T.AbstractButton {
                 id: entry

@@ -9,6 +9,16 @@ Item {
 
     required property DashboardPresenter presenter
 
+    // The window reads this file after its first frame: whatever was asked for before is shown now.
+    Component.onCompleted: {
+        presenterRequests.onInsightCleanConfirmationChanged();
+        presenterRequests.onCleanConfirmationChanged();
+        presenterRequests.onReliefConfirmationChanged();
+        presenterRequests.onAlertChanged();
+        if (update.updates)
+            updateRequests.onPromptChanged();
+    }
+
     Loader {
         id: cleanConfirmation
         readonly property var dialog: item ? item.dialog : null
@@ -45,6 +55,7 @@ Item {
         }
     }
     Connections {
+        id: presenterRequests
         target: dialogs.presenter
         function onInsightCleanConfirmationChanged() {
             if (dialogs.presenter.insightCleanConfirmationShown) {
@@ -146,6 +157,7 @@ Item {
         }
     }
     Connections {
+        id: updateRequests
         target: update.updates
         function onPromptChanged() {
             if (update.updates.prompt !== "") {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Korvane.Design
 import Korvane.Views
 
@@ -56,7 +55,12 @@ Window {
         }
     }
 
-    DashboardDialogs { presenter: window.presenter }
+    // Read after the first frame: no dialog can be asked for before the page is there.
+    Loader {
+        anchors.fill: parent
+        asynchronous: true
+        Component.onCompleted: setSource(Qt.resolvedUrl("DashboardDialogs.qml"), { presenter: window.presenter })
+    }
 
     // What the screen reader is told; it is never seen.
     KText {

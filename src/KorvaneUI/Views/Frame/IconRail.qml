@@ -1,16 +1,17 @@
 import QtQuick
-import QtQuick.Layouts
 import Korvane.Design
 import Korvane.Views
-import QtQuick.Templates as T
 
-// The narrow column of section buttons at the window's leading edge. It offers only the pages that exist.
+// The narrow column of section buttons at the window's leading edge. It offers only the pages that exist. It is
+// in the window's first frame, so it uses plain positioners, and what is rarely seen is read from its file later.
 Item {
     id: rail
 
     required property DashboardPresenter presenter
-    readonly property var mainSections: presenter.railSections.filter(entry => !entry.bottom && !entry.overflow)
-    readonly property var overflowSections: presenter.railSections.filter(entry => entry.overflow)
+    // Read once: the presenter makes the list afresh at every read.
+    readonly property var sections: presenter.railSections
+    readonly property var mainSections: sections.filter(entry => !entry.bottom && !entry.overflow)
+    readonly property var overflowSections: sections.filter(entry => entry.overflow)
 
     Accessible.role: Accessible.Pane
     Accessible.name: Copy.current.text("탐색", "Navigation")
@@ -26,21 +27,17 @@ Item {
         contentHeight: upperColumn.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        T.ScrollBar.vertical: KScrollBar { }
 
-        ColumnLayout {
+        Column {
             id: upperColumn
             width: parent.width
             // Closer together on a short window, so that every section stays in view where it can.
             spacing: upper.height < 52 * (rail.mainSections.length + 1) + 60 ? 2 : 8
 
             Item {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 16
-                Layout.bottomMargin: 6
-                implicitWidth: 28
-                implicitHeight: 28
-                BrandMark { anchors.centerIn: parent; scale: 28 / 42 }
+                width: parent.width
+                height: 16 + 28 + 6
+                BrandMark { y: 16 - 7; anchors.horizontalCenter: parent.horizontalCenter; scale: 28 / 42 }
             }
             // A positioner holds the section buttons: the filter makes a new list whenever the sections change,
             // and a layout can still be arranging a button that the repeater has just destroyed.
@@ -48,7 +45,7 @@ Item {
                 id: mainButtons
                 spacing: upperColumn.spacing
                 visible: mainRepeater.count > 0
-                Layout.alignment: Qt.AlignHCenter
+                anchors.horizontalCenter: parent.horizontalCenter
                 Repeater {
                     id: mainRepeater
                     model: rail.mainSections
@@ -74,37 +71,46 @@ Item {
             // The remaining analysis pages. Neither the button nor its entries show which page is chosen.
             RailButton {
                 id: more
-                Layout.alignment: Qt.AlignHCenter
+                anchors.horizontalCenter: parent.horizontalCenter
                 symbol: "ellipsis"
                 title: rail.presenter.railOverflowTitle
-                onClicked: overflowMenu.open()
+                onClicked: {
+                    overflowMenu.active = true;
+                    overflowMenu.item.open();
+                }
 
-                Rectangle {
-                    visible: rail.presenter.securityBadgeCount > 0
+                // Made only while there is a count: an empty text would still read its font.
+                Loader {
+                    active: rail.presenter.securityBadgeCount > 0
                     x: parent.width - width + 2
                     y: -2
-                    width: Math.max(height, badgeText.implicitWidth + 6)
-                    height: badgeText.implicitHeight + 6
-                    radius: height / 2
-                    color: Theme.palette.tiles.caution
-                    KText {
-                        id: badgeText
-                        anchors.centerIn: parent
-                        text: rail.presenter.securityBadgeCount
-                        size: 9
-                        weight: Font.DemiBold
-                        mono: true
-                        color: Theme.palette.tiles.cautionInk
-                        Accessible.ignored: true
+                    sourceComponent: Rectangle {
+                        width: Math.max(height, badgeText.implicitWidth + 6)
+                        height: badgeText.implicitHeight + 6
+                        radius: height / 2
+                        color: Theme.palette.tiles.caution
+                        KText {
+                            id: badgeText
+                            anchors.centerIn: parent
+                            text: rail.presenter.securityBadgeCount
+                            size: 9
+                            weight: Font.DemiBold
+                            mono: true
+                            color: Theme.palette.tiles.cautionInk
+                            Accessible.ignored: true
+                        }
                     }
                 }
 
-                ChoiceMenu {
+                Loader {
                     id: overflowMenu
-                    x: more.width + 6
-                    y: 0
-                    choices: rail.overflowSections
-                    onChosen: section => rail.presenter.select(section)
+                    active: false
+                    source: active ? Qt.resolvedUrl("ChoiceMenu.qml") : ""
+                    onLoaded: {
+                        item.x = more.width + 6;
+                        item.choices = Qt.binding(() => rail.overflowSections);
+                        item.chosen.connect(section => rail.presenter.select(section));
+                    }
                 }
                 // A button reached by Tab scrolls into view.
                 onActiveFocusChanged: {
@@ -112,38 +118,44 @@ Item {
                         upper.contentY = y + height - upper.height;
                 }
             }
-            Item { implicitHeight: 8 }
+            Item { width: 1; height: 8 }
         }
     }
+    // Only a window too short for every section scrolls the rail.
+    Loader {
+        active: upper.height > 0 && upper.contentHeight > upper.height
+        asynchronous: true
+        anchors.right: upper.right
+        y: upper.y
+        height: upper.height
+        source: active ? Qt.resolvedUrl("RailScrollBar.qml") : ""
+        onLoaded: item.flickable = upper
+    }
 
-    ColumnLayout {
+    Column {
         id: lower
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 8
 
-        SafetyModeMark { Layout.alignment: Qt.AlignHCenter }
-        IconButton {
+        SafetyModeMark { anchors.horizontalCenter: parent.horizontalCenter }
+        // Where updates can be looked for. It comes a frame after the rest: it is a control template.
+        Loader {
             readonly property var updates: rail.presenter.updateAction
-            visible: updates !== null && updates.available
-            Layout.alignment: Qt.AlignHCenter
-            side: 44
-            symbol: "arrow.triangle.2.circlepath"
-            symbolSize: 14
-            tint: Theme.palette.accent
-            accessibleName: Copy.current.text("업데이트 확인", "Check for Updates")
-            toolTip: Copy.current.text("업데이트 확인…", "Check for Updates…")
-            onClicked: updates.checkForUpdates()
+            active: updates !== null && updates.available
+            asynchronous: true
+            anchors.horizontalCenter: parent.horizontalCenter
+            source: active ? Qt.resolvedUrl("RailUpdateButton.qml") : ""
+            onLoaded: item.updates = Qt.binding(() => updates)
         }
-        // A positioner, for the same reason as above.
         Column {
             spacing: lower.spacing
             visible: bottomRepeater.count > 0
-            Layout.alignment: Qt.AlignHCenter
+            anchors.horizontalCenter: parent.horizontalCenter
             Repeater {
                 id: bottomRepeater
-                model: rail.presenter.railSections.filter(entry => entry.bottom)
+                model: rail.sections.filter(entry => entry.bottom)
                 delegate: RailButton {
                     required property var modelData
                     symbol: modelData.symbol

@@ -1,52 +1,53 @@
 import QtQuick
 import Korvane.Design
 import Korvane.Views
-import QtQuick.Templates as T
 
-// One section of the rail: its symbol, drawn inverted on an ink tile while its page shows.
-T.AbstractButton {
+// One section of the rail: its symbol, drawn inverted on an ink tile while its page shows. Built from plain items
+// rather than a control template, since the rail is in the window's first frame.
+Item {
     id: control
 
     property string symbol
     property string title
     property bool selected: false
+    readonly property bool hovered: hover.hovered
+    // Focus comes only from the keyboard: a pressed button does not take it.
+    readonly property bool visualFocus: activeFocus
+
+    signal clicked()
 
     implicitWidth: 44
     implicitHeight: 44
-    focusPolicy: Qt.StrongFocus
-    hoverEnabled: true
+    width: implicitWidth
+    height: implicitHeight
+    activeFocusOnTab: true
 
     Accessible.ignored: !visible
     Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.selected: selected
+    Accessible.focusable: true
     Accessible.onPressAction: control.clicked()
     Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
     Keys.onSpacePressed: control.clicked()
 
-    // Made when first pointed at: the rail has many buttons, and few of their tips are ever read.
-    Loader {
-        active: control.hovered
-        sourceComponent: KToolTip {
-            parent: control
-            visible: control.hovered
-            text: control.title
-        }
-    }
+    HoverHandler { id: hover }
+    TapHandler { onTapped: control.clicked() }
+    HoverToolTip { shown: control.hovered; text: control.title }
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: 10
         // Off, as during the first run, no section shows as chosen: a faded ink tile reads as a grey control.
         color: control.selected && control.enabled ? Theme.palette.ink
                                                    : (control.hovered ? Theme.palette.elevated2 : "transparent")
         FocusRing { target: control; radius_: 10 }
     }
-    contentItem: Item {
-        Symbol {
-            anchors.centerIn: parent
-            name: control.symbol
-            size: 15
-            color: control.selected && control.enabled ? Theme.palette.background : Theme.palette.ink3
-        }
+    Symbol {
+        anchors.centerIn: parent
+        name: control.symbol
+        size: 15
+        color: control.selected && control.enabled ? Theme.palette.background : Theme.palette.ink3
     }
 }

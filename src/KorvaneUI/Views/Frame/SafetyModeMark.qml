@@ -18,5 +18,5 @@ SymbolTile {
     Accessible.role: Accessible.StaticText
     Accessible.name: label
     HoverHandler { id: hover }
-    KToolTip { visible: hover.hovered; text: mark.label }
+    HoverToolTip { shown: hover.hovered; text: mark.label }
 }

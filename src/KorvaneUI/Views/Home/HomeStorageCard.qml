@@ -93,7 +93,7 @@ Item {
                 // The items' own widths, side by side, whichever way they are shown.
                 readonly property real rowWidth: {
                     let width = Math.max(0, legendItems.count - 1) * columnSpacing;
-                    for (let index = 0; index < legendItems.count; ++index) {
+                    for (let index = 0; index < legendItems.made; ++index) {
                         const item = legendItems.itemAt(index);
                         width += item ? item.implicitWidth : 0;
                     }
@@ -109,6 +109,10 @@ Item {
 
                 Repeater {
                     id: legendItems
+                    // The items made so far: in a page read in the background they come after the count.
+                    property int made: 0
+                    onItemAdded: ++made
+                    onItemRemoved: --made
                     model: card.home.legendItems
                     delegate: CapacityLegendItem { required property var modelData; item: modelData }
                 }
@@ -143,6 +147,10 @@ Item {
             Layout.fillWidth: true
             Repeater {
                 id: tileRepeater
+                // The items made so far: in a page read in the background they come after the count.
+                property int made: 0
+                onItemAdded: ++made
+                onItemRemoved: --made
                 model: card.home.tiles
                 delegate: HomeTile {
                     required property var modelData
@@ -153,7 +161,7 @@ Item {
                     height: {
                         const first = index - index % tileGrid.columns;
                         let tallest = implicitHeight;
-                        for (let other = first; other < Math.min(first + tileGrid.columns, tileRepeater.count); ++other) {
+                        for (let other = first; other < Math.min(first + tileGrid.columns, tileRepeater.made); ++other) {
                             const neighbour = tileRepeater.itemAt(other);
                             if (neighbour)
                                 tallest = Math.max(tallest, neighbour.implicitHeight);

@@ -32,7 +32,7 @@ Rectangle {
         // What the segments' titles ask for together: each takes its share of the width in proportion.
         readonly property real askedWidth: {
             let width = 0;
-            for (let index = 0; index < segments.count; ++index) {
+            for (let index = 0; index < segments.made; ++index) {
                 const segment = segments.itemAt(index);
                 width += segment ? segment.implicitWidth : 0;
             }
@@ -43,6 +43,10 @@ Rectangle {
         spacing: 3
         Repeater {
             id: segments
+            // The items made so far: in a page read in the background they come after the count.
+            property int made: 0
+            onItemAdded: ++made
+            onItemRemoved: --made
             model: picker.options
             delegate: T.AbstractButton {
                 id: segment

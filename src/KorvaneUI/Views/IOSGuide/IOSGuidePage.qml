@@ -77,6 +77,10 @@ Item {
 
                 Repeater {
                     id: stepRepeater
+                    // The items made so far: in a page read in the background they come after the count.
+                    property int made: 0
+                    onItemAdded: ++made
+                    onItemRemoved: --made
                     model: guide.steps
                     delegate: IOSGuideStepCard {
                         required property var modelData
@@ -87,7 +91,7 @@ Item {
                         height: {
                             const first = index - index % grid.columns;
                             let tallest = implicitHeight;
-                            for (let other = first; other < Math.min(first + grid.columns, stepRepeater.count); ++other) {
+                            for (let other = first; other < Math.min(first + grid.columns, stepRepeater.made); ++other) {
                                 const neighbour = stepRepeater.itemAt(other);
                                 if (neighbour)
                                     tallest = Math.max(tallest, neighbour.implicitHeight);

@@ -8,7 +8,8 @@ Grid {
     id: grid
 
     property real minimumColumnWidth: 240
-    /// The repeater that makes the cells.
+    /// The repeater that makes the cells. It counts those it has made in `made`, since a page read in the
+    /// background makes them after their count is known.
     required property Repeater cells
 
     // The columns share the width as a layout shares it among cells that fill it: beyond what the widest cell of
@@ -16,7 +17,7 @@ Grid {
     readonly property var columnWidths: {
         const available = width - (columns - 1) * columnSpacing;
         const asked = new Array(columns).fill(0);
-        for (let index = 0; index < cells.count; ++index) {
+        for (let index = 0; index < cells.made; ++index) {
             const cell = cells.itemAt(index);
             if (cell)
                 asked[index % columns] = Math.max(asked[index % columns], cell.implicitWidth);
@@ -36,7 +37,7 @@ Grid {
     function rowHeight(index) {
         const first = index - index % columns;
         let tallest = 0;
-        for (let other = first; other < Math.min(first + columns, cells.count); ++other) {
+        for (let other = first; other < Math.min(first + columns, cells.made); ++other) {
             const cell = cells.itemAt(other);
             if (cell)
                 tallest = Math.max(tallest, cell.implicitHeight);

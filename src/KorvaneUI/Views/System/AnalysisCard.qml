@@ -20,7 +20,7 @@ PanelCard {
         visible: checkedRowsRepeater.count > 0
         implicitWidth: {
             let widest = 0;
-            for (let index = 0; index < checkedRowsRepeater.count; ++index) {
+            for (let index = 0; index < checkedRowsRepeater.made; ++index) {
                 const row = checkedRowsRepeater.itemAt(index);
                 if (row)
                     widest = Math.max(widest, row.implicitWidth);
@@ -35,6 +35,10 @@ PanelCard {
             spacing: 10
             Repeater {
                 id: checkedRowsRepeater
+                // The items made so far: in a page read in the background they come after the count.
+                property int made: 0
+                onItemAdded: ++made
+                onItemRemoved: --made
                 model: analysisCard.card.rows
                 RowLayout {
                     required property string modelData

@@ -62,6 +62,10 @@ Glass {
                 Layout.fillWidth: true
                 Repeater {
                     id: metricCards
+                    // The items made so far: in a page read in the background they come after the count.
+                    property int made: 0
+                    onItemAdded: ++made
+                    onItemRemoved: --made
                     model: analysis.cards
                     ResourceMetricCard {
                         required property var modelData
@@ -88,6 +92,10 @@ Glass {
                         Layout.fillWidth: true
                         Repeater {
                             id: interpretationCards
+                            // The items made so far: in a page read in the background they come after the count.
+                            property int made: 0
+                            onItemAdded: ++made
+                            onItemRemoved: --made
                             model: analysis.interpretationCards
                             AnalysisCard {
                                 required property var modelData

@@ -51,6 +51,10 @@ Glass {
             Layout.fillWidth: true
             Repeater {
                 id: metricCards
+                // The items made so far: in a page read in the background they come after the count.
+                property int made: 0
+                onItemAdded: ++made
+                onItemRemoved: --made
                 model: system.cards
                 ResourceMetricCard {
                     required property var modelData
