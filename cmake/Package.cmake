@@ -18,9 +18,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KORVANE_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The libraries come from dpkg-shlibdeps. Neither it nor the linker sees what the window loads by name:
-# the QML modules it imports, the fonts it asks for, and xdg-open, through which Qt opens folders.
+# The libraries come from dpkg-shlibdeps. Neither it nor the linker sees what the program loads by name:
+# the QML modules it imports, the fonts it asks for, the hashing library, and xdg-open, through which Qt
+# opens folders.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qml6-module-qtquick, qml6-module-qtquick-layouts, qml6-module-qtquick-templates, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, fonts-inter, fonts-noto-cjk, xdg-utils")
+    "qml6-module-qtquick, qml6-module-qtquick-layouts, qml6-module-qtquick-templates, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, libssl3, fonts-inter, fonts-noto-cjk, xdg-utils")
 include(CPack)

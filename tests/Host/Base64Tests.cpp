@@ -12,7 +12,8 @@ TEST(Base64, KeepsEveryByteAndRefusesOtherTexts) {
         EXPECT_EQ(base64Encoded(bytes), text);
         EXPECT_EQ(base64Decoded(text), bytes);
     }
-    for (const char* text : {"Zg", "=", "====", "Z=g=", "Zg==Zg==", " Zg==", "    ", "Zm8*"}) {
+    for (const char* text :
+         {"Zg", "=", "====", "Z=g=", "Zg==Zg==", " Zg==", "    ", "Zm8*", "Zh==", "Zm9=", "Zg=a"}) {
         EXPECT_EQ(base64Decoded(text), std::nullopt) << text;
     }
 }
