@@ -6,6 +6,7 @@
 #include "Host/HomeLayout.h"
 #include "Host/Mounts.h"
 #include "Host/Trash/Trash.h"
+#include "Host/Trash/TrashRecord.h"
 
 #include <map>
 #include <memory>
@@ -52,6 +53,14 @@ public:
 
     /// The existing folders that may hold what was moved to the Trash from `folder`.
     std::vector<FileURL> trashRoots(const FileURL& folder) const;
+    /// What the records beside one of those folders say. Throws FileError.
+    std::vector<TrashRecord::Entry> trashRecords(const FileURL& trashRoot) const {
+        return TrashRecord::list(trashRoot);
+    }
+    /// The record that a restore cut short left in the Trash. Throws FileError.
+    void forgetRestoredItem(const FileURL& trashedURL, const FileURL& destination) const {
+        korvane::forgetRestoredItem(trashedURL, destination);
+    }
 
 private:
     HomeLayout layout_;

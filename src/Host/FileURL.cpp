@@ -15,6 +15,8 @@ bool isUnreserved(char byte) {
            byte == '-' || byte == '.' || byte == '_' || byte == '~';
 }
 
+} // namespace
+
 std::optional<std::string> percentDecoded(std::string_view text) {
     std::string bytes;
     for (std::size_t position = 0; position < text.size(); ++position) {
@@ -32,8 +34,6 @@ std::optional<std::string> percentDecoded(std::string_view text) {
     }
     return bytes;
 }
-
-} // namespace
 
 FileURL::FileURL(std::string_view path) {
     append(path);

@@ -59,6 +59,8 @@ private:
 
 /// Every byte but a slash and the unreserved ones of RFC 3986 becomes `%XX`.
 std::string percentEncoded(std::string_view path);
+/// None for a `%` that two hexadecimal digits do not follow.
+std::optional<std::string> percentDecoded(std::string_view text);
 
 /// What follows the last dot of a name; a leading dot starts no extension.
 std::string_view pathExtension(std::string_view name);

@@ -11,7 +11,7 @@ import re
 import tempfile
 import time
 
-from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, move_every_candidate, quit_cleanly, run_test,
+from korvane_desktop import (Desktop, Failure, Korvane, clean_everything, make_cache_home, quit_cleanly, run_test,
                              trash_names, wait_until, write_settings)
 
 CACHE_FILES = {"thumbnails/large/one.png": 300_000, "pip/http/wheel.bin": 500_000}
@@ -29,14 +29,6 @@ def restore_boxes(korvane):
 
 def history_rows(korvane):
     return [n for n in korvane.all() if re.match(r"^(Clean|Restore), Cleanup dashboard, ", n.name or "")]
-
-
-def clean_everything(korvane):
-    korvane.press("Cleanup Review")
-    korvane.press("Start New Scan")
-    korvane.find("Move Selected to Trash", timeout=60)
-    move_every_candidate(korvane)
-    korvane.find("Undo", timeout=60)
 
 
 def restore_one(korvane, home, left):

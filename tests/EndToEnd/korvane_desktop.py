@@ -223,6 +223,15 @@ def move_every_candidate(korvane):
     return len(boxes)
 
 
+def clean_everything(korvane):
+    """Scans, moves every candidate to the Trash and waits until the cleanup is done."""
+    korvane.press("Cleanup Review")
+    korvane.press("Start New Scan")
+    korvane.find("Move Selected to Trash", timeout=60)
+    move_every_candidate(korvane)
+    korvane.find("Undo", timeout=60)
+
+
 def trash_names(home):
     """What the home's Trash holds, by name."""
     files = pathlib.Path(home) / ".local/share/Trash/files"

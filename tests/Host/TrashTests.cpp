@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,6 +83,53 @@ TEST_F(TrashTest, OtherToolsListAndRestoreWhatWasMoved) {
     expectEmpty(homeTrash);
 }
 
+TEST_F(TrashTest, ReadsBackTheRecordsThatCanBeRead) {
+    setenv("TZ", "KST-9", 1);
+    tzset();
+    const FileURL url = home.file("c/a b%\xFF");
+    const TrashedItem item = trash(url);
+    home.write(homeTrash + "/info/other.trashinfo",
+               "[Trash Info]\r\nPath=%2Ftmp%2Fx\r\nDeletionDate=2024-01-02T03:04:05\r\n");
+    for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
+             {"no header", "Path=/tmp/y\nDeletionDate=2024-01-02T03:04:05\n"},
+             {"no date", "[Trash Info]\nPath=/tmp/y\n"},
+             {"a bad date", "[Trash Info]\nPath=/tmp/y\nDeletionDate=yesterday\n"},
+             {"a bad escape", "[Trash Info]\nPath=/tmp/%zz\nDeletionDate=2024-01-02T03:04:05\n"},
+             {"no path", "[Trash Info]\nDeletionDate=2024-01-02T03:04:05\n"}}) {
+        home.write(homeTrash + "/info/" + name + ".trashinfo", text);
+    }
+    home.write(homeTrash + "/info/.trashinfo",
+               "[Trash Info]\nPath=/tmp/z\nDeletionDate=2024-01-02T03:04:05\n");
+    home.write(homeTrash + "/info/notes.txt",
+               "[Trash Info]\nPath=/tmp/z\nDeletionDate=2024-01-02T03:04:05\n");
+
+    auto records = files.trashRecords(item.url.parent());
+    unsetenv("TZ");
+    tzset();
+    std::ranges::sort(records, {}, &TrashRecord::Entry::name);
+    ASSERT_THAT(records, SizeIs(2));
+    EXPECT_EQ(records[0].name, "a b%\xFF");
+    EXPECT_EQ(records[0].original, url);
+    EXPECT_EQ(records[0].deletionDate, Date::fromUnixSeconds(1'747'468'989));
+    EXPECT_EQ(records[1].name, "other");
+    EXPECT_EQ(records[1].original, FileURL("/tmp/x"));
+    EXPECT_EQ(records[1].deletionDate, Date::fromUnixSeconds(1'704'132'245));
+    EXPECT_THAT([&] { files.trashRecords(home.url("elsewhere/files")); }, ::testing::Throws<FileError>());
+}
+
+TEST_F(TrashTest, ForgetsTheRecordOfAnItemThatIsBackOnlyIfItNamesItsPlace) {
+    const FileURL url = home.file("c/a");
+    const TrashedItem item = trash(url);
+    files.forgetRestoredItem(item.url, url);
+    EXPECT_THAT(home.names(homeTrash + "/info"), ElementsAre("a.trashinfo"));
+
+    home.rename(item.url.relativePath(home.url()), "c/a");
+    files.forgetRestoredItem(item.url, home.url("c/b"));
+    EXPECT_THAT(home.names(homeTrash + "/info"), ElementsAre("a.trashinfo"));
+    files.forgetRestoredItem(item.url, url);
+    expectEmpty(homeTrash);
+}
+
 TEST_F(TrashTest, GivesEveryItemANameOfItsOwn) {
     std::string longKorean;
     while (longKorean.size() < 255) {
@@ -151,6 +200,9 @@ TEST_F(TrashTest, AnotherVolumeUsesATrashOfItsOwnIfItIsSafe) {
             const TrashedItem item = trash(url);
             EXPECT_EQ(item.url, home.url(expected + "/files/a b"));
             EXPECT_THAT(recordOf(item), HasSubstr("\nPath=c/a%20b\n"));
+            const auto records = files.trashRecords(item.url.parent());
+            ASSERT_THAT(records, SizeIs(1));
+            EXPECT_EQ(records[0].original, url);
             EXPECT_THAT(files.trashRoots(url.parent()), ElementsAre(item.url.parent()));
             files.restoreItem(item.url, url, item.status);
             expectEmpty(expected);

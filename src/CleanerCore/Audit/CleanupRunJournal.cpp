@@ -1,16 +1,21 @@
 #include "CleanerCore/Audit/CleanupRunJournal.h"
 
-#include "CleanerCore/Support/Totals.h"
 #include "Host/Directory.h"
 #include "Host/JsonCoding.h"
 
-#include <span>
+#include <cmath>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
+// The first line is the run's entry as it was asked for. Each of the run's items then has a line
+// `{"requested": item}`, written before anything moves; for a cleanup, that item has only its candidate. A
+// cleanup adds the item itself, as it is in the Trash, once it has moved.
 namespace korvane {
 namespace {
 
 constexpr std::string_view marker = ".unfinished-";
+constexpr const char* requestedKey = "requested";
 // Far more than a run of a hundred thousand items needs.
 constexpr std::size_t maximumBytes = 256 * 1024 * 1024;
 
@@ -19,54 +24,183 @@ std::string line(const Json& json) {
 }
 
 template <class T>
-std::optional<T> decoded(std::string_view text) {
+std::optional<T> decoded(const Json& json) {
     try {
-        return decode<T>(Json::parse(text));
+        return decode<T>(json);
     } catch (const std::exception&) {
         return std::nullopt;
     }
 }
 
-std::optional<CleanupAuditEntry> entryIn(const std::string& bytes) {
+struct Lines {
+    CleanupAuditEntry started;
+    std::vector<CleanedItem> requested;
+    /// What a cleanup said that it moved, in its order.
+    std::vector<CleanedItem> done;
+};
+
+std::optional<Lines> linesIn(const std::string& bytes) {
+    std::optional<Lines> read;
     // A line that the killed process did not finish has no end.
-    std::vector<std::string_view> lines;
     for (std::size_t start = 0, end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
-        lines.emplace_back(bytes.data() + start, end - start);
-    }
-    if (lines.empty()) {
-        return std::nullopt;
-    }
-    auto entry = decoded<CleanupAuditEntry>(lines.front());
-    if (!entry) {
-        return std::nullopt;
-    }
-    std::vector<CleanedItem> items;
-    for (const std::string_view text : std::span(lines).subspan(1)) {
-        if (auto item = decoded<CleanedItem>(text)) {
-            items.push_back(std::move(*item));
+        const Json json = Json::parse(bytes.data() + start, bytes.data() + end, nullptr, false);
+        if (!read) {
+            auto started = decoded<CleanupAuditEntry>(json);
+            if (!started) {
+                return std::nullopt;
+            }
+            read.emplace(Lines{.started = std::move(*started)});
+        } else if (json.is_object() && json.contains(requestedKey)) {
+            if (auto item = decoded<CleanedItem>(json[requestedKey])) {
+                read->requested.push_back(std::move(*item));
+            }
+        } else if (auto item = decoded<CleanedItem>(json)) {
+            read->done.push_back(std::move(*item));
         }
     }
-    entry->succeededItemCount = std::ssize(items);
-    entry->affectedBytes = saturatingSum(items, &CleanedItem::sizeBytes);
-    entry->wasCancelled = true;
-    for (const CleanedItem& item : items) {
-        if (entry->samplePaths.size() < CleanupAuditEntry::maximumRecordedTexts) {
-            entry->samplePaths.push_back(item.candidate.url.path());
+    return read;
+}
+
+/// The run as it was asked for, and what it did.
+CleanupAuditEntry recorded(const CleanupAuditEntry& started, CleanupAuditEntry done) {
+    done.id = started.id;
+    done.requestedItemCount = started.requestedItemCount;
+    done.requestedBytes = started.requestedBytes;
+    return done;
+}
+
+/// Finds in the Trash what a killed cleanup moved there without saying so: an item of a record that names
+/// its place, deleted since the run began. Of several, the newest, if it is the item that was found there.
+class TrashSearch {
+public:
+    TrashSearch(const FileManager& fileManager, Date since)
+        // A record has whole seconds.
+        : fileManager_(fileManager), since_(Date::fromUnixSeconds(std::floor(since.unixSeconds()))) {}
+
+    std::optional<CleanedItem> find(const CleanupCandidate& candidate) {
+        std::optional<CleanedItem> found;
+        Date newest;
+        for (const FileURL& root : rootsFor(candidate.url.parent())) {
+            const auto& byOriginal = recordsIn(root);
+            const auto records = byOriginal.find(candidate.url);
+            if (records == byOriginal.end()) {
+                continue;
+            }
+            for (const TrashRecord::Entry& record : records->second) {
+                if (record.deletionDate < since_ || (found && record.deletionDate <= newest)) {
+                    continue;
+                }
+                const FileURL url = root.appending(record.name);
+                const auto status = fileManager_.status(url);
+                if (!status || status->isSymbolicLink()) {
+                    continue;
+                }
+                const auto identity = FileResourceIdentity::of(*status, fileManager_);
+                if (candidate.resourceIdentity && !candidate.resourceIdentity->isSameItem(identity)) {
+                    continue;
+                }
+                found = CleanedItem{.candidate = candidate,
+                                    .destinationURL = url,
+                                    .restoreSourceRootURL = root,
+                                    .restoreSourceIdentity = identity};
+                newest = record.deletionDate;
+            }
         }
-        if (entry->cleanedItems.size() < CleanupAuditEntry::maximumRecordedCleanedItems) {
-            entry->cleanedItems.push_back(item);
+        return found;
+    }
+
+private:
+    using Records = std::unordered_map<FileURL, std::vector<TrashRecord::Entry>>;
+
+    const std::vector<FileURL>& rootsFor(const FileURL& folder) {
+        auto [roots, isNew] = rootsByFolder_.try_emplace(folder);
+        if (isNew) {
+            roots->second = fileManager_.trashRoots(folder);
+        }
+        return roots->second;
+    }
+
+    const Records& recordsIn(const FileURL& root) {
+        auto [records, isNew] = recordsByRoot_.try_emplace(root);
+        if (isNew) {
+            try {
+                for (TrashRecord::Entry& record : fileManager_.trashRecords(root)) {
+                    const FileURL original = record.original;
+                    records->second[original].push_back(std::move(record));
+                }
+            } catch (const FileError&) {
+            }
+        }
+        return records->second;
+    }
+
+    const FileManager& fileManager_;
+    Date since_;
+    std::unordered_map<FileURL, std::vector<FileURL>> rootsByFolder_;
+    std::unordered_map<FileURL, Records> recordsByRoot_;
+};
+
+CleanupAuditEntry cleanup(const Lines& lines, const FileManager& fileManager) {
+    const CleanupAuditEntry& started = lines.started;
+    CleanResult result{.cleanedItems = lines.done, .wasCancelled = true};
+    if (started.mode == CleaningMode::moveToTrash) {
+        // Each item is said to have moved just after its move: a kill in between leaves it unsaid.
+        std::unordered_set<std::string> said;
+        for (const CleanedItem& item : lines.done) {
+            said.insert(item.candidate.id);
+        }
+        TrashSearch trash(fileManager, started.occurredAt);
+        for (const CleanedItem& item : lines.requested) {
+            if (!said.contains(item.candidate.id)) {
+                if (auto found = trash.find(item.candidate)) {
+                    result.cleanedItems.push_back(std::move(*found));
+                }
+            }
         }
     }
-    return entry;
+    return recorded(started,
+                    CleanupAuditEntry::forClean(result, started.mode.value_or(CleaningMode::moveToTrash), {},
+                                                started.source, started.occurredAt));
+}
+
+// The same item in its place, and no longer in the Trash.
+bool isBack(const CleanedItem& item, const FileManager& fileManager) {
+    if (!item.destinationURL || !item.restoreSourceIdentity) {
+        return false;
+    }
+    const auto atPlace = FileResourceIdentity::capture(item.candidate.url, fileManager);
+    const auto inTrash = FileResourceIdentity::capture(*item.destinationURL, fileManager);
+    return atPlace && item.restoreSourceIdentity->isSameItem(*atPlace) &&
+           !(inTrash && item.restoreSourceIdentity->isSameItem(*inTrash));
+}
+
+CleanupAuditEntry restore(const Lines& lines, const FileManager& fileManager) {
+    RestoreResult result{.wasCancelled = true};
+    for (const CleanedItem& item : lines.requested) {
+        if (isBack(item, fileManager)) {
+            result.restoredItems.push_back({item, item.candidate.url});
+            try {
+                fileManager.forgetRestoredItem(*item.destinationURL, item.candidate.url);
+            } catch (const FileError&) {
+            }
+        }
+    }
+    const CleanupAuditEntry& started = lines.started;
+    return recorded(started, CleanupAuditEntry::forRestore(result, {}, started.source, started.occurredAt));
 }
 
 } // namespace
 
-CleanupRunJournal::CleanupRunJournal(const FileURL& auditLogURL, const CleanupAuditEntry& requested) {
+CleanupRunJournal::CleanupRunJournal(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
+                                     std::span<const CleanedItem> requestedItems) {
+    std::string text = line(Json(requested));
+    for (const CleanedItem& item : requestedItems) {
+        text += line(Json{{requestedKey, Json(item)}});
+    }
     createDirectories(auditLogURL.parent(), FileAccess::ownerOnly);
     file_.emplace(fileURL(auditLogURL, requested.id));
     try {
-        file_->append(line(Json(requested)));
+        file_->append(text);
     } catch (const FileError&) {
         // Without its first line the file would say nothing, and stay for good.
         removeFile(file_->url());
@@ -74,10 +208,26 @@ CleanupRunJournal::CleanupRunJournal(const FileURL& auditLogURL, const CleanupAu
     }
 }
 
-std::optional<CleanupRunJournal> CleanupRunJournal::start(const FileURL& auditLogURL,
-                                                          const CleanupAuditEntry& requested) noexcept {
+std::optional<CleanupRunJournal>
+CleanupRunJournal::start(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
+                         std::span<const CleanupCandidate> candidates) noexcept {
     try {
-        return CleanupRunJournal(auditLogURL, requested);
+        std::vector<CleanedItem> items;
+        items.reserve(candidates.size());
+        for (const CleanupCandidate& candidate : candidates) {
+            items.push_back({.candidate = candidate});
+        }
+        return CleanupRunJournal(auditLogURL, requested, items);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<CleanupRunJournal> CleanupRunJournal::start(const FileURL& auditLogURL,
+                                                          const CleanupAuditEntry& requested,
+                                                          std::span<const CleanedItem> items) noexcept {
+    try {
+        return CleanupRunJournal(auditLogURL, requested, items);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -103,7 +253,8 @@ FileURL CleanupRunJournal::fileURL(const FileURL& auditLogURL, const Uuid& entry
                                           entryID.uuidString());
 }
 
-std::vector<CleanupRunJournal::Unfinished> CleanupRunJournal::unfinished(const FileURL& auditLogURL) {
+std::vector<CleanupRunJournal::Unfinished> CleanupRunJournal::unfinished(const FileURL& auditLogURL,
+                                                                         const FileManager& fileManager) {
     std::vector<Unfinished> runs;
     const std::string prefix = auditLogURL.lastPathComponent() + std::string(marker);
     try {
@@ -113,8 +264,11 @@ std::vector<CleanupRunJournal::Unfinished> CleanupRunJournal::unfinished(const F
             }
             const FileURL url = auditLogURL.parent().appending(name);
             try {
-                if (auto entry = entryIn(readFile(url, maximumBytes))) {
-                    runs.push_back({std::move(*entry), url});
+                if (const auto lines = linesIn(readFile(url, maximumBytes))) {
+                    runs.push_back({lines->started.operation == CleanupAuditOperation::restore
+                                        ? restore(*lines, fileManager)
+                                        : cleanup(*lines, fileManager),
+                                    url});
                 }
             } catch (const FileError&) {
             }

@@ -1,38 +1,53 @@
 #pragma once
 
 #include "CleanerCore/Audit/CleanupAuditEntry.h"
+#include "Host/FileManager.h"
 #include "Host/Files.h"
 #include "Host/Json.h"
 
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
 namespace korvane {
 
-/// What a cleanup has done so far, in a file beside the audit log until the run's entry is saved. A process
-/// killed during the run leaves the file behind, and the next one records the run from it.
+/// What a cleanup or a restore was asked to do, and what a cleanup has done so far, in a file beside the
+/// audit log until the run's entry is saved. A process killed during the run leaves the file behind, and the
+/// next one records the run from it and from the disk.
 class CleanupRunJournal {
 public:
     struct Unfinished {
-        /// A cancelled run of what the file lists, with the id of the entry that was never saved.
+        /// A cancelled run, with the id of the entry that was never saved.
         CleanupAuditEntry entry;
         FileURL fileURL;
     };
 
-    /// Starts the file with the entry of the run as it was asked for. Throws FileError.
-    CleanupRunJournal(const FileURL& auditLogURL, const CleanupAuditEntry& requested);
-    /// None where the file cannot be written: the run goes on, and its entry is saved at its end or not at
-    /// all.
+    /// Starts the file with the entry of the run as it was asked for, and the items that it was asked to
+    /// clean or restore. Throws FileError.
+    CleanupRunJournal(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
+                      std::span<const CleanedItem> requestedItems = {});
+    // None where the file cannot be written: the run goes on, and its entry is saved at its end or not at
+    // all.
+    /// Of a cleanup of `candidates`.
     static std::optional<CleanupRunJournal> start(const FileURL& auditLogURL,
-                                                  const CleanupAuditEntry& requested) noexcept;
+                                                  const CleanupAuditEntry& requested,
+                                                  std::span<const CleanupCandidate> candidates) noexcept;
+    /// Of a restore of `items`.
+    static std::optional<CleanupRunJournal> start(const FileURL& auditLogURL,
+                                                  const CleanupAuditEntry& requested,
+                                                  std::span<const CleanedItem> items) noexcept;
 
-    /// From the run's thread. A failure to write ends the journal and never the run.
+    /// An item that a cleanup moved or removed, from the run's thread. A failure to write ends the journal
+    /// and never the run.
     void add(const CleanedItem& item) noexcept;
 
     static FileURL fileURL(const FileURL& auditLogURL, const Uuid& entryID);
-    /// Files whose first line cannot be read are left alone.
-    static std::vector<Unfinished> unfinished(const FileURL& auditLogURL);
+    /// Files whose first line cannot be read are left alone. A cleanup has moved what the file says it moved,
+    /// and each item that it was asked to move to the Trash and that came there since it began. A restore has
+    /// put back each item that is in its place again, and what it left of that item's record in the Trash is
+    /// removed.
+    static std::vector<Unfinished> unfinished(const FileURL& auditLogURL, const FileManager& fileManager);
 
 private:
     void add(const Json& json) noexcept;

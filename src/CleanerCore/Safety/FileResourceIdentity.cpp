@@ -54,6 +54,13 @@ FileResourceIdentity FileResourceIdentity::of(const FileStatus& status, const Fi
     return identity;
 }
 
+// Some file systems touch a folder when they give it a new parent, so its dates say nothing here.
+bool FileResourceIdentity::isSameItem(const FileResourceIdentity& other) const {
+    return systemNumber && systemFileNumber && systemNumber == other.systemNumber &&
+           systemFileNumber == other.systemFileNumber && creationDate == other.creationDate &&
+           isDirectory == other.isDirectory;
+}
+
 void to_json(Json& json, const FileResourceIdentity& identity) {
     members(identity, memberWriter(json));
 }

@@ -30,6 +30,9 @@ struct FileResourceIdentity {
     static std::optional<FileResourceIdentity> capture(const FileURL& url, const FileManager& fileManager);
     static FileResourceIdentity of(const FileStatus& status, const FileManager& fileManager);
 
+    /// The same item, changed or not: what a move within its volume keeps. False when either does not say.
+    bool isSameItem(const FileResourceIdentity& other) const;
+
     bool operator==(const FileResourceIdentity&) const = default;
 };
 

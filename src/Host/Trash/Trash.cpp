@@ -7,6 +7,17 @@
 #include <cerrno>
 
 namespace korvane {
+namespace {
+
+// The item is back. Records emptied away with the info folder are no reason to say otherwise.
+void removeRecord(const Directory& trash, const std::string& name) {
+    try {
+        TrashRecord::remove(trash.openChild(TrashFolder::infoName), name);
+    } catch (const FileError&) {
+    }
+}
+
+} // namespace
 
 TrashedItem moveToTrash(const FileURL& url, const FileStatus& expected, const HomeLayout& layout,
                         const Clock& clock) {
@@ -38,10 +49,19 @@ void restoreFromTrash(const FileURL& trashedURL, const FileURL& destination, con
     const Place source{files, trashedURL.lastPathComponent()};
     verifyUnchanged(source, expected);
     moveChecked(source, {parent, destination.lastPathComponent()}, expected);
-    // The item is back. Records emptied away with the info folder are no reason to say otherwise.
-    try {
-        TrashRecord::remove(trash.openChild(TrashFolder::infoName), source.name);
-    } catch (const FileError&) {
+    removeRecord(trash, source.name);
+}
+
+void forgetRestoredItem(const FileURL& trashedURL, const FileURL& destination) {
+    const Directory trash = Directory::open(trashedURL.parent().parent());
+    const Directory files = trash.openChild(trashedURL.parent().lastPathComponent());
+    const std::string name = trashedURL.lastPathComponent();
+    if (FileStatus::at(files.descriptor(), name.c_str())) {
+        return;
+    }
+    // Another item of that name may be on its way in, its record written first.
+    if (const auto record = TrashRecord::read(files.url(), name); record && record->original == destination) {
+        removeRecord(trash, name);
     }
 }
 

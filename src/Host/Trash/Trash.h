@@ -20,4 +20,8 @@ TrashedItem moveToTrash(const FileURL& url, const FileStatus& expected, const Ho
 /// The record plays no part in where the item goes; it is only removed afterwards.
 void restoreFromTrash(const FileURL& trashedURL, const FileURL& destination, const FileStatus& expected);
 
+/// Removes what a restore that was cut short between the move and the removal of the record left: the
+/// record of an item that is no longer at `trashedURL`, if the record names `destination`.
+void forgetRestoredItem(const FileURL& trashedURL, const FileURL& destination);
+
 } // namespace korvane

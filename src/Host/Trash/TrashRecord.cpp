@@ -1,6 +1,7 @@
 #include "Host/Trash/TrashRecord.h"
 
 #include "Host/Files.h"
+#include "Host/Text.h"
 #include "Host/Uuid.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
+#include <span>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,13 +19,67 @@ namespace korvane::TrashRecord {
 namespace {
 
 constexpr std::string_view suffix = ".trashinfo";
+constexpr std::string_view header = "[Trash Info]";
+constexpr std::string_view pathKey = "Path=";
+constexpr std::string_view dateKey = "DeletionDate=";
+constexpr const char* dateFormat = "%Y-%m-%dT%H:%M:%S";
+// A record holds one path, which the system keeps far below this.
+constexpr std::size_t longestRecord = 64 * 1024;
 
 std::string localTimeText(Date date) {
     const auto seconds = static_cast<std::time_t>(std::floor(date.unixSeconds()));
     std::tm parts{};
     localtime_r(&seconds, &parts);
     std::array<char, 32> text{};
-    return {text.data(), std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%S", &parts)};
+    return {text.data(), std::strftime(text.data(), text.size(), dateFormat, &parts)};
+}
+
+// The local time as `localTimeText` writes it. In the hour that the end of summer time repeats, it may be
+// either of the two instants.
+std::optional<Date> localTimeDate(const std::string& text) {
+    std::tm parts{};
+    if (!strptime(text.c_str(), dateFormat, &parts)) {
+        return std::nullopt;
+    }
+    parts.tm_isdst = -1;
+    errno = 0;
+    const std::time_t seconds = std::mktime(&parts);
+    if (seconds == -1 && errno != 0) {
+        return std::nullopt;
+    }
+    return Date::fromUnixSeconds(static_cast<double>(seconds));
+}
+
+// A path without a leading slash counts from `top`.
+std::optional<FileURL> pathOf(std::string_view value, const FileURL& top) {
+    const auto path = percentDecoded(value);
+    if (!path || path->empty() || path->find('\0') != std::string::npos) {
+        return std::nullopt;
+    }
+    return path->starts_with('/') ? FileURL(*path) : top.appending(*path);
+}
+
+std::optional<Entry> entryOf(std::string name, std::string_view text, const FileURL& top) {
+    const auto lines = split(text, '\n');
+    if (lines.empty() || trimmed(lines.front()) != header) {
+        return std::nullopt;
+    }
+    std::optional<FileURL> original;
+    std::optional<Date> deletionDate;
+    for (const std::string_view line : std::span(lines).subspan(1)) {
+        if (line.starts_with('[')) {
+            break;
+        }
+        if (!original && line.starts_with(pathKey)) {
+            original = pathOf(trimmed(line.substr(pathKey.size())), top);
+        } else if (!deletionDate && line.starts_with(dateKey)) {
+            deletionDate = localTimeDate(std::string(trimmed(line.substr(dateKey.size()))));
+        }
+    }
+    if (!original || !deletionDate) {
+        return std::nullopt;
+    }
+    return Entry{std::move(name), std::move(*original), *deletionDate};
 }
 
 std::size_t longestName(const Directory& info) {
@@ -75,6 +131,28 @@ bool claim(const TrashFolder& trash, const std::string& name, std::string_view t
     throw FileError(error, trash.info.url().appending(recordName));
 }
 
+// The `info` folder beside a `files` folder.
+struct RecordsOf {
+    explicit RecordsOf(const FileURL& filesFolder)
+        : info(Directory::open(filesFolder.parent()).openChild(TrashFolder::infoName)),
+          // A Trash on another volume is `.Trash-<uid>`, or `<uid>` in `.Trash`, at the top of that volume.
+          top(filesFolder.parent().parent().lastPathComponent() == ".Trash"
+                  ? filesFolder.parent().parent().parent()
+                  : filesFolder.parent().parent()) {}
+
+    std::optional<Entry> read(const std::string& name) const {
+        try {
+            return entryOf(name, readFile(info.url().appending(name + std::string(suffix)), longestRecord),
+                           top);
+        } catch (const FileError&) {
+            return std::nullopt;
+        }
+    }
+
+    Directory info;
+    FileURL top;
+};
+
 } // namespace
 
 std::string create(const TrashFolder& trash, const FileURL& original, Date deletionDate) {
@@ -97,6 +175,23 @@ std::string create(const TrashFolder& trash, const FileURL& original, Date delet
 
 void remove(const Directory& info, const std::string& name) {
     unlinkat(info.descriptor(), (name + std::string(suffix)).c_str(), 0);
+}
+
+std::vector<Entry> list(const FileURL& filesFolder) {
+    const RecordsOf trash(filesFolder);
+    std::vector<Entry> entries;
+    for (const std::string& recordName : trash.info.list().names) {
+        if (recordName.size() > suffix.size() && recordName.ends_with(suffix)) {
+            if (auto entry = trash.read(recordName.substr(0, recordName.size() - suffix.size()))) {
+                entries.push_back(std::move(*entry));
+            }
+        }
+    }
+    return entries;
+}
+
+std::optional<Entry> read(const FileURL& filesFolder, const std::string& name) {
+    return RecordsOf(filesFolder).read(name);
 }
 
 } // namespace korvane::TrashRecord

@@ -3,7 +3,9 @@
 #include "Host/Date.h"
 #include "Host/Trash/TrashFolder.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 // The `.trashinfo` files from which file managers learn where an item came from.
 namespace korvane::TrashRecord {
@@ -13,5 +15,18 @@ namespace korvane::TrashRecord {
 std::string create(const TrashFolder& trash, const FileURL& original, Date deletionDate);
 
 void remove(const Directory& info, const std::string& name);
+
+/// What a record says of the item of its name in the `files` folder.
+struct Entry {
+    std::string name;
+    FileURL original;
+    Date deletionDate;
+};
+
+/// The records of the Trash that `filesFolder` belongs to, less those that cannot be read. Throws FileError
+/// when there is no `info` folder beside it that can be listed.
+std::vector<Entry> list(const FileURL& filesFolder);
+/// The record of one name, if it can be read. Throws FileError as `list` does.
+std::optional<Entry> read(const FileURL& filesFolder, const std::string& name);
 
 } // namespace korvane::TrashRecord

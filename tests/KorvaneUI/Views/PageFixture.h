@@ -35,7 +35,8 @@ struct PageTest : ::testing::Test {
             MacCleanerDashboardDependencies& dependencies = graph;
             dependencies.defaults = defaults;
             dependencies.fileManager = fileManager;
-            dependencies.auditRecorder = std::make_shared<CleanupAuditRecorder>(auditStore, *defaults);
+            dependencies.auditRecorder =
+                std::make_shared<CleanupAuditRecorder>(auditStore, *defaults, fileManager);
             dependencies.ignoreStore = std::make_shared<CleanupIgnoreStore>(*defaults);
             dependencies.cleanerViewModel = std::make_shared<CleanerViewModel>(
                 *dependencies.auditRecorder, *dependencies.ignoreStore, work);

@@ -34,7 +34,7 @@ void CleanerViewModel::cleanSelectedCandidates(CleaningMode mode, const Selectio
     operations_.run(
         [&work = work_, requested, scope = activeScope_, mode, started,
          logURL = auditRecorder_.auditLogURL()](const std::stop_token& stop) {
-            auto journal = CleanupRunJournal::start(logURL, *started);
+            auto journal = CleanupRunJournal::start(logURL, *started, *requested);
             return work.performCleanup(*requested, *scope, mode, stop, [&](const CleanedItem& item) {
                 if (journal) {
                     journal->add(item);
@@ -78,11 +78,21 @@ void CleanerViewModel::restoreCleanedItems(const CandidateIDs& ids, const Outcom
     }
     const Run run = beginRun(notices.partialFailure.value_or("Some items could not be restored."),
                              notices.cancellation.value_or("Restore was cancelled."));
+    const auto items = std::make_shared<const std::vector<CleanedItem>>(itemsOf(*batches));
+    const auto started = std::make_shared<const CleanupAuditEntry>(
+        CleanupAuditEntry::forRestore({}, *items, CleanupAuditSource::cleanupDashboard, clock_()));
     operations_.run(
-        [&work = work_, batches](const std::stop_token& stop) { return work.performRestore(*batches, stop); },
-        [this, run, batches](RestoreResult result, const std::stop_token&) {
-            auditRecorder_.recordAudit(CleanupAuditEntry::forRestore(
-                result, itemsOf(*batches), CleanupAuditSource::cleanupDashboard, clock_()));
+        [&work = work_, batches, items, started,
+         logURL = auditRecorder_.auditLogURL()](const std::stop_token& stop) {
+            // The disk shows what a killed restore put back; its journal stays until its entry is saved.
+            CleanupRunJournal::start(logURL, *started, *items);
+            return work.performRestore(*batches, stop);
+        },
+        [this, run, items, started](RestoreResult result, const std::stop_token&) {
+            CleanupAuditEntry entry =
+                CleanupAuditEntry::forRestore(result, *items, CleanupAuditSource::cleanupDashboard, clock_());
+            entry.id = started->id;
+            auditRecorder_.recordAudit(entry);
             completeRestore(run, std::move(result));
         });
     setPhase(Phase::restoring);

@@ -50,7 +50,7 @@ CleanupOutcome performCleanup(const MacInsightsWork& work, const CleanupInput& i
     if (stop.stop_requested()) {
         return {.result = {.wasCancelled = true}, .started = false};
     }
-    auto journal = CleanupRunJournal::start(auditLogURL, started);
+    auto journal = CleanupRunJournal::start(auditLogURL, started, input.candidates);
     const auto keep = [&](const CleanedItem& item) {
         if (journal) {
             journal->add(item);

@@ -52,10 +52,11 @@ Entries reconcileAuditEntries(Entries loaded, const Entries& current, const Clea
     return merged(std::move(loaded), newer);
 }
 
-CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDefaults& defaults)
+CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDefaults& defaults,
+                                           std::shared_ptr<const FileManager> fileManager)
     : defaults_(defaults), store_(std::move(store)) {
-    queue_.post([this] {
-        recordUnfinishedRuns();
+    queue_.post([this, fileManager = std::move(fileManager)] {
+        recordUnfinishedRuns(*fileManager);
         answers_.post([this, loaded = store_.loadEntries()] {
             isLoaded_ = true;
             show(merged(loaded, entries_));
@@ -79,8 +80,8 @@ void CleanupAuditRecorder::recordAudit(const CleanupAuditEntry& newEntry) {
     show(merged({entry}, entries_));
 }
 
-void CleanupAuditRecorder::recordUnfinishedRuns() const {
-    const auto runs = CleanupRunJournal::unfinished(store_.fileURL());
+void CleanupAuditRecorder::recordUnfinishedRuns(const FileManager& fileManager) const {
+    const auto runs = CleanupRunJournal::unfinished(store_.fileURL(), fileManager);
     if (runs.empty()) {
         return;
     }

@@ -6,6 +6,7 @@
 #include "KorvaneUI/State/Operations/Mailbox.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace korvane {
@@ -27,9 +28,10 @@ class CleanupAuditRecorder : public QObject {
     Q_OBJECT
 
 public:
-    /// Starts to load the log, after recording the runs that a killed process left unfinished. The settings
-    /// give the language of the messages.
-    CleanupAuditRecorder(CleanupAuditStore store, const UserDefaults& defaults);
+    /// Starts to load the log, after recording the runs that a killed process left unfinished, as far as the
+    /// disk that `fileManager` reaches shows what they did. The settings give the language of the messages.
+    CleanupAuditRecorder(CleanupAuditStore store, const UserDefaults& defaults,
+                         std::shared_ptr<const FileManager> fileManager);
 
     /// Newest first. An entry that is not on the disk has no chain link.
     const std::vector<CleanupAuditEntry>& auditEntries() const { return entries_; }
@@ -38,7 +40,7 @@ public:
 
     void recordAudit(const CleanupAuditEntry& entry);
 
-    /// Where a cleanup keeps what it moved until its entry, with the id of `requested`, is recorded.
+    /// Where a cleanup or a restore keeps its journal until its entry, with the journal's id, is recorded.
     const FileURL& auditLogURL() const { return store_.fileURL(); }
 
 signals:
@@ -48,7 +50,7 @@ signals:
 
 private:
     CleanupAuditStore::AppendResult append(const CleanupAuditEntry& entry);
-    void recordUnfinishedRuns() const;
+    void recordUnfinishedRuns(const FileManager& fileManager) const;
     void show(std::vector<CleanupAuditEntry> entries);
 
     const UserDefaults& defaults_;

@@ -20,7 +20,8 @@ MacCleanerDashboardDependencies MacCleanerDashboardDependencies::live(
     MacCleanerDashboardDependencies record;
     record.defaults = std::move(defaults);
     record.fileManager = fileManagerProvider();
-    record.auditRecorder = std::make_shared<CleanupAuditRecorder>(auditStore, *record.defaults);
+    record.auditRecorder =
+        std::make_shared<CleanupAuditRecorder>(auditStore, *record.defaults, record.fileManager);
     record.ignoreStore = std::make_shared<CleanupIgnoreStore>(*record.defaults);
     record.cleanerViewModel = std::make_shared<CleanerViewModel>(
         *record.auditRecorder, *record.ignoreStore,

@@ -1,3 +1,4 @@
+#include "CleanerCore/Audit/CleanupAuditChain.h"
 #include "KorvaneUI/State/Cleaner/CleanerFixture.h"
 
 #include <filesystem>
@@ -129,7 +130,8 @@ TEST_F(CleanerCleanupTest, WhatMovedBeforeTheViewModelGoesIsRecorded) {
 
 TEST_F(CleanerCleanupTest, WhatMovedBeforeTheProcessWasKilledIsRecordedAtTheNextLaunch) {
     beginHeldCleanup();
-    // What a process killed now would leave on the disk.
+    // What a process killed now would leave beside the log. Then "b" moves, as if the kill came just after
+    // its move and before its line.
     std::filesystem::copy(home.url("audit").path(), home.url("killed").path());
     gate.open();
     settle();
@@ -137,17 +139,48 @@ TEST_F(CleanerCleanupTest, WhatMovedBeforeTheProcessWasKilledIsRecordedAtTheNext
     EXPECT_THAT(home.names("audit"), ElementsAre("log.json"));
 
     const CleanupAuditStore killed(home.url("killed/log.json"));
-    const CleanupAuditRecorder relaunched(killed, defaults);
+    const CleanupAuditRecorder relaunched(killed, defaults,
+                                          std::make_shared<const FileManager>(home.layout()));
     ASSERT_TRUE(eventually([&] { return relaunched.isAuditLogLoaded(); }));
     const auto entries = killed.loadEntries();
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries[0].id, auditStore.loadEntries()[0].id);
-    EXPECT_THAT(counts(entries[0]), ElementsAre(2, 1, 0));
+    EXPECT_THAT(counts(entries[0]), ElementsAre(2, 2, 0));
     EXPECT_TRUE(entries[0].wasCancelled);
-    ASSERT_EQ(entries[0].cleanedItems.size(), 1);
-    EXPECT_EQ(entries[0].cleanedItems[0].destinationURL, home.url(".local/share/Trash/files/a"));
+    ASSERT_EQ(entries[0].cleanedItems.size(), 2);
+    EXPECT_EQ(entries[0].cleanedItems[0], auditStore.loadEntries()[0].cleanedItems.at(0));
+    EXPECT_EQ(entries[0].cleanedItems[1].destinationURL, home.url(".local/share/Trash/files/b"));
     EXPECT_EQ(relaunched.auditEntries(), entries);
     EXPECT_THAT(home.names("killed"), ElementsAre("log.json"));
+}
+
+TEST_F(CleanerCleanupTest, WhatARestoreKilledMidwayPutBackIsRecordedAtTheNextLaunch) {
+    oldFiles({".cache/a", ".cache/b"});
+    holdAfterFirstItem(work.dependencies.restore, gate);
+    scan();
+    cleanAll();
+    model().restoreCleanedItems(cleanedIDs());
+    ASSERT_TRUE(gate.awaitWorker());
+    std::filesystem::copy(home.url("audit").path(), home.url("killed").path());
+    // The rest of the restore does not happen.
+    model().resetScanStateKeepingResults();
+    gate.open();
+    settle();
+    EXPECT_THAT(trashed(), ElementsAre("b"));
+
+    const CleanupAuditStore killed(home.url("killed/log.json"));
+    const CleanupAuditRecorder relaunched(killed, defaults,
+                                          std::make_shared<const FileManager>(home.layout()));
+    ASSERT_TRUE(eventually([&] { return relaunched.isAuditLogLoaded(); }));
+    const auto entries = killed.loadEntries();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].id, auditStore.loadEntries()[0].id);
+    EXPECT_EQ(entries[0].operation, CleanupAuditOperation::restore);
+    EXPECT_THAT(counts(entries[0]), ElementsAre(2, 1, 0));
+    EXPECT_TRUE(entries[0].wasCancelled);
+    EXPECT_EQ(CleanupAuditChainReport::verify(entries).status, CleanupAuditChainStatus::intact);
+    EXPECT_THAT(home.names("killed"), ElementsAre("log.json"));
+    EXPECT_THAT(home.names(".local/share/Trash/info"), ElementsAre("b.trashinfo"));
 }
 
 TEST_F(CleanerCleanupTest, ARestoreThatIsCutShortIsRecordedAndLeavesTheRestToUndo) {

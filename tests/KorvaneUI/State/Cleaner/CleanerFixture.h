@@ -99,7 +99,7 @@ struct CleanerTest : ::testing::Test {
     Clock clock = [this] { return Date::now() + timeShift; };
     UserDefaults defaults{home.url("settings/Korvane.conf")};
     CleanupAuditStore auditStore{home.url("audit/log.json")};
-    CleanupAuditRecorder recorder{auditStore, defaults};
+    CleanupAuditRecorder recorder{auditStore, defaults, std::make_shared<const FileManager>(home.layout())};
     Gate gate;
     CleanerWork work =
         CleanerWork::live([] { return std::vector<AppCacheRunningApplicationIdentity>(); },

@@ -91,7 +91,7 @@ struct InsightsTest : ::testing::Test {
     std::shared_ptr<const FileManager> fileManager = std::make_shared<const FileManager>(home.layout());
     UserDefaults defaults{home.url("settings/Korvane.conf")};
     CleanupAuditStore auditStore{home.url("audit/log.json")};
-    CleanupAuditRecorder recorder{auditStore, defaults};
+    CleanupAuditRecorder recorder{auditStore, defaults, fileManager};
     MacInsightsViewModel::Configuration configuration;
     MacInsightsWork work;
     std::optional<MacStorageInsightReport> fakeReport;

@@ -31,11 +31,12 @@ struct CleanupAuditRecorderTest : ::testing::Test {
     TemporaryHome home;
     UserDefaults defaults;
     CleanupAuditStore store{home.url("data/log.json")};
+    std::shared_ptr<const FileManager> fileManager = std::make_shared<const FileManager>(home.layout());
 };
 
 TEST_F(CleanupAuditRecorderTest, ListsEntriesAtOnceAndNeverLosesOneWhileTheStoreAnswers) {
     store.append(entryAt(1));
-    CleanupAuditRecorder recorder(store, defaults);
+    CleanupAuditRecorder recorder(store, defaults, fileManager);
     recorder.recordAudit(entryAt(2));
     recorder.recordAudit(entryAt(3));
     EXPECT_THAT(timesOf(recorder.auditEntries()), ElementsAre(3, 2));
@@ -50,7 +51,7 @@ TEST_F(CleanupAuditRecorderTest, ListsEntriesAtOnceAndNeverLosesOneWhileTheStore
 
 TEST_F(CleanupAuditRecorderTest, KeepsTheNewestHundredAndWritesThemBeforeItGoes) {
     {
-        CleanupAuditRecorder recorder(store, defaults);
+        CleanupAuditRecorder recorder(store, defaults, fileManager);
         for (int time = 1; time <= 101; ++time) {
             recorder.recordAudit(entryAt(time));
         }
@@ -61,7 +62,7 @@ TEST_F(CleanupAuditRecorderTest, KeepsTheNewestHundredAndWritesThemBeforeItGoes)
 
 TEST_F(CleanupAuditRecorderTest, ReportsWhatItCouldNotSaveKeepsItListedAndSavesItLater) {
     home.file("data");
-    CleanupAuditRecorder recorder(store, defaults);
+    CleanupAuditRecorder recorder(store, defaults, fileManager);
     const QSignalSpy failures(&recorder, &CleanupAuditRecorder::saveFailed);
     const auto record = [&](double time) {
         recorder.recordAudit(entryAt(time));
@@ -105,7 +106,7 @@ TEST_F(CleanupAuditRecorderTest, RecordsEachRunThatAKilledProcessLeftOnceAndLeav
     const FileURL unreadable = CleanupRunJournal::fileURL(store.fileURL(), Uuid::random());
     home.write("data/" + unreadable.lastPathComponent(), "[Trash Info]\n");
 
-    const CleanupAuditRecorder recorder(store, defaults);
+    const CleanupAuditRecorder recorder(store, defaults, fileManager);
     ASSERT_TRUE(eventually([&] { return recorder.isAuditLogLoaded(); }));
     const auto entries = store.loadEntries();
     ASSERT_EQ(entries.size(), 2);

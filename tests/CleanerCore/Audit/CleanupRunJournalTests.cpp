@@ -1,0 +1,206 @@
+#include "CleanerCore/Audit/CleanupRunJournal.h"
+#include "CleanerCore/Cleanup/CleanupFixture.h"
+#include "CleanerCore/Cleanup/TrashRestoreService.h"
+#include "CleanerCore/Support/Totals.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+// A killed process leaves a journal and the disk as they were at that instant. Each case makes that state
+// with the real engine, stopped where the kill would have come.
+namespace korvane::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+const std::string trashInfo = ".local/share/Trash/info";
+
+/// Three items, "c/a" a folder, and an audit log in "data".
+struct Killed : CleanupFixture {
+    Killed() {
+        home.write("c/a/inside", "a");
+        home.write("c/b", "bb");
+        home.write("other/c", "ccc");
+        scan();
+    }
+
+    FileURL auditLog() const { return home.url("data/log.json"); }
+
+    void startCleanup(Date at) {
+        started = CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, candidates,
+                                              CleanupAuditSource::cleanupDashboard, at);
+        journal = CleanupRunJournal::start(auditLog(), started, candidates);
+        ASSERT_TRUE(journal);
+    }
+
+    /// Moves the first `count` candidates; the journal hears of the first `said` of them.
+    void move(std::size_t count, std::size_t said) {
+        std::size_t heard = 0;
+        moved =
+            CleaningService(files)
+                .clean(std::span(candidates).first(count), locations, CleaningMode::moveToTrash, policy, {},
+                       [&](const CleanedItem& item) {
+                           if (heard++ < said) {
+                               journal->add(item);
+                           }
+                       })
+                .cleanedItems;
+        ASSERT_THAT(moved, SizeIs(count));
+    }
+
+    /// Cleans all three, then starts to restore them.
+    void startRestore() {
+        moved = clean().cleanedItems;
+        ASSERT_THAT(moved, SizeIs(3));
+        started = CleanupAuditEntry::forRestore({}, moved, CleanupAuditSource::cleanupDashboard, Date::now());
+        ASSERT_TRUE(CleanupRunJournal::start(auditLog(), started, moved));
+    }
+
+    /// Puts back the first `count` items, as the restore center would.
+    void restore(std::size_t count) const {
+        const auto result =
+            TrashRestoreService(files).restore(std::span(moved).first(count), locations, policy);
+        ASSERT_THAT(result.restoredItems, SizeIs(count));
+    }
+
+    CleanupAuditEntry recovered() const {
+        const auto runs = CleanupRunJournal::unfinished(auditLog(), files);
+        EXPECT_THAT(runs, SizeIs(1));
+        if (runs.empty()) {
+            return {};
+        }
+        EXPECT_EQ(runs[0].fileURL, CleanupRunJournal::fileURL(auditLog(), started.id));
+        EXPECT_EQ(runs[0].entry.id, started.id);
+        EXPECT_EQ(runs[0].entry.occurredAt, started.occurredAt);
+        EXPECT_EQ(runs[0].entry.operation, started.operation);
+        EXPECT_EQ(runs[0].entry.requestedItemCount, 3);
+        EXPECT_EQ(runs[0].entry.requestedBytes, started.requestedBytes);
+        EXPECT_EQ(runs[0].entry.failedItemCount, 0);
+        EXPECT_TRUE(runs[0].entry.wasCancelled);
+        return runs[0].entry;
+    }
+
+    CleanupAuditEntry started;
+    std::optional<CleanupRunJournal> journal;
+    std::vector<CleanedItem> moved;
+};
+
+TEST(CleanupRunJournal, ACleanupCountsWhatItsJournalAndTheTrashShowItMoved) {
+    struct Case {
+        const char* name;
+        std::size_t moved;
+        std::size_t said;
+        /// Of the moved ones, those that the entry must hold.
+        std::vector<std::size_t> recorded;
+        std::function<void(Killed&)> meanwhile = [](Killed&) {};
+        /// When the run began, from now.
+        double startedAgo = 1;
+    };
+    const Case cases[] = {
+        {"killed before any move", 0, 0, {}},
+        {"killed between the first move and its line", 1, 0, {0}},
+        {"killed between a later move and its line", 2, 1, {0, 1}},
+        {"killed after all moves, before the last line", 3, 2, {0, 1, 2}},
+        {"killed after all moves and lines", 3, 3, {0, 1, 2}},
+        // Each of the three below would pass for the unsaid move of "c/b".
+        {"another item of that place in the Trash",
+         2,
+         1,
+         {0},
+         [](Killed& f) {
+             f.home.remove(".local/share/Trash/files/b");
+             f.home.write(".local/share/Trash/files/b", "bb");
+         }},
+        {"a record of that place from before the run", 2, 1, {0}, [](Killed&) {}, -5},
+        {"a record of that place whose item is gone",
+         2,
+         1,
+         {0},
+         [](Killed& f) { f.home.remove(".local/share/Trash/files/b"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Killed f;
+        f.startCleanup(Date::now() - c.startedAgo);
+        f.move(c.moved, c.said);
+        c.meanwhile(f);
+
+        const CleanupAuditEntry entry = f.recovered();
+        std::vector<CleanedItem> expected;
+        for (const std::size_t index : c.recorded) {
+            expected.push_back(f.moved[index]);
+        }
+        EXPECT_EQ(entry.cleanedItems, expected);
+        EXPECT_EQ(entry.succeededItemCount, std::ssize(expected));
+        EXPECT_EQ(entry.affectedBytes, saturatingSum(expected, &CleanedItem::sizeBytes));
+        EXPECT_EQ(entry.mode, CleaningMode::moveToTrash);
+        // Each item is whole in one place.
+        EXPECT_EQ(f.home.exists("c/a/inside"), c.moved < 1);
+        EXPECT_EQ(f.home.exists("c/b"), c.moved < 2);
+        EXPECT_EQ(f.home.exists("other/c"), c.moved < 3);
+    }
+}
+
+TEST(CleanupRunJournal, ARestoreCountsWhatIsBackInItsPlaceAndLeavesTheRestRestorable) {
+    const std::vector<std::string> allRecords{"a.trashinfo", "b.trashinfo", "c.trashinfo"};
+    struct Case {
+        const char* name;
+        std::size_t restored;
+        std::function<void(Killed&)> meanwhile;
+        std::vector<std::string> records;
+        /// Of the rest, what a later restore can put back.
+        std::size_t restorable;
+    };
+    const auto none = [](Killed&) {};
+    const Case cases[] = {
+        {"killed before any move", 0, none, allRecords, 3},
+        {"killed midway", 2, none, {"c.trashinfo"}, 1},
+        {"killed between a move and the removal of its record",
+         2,
+         [](Killed& f) {
+             f.home.write(trashInfo + "/b.trashinfo",
+                          "[Trash Info]\nPath=" + percentEncoded(f.home.url("c/b").path()) +
+                              "\nDeletionDate=2025-05-17T17:03:09\n");
+         },
+         {"c.trashinfo"},
+         1},
+        {"killed after all moves", 3, none, {}, 0},
+        {"something new in the place of an item that stayed", 0,
+         [](Killed& f) { f.home.write("c/b", "new"); }, allRecords, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Killed f;
+        f.startRestore();
+        f.restore(c.restored);
+        c.meanwhile(f);
+
+        const CleanupAuditEntry entry = f.recovered();
+        const auto restored = std::span(f.moved).first(c.restored);
+        EXPECT_EQ(entry.succeededItemCount, std::ssize(restored));
+        EXPECT_EQ(entry.affectedBytes, saturatingSum(restored, &CleanedItem::sizeBytes));
+        EXPECT_EQ(entry.mode, std::nullopt);
+        EXPECT_THAT(entry.cleanedItems, IsEmpty());
+        EXPECT_THAT(f.home.names(trashInfo), ElementsAreArray(c.records));
+        const auto rest = TrashRestoreService(f.files).restore(std::span(f.moved).subspan(c.restored),
+                                                               f.locations, f.policy);
+        EXPECT_THAT(rest.restoredItems, SizeIs(c.restorable));
+    }
+}
+
+TEST(CleanupRunJournal, ReadsAJournalThatNamesNoRequestedItems) {
+    Killed f;
+    f.started = CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, f.candidates,
+                                            CleanupAuditSource::macInsights, Date::now() - 1);
+    f.journal.emplace(f.auditLog(), f.started);
+    f.move(2, 1);
+    // An earlier version wrote no requested items, so the Trash is not searched.
+    EXPECT_THAT(f.recovered().cleanedItems, ElementsAre(f.moved[0]));
+}
+
+} // namespace
+} // namespace korvane::testing
