@@ -56,10 +56,19 @@ def tray_icon(desktop, korvane):
             if 16 <= int(values.get("WIDTH", 0)) <= 48:
                 return int(values["X"]) + int(values["WIDTH"]) // 2, int(values["Y"]) + int(values["HEIGHT"]) // 2
         return None
-    found = wait_until(find, what="the tray icon")
-    # The tray embeds the icon a moment after it appears.
-    time.sleep(1.5)
-    return found
+    # The tray embeds the icon a moment after it appears, and a busy program is late to move it there: the
+    # place counts once it has held for a second.
+    last = None
+
+    def settled():
+        nonlocal last
+        found = find()
+        held = found is not None and found == last
+        last = found
+        if not held:
+            time.sleep(1)
+        return found if held else None
+    return wait_until(settled, what="the tray icon")
 
 
 def click(desktop, point):
