@@ -126,19 +126,19 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(standardMessages);
     // The window's first text waits for the font list: it is read while the rest starts.
     KorvaneTheme::readFontsAhead();
-    // The window makes its own type the default; the tray's menu keeps the desktop's.
-    QApplication::setFont(QApplication::font("QMenu"), "QMenu");
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setOrganizationName(QStringLiteral("Korvane"));
     QApplication::setDesktopFileName(QStringLiteral("korvane"));
+    // Made early, so that the engine's thread reads the window's files while the rest starts.
+    auto engine = KorvaneMacApplicationDelegate::prepareDashboardEngine();
+    // The window makes its own type the default; the tray's menu keeps the desktop's.
+    QApplication::setFont(QApplication::font("QMenu"), "QMenu");
     // The installed theme's icon when there is one, else the one built in.
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral("korvane"), QIcon(QStringLiteral(":/icons/korvane.svg"))));
     // The program decides when it ends: a closed window first lets a running cleanup be recorded.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // Made first, so that the engine's thread reads the window's files while the lock is taken.
-    auto engine = KorvaneMacApplicationDelegate::prepareDashboardEngine();
     // The lock comes before any store is loaded, so that two processes never share the settings or the log.
     SingleInstance instance(HomeLayout::current().applicationDataFolder());
     if (instance.becomePrimary())
