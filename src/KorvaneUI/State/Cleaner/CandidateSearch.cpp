@@ -1,11 +1,14 @@
 #include "KorvaneUI/State/Cleaner/CandidateSearch.h"
 
+#include "Host/Executor.h"
 #include "Host/Text.h"
 #include "Host/UnicodeText.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
 
 #include <QStringList>
 
+#include <algorithm>
+#include <exception>
 #include <unordered_map>
 
 namespace korvane {
@@ -53,10 +56,37 @@ std::vector<bool> eachContains(const std::vector<std::string>& texts, const std:
 CandidateSearch::CandidateSearch(std::span<const CleanupCandidate> candidates, AppLanguage language)
     : candidates_(candidates), language_(language) {
     const KorvaneCopy copy(language);
-    FoldedFolders folders;
-    ownTexts_.reserve(candidates.size());
-    for (const CleanupCandidate& candidate : candidates) {
-        ownTexts_.push_back(ownText(candidate, copy, folders));
+    ownTexts_.resize(candidates.size());
+    const auto fold = [&](std::size_t begin, std::size_t end) {
+        const KorvaneCopy own(language);
+        FoldedFolders folders;
+        for (std::size_t row = begin; row < end; ++row) {
+            ownTexts_[row] = ownText(candidates[row], own, folders);
+        }
+    };
+    // Folding is most of the first key's time: a long list is folded in pieces, side by side.
+    constexpr std::size_t piece = 4096;
+    if (candidates.size() <= piece) {
+        fold(0, candidates.size());
+    } else {
+        std::exception_ptr failure;
+        std::mutex failureMutex;
+        {
+            ThreadPool pool;
+            for (std::size_t begin = 0; begin < candidates.size(); begin += piece) {
+                pool.post([&, begin] {
+                    try {
+                        fold(begin, std::min(begin + piece, candidates.size()));
+                    } catch (...) {
+                        const std::lock_guard lock(failureMutex);
+                        failure = std::current_exception();
+                    }
+                });
+            }
+        }
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
     }
     for (const CleanupCategory category : allCases<CleanupCategory>()) {
         categoryTexts_.push_back(folded(copy.categoryTitle(category) + ' ' +
