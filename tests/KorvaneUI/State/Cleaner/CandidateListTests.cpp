@@ -85,6 +85,26 @@ TEST_F(CandidateListTest, FindsEveryWordInWhatIsShownAboutACandidate) {
     }
 }
 
+// A long list is folded in pieces on several threads: every piece is searched, each row in its place.
+TEST_F(CandidateListTest, FindsTheRowsOfALongListInEveryPiece) {
+    std::vector<CleanupCandidate> many;
+    CandidateIDs accented;
+    for (int index = 0; index < 20000; ++index) {
+        const bool marked = index % 4999 == 0;
+        many.push_back(item("/u/f" + std::to_string(index % 37) + (marked ? "/Élan " : "/plain ") +
+                                std::to_string(index),
+                            userLogs, safe, 1));
+        if (marked)
+            accented.insert(many.back().id);
+    }
+    const ScanReport report = reportOf(many);
+    list.setReport(report, CandidateList::Filters::clear);
+    list.setCandidateSearchText("elan");
+    EXPECT_EQ(list.visibleCandidateIDs(AppLanguage::english), accented);
+    list.setCandidateSearchText("plain 19999");
+    EXPECT_EQ(list.visibleCandidateIDs(AppLanguage::english), CandidateIDs{many.back().id});
+}
+
 TEST_F(CandidateListTest, ANewReportDropsWhatNoLongerApplies) {
     list.setCandidateGroupingMode(CandidateListGroupingMode::safety);
     list.setCandidateSearchText("ann");
