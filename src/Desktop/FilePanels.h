@@ -4,6 +4,8 @@
 
 #include <QPalette>
 #include <QString>
+#include <QWidget>
+#include <QWindow>
 
 #include <optional>
 #include <vector>
@@ -20,6 +22,13 @@ std::vector<FileURL> chooseFolders(const QString& prompt, const QString& message
 /// Where to save a file of one `extension` ("json", "csv"); none when cancelled.
 std::optional<FileURL> chooseSaveLocation(const QString& message, const QString& suggestedName,
                                           const QString& extension, const QPalette& palette = {});
+
+/// The window that a panel opened now belongs to: the one with the focus, else the first shown, and for a
+/// popup the window that opened it. None when no window is shown.
+QWindow* ownerWindow();
+
+/// Makes `panel` a child of the owner window, so that it is kept above it and centred on it.
+void attachToOwner(QWidget& panel);
 
 } // namespace FilePanels
 
