@@ -147,7 +147,7 @@ int main(int argc, char* argv[]) {
     if (const auto probe =
             KorvaneLaunchScanProbe::configuration(KorvaneLaunchScanProbe::processEnvironment(), *fileManager))
         return runProbeAlone(*probe);
-    if (instance.askPrimaryToActivate())
+    if (instance.askPrimaryToActivate(5000, SingleInstance::launchActivationToken()))
         return 0;
     std::fputs("Korvane is already running, but did not answer.\n", stderr);
     return 1;
