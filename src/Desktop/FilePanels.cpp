@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -84,8 +85,15 @@ std::vector<FileURL> FilePanels::chooseFolders(const QString& prompt, const QStr
 }
 
 std::optional<FileURL> FilePanels::chooseSaveLocation(const QString& message, const QString& suggestedName,
-                                                      const QString& extension, const QPalette& palette) {
-    QFileDialog dialog(nullptr, message);
+                                                      const QString& extension, const QPalette& palette,
+                                                      const FileURL& startFolder) {
+    // Where the last file of this run went, else the given folder; never the folder that the program happened
+    // to be started in, which Qt's panel would show otherwise.
+    static QString lastFolder;
+    QString folder = lastFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = startFolder.isFileSystemRoot() ? QDir::homePath() : localPath(startFolder);
+    QFileDialog dialog(nullptr, message, folder);
     dialog.setPalette(palette);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -95,7 +103,9 @@ std::optional<FileURL> FilePanels::chooseSaveLocation(const QString& message, co
     attachToOwner(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return fileURL(dialog.selectedFiles().constFirst());
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolder = QFileInfo(chosen).absolutePath();
+    return fileURL(chosen);
 }
 
 } // namespace korvane

@@ -521,6 +521,7 @@ void DashboardPresenter::writeExport(
         return;
     const auto url = desktop_.chooseSaveLocation({.prompt = {},
                                                   .message = panelMessage,
+                                                  .startFolder = realHome(),
                                                   .suggestedName = QString::fromStdString(suggestedName),
                                                   .extension = QString::fromLatin1(rawValue(format)),
                                                   .palette = panelPalette(theme_.palette())});

@@ -261,6 +261,8 @@ TEST_F(DashboardTest, ExportsTheScanOffTheInterfaceThreadAndReportsAFailure) {
     ASSERT_EQ(fake.panels.size(), 1U);
     EXPECT_THAT(fake.panels[0].suggestedName.toStdString(), HasSubstr("-redacted"));
     EXPECT_TRUE(fake.panels[0].suggestedName.endsWith(".csv"));
+    // In the home folder, not wherever the program was started.
+    EXPECT_EQ(fake.panels[0].startFolder, home.url());
     settle();
     EXPECT_FALSE(readFile(home.url("out.csv"), 1 << 20).empty());
     EXPECT_THAT(fake.selected.back(), ElementsAre(home.url("out.csv")));
