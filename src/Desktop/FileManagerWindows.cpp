@@ -5,10 +5,10 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -51,10 +51,43 @@ void showItemsInFileManager(const std::vector<FileURL>& items, std::function<voi
                      });
 }
 
-bool openFolderInFileManager(const FileURL& folder) {
+bool openFolderInFileManager(const FileURL& folder, std::function<void()> failed) {
     if (!isFolder(folder))
         return false;
-    return QDesktopServices::openUrl(QUrl(fileURLText(folder)));
+    // What Qt would start too, but watched: on a desktop with no file manager it ends with an error, and a
+    // button that opened nothing must say so.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return false;
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({fileURLText(folder)});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    auto report = std::make_shared<std::function<void()>>(std::move(failed));
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, report](int status, QProcess::ExitStatus exit) {
+                         if ((exit != QProcess::NormalExit || status != 0) && *report)
+                             (*report)();
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, report](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         if (*report)
+                             (*report)();
+                         process->deleteLater();
+                     });
+    // An opener that still waits for the file manager it started is let go of at the end; the file manager
+    // stays.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, process, [process] {
+        process->disconnect();
+        process->kill();
+        process->waitForFinished(1000);
+    });
+    process->start();
+    return true;
 }
 
 bool openSystemMonitor() {

@@ -11,9 +11,10 @@ namespace korvane {
 /// answers, `failed` runs later on this thread.
 void showItemsInFileManager(const std::vector<FileURL>& items, std::function<void()> failed);
 
-/// Opens a folder in the file manager. Anything that is not a folder is refused, since opening a file may run
-/// it. False when the request could not be made.
-bool openFolderInFileManager(const FileURL& folder);
+/// Opens a folder in the file manager through `xdg-open`. Anything that is not a folder is refused, since
+/// opening a file may run it. False when the request could not be made; when `xdg-open` then finds nothing to
+/// open the folder with, `failed` runs later on this thread.
+bool openFolderInFileManager(const FileURL& folder, std::function<void()> failed = {});
 
 /// Starts the first installed of the common system monitors; false when there is none.
 bool openSystemMonitor();

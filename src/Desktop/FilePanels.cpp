@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -33,6 +34,31 @@ void addMessage(QFileDialog& dialog, const QString& message) {
 
 } // namespace
 
+QWindow* FilePanels::ownerWindow() {
+    QWindow* owner = QGuiApplication::focusWindow();
+    if (!owner)
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            if (window->isVisible() && window->type() == Qt::Window) {
+                owner = window;
+                break;
+            }
+    // A popup or a menu that has the focus stands for the window that opened it.
+    while (owner && owner->transientParent())
+        owner = owner->transientParent();
+    return owner;
+}
+
+void FilePanels::attachToOwner(QWidget& panel) {
+    QWindow* owner = ownerWindow();
+    if (!owner)
+        return;
+    // Without an owner, a Wayland compositor may put the panel behind the window that it blocks, which then
+    // takes no clicks and shows no reason; with one, the panel stays above that window.
+    panel.winId();
+    if (QWindow* window = panel.windowHandle(); window && window != owner)
+        window->setTransientParent(owner);
+}
+
 std::vector<FileURL> FilePanels::chooseFolders(const QString& prompt, const QString& message,
                                                const FileURL& startFolder, bool several,
                                                const QPalette& palette) {
@@ -49,6 +75,7 @@ std::vector<FileURL> FilePanels::chooseFolders(const QString& prompt, const QStr
     if (several)
         for (auto* view : dialog.findChildren<QAbstractItemView*>())
             view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    attachToOwner(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     std::vector<FileURL> folders;
@@ -58,17 +85,27 @@ std::vector<FileURL> FilePanels::chooseFolders(const QString& prompt, const QStr
 }
 
 std::optional<FileURL> FilePanels::chooseSaveLocation(const QString& message, const QString& suggestedName,
-                                                      const QString& extension, const QPalette& palette) {
-    QFileDialog dialog(nullptr, message);
+                                                      const QString& extension, const QPalette& palette,
+                                                      const FileURL& startFolder) {
+    // Where the last file of this run went, else the given folder; never the folder that the program happened
+    // to be started in, which Qt's panel would show otherwise.
+    static QString lastFolder;
+    QString folder = lastFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = startFolder.isFileSystemRoot() ? QDir::homePath() : localPath(startFolder);
+    QFileDialog dialog(nullptr, message, folder);
     dialog.setPalette(palette);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(extension);
     dialog.setNameFilter(QStringLiteral("%1 (*.%2)").arg(extension.toUpper(), extension));
     dialog.selectFile(suggestedName);
+    attachToOwner(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return fileURL(dialog.selectedFiles().constFirst());
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolder = QFileInfo(chosen).absolutePath();
+    return fileURL(chosen);
 }
 
 } // namespace korvane

@@ -4,6 +4,8 @@
 
 #include <QPalette>
 #include <QString>
+#include <QWidget>
+#include <QWindow>
 
 #include <optional>
 #include <vector>
@@ -17,9 +19,18 @@ namespace FilePanels {
 std::vector<FileURL> chooseFolders(const QString& prompt, const QString& message, const FileURL& startFolder,
                                    bool several, const QPalette& palette = {});
 
-/// Where to save a file of one `extension` ("json", "csv"); none when cancelled.
+/// Where to save a file of one `extension` ("json", "csv"); none when cancelled. The panel opens where the
+/// last file of this run was saved, else in `startFolder`, else (for "/", the default) in the home folder.
 std::optional<FileURL> chooseSaveLocation(const QString& message, const QString& suggestedName,
-                                          const QString& extension, const QPalette& palette = {});
+                                          const QString& extension, const QPalette& palette = {},
+                                          const FileURL& startFolder = {});
+
+/// The window that a panel opened now belongs to: the one with the focus, else the first shown, and for a
+/// popup the window that opened it. None when no window is shown.
+QWindow* ownerWindow();
+
+/// Makes `panel` a child of the owner window, so that it is kept above it and centred on it.
+void attachToOwner(QWidget& panel);
 
 } // namespace FilePanels
 

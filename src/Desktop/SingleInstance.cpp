@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QThread>
+#include <QVariant>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -15,6 +18,15 @@ namespace korvane {
 namespace {
 
 constexpr QByteArrayView activateMessage = "activate\n";
+// Sent before the activation line; a program that does not know it passes over it.
+constexpr QByteArrayView tokenPrefix = "token ";
+constexpr qsizetype longestToken = 200;
+
+bool isPlainToken(QByteArrayView token) {
+    if (token.isEmpty() || token.size() > longestToken)
+        return false;
+    return std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
 
 QString runtimeFolder() {
     // The runtime folder belongs to the user alone; the temporary one is shared, so the name says whose.
@@ -23,6 +35,8 @@ QString runtimeFolder() {
         return QString::fromLocal8Bit(runtime);
     return QDir::tempPath();
 }
+
+const char* const tokenProperty = "korvaneActivationToken";
 
 } // namespace
 
@@ -73,8 +87,15 @@ void SingleInstance::acceptConnections() {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             while (socket->canReadLine()) {
-                if (socket->readLine() == activateMessage.toByteArray())
-                    emit activationRequested();
+                const QByteArray line = socket->readLine();
+                if (line == activateMessage.toByteArray()) {
+                    emit activationRequested(socket->property(tokenProperty).toByteArray());
+                    socket->setProperty(tokenProperty, QVariant());
+                } else if (line.startsWith(tokenPrefix.toByteArray()) && line.endsWith('\n')) {
+                    const QByteArray token = line.mid(tokenPrefix.size()).chopped(1);
+                    if (isPlainToken(token))
+                        socket->setProperty(tokenProperty, token);
+                }
             }
             // A peer that sends more than one short line is not a launch of this program.
             if (socket->bytesAvailable() > 256)
@@ -83,14 +104,23 @@ void SingleInstance::acceptConnections() {
     }
 }
 
-bool SingleInstance::askPrimaryToActivate(int timeoutMilliseconds) {
+QByteArray SingleInstance::launchActivationToken() {
+    const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+    return isPlainToken(token) ? token : QByteArray();
+}
+
+bool SingleInstance::askPrimaryToActivate(int timeoutMilliseconds, const QByteArray& activationToken) {
+    QByteArray message;
+    if (isPlainToken(activationToken))
+        message = tokenPrefix.toByteArray() + activationToken + '\n';
+    message += activateMessage.toByteArray();
     const QDeadlineTimer deadline(timeoutMilliseconds);
     // The first process may hold the lock a moment before it listens.
     while (!deadline.hasExpired()) {
         QLocalSocket socket;
         socket.connectToServer(serverName_);
         if (socket.waitForConnected(int(std::max<qint64>(1, deadline.remainingTime())))) {
-            socket.write(activateMessage.data(), activateMessage.size());
+            socket.write(message);
             const bool sent = socket.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime())));
             socket.disconnectFromServer();
             return sent;

@@ -22,16 +22,20 @@ public:
 
     /// True when this process is the first. Takes the lock and listens; call it before anything is loaded.
     bool becomePrimary();
-    /// From a later process: asks the first to show itself. False when it could not be reached in time.
-    bool askPrimaryToActivate(int timeoutMilliseconds = 5000);
+    /// From a later process: asks the first to show itself, handing on the activation token that the
+    /// desktop gave this launch, if any. False when it could not be reached in time.
+    bool askPrimaryToActivate(int timeoutMilliseconds = 5000, const QByteArray& activationToken = {});
+    /// The token of a Wayland launch (`XDG_ACTIVATION_TOKEN`), with which the compositor lets the program
+    /// that it is handed to take the focus. Empty when there is none or it is not a plain short word.
+    static QByteArray launchActivationToken();
 
     QString serverName() const { return serverName_; }
     /// Lets go of the lock and the socket, so that a relaunched program can take them.
     void release();
 
 signals:
-    /// Another launch asked for the window.
-    void activationRequested();
+    /// Another launch asked for the window, with the token that its desktop gave it, or an empty one.
+    void activationRequested(const QByteArray& activationToken);
 
 private:
     void acceptConnections();

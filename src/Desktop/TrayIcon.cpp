@@ -1,5 +1,7 @@
 #include "Desktop/TrayIcon.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 
 namespace korvane {
@@ -37,6 +39,10 @@ void TrayIcon::setTexts(const QString& tooltip, const QString& popover, const QS
 }
 
 void TrayIcon::show() {
+    // Away from X11, Qt chose its tray when the icon was made: when that found no StatusNotifier host, all
+    // that is left is its X11 tray, which cannot work there and only says so on the terminal.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("xcb")) && !isAvailable())
+        return;
     icon_->show();
 }
 

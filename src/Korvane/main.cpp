@@ -30,7 +30,14 @@ Q_IMPORT_QML_PLUGIN(Korvane_ViewsPlugin)
 namespace korvane {
 namespace {
 
-/// While the platform starts: a display that cannot be reached is said in one line, not in Qt's many.
+/// What the platform said while it started, shown only once it has started.
+QByteArray& heldStartupMessages() {
+    static QByteArray held;
+    return held;
+}
+
+/// While the platform starts: a display that cannot be reached is said in one line, not in Qt's many, such as
+/// the Wayland client's own "Failed to create wl_display".
 void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
         std::fputs("Korvane cannot reach the graphical desktop; check DISPLAY or WAYLAND_DISPLAY.\n", stderr);
@@ -38,8 +45,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
     }
     if (context.category && std::string_view(context.category).starts_with("qt.qpa."))
         return;
-    std::fputs((qFormatLogMessage(type, context, message) + QLatin1Char('\n')).toLocal8Bit().constData(),
-               stderr);
+    heldStartupMessages() += (qFormatLogMessage(type, context, message) + QLatin1Char('\n')).toLocal8Bit();
 }
 
 /// A later launch that only probes: no window, settings in memory, and an audit log of its own that goes
@@ -124,6 +130,7 @@ int main(int argc, char* argv[]) {
     const QtMessageHandler standardMessages = qInstallMessageHandler(korvane::startupMessages);
     QApplication application(argc, argv);
     qInstallMessageHandler(standardMessages);
+    std::fputs(korvane::heldStartupMessages().constData(), stderr);
     // The window's first text waits for the font list: it is read while the rest starts.
     KorvaneTheme::readFontsAhead();
     QApplication::setApplicationName(QStringLiteral("Korvane"));
@@ -148,7 +155,7 @@ int main(int argc, char* argv[]) {
     if (const auto probe =
             KorvaneLaunchScanProbe::configuration(KorvaneLaunchScanProbe::processEnvironment(), *fileManager))
         return runProbeAlone(*probe);
-    if (instance.askPrimaryToActivate())
+    if (instance.askPrimaryToActivate(5000, SingleInstance::launchActivationToken()))
         return 0;
     std::fputs("Korvane is already running, but did not answer.\n", stderr);
     return 1;

@@ -1,6 +1,9 @@
 #include "Desktop/FileManagerWindows.h"
+#include "Host/Files.h"
 #include "Support/Qt/QtTesting.h"
 #include "Support/TemporaryHome.h"
+
+#include <sys/stat.h>
 
 namespace korvane::testing {
 
@@ -11,6 +14,33 @@ TEST(FileManagerWindows, OpensNothingButAFolder) {
     EXPECT_FALSE(openFolderInFileManager(script));
     EXPECT_FALSE(openFolderInFileManager(home.link("link.sh", script)));
     EXPECT_FALSE(openFolderInFileManager(home.url("missing")));
+}
+
+// `xdg-open` starts on any desktop, and on one with no file manager ends in an error that must be heard.
+TEST(FileManagerWindows, SaysLaterWhenNothingOpenedTheFolder) {
+    const TemporaryHome home;
+    const FileURL tools = home.folder("tools");
+    const FileURL record = home.url("opened.txt");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(tools.path()) + ":" + path);
+    for (const bool answers : {true, false}) {
+        home.write("tools/xdg-open",
+                   "#!/bin/sh\necho \"$1\" >> '" + record.path() + "'\nexit " + (answers ? "0" : "3") + "\n");
+        ASSERT_EQ(::chmod(home.url("tools/xdg-open").path().c_str(), 0755), 0);
+        bool failed = false;
+        ASSERT_TRUE(openFolderInFileManager(home.folder("Documents"), [&] { failed = true; }));
+        if (answers) {
+            ASSERT_TRUE(eventually([&] { return home.exists("opened.txt"); }));
+            QTest::qWait(300);
+            EXPECT_FALSE(failed);
+        } else {
+            EXPECT_TRUE(eventually([&] { return failed; }));
+        }
+    }
+    // The folder's URL, once for each run, and never through a shell.
+    const std::string url = home.url("Documents").urlString();
+    EXPECT_EQ(readFile(record, 4096), url + "\n" + url + "\n");
+    qputenv("PATH", path);
 }
 
 TEST(FileManagerWindows, SaysLaterWhenNoFileManagerAnswers) {

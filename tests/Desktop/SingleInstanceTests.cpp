@@ -29,6 +29,62 @@ TEST(SingleInstance, ALaterLaunchAsksTheFirstToShowItself) {
     EXPECT_TRUE(home.exists("data/Korvane/instance.lock"));
 }
 
+// On Wayland only the token that the desktop gave the later launch lets the first program take the focus.
+TEST(SingleInstance, ALaterLaunchHandsOnItsActivationToken) {
+    TemporaryHome home;
+    SingleInstance first(home.url("Korvane"));
+    ASSERT_TRUE(first.becomePrimary());
+    QSignalSpy activations(&first, &SingleInstance::activationRequested);
+    SingleInstance second(home.url("Korvane"));
+    EXPECT_TRUE(second.askPrimaryToActivate(5000, "gnome-shell/Korvane/1234-5-host_TIME42"));
+    ASSERT_TRUE(eventually([&] { return activations.size() == 1; }));
+    EXPECT_EQ(activations[0][0].toByteArray(), "gnome-shell/Korvane/1234-5-host_TIME42");
+
+    // A launch without one, or with one that is not a short plain word, asks all the same, without a token.
+    for (const QByteArray& token :
+         {QByteArray(), QByteArray("two words"), QByteArray("new\nline"), QByteArray(201, 'x')}) {
+        EXPECT_TRUE(second.askPrimaryToActivate(5000, token));
+        ASSERT_TRUE(eventually([&] { return activations.size() == 2; }));
+        EXPECT_EQ(activations.takeLast()[0].toByteArray(), QByteArray());
+    }
+}
+
+// What a program from before tokens sends still activates; a token line alone does not, nor does it carry
+// over to the next connection.
+TEST(SingleInstance, ATokenGoesOnlyWithTheActivationThatFollowsIt) {
+    TemporaryHome home;
+    SingleInstance first(home.url("Korvane"));
+    ASSERT_TRUE(first.becomePrimary());
+    QSignalSpy activations(&first, &SingleInstance::activationRequested);
+    {
+        QLocalSocket socket;
+        socket.connectToServer(first.serverName());
+        ASSERT_TRUE(socket.waitForConnected(5000));
+        socket.write("token abc\n");
+        ASSERT_TRUE(socket.waitForBytesWritten(5000));
+        socket.disconnectFromServer();
+    }
+    QLocalSocket socket;
+    socket.connectToServer(first.serverName());
+    ASSERT_TRUE(socket.waitForConnected(5000));
+    socket.write("activate\n");
+    ASSERT_TRUE(socket.waitForBytesWritten(5000));
+    ASSERT_TRUE(eventually([&] { return activations.size() == 1; }));
+    EXPECT_EQ(activations[0][0].toByteArray(), QByteArray());
+}
+
+TEST(SingleInstance, TheLaunchTokenIsReadFromTheEnvironment) {
+    const QByteArray saved = qgetenv("XDG_ACTIVATION_TOKEN");
+    qputenv("XDG_ACTIVATION_TOKEN", "kwin-42");
+    EXPECT_EQ(SingleInstance::launchActivationToken(), "kwin-42");
+    qputenv("XDG_ACTIVATION_TOKEN", "with space");
+    EXPECT_EQ(SingleInstance::launchActivationToken(), QByteArray());
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    EXPECT_EQ(SingleInstance::launchActivationToken(), QByteArray());
+    if (!saved.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", saved);
+}
+
 TEST(SingleInstance, OnlyTheActivationLineActivates) {
     TemporaryHome home;
     SingleInstance first(home.url("Korvane"));

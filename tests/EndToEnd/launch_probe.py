@@ -48,7 +48,9 @@ def main(korvane):
             return dict(offscreen, KORVANE_LAUNCH_SCAN_PROBE_ROOT=str(root) + "/./",
                         KORVANE_LAUNCH_SCAN_PROBE_REPORT=str(report))
 
-        for env in (base, dict(base, DISPLAY=":65000")):
+        # No display at all, an X display that is not there, and a Wayland socket that is not there.
+        for env in (base, dict(base, DISPLAY=":65000"), dict(base, WAYLAND_DISPLAY="wayland-none"),
+                    dict(base, WAYLAND_DISPLAY="wayland-none", QT_QPA_PLATFORM="wayland")):
             no_display = subprocess.run([korvane], env=env, capture_output=True, text=True, timeout=30)
             assert no_display.returncode == 1, no_display
             assert len(no_display.stderr.strip().splitlines()) == 1, no_display.stderr

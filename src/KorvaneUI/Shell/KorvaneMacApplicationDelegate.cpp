@@ -34,6 +34,10 @@ DashboardDesktop desktopSpeakingThrough(AccessibilityAnnouncer& announcer) {
     return desktop;
 }
 
+bool isWaylandPlatform() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 } // namespace
 
 KorvaneMacApplicationDelegate::KorvaneMacApplicationDelegate(MacCleanerDashboardDependencies dependencies,
@@ -123,13 +127,26 @@ void KorvaneMacApplicationDelegate::seedLanguageFromDownloadHint() {
         presenter_->reloadSettings();
 }
 
-void KorvaneMacApplicationDelegate::applicationShouldHandleReopen() {
+void KorvaneMacApplicationDelegate::applicationShouldHandleReopen(const QByteArray& activationToken) {
     if (termination_->isQuitting())
         return;
-    showDashboardWindow(KorvaneDashboardLaunchDestination::dashboard);
+    showDashboardWindow(KorvaneDashboardLaunchDestination::dashboard, activationToken);
+    if (!window_ || !isWaylandPlatform())
+        return;
+    // A Wayland compositor without the activation protocol, or one that refused it, leaves a window that is
+    // minimised or behind others where it is, and no program can unminimise its own window. A window shown
+    // anew is put in front of the others by every compositor.
+    QTimer::singleShot(1000, window_, [this, window = window_] {
+        if (!window || termination_->isQuitting() || !window->isVisible() || window->isActive())
+            return;
+        window->hide();
+        window->show();
+        window->requestActivate();
+    });
 }
 
-void KorvaneMacApplicationDelegate::showDashboardWindow(KorvaneDashboardLaunchDestination destination) {
+void KorvaneMacApplicationDelegate::showDashboardWindow(KorvaneDashboardLaunchDestination destination,
+                                                        const QByteArray& activationToken) {
     // The section is set before the window exists, so that a new window opens on it.
     dependencies_.coordinator->open(destination);
     if (!window_)
@@ -142,7 +159,13 @@ void KorvaneMacApplicationDelegate::showDashboardWindow(KorvaneDashboardLaunchDe
     // A platform without a window stack has nothing to raise, and says so on every call.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         window_->raise();
+    // Qt's Wayland client hands the compositor the token that it finds here when asked to activate.
+    if (isWaylandPlatform() && !activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
     window_->requestActivate();
+    // A token serves once, and the programs that this one starts must not inherit it.
+    if (isWaylandPlatform())
+        qunsetenv("XDG_ACTIVATION_TOKEN");
 }
 
 void KorvaneMacApplicationDelegate::makeDashboardWindow() {

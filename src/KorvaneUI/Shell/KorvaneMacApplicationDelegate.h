@@ -46,10 +46,13 @@ public:
 
     /// Everything that follows a finished launch; the window comes one turn of the event loop later.
     void applicationDidFinishLaunching();
-    /// Another launch, or the desktop, asked for the program: the window comes to the front.
-    void applicationShouldHandleReopen();
+    /// Another launch, or the desktop, asked for the program: the window comes to the front. On Wayland
+    /// `activationToken` is the one that the desktop gave that launch, which lets the compositor hand over
+    /// the focus.
+    void applicationShouldHandleReopen(const QByteArray& activationToken = {});
     /// Finds or makes the window, raises it, and opens the destination's section.
-    void showDashboardWindow(KorvaneDashboardLaunchDestination destination);
+    void showDashboardWindow(KorvaneDashboardLaunchDestination destination,
+                             const QByteArray& activationToken = {});
     QQuickWindow* dashboardWindow() const { return window_; }
     void runLaunchScanProbeIfRequested();
     /// The tray icon with its status model and popover; once, at launch.

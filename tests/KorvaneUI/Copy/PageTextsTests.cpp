@@ -68,6 +68,9 @@ QStringList askedTexts(const KorvaneCopy& copy) {
         // The access checklist.
         copy.permissionStepsTitle(), copy.permissionStepsIntro(), copy.openPrivacySettingsTitle(),
         copy.copyPathsTitle(), copy.samplePathsTitle(2), copy.stepProgress(1, 3),
+        copy.permissionGuidance(3, false), copy.permissionGuidance(0, true),
+        copy.permissionGuidance(0, false), copy.accessGuidanceBody(3, false),
+        copy.accessGuidanceBody(0, true), copy.accessGuidanceBody(0, false),
         // The list, its filters and its rows.
         copy.cleanupCandidatesTitle(), copy.moveSelectedToTrashTitle(), copy.candidateFilterPrompt(),
         copy.filtersAndGroupingTitle(), copy.categoryFilterTitle(), copy.safetyFilterTitle(),

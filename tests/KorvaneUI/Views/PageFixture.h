@@ -63,7 +63,7 @@ struct PageTest : ::testing::Test {
             .selectItems = [this](const std::vector<FileURL>& items,
                                   std::function<void()>) { revealed.push_back(items); },
             .openFolder =
-                [this](const FileURL& folder) {
+                [this](const FileURL& folder, std::function<void()>) {
                     openedFolders.push_back(folder);
                     return true;
                 },

@@ -38,9 +38,13 @@ Item {
             Accessible.role: Accessible.StaticText
             Accessible.name: row.step.number + ", " + row.step.title + ". " + row.step.detail
 
-            // The number and the symbol sit on the title's first line, however many lines it takes.
-            RowLayout {
-                spacing: 8
+            // The number and the symbol sit on the title's first line, however many lines it takes. In a narrow
+            // card the number stands above, so that the title keeps the width that its words need.
+            GridLayout {
+                readonly property bool stacked: row.width < 320
+                columns: stacked ? 1 : 2
+                columnSpacing: 8
+                rowSpacing: 3
                 Layout.fillWidth: true
                 FontMetrics { id: numberMetrics; font: number.font }
                 FontMetrics { id: titleMetrics; font: title.font }
@@ -51,7 +55,7 @@ Item {
                     weight: Font.Medium
                     mono: true
                     color: Theme.palette.ink4
-                    topPadding: Math.max(0, titleMetrics.ascent - numberMetrics.ascent)
+                    topPadding: parent.stacked ? 0 : Math.max(0, titleMetrics.ascent - numberMetrics.ascent)
                     Layout.alignment: Qt.AlignTop
                     Accessible.ignored: true
                 }

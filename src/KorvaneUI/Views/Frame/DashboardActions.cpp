@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QThreadPool>
 
+#include <memory>
+
 #include <sys/stat.h>
 
 namespace korvane {
@@ -224,8 +226,19 @@ void DashboardPresenter::openFullDiskAccessSettings() {
     refreshFullDiskAccessStatus();
     // This desktop has no such setting: what matters is whether the home can be listed, so the file manager
     // shows it.
-    if (desktop_.openFolder)
-        desktop_.openFolder(realHome());
+    openFolderOrSayWhy(realHome());
+}
+
+void DashboardPresenter::openFolderOrSayWhy(const FileURL& folder) {
+    QPointer<DashboardPresenter> self(this);
+    const auto sayWhy = [self, folder] {
+        if (!self)
+            return;
+        const KorvaneCopy copy = self->copy();
+        self->setAlert(copy.revealFailureTitle(), copy.revealFailureNote(self->abbreviatedPath(folder)));
+    };
+    if (!desktop_.openFolder || !desktop_.openFolder(folder, sayWhy))
+        sayWhy();
 }
 
 void DashboardPresenter::copyPathsToPasteboard(const QStringList& paths) {
@@ -338,8 +351,8 @@ void DashboardPresenter::revealLastCleanedItemsInTrash() {
     QPointer<DashboardPresenter> self(this);
     const FileURL folder = locations.front().parent();
     desktop_.selectItems(locations, [self, folder] {
-        if (self && self->desktop_.openFolder)
-            self->desktop_.openFolder(folder);
+        if (self)
+            self->openFolderOrSayWhy(folder);
     });
 }
 
@@ -355,12 +368,27 @@ void DashboardPresenter::revealInFinder(const FileURL& path) {
     const FileURL parent = path.parent();
     const auto openParent = [this, parent, shownPath](bool itemGone) {
         const KorvaneCopy copy = this->copy();
-        if (folderExists(parent) && desktop_.openFolder && desktop_.openFolder(parent))
+        QPointer<DashboardPresenter> self(this);
+        auto notice = std::make_shared<std::uint64_t>(0);
+        // Nothing could open the folder after all: the notice that said it was opened gives way to the alert.
+        const auto failed = [self, notice, shownPath] {
+            if (!self)
+                return;
+            if (self->finderRevealNotice_ && self->finderRevealNotice_->id == *notice) {
+                self->finderRevealNotice_.reset();
+                emit self->revealNoticeChanged();
+            }
+            const KorvaneCopy copy = self->copy();
+            self->setAlert(copy.revealFailureTitle(), copy.revealFailureNote(shownPath));
+        };
+        if (folderExists(parent) && desktop_.openFolder && desktop_.openFolder(parent, failed)) {
             setNotice(copy.text("상위 폴더를 열었습니다", "Opened Parent Folder"),
                       itemGone ? copy.revealFallbackNote(shownPath)
                                : copy.revealSelectionFallbackNote(shownPath));
-        else
+            *notice = finderRevealNotice_->id;
+        } else {
             setAlert(copy.revealFailureTitle(), copy.revealFailureNote(shownPath));
+        }
     };
     if (itemExists(path) && desktop_.selectItems) {
         QPointer<DashboardPresenter> self(this);
@@ -521,6 +549,7 @@ void DashboardPresenter::writeExport(
         return;
     const auto url = desktop_.chooseSaveLocation({.prompt = {},
                                                   .message = panelMessage,
+                                                  .startFolder = realHome(),
                                                   .suggestedName = QString::fromStdString(suggestedName),
                                                   .extension = QString::fromLatin1(rawValue(format)),
                                                   .palette = panelPalette(theme_.palette())});
@@ -541,10 +570,16 @@ void DashboardPresenter::writeExport(
         [this, url = *url, failureMessage = std::move(failureMessage)](std::optional<QString> failure) {
             --runningExports_;
             const KorvaneCopy copy = this->copy();
+            QPointer<DashboardPresenter> self(this);
             if (failure)
                 setAlert(copy.exportFailedTitle(), failureMessage(copy, *failure));
             else if (desktop_.selectItems)
-                desktop_.selectItems({url}, {});
+                // Without a file manager that selects it, its folder; without any, the alert says where it
+                // is.
+                desktop_.selectItems({url}, [self, url] {
+                    if (self)
+                        self->openFolderOrSayWhy(url.parent());
+                });
             if (runningExports_ == 0)
                 emit settled();
         });

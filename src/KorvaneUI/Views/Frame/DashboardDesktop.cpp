@@ -20,7 +20,8 @@ DashboardDesktop DashboardDesktop::live() {
             .chooseSaveLocation =
                 [](const FilePanelRequest& request) {
                     return FilePanels::chooseSaveLocation(request.message, request.suggestedName,
-                                                          request.extension, request.palette);
+                                                          request.extension, request.palette,
+                                                          request.startFolder);
                 },
             .copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
             .openSystemMonitor = korvane::openSystemMonitor,

@@ -29,8 +29,9 @@ struct FilePanelRequest {
 struct DashboardDesktop {
     /// Selects the items in a file manager window. `failed` runs, later, when no file manager answered.
     std::function<void(const std::vector<FileURL>&, std::function<void()> failed)> selectItems;
-    /// Opens a folder, never a file: false when that could not even be asked.
-    std::function<bool(const FileURL&)> openFolder;
+    /// Opens a folder, never a file: false when that could not even be asked. `failed` runs, later, when
+    /// nothing could open it.
+    std::function<bool(const FileURL&, std::function<void()> failed)> openFolder;
     /// Empty when the user cancels.
     std::function<std::vector<FileURL>(const FilePanelRequest&)> chooseFolders;
     std::function<std::optional<FileURL>(const FilePanelRequest&)> chooseSaveLocation;

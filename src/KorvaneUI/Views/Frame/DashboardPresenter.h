@@ -340,6 +340,8 @@ private:
     void followInsights();
     void setAlert(const QString& title, const QString& message);
     void setNotice(const QString& title, const QString& message);
+    /// Opens the folder in the file manager; when nothing can open it, now or later, the alert says so.
+    void openFolderOrSayWhy(const FileURL& folder);
     /// Runs `work` on a worker and `done` here with its result, unless this presenter is gone by then.
     template <class Result>
     void runInBackground(std::function<Result()> work, std::function<void(Result)> done);

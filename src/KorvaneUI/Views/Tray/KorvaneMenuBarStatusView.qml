@@ -12,8 +12,17 @@ Window {
 
     required property KorvaneMenuBarStatusPresenter presenter
 
+    // As tall as what it shows, up to a height that any screen has; past that it scrolls.
+    readonly property int fittedHeight: Math.min(640, Math.max(440, Math.ceil(scroller.contentHeight) + 2))
+
     width: 360
-    height: 440
+    height: fittedHeight
+    // Of one size: a Wayland compositor, which places the popover itself, then floats it as a small window
+    // rather than tiling it like the dashboard.
+    minimumWidth: 360
+    maximumWidth: 360
+    minimumHeight: fittedHeight
+    maximumHeight: fittedHeight
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
     title: Copy.current.text("Korvane 상태", "Korvane Status")
     color: Theme.palette.background

@@ -25,6 +25,8 @@ struct FakeDesktop {
     std::vector<QString> copied;
     bool fileManagerAnswers = true;
     bool folderOpens = true;
+    /// The folder is asked for, but nothing opens it: as `xdg-open` on a desktop without a file manager.
+    bool folderOpenFailsLater = false;
     std::vector<FileURL> chosenFolders;
     std::optional<FileURL> saveLocation;
 
@@ -36,8 +38,11 @@ struct FakeDesktop {
                             failed();
                     },
                 .openFolder =
-                    [this](const FileURL& folder) {
+                    [this](const FileURL& folder, std::function<void()> failed) {
                         opened.push_back(folder);
+                        if (folderOpens && folderOpenFailsLater && failed)
+                            QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(failed),
+                                                      Qt::QueuedConnection);
                         return folderOpens;
                     },
                 .chooseFolders =

@@ -225,6 +225,36 @@ TEST_F(DashboardTest, RevealingSelectsTheItemOrOpensItsFolderOrSaysWhy) {
     EXPECT_THAT(dashboard.finderRevealAlert()->message.toStdString(), HasSubstr("~/Gone/gone.txt"));
 }
 
+// On a desktop without a file manager the opener starts, then finds nothing to open the folder with.
+TEST_F(DashboardTest, AFolderThatNothingOpenedIsSaidWithItsPath) {
+    onboarded();
+    auto& dashboard = presenter();
+    fake.fileManagerAnswers = false;
+    fake.folderOpenFailsLater = true;
+    dashboard.revealInFinder(home.file("Documents/a.txt"));
+    ASSERT_TRUE(dashboard.finderRevealNotice());
+    ASSERT_TRUE(eventually([&] { return dashboard.finderRevealAlert().has_value(); }));
+    EXPECT_FALSE(dashboard.finderRevealNotice());
+    EXPECT_EQ(dashboard.finderRevealAlert()->title, "Could Not Open in File Manager");
+    EXPECT_THAT(dashboard.finderRevealAlert()->message.toStdString(), HasSubstr("~/Documents/a.txt"));
+    dashboard.dismissAlert();
+
+    // The access card's button, which opens the home folder.
+    dashboard.openFullDiskAccessSettings();
+    ASSERT_TRUE(eventually([&] { return dashboard.finderRevealAlert().has_value(); }));
+    dashboard.dismissAlert();
+
+    // A saved export, whose folder is the next best thing to showing the file: the alert says where it is.
+    oldFiles({".cache/a"});
+    scan();
+    fake.saveLocation = home.url("out.csv");
+    dashboard.exportCleanupScanResult("csv", true);
+    settle();
+    ASSERT_TRUE(eventually([&] { return dashboard.finderRevealAlert().has_value(); }));
+    EXPECT_THAT(fake.opened.back(), home.url());
+    EXPECT_THAT(dashboard.finderRevealAlert()->message.toStdString(), HasSubstr("~"));
+}
+
 TEST_F(DashboardTest, ARefusedFolderStaysInTheAlertAfterALaterSuccess) {
     onboarded();
     auto& dashboard = presenter();
@@ -261,6 +291,8 @@ TEST_F(DashboardTest, ExportsTheScanOffTheInterfaceThreadAndReportsAFailure) {
     ASSERT_EQ(fake.panels.size(), 1U);
     EXPECT_THAT(fake.panels[0].suggestedName.toStdString(), HasSubstr("-redacted"));
     EXPECT_TRUE(fake.panels[0].suggestedName.endsWith(".csv"));
+    // In the home folder, not wherever the program was started.
+    EXPECT_EQ(fake.panels[0].startFolder, home.url());
     settle();
     EXPECT_FALSE(readFile(home.url("out.csv"), 1 << 20).empty());
     EXPECT_THAT(fake.selected.back(), ElementsAre(home.url("out.csv")));
