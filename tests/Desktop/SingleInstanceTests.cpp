@@ -7,9 +7,20 @@
 #include <QSignalSpy>
 
 #include <csignal>
+#include <memory>
 
 namespace korvane::testing {
 namespace {
+
+/// A connection to the first program that has sent `bytes`, as any local client could.
+std::unique_ptr<QLocalSocket> sent(const SingleInstance& first, const QByteArray& bytes) {
+    auto socket = std::make_unique<QLocalSocket>();
+    socket->connectToServer(first.serverName());
+    EXPECT_TRUE(socket->waitForConnected(5000));
+    socket->write(bytes);
+    EXPECT_TRUE(socket->waitForBytesWritten(5000));
+    return socket;
+}
 
 TEST(SingleInstance, ALaterLaunchAsksTheFirstToShowItself) {
     TemporaryHome home;
@@ -56,19 +67,8 @@ TEST(SingleInstance, ATokenGoesOnlyWithTheActivationThatFollowsIt) {
     SingleInstance first(home.url("Korvane"));
     ASSERT_TRUE(first.becomePrimary());
     QSignalSpy activations(&first, &SingleInstance::activationRequested);
-    {
-        QLocalSocket socket;
-        socket.connectToServer(first.serverName());
-        ASSERT_TRUE(socket.waitForConnected(5000));
-        socket.write("token abc\n");
-        ASSERT_TRUE(socket.waitForBytesWritten(5000));
-        socket.disconnectFromServer();
-    }
-    QLocalSocket socket;
-    socket.connectToServer(first.serverName());
-    ASSERT_TRUE(socket.waitForConnected(5000));
-    socket.write("activate\n");
-    ASSERT_TRUE(socket.waitForBytesWritten(5000));
+    sent(first, "token abc\n")->disconnectFromServer();
+    const auto socket = sent(first, "activate\n");
     ASSERT_TRUE(eventually([&] { return activations.size() == 1; }));
     EXPECT_EQ(activations[0][0].toByteArray(), QByteArray());
 }
@@ -90,12 +90,8 @@ TEST(SingleInstance, OnlyTheActivationLineActivates) {
     SingleInstance first(home.url("Korvane"));
     ASSERT_TRUE(first.becomePrimary());
     QSignalSpy activations(&first, &SingleInstance::activationRequested);
-    QLocalSocket socket;
-    socket.connectToServer(first.serverName());
-    ASSERT_TRUE(socket.waitForConnected(5000));
-    socket.write("delete everything\n" + QByteArray(1000, 'x'));
-    ASSERT_TRUE(socket.waitForBytesWritten(5000));
-    ASSERT_TRUE(eventually([&] { return socket.state() == QLocalSocket::UnconnectedState; }));
+    const auto socket = sent(first, "delete everything\n" + QByteArray(1000, 'x'));
+    ASSERT_TRUE(eventually([&] { return socket->state() == QLocalSocket::UnconnectedState; }));
     EXPECT_EQ(activations.size(), 0);
 }
 

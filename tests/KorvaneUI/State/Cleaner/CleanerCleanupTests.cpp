@@ -34,6 +34,16 @@ struct CleanerCleanupTest : CleanerTest {
         ASSERT_TRUE(gate.awaitWorker());
     }
 
+    /// Cleans two files and leaves their restore waiting, with "a" back in its place.
+    void beginHeldRestore() {
+        oldFiles({".cache/a", ".cache/b"});
+        holdAfterFirstItem(work.dependencies.restore, gate);
+        scan();
+        cleanAll();
+        model().restoreCleanedItems(cleanedIDs());
+        ASSERT_TRUE(gate.awaitWorker());
+    }
+
     void expectHalfACleanupOnRecord() {
         const auto entries = auditStore.loadEntries();
         ASSERT_EQ(entries.size(), 1);
@@ -155,12 +165,7 @@ TEST_F(CleanerCleanupTest, WhatMovedBeforeTheProcessWasKilledIsRecordedAtTheNext
 }
 
 TEST_F(CleanerCleanupTest, WhatARestoreKilledMidwayPutBackIsRecordedAtTheNextLaunch) {
-    oldFiles({".cache/a", ".cache/b"});
-    holdAfterFirstItem(work.dependencies.restore, gate);
-    scan();
-    cleanAll();
-    model().restoreCleanedItems(cleanedIDs());
-    ASSERT_TRUE(gate.awaitWorker());
+    beginHeldRestore();
     std::filesystem::copy(home.url("audit").path(), home.url("killed").path());
     // The rest of the restore does not happen.
     model().resetScanStateKeepingResults();
@@ -184,12 +189,7 @@ TEST_F(CleanerCleanupTest, WhatARestoreKilledMidwayPutBackIsRecordedAtTheNextLau
 }
 
 TEST_F(CleanerCleanupTest, ARestoreThatIsCutShortIsRecordedAndLeavesTheRestToUndo) {
-    oldFiles({".cache/a", ".cache/b"});
-    holdAfterFirstItem(work.dependencies.restore, gate);
-    scan();
-    cleanAll();
-    model().restoreCleanedItems(cleanedIDs());
-    ASSERT_TRUE(gate.awaitWorker());
+    beginHeldRestore();
     model().resetScanStateKeepingResults();
     gate.open();
     settle();
