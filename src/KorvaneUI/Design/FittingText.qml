@@ -5,10 +5,17 @@ import Korvane.Design
 KText {
     id: fitting
 
+    // The width that the size was chosen for. It follows the width once the layout that set it is done: a
+    // size chosen inside the layout's pass would change what the layout measures, and it would go round again.
+    property real fittedWidth: 0
+    onWidthChanged: Qt.callLater(() => fitting.fittedWidth = fitting.width)
+    Component.onCompleted: fittedWidth = width
+
     wrapMode: Text.Wrap
     font.pixelSize: {
         const full = Theme.fontSize(size);
-        const fits = width > 0 && longestWord.advanceWidth > width ? width / longestWord.advanceWidth : 1;
+        const fits = fittedWidth > 0 && longestWord.advanceWidth > fittedWidth
+                         ? fittedWidth / longestWord.advanceWidth : 1;
         return Math.max(Math.round(full * 0.7), Math.floor(full * fits));
     }
 
