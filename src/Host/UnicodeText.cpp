@@ -101,4 +101,11 @@ std::string searchFolded(std::string_view text) {
     return folded;
 }
 
+void prepareSearchFolding() {
+    UErrorCode error = U_ZERO_ERROR;
+    icu::Normalizer2::getNFDInstance(error);
+    icu::Normalizer2::getNFCInstance(error);
+    check(error);
+}
+
 } // namespace korvane

@@ -23,5 +23,8 @@ std::string naturalSortKey(std::string_view text);
 
 /// Without letter case and accents, so that a plain search finds "cache" for "CACHÉ".
 std::string searchFolded(std::string_view text);
+/// Makes what `searchFolded` uses now: the library makes it at the first use behind a lock that the threads
+/// started afterwards cannot see, so they should start after this.
+void prepareSearchFolding();
 
 } // namespace korvane

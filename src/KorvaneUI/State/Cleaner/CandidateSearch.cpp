@@ -71,6 +71,7 @@ CandidateSearch::CandidateSearch(std::span<const CleanupCandidate> candidates, A
     } else {
         std::exception_ptr failure;
         std::mutex failureMutex;
+        prepareSearchFolding();
         {
             ThreadPool pool;
             for (std::size_t begin = 0; begin < candidates.size(); begin += piece) {
