@@ -114,6 +114,14 @@ struct QmlViews {
         return window;
     }
 
+    // Every item below `root` in the scene, depth first.
+    static void visit(QQuickItem* root, const std::function<void(QQuickItem*)>& each) {
+        for (QQuickItem* child : root->childItems()) {
+            each(child);
+            visit(child, each);
+        }
+    }
+
     // Whether a loader below `root` is still reading its file or making its item.
     static bool loading(QQuickItem* root) {
         if (root->inherits("QQuickLoader") && root->property("status").toInt() == 2)
@@ -168,6 +176,7 @@ constexpr const char* components[] = {
     "KProgressBar { width: 200; value: 0.42 }",
     "KText { text: '<b>x<img src=y>' }",
     "KToolTip { visible: true; text: 'Tip' }",
+    "Item { width: 40; height: 40; HoverToolTip { shown: true; text: 'Tip' } }",
     "KorvaneList { width: 200; height: 100; model: 3; delegate: KText { text: index } }",
     "PanelCard { width: 300; title: 'Card'; symbol: 'sparkles'; KText { text: 'Body' } }",
     "Pill { text: 'safe'; kind: 'safe' }",
@@ -188,6 +197,35 @@ TEST_F(QmlTest, EveryDesignComponentLoadsInBothSchemesWithoutAWarning) {
             warnings.clear();
         }
     }
+}
+
+// The rail's scroll bar is read from its file only when the rail is too short for its sections.
+TEST_F(QmlTest, ARailTooShortForItsSectionsScrolls) {
+    onboarded();
+    QQuickWindow* window = showDashboard(presenter());
+    ASSERT_TRUE(window);
+    QQuickItem* rail = nullptr;
+    visit(window->contentItem(), [&](QQuickItem* item) {
+        if (QByteArray(item->metaObject()->className()).startsWith("IconRail_QMLTYPE"))
+            rail = item;
+    });
+    ASSERT_TRUE(rail);
+    const auto scrollBar = [&] {
+        QQuickItem* found = nullptr;
+        visit(rail, [&](QQuickItem* item) {
+            if (item->inherits("QQuickScrollBar"))
+                found = item;
+        });
+        return found;
+    };
+    EXPECT_EQ(scrollBar(), nullptr);
+    rail->setHeight(360);
+    ASSERT_TRUE(eventually([&] { return scrollBar() != nullptr; }));
+    render(window);
+    // Attached to the rail's list: its handle shows what part of it is in view.
+    EXPECT_GT(scrollBar()->property("size").toDouble(), 0);
+    EXPECT_LT(scrollBar()->property("size").toDouble(), 1);
+    expectNoWarnings();
 }
 
 TEST_F(QmlTest, TheKeyboardAloneReachesEveryControlAndStartsAScan) {
@@ -729,14 +767,6 @@ struct LargeListTest : PageTest, QmlViews {
                                             .safety = CleanupSafety::safe}));
             return ScanReport::make(std::move(report));
         };
-    }
-
-    // Every item below `root` in the scene, depth first.
-    static void visit(QQuickItem* root, const std::function<void(QQuickItem*)>& each) {
-        for (QQuickItem* child : root->childItems()) {
-            each(child);
-            visit(child, each);
-        }
     }
 
     // The delegates that exist, counted by their component.
