@@ -8,7 +8,11 @@ KText {
     // The width that the size was chosen for. It follows the width once the layout that set it is done: a
     // size chosen inside the layout's pass would change what the layout measures, and it would go round again.
     property real fittedWidth: 0
-    onWidthChanged: Qt.callLater(() => fitting.fittedWidth = fitting.width)
+    // The call can come after the heading is gone, when its page was left in the same turn.
+    onWidthChanged: Qt.callLater(() => {
+        if (fitting)
+            fitting.fittedWidth = fitting.width;
+    })
     Component.onCompleted: fittedWidth = width
 
     wrapMode: Text.Wrap

@@ -199,6 +199,25 @@ TEST_F(QmlTest, EveryDesignComponentLoadsInBothSchemesWithoutAWarning) {
     }
 }
 
+// A heading fits its size after the layout's pass; a page left in that same turn takes the heading with it.
+TEST_F(QmlTest, AHeadingGoneBeforeItFitsItsWidthLeavesNoWarning) {
+    QQuickWindow* window = show("import QtQuick\nimport QtQuick.Window\nimport Korvane.Design\n"
+                                "Window { width: 500; height: 400\n"
+                                "FittingText { objectName: 'heading'; width: 480; size: 24; "
+                                "text: 'Speicherplatzfreigabeeinstellungen' } }");
+    ASSERT_TRUE(window);
+    auto* heading = window->findChild<QQuickItem*>(QStringLiteral("heading"));
+    ASSERT_TRUE(heading);
+    const qreal full = heading->property("font").value<QFont>().pixelSize();
+    heading->setWidth(120);
+    ASSERT_TRUE(eventually([&] { return heading->property("font").value<QFont>().pixelSize() < full; }));
+    heading->setWidth(480);
+    delete heading;
+    QCoreApplication::processEvents();
+    render(window);
+    expectNoWarnings();
+}
+
 // The rail's scroll bar is read from its file only when the rail is too short for its sections.
 TEST_F(QmlTest, ARailTooShortForItsSectionsScrolls) {
     onboarded();
