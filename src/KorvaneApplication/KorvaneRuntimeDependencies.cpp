@@ -42,9 +42,9 @@ KorvaneRuntimeDependencies::Cleanup
 KorvaneRuntimeDependencies::liveCleanup(FileManagerProvider fileManagerProvider) {
     return [provider = std::move(fileManagerProvider)](auto candidates, auto locations, auto mode,
                                                        const auto& policy, const auto& stop,
-                                                       const auto& onCleaned) {
+                                                       const auto& observer) {
         const auto fileManager = provider();
-        return CleaningService(*fileManager).clean(candidates, locations, mode, policy, stop, onCleaned);
+        return CleaningService(*fileManager).clean(candidates, locations, mode, policy, stop, observer);
     };
 }
 

@@ -23,7 +23,7 @@ struct KorvaneRuntimeDependencies {
                                           const std::stop_token&)>;
     using Cleanup = std::function<CleanResult(
         std::span<const CleanupCandidate>, std::span<const ScanLocation>, CleaningMode,
-        const CleanupEligibilityPolicy&, const std::stop_token&, const CleanedItemObserver&)>;
+        const CleanupEligibilityPolicy&, const std::stop_token&, const CleanupObserver&)>;
     using Restore = std::function<RestoreResult(std::span<const CleanedItem>, std::span<const ScanLocation>,
                                                 const CleanupEligibilityPolicy&, const std::stop_token&)>;
     using RunningApplications = std::function<std::vector<AppCacheRunningApplicationIdentity>()>;

@@ -10,12 +10,14 @@
 
 // The first line is the run's entry as it was asked for. Each of the run's items then has a line
 // `{"requested": item}`, written before anything moves; for a cleanup, that item has only its candidate. A
-// cleanup adds the item itself, as it is in the Trash, once it has moved.
+// cleanup adds the item itself, as it is in the Trash, once it has moved, and `{"failed": item}` for an item
+// that it could not clean.
 namespace korvane {
 namespace {
 
 constexpr std::string_view marker = ".unfinished-";
 constexpr const char* requestedKey = "requested";
+constexpr const char* failedKey = "failed";
 // Far more than a run of a hundred thousand items needs.
 constexpr std::size_t maximumBytes = 256 * 1024 * 1024;
 
@@ -37,6 +39,7 @@ struct Lines {
     std::vector<CleanedItem> requested;
     /// What a cleanup said that it moved, in its order.
     std::vector<CleanedItem> done;
+    std::vector<FailedCleanItem> failed;
 };
 
 std::optional<Lines> linesIn(const std::string& bytes) {
@@ -53,6 +56,10 @@ std::optional<Lines> linesIn(const std::string& bytes) {
         } else if (json.is_object() && json.contains(requestedKey)) {
             if (auto item = decoded<CleanedItem>(json[requestedKey])) {
                 read->requested.push_back(std::move(*item));
+            }
+        } else if (json.is_object() && json.contains(failedKey)) {
+            if (auto item = decoded<FailedCleanItem>(json[failedKey])) {
+                read->failed.push_back(std::move(*item));
             }
         } else if (auto item = decoded<CleanedItem>(json)) {
             read->done.push_back(std::move(*item));
@@ -142,11 +149,14 @@ private:
 
 CleanupAuditEntry cleanup(const Lines& lines, const FileManager& fileManager) {
     const CleanupAuditEntry& started = lines.started;
-    CleanResult result{.cleanedItems = lines.done, .wasCancelled = true};
+    CleanResult result{.cleanedItems = lines.done, .failedItems = lines.failed, .wasCancelled = true};
     if (started.mode == CleaningMode::moveToTrash) {
         // Each item is said to have moved just after its move: a kill in between leaves it unsaid.
         std::unordered_set<std::string> said;
         for (const CleanedItem& item : lines.done) {
+            said.insert(item.candidate.id);
+        }
+        for (const FailedCleanItem& item : lines.failed) {
             said.insert(item.candidate.id);
         }
         TrashSearch trash(fileManager, started.occurredAt);
@@ -235,6 +245,25 @@ std::optional<CleanupRunJournal> CleanupRunJournal::start(const FileURL& auditLo
 
 void CleanupRunJournal::add(const CleanedItem& item) noexcept {
     add(Json(item));
+}
+
+void CleanupRunJournal::add(const FailedCleanItem& item) noexcept {
+    add(Json{{failedKey, Json(item)}});
+}
+
+CleanupObserver CleanupRunJournal::observer(std::optional<CleanupRunJournal>& journal) {
+    return {.cleaned =
+                [&journal](const CleanedItem& item) {
+                    if (journal) {
+                        journal->add(item);
+                    }
+                },
+            .failed =
+                [&journal](const FailedCleanItem& item) {
+                    if (journal) {
+                        journal->add(item);
+                    }
+                }};
 }
 
 void CleanupRunJournal::add(const Json& json) noexcept {

@@ -17,7 +17,7 @@ struct CleaningService::Run {
 CleanResult CleaningService::clean(std::span<const CleanupCandidate> candidates,
                                    std::span<const ScanLocation> locations, CleaningMode mode,
                                    const CleanupEligibilityPolicy& eligibilityPolicy,
-                                   const std::stop_token& stop, const CleanedItemObserver& onCleaned) const {
+                                   const std::stop_token& stop, const CleanupObserver& observer) const {
     const Run run{SafePathPolicy(rootURLsOf(locations), fileManager_), eligibilityPolicy, mode, stop};
     CleanResult result;
     for (const CleanupCandidate& candidate : candidates) {
@@ -27,15 +27,15 @@ CleanResult CleaningService::clean(std::span<const CleanupCandidate> candidates,
                 result.wasCancelled = true;
                 break;
             }
-            if (onCleaned) {
-                onCleaned(*cleaned);
-            }
+            observer(*cleaned);
             result.cleanedItems.push_back(std::move(*cleaned));
         } catch (const CleaningError& refusal) {
             result.failedItems.push_back({candidate, refusal.errorDescription()});
+            observer(result.failedItems.back());
         } catch (const FileError& error) {
             result.failedItems.push_back(
                 {candidate, failureReason(error, CleaningError::cleanupCandidateChanged)});
+            observer(result.failedItems.back());
         }
     }
     return result;

@@ -13,8 +13,23 @@
 
 namespace korvane {
 
-/// Told of each item as soon as it has been moved or removed, on the thread of the run. It must not throw.
-using CleanedItemObserver = std::function<void(const CleanedItem&)>;
+/// Told of each item as soon as it has been moved or removed, or has failed, on the thread of the run.
+/// Neither call may throw.
+struct CleanupObserver {
+    std::function<void(const CleanedItem&)> cleaned;
+    std::function<void(const FailedCleanItem&)> failed;
+
+    void operator()(const CleanedItem& item) const {
+        if (cleaned) {
+            cleaned(item);
+        }
+    }
+    void operator()(const FailedCleanItem& item) const {
+        if (failed) {
+            failed(item);
+        }
+    }
+};
 
 /// Checks each chosen candidate again, and only then moves it to the Trash or removes it.
 class CleaningService {
@@ -24,7 +39,7 @@ public:
     /// One item's failure never stops the others. Cancelling takes effect before the next change on disk.
     CleanResult clean(std::span<const CleanupCandidate> candidates, std::span<const ScanLocation> locations,
                       CleaningMode mode, const CleanupEligibilityPolicy& eligibilityPolicy,
-                      const std::stop_token& stop = {}, const CleanedItemObserver& onCleaned = {}) const;
+                      const std::stop_token& stop = {}, const CleanupObserver& observer = {}) const;
 
 private:
     struct Run;

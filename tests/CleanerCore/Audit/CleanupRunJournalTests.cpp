@@ -43,11 +43,12 @@ struct Killed : CleanupFixture {
         moved =
             CleaningService(files)
                 .clean(std::span(candidates).first(count), locations, CleaningMode::moveToTrash, policy, {},
-                       [&](const CleanedItem& item) {
-                           if (heard++ < said) {
-                               journal->add(item);
-                           }
-                       })
+                       {.cleaned =
+                            [&](const CleanedItem& item) {
+                                if (heard++ < said) {
+                                    journal->add(item);
+                                }
+                            }})
                 .cleanedItems;
         ASSERT_THAT(moved, SizeIs(count));
     }
@@ -79,7 +80,6 @@ struct Killed : CleanupFixture {
         EXPECT_EQ(runs[0].entry.operation, started.operation);
         EXPECT_EQ(runs[0].entry.requestedItemCount, 3);
         EXPECT_EQ(runs[0].entry.requestedBytes, started.requestedBytes);
-        EXPECT_EQ(runs[0].entry.failedItemCount, 0);
         EXPECT_TRUE(runs[0].entry.wasCancelled);
         return runs[0].entry;
     }
@@ -136,6 +136,7 @@ TEST(CleanupRunJournal, ACleanupCountsWhatItsJournalAndTheTrashShowItMoved) {
         }
         EXPECT_EQ(entry.cleanedItems, expected);
         EXPECT_EQ(entry.succeededItemCount, std::ssize(expected));
+        EXPECT_EQ(entry.failedItemCount, 0);
         EXPECT_EQ(entry.affectedBytes, saturatingSum(expected, &CleanedItem::sizeBytes));
         EXPECT_EQ(entry.mode, CleaningMode::moveToTrash);
         // Each item is whole in one place.
@@ -182,6 +183,7 @@ TEST(CleanupRunJournal, ARestoreCountsWhatIsBackInItsPlaceAndLeavesTheRestRestor
         const CleanupAuditEntry entry = f.recovered();
         const auto restored = std::span(f.moved).first(c.restored);
         EXPECT_EQ(entry.succeededItemCount, std::ssize(restored));
+        EXPECT_EQ(entry.failedItemCount, 0);
         EXPECT_EQ(entry.affectedBytes, saturatingSum(restored, &CleanedItem::sizeBytes));
         EXPECT_EQ(entry.mode, std::nullopt);
         EXPECT_THAT(entry.cleanedItems, IsEmpty());
@@ -190,6 +192,27 @@ TEST(CleanupRunJournal, ARestoreCountsWhatIsBackInItsPlaceAndLeavesTheRestRestor
                                                                f.locations, f.policy);
         EXPECT_THAT(rest.restoredItems, SizeIs(c.restorable));
     }
+}
+
+// An item that failed stayed in its place, and the entry says why, even if its place shows up in the Trash.
+TEST(CleanupRunJournal, ACleanupKeepsTheFailuresThatItsJournalHeardOf) {
+    Killed f;
+    f.startCleanup(Date::now() - 1);
+    f.home.write("c/b", "changed since the scan");
+    const CleanResult result = CleaningService(f.files).clean(std::span(f.candidates).first(2), f.locations,
+                                                              CleaningMode::moveToTrash, f.policy, {},
+                                                              CleanupRunJournal::observer(f.journal));
+    ASSERT_THAT(result.failedItems, SizeIs(1));
+    // Something else of that place went to the Trash meanwhile.
+    f.home.rename("c/b", ".local/share/Trash/files/b");
+    f.home.write(trashInfo + "/b.trashinfo",
+                 "[Trash Info]\nPath=" + percentEncoded(f.home.url("c/b").path()) +
+                     "\nDeletionDate=2099-01-01T00:00:00\n");
+
+    const CleanupAuditEntry entry = f.recovered();
+    EXPECT_EQ(entry.cleanedItems, result.cleanedItems);
+    EXPECT_EQ(entry.failedItemCount, 1);
+    EXPECT_THAT(entry.failureReasons, ElementsAre(result.failedItems[0].reason));
 }
 
 TEST(CleanupRunJournal, ReadsAJournalThatNamesNoRequestedItems) {

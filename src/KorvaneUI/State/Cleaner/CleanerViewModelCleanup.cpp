@@ -35,11 +35,7 @@ void CleanerViewModel::cleanSelectedCandidates(CleaningMode mode, const Selectio
         [&work = work_, requested, scope = activeScope_, mode, started,
          logURL = auditRecorder_.auditLogURL()](const std::stop_token& stop) {
             auto journal = CleanupRunJournal::start(logURL, *started, *requested);
-            return work.performCleanup(*requested, *scope, mode, stop, [&](const CleanedItem& item) {
-                if (journal) {
-                    journal->add(item);
-                }
-            });
+            return work.performCleanup(*requested, *scope, mode, stop, CleanupRunJournal::observer(journal));
         },
         [this, run, requested, scope = activeScope_, mode, started](CleanResult result,
                                                                     const std::stop_token& stop) {

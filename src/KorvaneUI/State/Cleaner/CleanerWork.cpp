@@ -107,7 +107,7 @@ std::optional<ScanOperationResult> CleanerWork::performScan(const ScanLocationRe
 
 CleanResult CleanerWork::performCleanup(std::vector<CleanupCandidate> candidates, const ScanScope& scope,
                                         CleaningMode mode, const std::stop_token& stop,
-                                        const CleanedItemObserver& onCleaned) const {
+                                        const CleanupObserver& observer) const {
     if (stop.stop_requested()) {
         return {.wasCancelled = true};
     }
@@ -115,8 +115,11 @@ CleanResult CleanerWork::performCleanup(std::vector<CleanupCandidate> candidates
                                       scope.homeAccessBookmark);
     std::vector<FailedCleanItem> failures;
     const auto accessible = splitByFolderAccess(std::move(candidates), access, failures);
+    for (const FailedCleanItem& failure : failures) {
+        observer(failure);
+    }
     CleanResult result = dependencies.cleanup(accessible, scope.locations, mode,
-                                              scope.cleanupEligibilityPolicy, stop, onCleaned);
+                                              scope.cleanupEligibilityPolicy, stop, observer);
     append(failures, std::move(result.failedItems));
     result.failedItems = std::move(failures);
     return result;

@@ -76,7 +76,7 @@ struct CleanerWork {
     // In both, what lies in a folder that could not be opened fails first, and the engine gets the rest.
     CleanResult performCleanup(std::vector<CleanupCandidate> candidates, const ScanScope& scope,
                                CleaningMode mode, const std::stop_token& stop,
-                               const CleanedItemObserver& onCleaned = {}) const;
+                               const CleanupObserver& observer = {}) const;
     RestoreResult performRestore(std::span<const RestoreBatch> batches, const std::stop_token& stop) const;
 };
 

@@ -51,11 +51,7 @@ CleanupOutcome performCleanup(const MacInsightsWork& work, const CleanupInput& i
         return {.result = {.wasCancelled = true}, .started = false};
     }
     auto journal = CleanupRunJournal::start(auditLogURL, started, input.candidates);
-    const auto keep = [&](const CleanedItem& item) {
-        if (journal) {
-            journal->add(item);
-        }
-    };
+    const CleanupObserver observer = CleanupRunJournal::observer(journal);
     const SecurityScopedAccess access(work.securityScopeHost, {}, input.bookmark);
     CleanResult result;
     std::vector<CleanupCandidate> free;
@@ -63,6 +59,7 @@ CleanupOutcome performCleanup(const MacInsightsWork& work, const CleanupInput& i
     for (const CleanupCandidate& candidate : input.candidates) {
         if (const auto refusal = access.refusal(candidate.url)) {
             result.failedItems.push_back({candidate, *refusal});
+            observer(result.failedItems.back());
         } else if (input.keepers.contains(candidate.url)) {
             extras.push_back(&candidate);
         } else {
@@ -71,7 +68,7 @@ CleanupOutcome performCleanup(const MacInsightsWork& work, const CleanupInput& i
     }
     const auto clean = [&](std::span<const CleanupCandidate> candidates) {
         append(result,
-               work.cleanupProvider(candidates, input.locations, input.mode, *input.policy, stop, keep));
+               work.cleanupProvider(candidates, input.locations, input.mode, *input.policy, stop, observer));
     };
     clean(free);
     // One at a time, so that each keeper is looked at just before its extra copy moves.
@@ -82,6 +79,7 @@ CleanupOutcome performCleanup(const MacInsightsWork& work, const CleanupInput& i
         }
         if (const auto change = keeperChange(input.keepers.at(candidate->url), *input.fileManager)) {
             result.failedItems.push_back({*candidate, *change});
+            observer(result.failedItems.back());
         } else {
             clean(std::span(candidate, 1));
         }

@@ -192,8 +192,8 @@ TEST_F(InsightsCleanupTest, ACancelledCleanupKeepsWhatItMovedOnRecordAndTheRestL
     fakeReport = report({.largeFiles = {insight("Documents/a"), insight("Documents/b")}});
     auto live = work.cleanupProvider;
     work.cleanupProvider = [&](auto candidates, auto locations, auto mode, const auto& policy,
-                               const auto& stop, const auto& onCleaned) {
-        auto result = live(candidates.first(1), locations, mode, policy, stop, onCleaned);
+                               const auto& stop, const auto& observer) {
+        auto result = live(candidates.first(1), locations, mode, policy, stop, observer);
         gate.pass();
         result.wasCancelled = stop.stop_requested();
         return result;
