@@ -51,9 +51,9 @@ KorvaneRuntimeDependencies::liveCleanup(FileManagerProvider fileManagerProvider)
 KorvaneRuntimeDependencies::Restore
 KorvaneRuntimeDependencies::liveRestore(FileManagerProvider fileManagerProvider) {
     return [provider = std::move(fileManagerProvider)](auto items, auto locations, const auto& policy,
-                                                       const auto& stop) {
+                                                       const auto& stop, const auto& onFailed) {
         const auto fileManager = provider();
-        return TrashRestoreService(*fileManager).restore(items, locations, policy, stop);
+        return TrashRestoreService(*fileManager).restore(items, locations, policy, stop, onFailed);
     };
 }
 

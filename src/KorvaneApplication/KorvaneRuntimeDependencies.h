@@ -3,6 +3,7 @@
 #include "CleanerCore/Cleanup/CleaningMode.h"
 #include "CleanerCore/Cleanup/CleaningService.h"
 #include "CleanerCore/Cleanup/RestoreResult.h"
+#include "CleanerCore/Cleanup/TrashRestoreService.h"
 #include "CleanerCore/Safety/CleanupEligibilityPolicy.h"
 #include "CleanerCore/Scan/ScanReport.h"
 #include "CleanerCore/Scan/StorageScanProgress.h"
@@ -25,7 +26,8 @@ struct KorvaneRuntimeDependencies {
         std::span<const CleanupCandidate>, std::span<const ScanLocation>, CleaningMode,
         const CleanupEligibilityPolicy&, const std::stop_token&, const CleanupObserver&)>;
     using Restore = std::function<RestoreResult(std::span<const CleanedItem>, std::span<const ScanLocation>,
-                                                const CleanupEligibilityPolicy&, const std::stop_token&)>;
+                                                const CleanupEligibilityPolicy&, const std::stop_token&,
+                                                const RestoreFailureObserver&)>;
     using RunningApplications = std::function<std::vector<AppCacheRunningApplicationIdentity>()>;
     /// Asked once for each call of a live operation.
     using FileManagerProvider = std::function<std::shared_ptr<const FileManager>()>;

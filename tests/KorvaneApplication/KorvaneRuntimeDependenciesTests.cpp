@@ -36,7 +36,7 @@ TEST(KorvaneRuntimeDependencies, ScansCleansAndRestoresARealHome) {
     EXPECT_THAT(cleaned.cleanedItems, SizeIs(2));
     EXPECT_THAT(home.names(".cache"), ElementsAre("fresh"));
 
-    const RestoreResult restored = engine.restore(cleaned.cleanedItems, locations, policy, {});
+    const RestoreResult restored = engine.restore(cleaned.cleanedItems, locations, policy, {}, {});
     EXPECT_THAT(restored.restoredItems, SizeIs(2));
     EXPECT_EQ(files.status(odd)->inode, inode);
     EXPECT_THAT(home.names(".local/share/Trash/files"), IsEmpty());
@@ -49,7 +49,7 @@ TEST(KorvaneRuntimeDependencies, ScansCleansAndRestoresARealHome) {
     EXPECT_EQ(engine.cleanup(report.candidates, locations, CleaningMode::moveToTrash, policy,
                              cancelled.get_token(), {}),
               CleanResult{.wasCancelled = true});
-    EXPECT_EQ(engine.restore(cleaned.cleanedItems, locations, policy, cancelled.get_token()),
+    EXPECT_EQ(engine.restore(cleaned.cleanedItems, locations, policy, cancelled.get_token(), {}),
               RestoreResult{.wasCancelled = true});
 }
 

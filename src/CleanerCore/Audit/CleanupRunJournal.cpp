@@ -11,7 +11,7 @@
 // The first line is the run's entry as it was asked for. Each of the run's items then has a line
 // `{"requested": item}`, written before anything moves; for a cleanup, that item has only its candidate. A
 // cleanup adds the item itself, as it is in the Trash, once it has moved, and `{"failed": item}` for an item
-// that it could not clean.
+// that it could not clean. A restore adds `{"failed": item}` for each item that it could not restore.
 namespace korvane {
 namespace {
 
@@ -34,12 +34,33 @@ std::optional<T> decoded(const Json& json) {
     }
 }
 
+template <class T>
+std::vector<T> decodedAll(const std::vector<Json>& jsons) {
+    std::vector<T> all;
+    for (const Json& json : jsons) {
+        if (auto item = decoded<T>(json)) {
+            all.push_back(std::move(*item));
+        }
+    }
+    return all;
+}
+
+/// Tells the journal, if there is one, of an item.
+auto adding(std::optional<CleanupRunJournal>& journal) {
+    return [&journal](const auto& item) {
+        if (journal) {
+            journal->add(item);
+        }
+    };
+}
+
 struct Lines {
     CleanupAuditEntry started;
     std::vector<CleanedItem> requested;
     /// What a cleanup said that it moved, in its order.
     std::vector<CleanedItem> done;
-    std::vector<FailedCleanItem> failed;
+    /// Of a cleanup or a restore, by the operation of the first line.
+    std::vector<Json> failed;
 };
 
 std::optional<Lines> linesIn(const std::string& bytes) {
@@ -58,9 +79,7 @@ std::optional<Lines> linesIn(const std::string& bytes) {
                 read->requested.push_back(std::move(*item));
             }
         } else if (json.is_object() && json.contains(failedKey)) {
-            if (auto item = decoded<FailedCleanItem>(json[failedKey])) {
-                read->failed.push_back(std::move(*item));
-            }
+            read->failed.push_back(json[failedKey]);
         } else if (auto item = decoded<CleanedItem>(json)) {
             read->done.push_back(std::move(*item));
         }
@@ -149,14 +168,16 @@ private:
 
 CleanupAuditEntry cleanup(const Lines& lines, const FileManager& fileManager) {
     const CleanupAuditEntry& started = lines.started;
-    CleanResult result{.cleanedItems = lines.done, .failedItems = lines.failed, .wasCancelled = true};
+    CleanResult result{.cleanedItems = lines.done,
+                       .failedItems = decodedAll<FailedCleanItem>(lines.failed),
+                       .wasCancelled = true};
     if (started.mode == CleaningMode::moveToTrash) {
         // Each item is said to have moved just after its move: a kill in between leaves it unsaid.
         std::unordered_set<std::string> said;
         for (const CleanedItem& item : lines.done) {
             said.insert(item.candidate.id);
         }
-        for (const FailedCleanItem& item : lines.failed) {
+        for (const FailedCleanItem& item : result.failedItems) {
             said.insert(item.candidate.id);
         }
         TrashSearch trash(fileManager, started.occurredAt);
@@ -186,6 +207,12 @@ bool isBack(const CleanedItem& item, const FileManager& fileManager) {
 
 CleanupAuditEntry restore(const Lines& lines, const FileManager& fileManager) {
     RestoreResult result{.wasCancelled = true};
+    // What is on the disk holds over what the file says.
+    for (FailedRestoreItem& item : decodedAll<FailedRestoreItem>(lines.failed)) {
+        if (!isBack(item.cleanedItem, fileManager)) {
+            result.failedItems.push_back(std::move(item));
+        }
+    }
     for (const CleanedItem& item : lines.requested) {
         if (isBack(item, fileManager)) {
             result.restoredItems.push_back({item, item.candidate.url});
@@ -251,19 +278,16 @@ void CleanupRunJournal::add(const FailedCleanItem& item) noexcept {
     add(Json{{failedKey, Json(item)}});
 }
 
+void CleanupRunJournal::add(const FailedRestoreItem& item) noexcept {
+    add(Json{{failedKey, Json(item)}});
+}
+
 CleanupObserver CleanupRunJournal::observer(std::optional<CleanupRunJournal>& journal) {
-    return {.cleaned =
-                [&journal](const CleanedItem& item) {
-                    if (journal) {
-                        journal->add(item);
-                    }
-                },
-            .failed =
-                [&journal](const FailedCleanItem& item) {
-                    if (journal) {
-                        journal->add(item);
-                    }
-                }};
+    return {.cleaned = adding(journal), .failed = adding(journal)};
+}
+
+RestoreFailureObserver CleanupRunJournal::restoreObserver(std::optional<CleanupRunJournal>& journal) {
+    return adding(journal);
 }
 
 void CleanupRunJournal::add(const Json& json) noexcept {

@@ -2,6 +2,7 @@
 
 #include "CleanerCore/Audit/CleanupAuditEntry.h"
 #include "CleanerCore/Cleanup/CleaningService.h"
+#include "CleanerCore/Cleanup/TrashRestoreService.h"
 #include "Host/FileManager.h"
 #include "Host/Files.h"
 #include "Host/Json.h"
@@ -39,19 +40,21 @@ public:
                                                   const CleanupAuditEntry& requested,
                                                   std::span<const CleanedItem> items) noexcept;
 
-    /// An item that a cleanup moved or removed, or that failed, from the run's thread. A failure to write
-    /// ends the journal and never the run.
+    /// An item that a cleanup moved or removed, or that a run could not clean or restore, from the run's
+    /// thread. A failure to write ends the journal and never the run.
     void add(const CleanedItem& item) noexcept;
     void add(const FailedCleanItem& item) noexcept;
-    /// Tells `journal`, if there is one, of each item of a cleanup.
+    void add(const FailedRestoreItem& item) noexcept;
+    /// Tell `journal`, if there is one, of each item of a cleanup, and of each failure of a restore.
     static CleanupObserver observer(std::optional<CleanupRunJournal>& journal);
+    static RestoreFailureObserver restoreObserver(std::optional<CleanupRunJournal>& journal);
 
     static FileURL fileURL(const FileURL& auditLogURL, const Uuid& entryID);
     /// Files whose first line cannot be read are left alone. A cleanup has moved what the file says it moved,
     /// and each other item that it was asked to move to the Trash and that came there since it began; it
-    /// failed where the file says it failed. A restore has
-    /// put back each item that is in its place again, and what it left of that item's record in the Trash is
-    /// removed.
+    /// failed where the file says it failed. A restore has put back each item that is in its place again, and
+    /// what it left of that item's record in the Trash is removed; it failed for each other item where the
+    /// file says so.
     static std::vector<Unfinished> unfinished(const FileURL& auditLogURL, const FileManager& fileManager);
 
 private:

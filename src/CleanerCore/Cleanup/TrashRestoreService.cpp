@@ -13,9 +13,16 @@ TrashRestoreService::TrashRestoreService(const FileManager& fileManager,
 RestoreResult TrashRestoreService::restore(std::span<const CleanedItem> items,
                                            std::span<const ScanLocation> locations,
                                            const CleanupEligibilityPolicy& eligibilityPolicy,
-                                           const std::stop_token& stop) const {
+                                           const std::stop_token& stop,
+                                           const RestoreFailureObserver& onFailed) const {
     const SafePathPolicy pathPolicy(rootURLsOf(locations), fileManager_);
     RestoreResult result;
+    const auto fail = [&](const CleanedItem& item, std::string reason) {
+        result.failedItems.push_back({item, std::move(reason)});
+        if (onFailed) {
+            onFailed(result.failedItems.back());
+        }
+    };
     for (const CleanedItem& item : items) {
         if (stop.stop_requested()) {
             break;
@@ -24,9 +31,9 @@ RestoreResult TrashRestoreService::restore(std::span<const CleanedItem> items,
             restoreItem(item, pathPolicy, eligibilityPolicy);
             result.restoredItems.push_back({item, item.candidate.url});
         } catch (const CleaningError& refusal) {
-            result.failedItems.push_back({item, refusal.errorDescription()});
+            fail(item, refusal.errorDescription());
         } catch (const FileError& error) {
-            result.failedItems.push_back({item, failureReason(error, CleaningError::restoreSourceChanged)});
+            fail(item, failureReason(error, CleaningError::restoreSourceChanged));
         }
     }
     result.wasCancelled = stop.stop_requested();

@@ -6,12 +6,16 @@
 #include "CleanerCore/Scan/ScanLocation.h"
 #include "Host/FileManager.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <stop_token>
 #include <vector>
 
 namespace korvane {
+
+/// Told of each item that could not be restored, on the thread of the run. It must not throw.
+using RestoreFailureObserver = std::function<void(const FailedRestoreItem&)>;
 
 /// Moves cleaned items back from the Trash. It never replaces, renames or merges anything.
 class TrashRestoreService {
@@ -23,8 +27,8 @@ public:
 
     /// One item's failure never stops the others. Cancelling takes effect before the next item.
     RestoreResult restore(std::span<const CleanedItem> items, std::span<const ScanLocation> locations,
-                          const CleanupEligibilityPolicy& eligibilityPolicy,
-                          const std::stop_token& stop = {}) const;
+                          const CleanupEligibilityPolicy& eligibilityPolicy, const std::stop_token& stop = {},
+                          const RestoreFailureObserver& onFailed = {}) const;
 
 private:
     void restoreItem(const CleanedItem& item, const SafePathPolicy& pathPolicy,

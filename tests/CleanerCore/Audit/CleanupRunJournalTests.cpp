@@ -58,7 +58,8 @@ struct Killed : CleanupFixture {
         moved = clean().cleanedItems;
         ASSERT_THAT(moved, SizeIs(3));
         started = CleanupAuditEntry::forRestore({}, moved, CleanupAuditSource::cleanupDashboard, Date::now());
-        ASSERT_TRUE(CleanupRunJournal::start(auditLog(), started, moved));
+        journal = CleanupRunJournal::start(auditLog(), started, moved);
+        ASSERT_TRUE(journal);
     }
 
     /// Puts back the first `count` items, as the restore center would.
@@ -211,6 +212,20 @@ TEST(CleanupRunJournal, ACleanupKeepsTheFailuresThatItsJournalHeardOf) {
 
     const CleanupAuditEntry entry = f.recovered();
     EXPECT_EQ(entry.cleanedItems, result.cleanedItems);
+    EXPECT_EQ(entry.failedItemCount, 1);
+    EXPECT_THAT(entry.failureReasons, ElementsAre(result.failedItems[0].reason));
+}
+
+TEST(CleanupRunJournal, ARestoreKeepsTheFailuresThatItsJournalHeardOf) {
+    Killed f;
+    f.startRestore();
+    f.home.write("c/b", "new");
+    const RestoreResult result = TrashRestoreService(f.files).restore(
+        f.moved, f.locations, f.policy, {}, CleanupRunJournal::restoreObserver(f.journal));
+    ASSERT_THAT(result.failedItems, SizeIs(1));
+
+    const CleanupAuditEntry entry = f.recovered();
+    EXPECT_EQ(entry.succeededItemCount, 2);
     EXPECT_EQ(entry.failedItemCount, 1);
     EXPECT_THAT(entry.failureReasons, ElementsAre(result.failedItems[0].reason));
 }

@@ -81,8 +81,8 @@ void CleanerViewModel::restoreCleanedItems(const CandidateIDs& ids, const Outcom
         [&work = work_, batches, items, started,
          logURL = auditRecorder_.auditLogURL()](const std::stop_token& stop) {
             // The disk shows what a killed restore put back; its journal stays until its entry is saved.
-            CleanupRunJournal::start(logURL, *started, *items);
-            return work.performRestore(*batches, stop);
+            auto journal = CleanupRunJournal::start(logURL, *started, *items);
+            return work.performRestore(*batches, stop, CleanupRunJournal::restoreObserver(journal));
         },
         [this, run, items, started](RestoreResult result, const std::stop_token&) {
             CleanupAuditEntry entry =

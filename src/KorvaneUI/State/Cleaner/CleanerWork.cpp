@@ -22,14 +22,15 @@ const FileURL& urlOf(const CleanedItem& item) {
     return item.candidate.url;
 }
 
-// Returns the items to hand on, and adds the others to the failures.
+// Returns the items to hand on, and adds the others to the failures, telling `onFailed` of each.
 template <class Item, class Failure>
 std::vector<Item> splitByFolderAccess(std::vector<Item> items, const SecurityScopedAccess& access,
-                                      std::vector<Failure>& failures) {
+                                      std::vector<Failure>& failures, const auto& onFailed) {
     std::vector<Item> accessible;
     for (Item& item : items) {
         if (auto reason = access.refusal(urlOf(item))) {
             failures.push_back({std::move(item), std::move(*reason)});
+            onFailed(failures.back());
         } else {
             accessible.push_back(std::move(item));
         }
@@ -114,10 +115,7 @@ CleanResult CleanerWork::performCleanup(std::vector<CleanupCandidate> candidates
     const SecurityScopedAccess access(securityScopeHost, scope.securityScopedFolders,
                                       scope.homeAccessBookmark);
     std::vector<FailedCleanItem> failures;
-    const auto accessible = splitByFolderAccess(std::move(candidates), access, failures);
-    for (const FailedCleanItem& failure : failures) {
-        observer(failure);
-    }
+    const auto accessible = splitByFolderAccess(std::move(candidates), access, failures, observer);
     CleanResult result = dependencies.cleanup(accessible, scope.locations, mode,
                                               scope.cleanupEligibilityPolicy, stop, observer);
     append(failures, std::move(result.failedItems));
@@ -125,8 +123,8 @@ CleanResult CleanerWork::performCleanup(std::vector<CleanupCandidate> candidates
     return result;
 }
 
-RestoreResult CleanerWork::performRestore(std::span<const RestoreBatch> batches,
-                                          const std::stop_token& stop) const {
+RestoreResult CleanerWork::performRestore(std::span<const RestoreBatch> batches, const std::stop_token& stop,
+                                          const RestoreFailureObserver& onFailed) const {
     RestoreResult total{.wasCancelled = stop.stop_requested()};
     for (const auto& [scope, items] : batches) {
         if (total.wasCancelled) {
@@ -134,9 +132,14 @@ RestoreResult CleanerWork::performRestore(std::span<const RestoreBatch> batches,
         }
         const SecurityScopedAccess access(securityScopeHost, scope->securityScopedFolders,
                                           scope->homeAccessBookmark);
-        const auto accessible = splitByFolderAccess(items, access, total.failedItems);
-        RestoreResult result =
-            dependencies.restore(accessible, scope->locations, scope->cleanupEligibilityPolicy, stop);
+        const auto accessible =
+            splitByFolderAccess(items, access, total.failedItems, [&](const FailedRestoreItem& failure) {
+                if (onFailed) {
+                    onFailed(failure);
+                }
+            });
+        RestoreResult result = dependencies.restore(accessible, scope->locations,
+                                                    scope->cleanupEligibilityPolicy, stop, onFailed);
         append(total.restoredItems, std::move(result.restoredItems));
         append(total.failedItems, std::move(result.failedItems));
         total.wasCancelled = result.wasCancelled;

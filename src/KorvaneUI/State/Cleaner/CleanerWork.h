@@ -77,7 +77,8 @@ struct CleanerWork {
     CleanResult performCleanup(std::vector<CleanupCandidate> candidates, const ScanScope& scope,
                                CleaningMode mode, const std::stop_token& stop,
                                const CleanupObserver& observer = {}) const;
-    RestoreResult performRestore(std::span<const RestoreBatch> batches, const std::stop_token& stop) const;
+    RestoreResult performRestore(std::span<const RestoreBatch> batches, const std::stop_token& stop,
+                                 const RestoreFailureObserver& onFailed = {}) const;
 };
 
 } // namespace korvane
