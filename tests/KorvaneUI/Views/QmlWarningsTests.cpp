@@ -218,6 +218,35 @@ TEST_F(QmlTest, AHeadingGoneBeforeItFitsItsWidthLeavesNoWarning) {
     expectNoWarnings();
 }
 
+// Cells that share out the width of their grid, before any layout has given it one and after.
+TEST_F(QmlTest, EqualColumnsShareTheirWidthWithoutALayoutLoop) {
+    QQuickWindow* window =
+        show("import QtQuick\nimport QtQuick.Window\nimport QtQuick.Layouts\n"
+             "import Korvane.Design\n"
+             "Window { width: 500; height: 400\n"
+             "EqualColumns { id: loose; columns: 2; columnSpacing: 10\n"
+             "  Repeater { model: 3; Rectangle { height: 10; width: loose.cellWidth } } }\n"
+             "ColumnLayout { y: 100; width: 210\n"
+             "  EqualColumns { id: laid; objectName: 'laid'; columns: 2; columnSpacing: 10;"
+             "  Layout.fillWidth: true\n"
+             "    Repeater { model: 3; Rectangle { objectName: 'cell'; height: 10;"
+             "    width: laid.cellWidth } } } } }");
+    ASSERT_TRUE(window);
+    auto* laid = window->findChild<QQuickItem*>(QStringLiteral("laid"));
+    ASSERT_TRUE(laid);
+    QList<QQuickItem*> cells;
+    visit(laid, [&](QQuickItem* item) {
+        if (item->objectName() == u"cell")
+            cells.append(item);
+    });
+    ASSERT_EQ(cells.size(), 3);
+    EXPECT_EQ(cells[0]->width(), 100);
+    EXPECT_EQ(cells[1]->x(), 110);
+    EXPECT_EQ(cells[2]->y(), 10);
+    EXPECT_EQ(laid->implicitHeight(), 20);
+    expectNoWarnings();
+}
+
 // The rail's scroll bar is read from its file only when the rail is too short for its sections.
 TEST_F(QmlTest, ARailTooShortForItsSectionsScrolls) {
     onboarded();

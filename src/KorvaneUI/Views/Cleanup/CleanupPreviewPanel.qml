@@ -89,7 +89,7 @@ Item {
                     // Three cells side by side while they fit, else one under another.
                     // A positioner holds the cells: each selection replaces them, and a layout can still be
                     // arranging one that the repeater has just destroyed.
-                    Grid {
+                    EqualColumns {
                         id: reportCells
                         columns: report.width >= 3 * 96 ? Math.max(1, Math.min(3, reportRepeater.count)) : 1
                         columnSpacing: 8
@@ -101,8 +101,7 @@ Item {
                             delegate: Rectangle {
                                 id: cell
                                 required property var modelData
-                                width: (reportCells.width - (reportCells.columns - 1) * reportCells.columnSpacing)
-                                       / reportCells.columns
+                                width: reportCells.cellWidth
                                 implicitHeight: cellColumn.implicitHeight + 16
                                 radius: 10
                                 color: Theme.tileFill(modelData.role)

@@ -101,7 +101,7 @@ Item {
 
         // A positioner holds the counters: each figure replaces them, and a layout can still be arranging one
         // that the repeater has just destroyed.
-        Grid {
+        EqualColumns {
             id: counters
             columns: 2
             rowSpacing: 10
@@ -113,7 +113,7 @@ Item {
                 model: panel.cleanup.progressCounters
                 delegate: StatTile {
                     required property var modelData
-                    width: (counters.width - counters.columnSpacing) / 2
+                    width: counters.cellWidth
                     label: modelData.label
                     value: modelData.value
                 }

@@ -17,7 +17,7 @@ EvidenceCard {
     }
     // A positioner holds the tiles: each scan replaces them, and a layout can still be arranging one that the
     // repeater has just destroyed.
-    Grid {
+    EqualColumns {
         id: grid
         // As many tiles of at least 300 points as fit; fewer tiles share the whole width.
         columns: Math.max(1, Math.min(tiles.count, Math.floor((width + 12) / (300 + 12))))
@@ -36,7 +36,7 @@ EvidenceCard {
                 required property var modelData
                 required property int index
                 point: modelData
-                width: (grid.width - (grid.columns - 1) * grid.columnSpacing) / grid.columns
+                width: grid.cellWidth
                 // The tiles of a row are as tall as its tallest.
                 height: {
                     const first = index - index % grid.columns;

@@ -38,7 +38,7 @@ Rectangle {
         }
         // A positioner holds the buckets: each scan replaces them, and a layout can still be arranging one that
         // the repeater has just destroyed. Fewer buckets than columns share the whole width.
-        Grid {
+        EqualColumns {
             id: buckets
             columns: Math.max(1, Math.min(bucketRepeater.count, Math.floor((column.width + 8) / (146 + 8))))
             columnSpacing: 8
@@ -50,7 +50,7 @@ Rectangle {
                 model: view.summary.buckets
                 delegate: Rectangle {
                     required property var modelData
-                    width: (buckets.width - (buckets.columns - 1) * buckets.columnSpacing) / buckets.columns
+                    width: buckets.cellWidth
                     implicitHeight: Math.max(86, cell.implicitHeight + 16)
                     radius: 12
                     color: Theme.palette.elevated3

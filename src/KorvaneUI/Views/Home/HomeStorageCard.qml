@@ -139,7 +139,7 @@ Item {
 
         // A positioner holds the tiles: each scan replaces them, and a layout can still be arranging one that
         // the repeater has just destroyed.
-        Grid {
+        EqualColumns {
             id: tileGrid
             columns: Math.max(1, Math.min(3, tileRepeater.count))
             columnSpacing: 12
@@ -157,7 +157,7 @@ Item {
                     required property int index
                     tile: modelData
                     // Equal columns, and the tiles of a row as tall as its tallest.
-                    width: (tileGrid.width - (tileGrid.columns - 1) * tileGrid.columnSpacing) / tileGrid.columns
+                    width: tileGrid.cellWidth
                     height: {
                         const first = index - index % tileGrid.columns;
                         let tallest = implicitHeight;

@@ -66,7 +66,7 @@ Item {
             // As many columns of at least 240 points as fit, all of one width.
             // A positioner holds the steps: a change of language replaces them, and a layout can still be
             // arranging one that the repeater has just destroyed. Fewer steps than columns share the width.
-            Grid {
+            EqualColumns {
                 id: grid
                 readonly property real available: content.width
                 Layout.fillWidth: true
@@ -86,7 +86,7 @@ Item {
                         required property var modelData
                         required property int index
                         step: modelData
-                        width: (grid.width - (grid.columns - 1) * grid.columnSpacing) / grid.columns
+                        width: grid.cellWidth
                         // The cards of a row are as tall as its tallest.
                         height: {
                             const first = index - index % grid.columns;

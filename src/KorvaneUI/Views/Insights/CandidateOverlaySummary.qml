@@ -31,7 +31,7 @@ ColumnLayout {
     }
     // A positioner holds the tiles: each scan replaces them, and a layout can still be arranging one that the
     // repeater has just destroyed. Fewer tiles than columns share the width.
-    Grid {
+    EqualColumns {
         id: overlayTiles
         Layout.fillWidth: true
         columns: Math.max(1, Math.min(4, overlayRepeater.count,
@@ -46,8 +46,7 @@ ColumnLayout {
                 id: tile
                 required property var modelData
                 readonly property color tint: Theme.palette[modelData.tint]
-                width: (overlayTiles.width - (overlayTiles.columns - 1) * overlayTiles.columnSpacing)
-                       / overlayTiles.columns
+                width: overlayTiles.cellWidth
                 implicitHeight: tileColumn.implicitHeight + 16
                 radius: 10
                 color: Qt.rgba(tint.r, tint.g, tint.b, Theme.dark ? 0.16 : 0.1)

@@ -28,7 +28,7 @@ ColumnLayout {
     }
     // A positioner holds the tiers: a change of language replaces them, and a layout can still be arranging one
     // that the repeater has just destroyed. Fewer tiers than columns share the width.
-    Grid {
+    EqualColumns {
         id: tiers
         Layout.fillWidth: true
         // Wide enough for the longest tier name at the text size in force.
@@ -42,7 +42,7 @@ ColumnLayout {
             model: legend.heatmap.legendItems
             delegate: RowLayout {
                 required property var modelData
-                width: (tiers.width - (tiers.columns - 1) * tiers.columnSpacing) / tiers.columns
+                width: tiers.cellWidth
                 spacing: 8
                 Accessible.role: Accessible.StaticText
                 Accessible.name: modelData.title + ", " + modelData.range

@@ -39,9 +39,10 @@ SettingsCard {
     }
     // A positioner holds the tiles: a change of language replaces them, and a layout can still be arranging one
     // that the repeater has just destroyed.
-    Row {
+    EqualColumns {
         id: appearanceTiles
-        spacing: 10
+        columns: Math.max(1, appearanceRepeater.count)
+        columnSpacing: 10
         Layout.fillWidth: true
         Accessible.role: Accessible.Grouping
         Accessible.name: card.headingLabel
@@ -57,8 +58,7 @@ SettingsCard {
                 readonly property bool previewDark: card.settings.appearancePreviewsDark[index] === true
 
                 focusPolicy: Qt.StrongFocus
-                width: (appearanceTiles.width - (appearanceRepeater.count - 1) * appearanceTiles.spacing)
-                       / appearanceRepeater.count
+                width: appearanceTiles.cellWidth
                 implicitHeight: tileColumn.implicitHeight
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.title
