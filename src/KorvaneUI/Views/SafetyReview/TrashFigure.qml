@@ -30,7 +30,8 @@ Rectangle {
         RowLayout {
             spacing: 5
             Layout.fillWidth: true
-            Symbol { name: figure.symbol; size: 11; color: figure.tint }
+            // At the top of its row, where the label's first line is, whatever the label's height.
+            Symbol { name: figure.symbol; size: 11; color: figure.tint; Layout.alignment: Qt.AlignTop; Layout.topMargin: 2 }
             KText {
                 text: figure.label
                 size: 11
