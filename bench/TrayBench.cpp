@@ -89,6 +89,15 @@ double residentMegabytes(pid_t pid) {
     return 0;
 }
 
+/// The parent of the process whose /proc folder is `process`.
+pid_t parentOf(const std::filesystem::path& process) {
+    std::ifstream status(process / "status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("PPid:", 0) == 0)
+            return static_cast<pid_t>(std::stoi(line.substr(5)));
+    return 0;
+}
+
 bool run(const std::string& command) {
     return std::system(command.c_str()) == 0;
 }
@@ -123,12 +132,12 @@ int measure() {
     run(prefix + "xdotool key --clearmodifiers alt+F4");
     std::this_thread::sleep_for(5s);
 
-    // The program itself, not the session bus that it runs in.
+    // The program itself, not the session bus that it runs in, nor another run of it on this machine.
     pid_t korvanePid = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         std::ifstream comm(entry.path() / "comm");
         std::string name;
-        if (comm >> name && name == "korvane")
+        if (comm >> name && name == "korvane" && parentOf(entry.path()) == program)
             korvanePid = static_cast<pid_t>(std::stoi(entry.path().filename().string()));
     }
     Scorecard card;
@@ -150,7 +159,7 @@ int measure() {
     for (auto helper = helpers.rbegin(); helper != helpers.rend(); ++helper)
         stop(*helper);
 
-    Scorecard::note("an idle sleep, % of a core", idleShare);
+    Scorecard::figure("an idle sleep, % of a core", idleShare);
     card.atMost("Korvane in the tray, % of a core", korvaneShare, 0.1);
     card.atMost("Korvane's memory growth over two minutes, MB", growth, 2.0);
     return card.exitCode();

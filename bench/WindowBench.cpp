@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
     Scorecard::note("first frame of Korvane's window", values[1]);
     Scorecard::note("first frame of Korvane's window at the first run", values[2]);
     card.atMost("Korvane / empty window, first frame", values[1] / values[0], 2.0);
-    card.atMost("empty window's memory, MB", medianMegabytes(empty), 1e9);
+    Scorecard::figure("empty window's memory, MB", medianMegabytes(empty));
     card.atMost("Korvane's memory, MB", medianMegabytes(full), 90);
     return card.exitCode();
 }

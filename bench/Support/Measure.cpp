@@ -57,6 +57,10 @@ void Scorecard::note(std::string_view what, double seconds) {
     print(what, fixedText(seconds * 1000, 1) + " ms");
 }
 
+void Scorecard::figure(std::string_view what, double value) {
+    print(what, fixedText(value, 2));
+}
+
 void Scorecard::atMost(std::string_view what, double value, double limit) {
     hasMissed_ = hasMissed_ || value > limit;
     print(what,

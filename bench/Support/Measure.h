@@ -22,6 +22,8 @@ void run(const std::vector<std::string>& arguments);
 class Scorecard {
 public:
     static void note(std::string_view what, double seconds);
+    /// A figure with no target, in the unit that `what` names.
+    static void figure(std::string_view what, double value);
     void atMost(std::string_view what, double value, double limit);
     void expect(std::string_view what, bool holds);
 

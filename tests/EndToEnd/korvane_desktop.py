@@ -56,6 +56,7 @@ class Desktop:
 
     def __init__(self, width=1400, height=900, window_manager=False):
         self.processes = []
+        self.programs = []
         read, write = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
                                  "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
@@ -95,6 +96,11 @@ class Desktop:
             time.sleep(0.15)
 
     def close(self):
+        # A run that a failed test left behind would go on using the machine after the test.
+        for program in self.programs:
+            if program.poll() is None:
+                program.kill()
+                program.wait()
         for process in reversed(self.processes):
             process.terminate()
             try:
@@ -114,6 +120,7 @@ class Korvane:
         env.update(extra_env or {})
         self.log = tempfile.TemporaryFile()
         self.process = subprocess.Popen([executable], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        desktop.programs.append(self.process)
         self.app = wait_until(self._application, what="Korvane on the accessibility bus")
 
     def _application(self):
