@@ -20,31 +20,22 @@ ColumnLayout {
         Copy.current.text("소유 볼륨", "Owning volume"), Copy.current.text("스캔 권한(전역)", "Scan access (app-wide)")
     ]
     // The labels share one column, as wide as the widest of them up to a limit, so that a larger text size does
-    // not break a word.
+    // not break a word. Measured from the font, so that the rows have the width before they are first arranged.
     readonly property real labelWidth: {
         let widest = 62;
-        for (let index = 0; index < labelRepeater.made; ++index)
-            widest = Math.max(widest, labelRepeater.itemAt(index)?.implicitWidth ?? 0);
-        return Math.min(Math.ceil(widest), Theme.fontSize(11.5) * 13);
+        for (const label of labels)
+            widest = Math.max(widest, labelMetrics.advanceWidth(label));
+        return Math.min(Math.ceil(widest) + 1, Theme.fontSize(11.5) * 13);
     }
-    // Hidden, and out of the layout: a change of language replaces the labels, and a layout can still be
-    // arranging one that the repeater has just destroyed.
-    Item {
+    KText {
+        id: labelFont
         visible: false
-        Repeater {
-            id: labelRepeater
-            // The items made so far: in a page read in the background they come after the count.
-            property int made: 0
-            onItemAdded: ++made
-            onItemRemoved: --made
-            model: table.labels
-            delegate: KText {
-                required property string modelData
-                text: modelData
-                size: 11.5
-                weight: Font.DemiBold
-            }
-        }
+        size: 11.5
+        weight: Font.DemiBold
+    }
+    FontMetrics {
+        id: labelMetrics
+        font: labelFont.font
     }
 
     component EvidenceRow: RowLayout {
@@ -67,6 +58,8 @@ ColumnLayout {
             wrapMode: Text.Wrap
             elide: Text.ElideNone
             Layout.preferredWidth: table.labelWidth
+            // A long sentence beside it would otherwise squeeze the column and break its words.
+            Layout.minimumWidth: table.labelWidth
             Layout.alignment: Qt.AlignTop
             Accessible.ignored: true
         }
@@ -102,6 +95,8 @@ ColumnLayout {
             wrapMode: Text.Wrap
             elide: Text.ElideNone
             Layout.preferredWidth: table.labelWidth
+            // A long sentence beside it would otherwise squeeze the column and break its words.
+            Layout.minimumWidth: table.labelWidth
             Layout.alignment: Qt.AlignTop
             Accessible.ignored: true
         }
