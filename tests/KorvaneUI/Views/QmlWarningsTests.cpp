@@ -1,5 +1,6 @@
 #include "KorvaneUI/Design/SymbolImageProvider.h"
 #include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
+#include "KorvaneUI/State/Update/KorvaneUpdate.h"
 #include "KorvaneUI/Views/Cleanup/CandidateListModel.h"
 #include "KorvaneUI/Views/Frame/DashboardFixture.h"
 #include "KorvaneUI/Views/Frame/SkippedItemsViews.h"
@@ -742,6 +743,85 @@ TEST_F(QmlTest, TheDividerOfTheReviewDragsWithinItsLimits) {
     EXPECT_EQ(drag(-300), 360);
     EXPECT_EQ(drag(300), 220);
     expectNoWarnings();
+}
+
+// The updater as the dialog sees it: the installed executable replaced or not, and the relaunches asked for.
+struct FakeUpdates final : KorvaneUpdateAction {
+    bool isAvailable() const override { return true; }
+    std::optional<std::string> fallbackURL() const override { return std::nullopt; }
+    void checkForUpdates() override { box->showPrompt(replaced ? "relaunch" : "current"); }
+    void relaunch() override { ++relaunches; }
+
+    KorvaneUpdateActionBox* box = nullptr;
+    bool replaced = false;
+    int relaunches = 0;
+};
+
+TEST_F(QmlTest, TheUpdateDialogOffersTheRelaunchAndComesBackAfterOK) {
+    QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
+    const auto updates = std::make_shared<FakeUpdates>();
+    const auto box = std::make_shared<KorvaneUpdateActionBox>(updates);
+    updates->box = box.get();
+    onboarded();
+    dependencies = MacCleanerDashboardDependencies::live(
+        defaults, [this] { return std::make_shared<const FileManager>(home.layout()); },
+        [] { return std::vector<AppCacheRunningApplicationIdentity>(); }, auditStore);
+    dependencies.updateAction = box;
+    presenter_.emplace(dependencies, theme, copy, directBuild, fake.desktop());
+    QQuickWindow* window = showDashboard(*presenter_);
+    ASSERT_TRUE(window);
+
+    // What the dialog shows: its title, its message and its buttons, none while it is closed.
+    const auto shown = [&](const QString& text, bool whole = false) -> QQuickItem* {
+        QQuickItem* found = nullptr;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            const QString itemText = item->property("text").toString();
+            if (!found && item->isVisible() && (whole ? itemText == text : itemText.contains(text)))
+                found = item;
+        });
+        return found;
+    };
+    const auto press = [&](const QString& title) {
+        QQuickItem* button = shown(title, true);
+        ASSERT_TRUE(button) << title.toStdString();
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        render(window);
+    };
+    const auto check = [&] {
+        box->checkForUpdates();
+        render(window);
+    };
+
+    check();
+    EXPECT_TRUE(shown("Korvane Is Up to Date"));
+    EXPECT_TRUE(shown("Korvane 9.8.7, which is running, is the installed version."));
+    EXPECT_FALSE(shown("Relaunch", true));
+    press("OK");
+    EXPECT_EQ(box->prompt(), "");
+    EXPECT_FALSE(shown("Korvane Is Up to Date"));
+
+    // A second check after OK asks again, and is answered again.
+    check();
+    EXPECT_TRUE(shown("Korvane Is Up to Date"));
+    press("OK");
+
+    updates->replaced = true;
+    check();
+    EXPECT_TRUE(shown("A New Version Is Installed"));
+    press("Later");
+    EXPECT_EQ(updates->relaunches, 0);
+    check();
+    press("Relaunch");
+    EXPECT_EQ(updates->relaunches, 1);
+
+    // While the relaunch waits for a cleanup, the dialog says so and offers nothing to press twice.
+    box->showPrompt("relaunch", true);
+    render(window);
+    EXPECT_TRUE(shown("Korvane relaunches once the running cleanup and its audit entry are finished."));
+    EXPECT_FALSE(shown("Relaunch", true));
+    expectNoWarnings();
+    QCoreApplication::setApplicationVersion(QString());
 }
 
 // Ten thousand hidden items: the list makes only the rows that show, and showing one again keeps the place.
