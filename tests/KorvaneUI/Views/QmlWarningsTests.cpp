@@ -824,6 +824,83 @@ TEST_F(QmlTest, TheUpdateDialogOffersTheRelaunchAndComesBackAfterOK) {
     QCoreApplication::setApplicationVersion(QString());
 }
 
+// The four file sections share one panel: the details opened and scrolled to in one are closed in the next.
+TEST_F(QmlTest, EachInsightSectionArrivesWithItsDetailsClosed) {
+    onboarded();
+    auto& dashboard = presenter();
+    dashboard.select("largeFiles");
+    dashboard.startInsightsScan();
+    settle();
+    QQuickWindow* window = showDashboard(dashboard);
+    ASSERT_TRUE(window);
+    window->resize(1024, 700);
+    const auto details = [&] {
+        QQuickItem* found = nullptr;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (item->property("title").toString() == "Scan Details and Safety Notes")
+                found = item;
+        });
+        return found;
+    };
+    const auto scroller = [&](QQuickItem* item) {
+        while (item && !item->inherits("QQuickFlickable"))
+            item = item->parentItem();
+        return item;
+    };
+    for (const char* next : {"downloads", "duplicates", "security"}) {
+        SCOPED_TRACE(next);
+        QQuickItem* card = details();
+        ASSERT_TRUE(card);
+        card->setProperty("expanded", true);
+        render(window);
+        QQuickItem* flickable = scroller(card);
+        ASSERT_TRUE(flickable);
+        flickable->setProperty("contentY", 80);
+        dashboard.select(next);
+        render(window);
+        ASSERT_EQ(details(), card) << "the panel is the same one";
+        EXPECT_FALSE(card->property("expanded").toBool());
+        EXPECT_EQ(flickable->property("contentY").toDouble(), 0);
+    }
+    expectNoWarnings();
+}
+
+// The candidate list's badge opens the settings at the ignore list, inside its closed card and below the
+// fold.
+TEST_F(QmlTest, TheIgnoreListBadgeOpensTheSettingsAtTheList) {
+    oldFiles({".cache/a", ".cache/b"});
+    auto& dashboard = reviewing();
+    scan();
+    model().ignoreCandidates(model().report().candidates.front());
+    QQuickWindow* window = showDashboard(dashboard);
+    ASSERT_TRUE(window);
+    window->resize(1024, 700);
+    render(window);
+    QQuickItem* badge = nullptr;
+    visit(window->contentItem(), [&](QQuickItem* item) {
+        if (item->isVisible() && item->property("text").toString() == "1 hidden item" &&
+            item->inherits("QQuickAbstractButton"))
+            badge = item;
+    });
+    ASSERT_TRUE(badge);
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      badge->mapToScene(QPointF(badge->width() / 2, badge->height() / 2)).toPoint());
+    EXPECT_EQ(dashboard.contentPage(), "settings");
+    EXPECT_TRUE(eventually([&] { return dashboard.settingsPlace().isEmpty(); })) << "the page went there";
+    render(window);
+    QQuickItem* list = nullptr;
+    visit(window->contentItem(), [&](QQuickItem* item) {
+        if (item->isVisible() &&
+            QByteArray(item->metaObject()->className()).startsWith("IgnoreListCard_QMLTYPE"))
+            list = item;
+    });
+    ASSERT_TRUE(list) << "the card that holds the list was opened";
+    const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), 40));
+    EXPECT_GE(shown.top(), 0);
+    EXPECT_LE(shown.bottom(), window->height()) << "the list's heading is in view";
+    expectNoWarnings();
+}
+
 // Ten thousand hidden items: the list makes only the rows that show, and showing one again keeps the place.
 TEST_F(QmlTest, TheIgnoreListMakesOnlyTheRowsThatShow) {
     onboarded();

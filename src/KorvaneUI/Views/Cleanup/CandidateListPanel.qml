@@ -83,13 +83,15 @@ Item {
                     T.AbstractButton {
                         id: ignoreBadge
                         visible: panel.cleanup.ignoredCandidateCount > 0
+                        text: panel.cleanup.ignoredBadgeText
                         focusPolicy: Qt.StrongFocus
                         implicitWidth: badgeLabel.implicitWidth
                         implicitHeight: badgeLabel.implicitHeight
                         width: Math.min(implicitWidth, headerRow.width)
                         onClicked: panel.cleanup.openIgnoreList()
                         Accessible.role: Accessible.Button
-                        Accessible.name: panel.cleanup.ignoredBadgeText
+                        Accessible.ignored: !visible
+                        Accessible.name: text
                         Accessible.description: Copy.current.ignoreListTitle()
                         Accessible.onPressAction: ignoreBadge.clicked()
                         Keys.onSpacePressed: ignoreBadge.clicked()
@@ -97,7 +99,7 @@ Item {
                         background: Item { FocusRing { target: ignoreBadge; radius_: ignoreBadge.height / 2 } }
                         contentItem: CapsuleLabel {
                             id: badgeLabel
-                            text: panel.cleanup.ignoredBadgeText
+                            text: ignoreBadge.text
                             symbol: "eye.slash"
                             fill: Theme.palette.accentSoft
                             ink: Theme.palette.accent

@@ -80,18 +80,34 @@ Flickable {
 
     ProtectedPathsSheet { settings: settingsPresenter }
 
-    // Another page asked for the ignore list: open the card that holds it and bring it into view.
+    // Another page asked for the ignore list: open the card that holds it and bring it into view once the
+    // layout has placed what it just made there.
     function goToPlace() {
         if (page.presenter.settingsPlace !== "ignoreList")
             return;
         details.expanded = true;
-        details.bodyItem.forceLayout();
-        content.forceLayout();
-        const top = details.bodyItem.ignoreList.mapToItem(content, 0, 0).y + content.y - 20;
-        page.contentY = Math.max(0, Math.min(top, page.contentHeight - page.height));
-        page.presenter.settingsPlaceShown();
+        placing.lastTop = -1;
+        placing.restart();
     }
-    Component.onCompleted: Qt.callLater(page.goToPlace)
+    Timer {
+        id: placing
+        property real lastTop: -1
+        interval: 16
+        repeat: true
+        onTriggered: {
+            const list = details.bodyItem ? details.bodyItem.ignoreList : null;
+            if (!list || list.height <= 0)
+                return;
+            const top = list.mapToItem(content, 0, 0).y + content.y - 20;
+            page.contentY = Math.max(0, Math.min(top, page.contentHeight - page.height));
+            if (top === lastTop) {
+                stop();
+                page.presenter.settingsPlaceShown();
+            }
+            lastTop = top;
+        }
+    }
+    Component.onCompleted: goToPlace()
     Connections {
         target: page.presenter
         function onSettingsPlaceChanged() { page.goToPlace(); }
