@@ -9,6 +9,7 @@
 #include "KorvaneUI/Views/Insights/StorageHeatmapPresenter.h"
 #include "KorvaneUI/Views/PageFixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -201,6 +202,28 @@ TEST_F(QmlTest, EveryDesignComponentLoadsInBothSchemesWithoutAWarning) {
 }
 
 // A heading fits its size after the layout's pass; a page left in that same turn takes the heading with it.
+// A screen reader is not told that a button is disabled, so its press reaches the button: a disabled one acts
+// on none of it, as "Start New Scan" must not during a cleanup.
+TEST_F(QmlTest, AScreenReadersPressOfADisabledButtonDoesNothing) {
+    for (const char* button : {"KButton { text: 'Start New Scan'", "IconButton { accessibleName: 'Close'"}) {
+        SCOPED_TRACE(button);
+        QQuickWindow* window =
+            show(QByteArray("import QtQuick\nimport QtQuick.Window\nimport Korvane.Design\n"
+                            "Window { width: 300; height: 200\n property int presses: 0\n") +
+                 button + "; objectName: 'button'; symbol: 'xmark'; onClicked: presses++ }\n}");
+        ASSERT_TRUE(window);
+        auto* item = window->findChild<QQuickItem*>(QStringLiteral("button"));
+        ASSERT_TRUE(item);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+        ASSERT_TRUE(accessible && accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(window->property("presses").toInt(), 1);
+        item->setEnabled(false);
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(window->property("presses").toInt(), 1);
+    }
+}
+
 TEST_F(QmlTest, AHeadingGoneBeforeItFitsItsWidthLeavesNoWarning) {
     QQuickWindow* window = show("import QtQuick\nimport QtQuick.Window\nimport Korvane.Design\n"
                                 "Window { width: 500; height: 400\n"

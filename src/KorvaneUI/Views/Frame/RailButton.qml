@@ -27,7 +27,8 @@ Item {
     Accessible.name: title
     Accessible.selected: selected
     Accessible.focusable: true
-    Accessible.onPressAction: control.clicked()
+    // Qt does not tell a screen reader that a button is disabled, so its press must be refused here.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
     Keys.onSpacePressed: control.clicked()
