@@ -847,6 +847,39 @@ TEST_F(QmlTest, TheUpdateDialogOffersTheRelaunchAndComesBackAfterOK) {
     QCoreApplication::setApplicationVersion(QString());
 }
 
+// The More menu shows no selection: the page chosen from it is announced, and the keyboard is back on "More".
+TEST_F(QmlTest, ASectionChosenFromMoreIsAnnouncedAndTheKeyboardReturnsToMore) {
+    onboarded();
+    auto& dashboard = presenter();
+    QQuickWindow* window = showDashboard(dashboard);
+    ASSERT_TRUE(window);
+    const auto named = [&](const QString& name) {
+        QQuickItem* found = nullptr;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+            if (!found && item->isVisible() && accessible && accessible->text(QAccessible::Name) == name &&
+                accessible->actionInterface())
+                found = item;
+        });
+        return found;
+    };
+    const auto press = [&](QQuickItem* item) {
+        QAccessible::queryAccessibleInterface(item)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        render(window);
+    };
+    QQuickItem* more = named("More");
+    ASSERT_TRUE(more);
+    press(more);
+    QQuickItem* downloads = named("Downloads");
+    ASSERT_TRUE(downloads);
+    press(downloads);
+    EXPECT_EQ(dashboard.section(), "downloads");
+    EXPECT_EQ(window->activeFocusItem(), more);
+    EXPECT_THAT(fake.announced, ElementsAre("Downloads"));
+    expectNoWarnings();
+}
+
 // The four file sections share one panel: the details opened and scrolled to in one are closed in the next.
 TEST_F(QmlTest, EachInsightSectionArrivesWithItsDetailsClosed) {
     onboarded();

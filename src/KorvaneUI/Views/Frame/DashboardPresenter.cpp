@@ -198,6 +198,13 @@ void DashboardPresenter::select(MacDashboardSection section) {
     dependencies_.coordinator->select(section);
 }
 
+void DashboardPresenter::chooseOverflowSection(const QString& section) {
+    if (!onboardingCompleted_)
+        return;
+    select(section);
+    announce(sectionTitle());
+}
+
 void DashboardPresenter::openIgnoreList() {
     if (!onboardingCompleted_)
         return;

@@ -157,6 +157,8 @@ public:
     static bool hasPage(MacDashboardSection section);
     /// Whether a button may lead to the section: only when its page exists.
     Q_INVOKABLE bool offers(const QString& section) const;
+    /// A section chosen from the rail's More menu, which shows no selection: the page is announced instead.
+    Q_INVOKABLE void chooseOverflowSection(const QString& section);
     /// The settings, at the ignore list.
     Q_INVOKABLE void openIgnoreList();
     QString settingsPlace() const { return settingsPlace_; }
