@@ -264,7 +264,8 @@ Item {
                                                                       doneButton.implicitWidth))
                 readonly property int count: undoButton.visible ? 4 : 3
                 Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: Math.min(column.width, count * buttonWidth + (count - 1) * spacing)
+                // Rounded up, so that the last button never wraps by a fraction of a point.
+                Layout.preferredWidth: Math.min(column.width, Math.ceil(count * buttonWidth + (count - 1) * spacing) + 1)
                 spacing: 10
 
                 KButton {
