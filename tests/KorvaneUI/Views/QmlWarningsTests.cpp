@@ -847,6 +847,34 @@ TEST_F(QmlTest, TheUpdateDialogOffersTheRelaunchAndComesBackAfterOK) {
     QCoreApplication::setApplicationVersion(QString());
 }
 
+// Until the first run is through, the rail is locked: a screen reader neither hears nor presses its buttons.
+TEST_F(QmlTest, TheFirstRunHidesTheRailFromAScreenReader) {
+    auto& dashboard = presenter();
+    QQuickWindow* window = showDashboard(dashboard);
+    ASSERT_TRUE(window);
+    const auto heard = [&](const QString& name) {
+        bool found = false;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            if (!node || found)
+                return;
+            if (node->text(QAccessible::Name) == name)
+                found = true;
+            for (int index = 0; index < node->childCount(); ++index)
+                walk(node->child(index));
+        };
+        walk(QAccessible::queryAccessibleInterface(window));
+        return found;
+    };
+    ASSERT_EQ(dashboard.contentPage(), "onboarding");
+    for (const char* name : {"Live Dashboard", "More", "Settings", "Safety mode · scan first"})
+        EXPECT_FALSE(heard(name)) << name;
+    dashboard.completeOnboarding();
+    render(window);
+    for (const char* name : {"Live Dashboard", "More", "Settings", "Safety mode · scan first"})
+        EXPECT_TRUE(heard(name)) << name;
+    settle();
+}
+
 // The More menu shows no selection: the page chosen from it is announced, and the keyboard is back on "More".
 TEST_F(QmlTest, ASectionChosenFromMoreIsAnnouncedAndTheKeyboardReturnsToMore) {
     onboarded();

@@ -22,7 +22,8 @@ Item {
     height: implicitHeight
     activeFocusOnTab: true
 
-    Accessible.ignored: !visible
+    // The rail is locked, and hidden from a screen reader, until the first run is through.
+    Accessible.ignored: !visible || !enabled
     Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.selected: selected
