@@ -135,6 +135,7 @@ int main(int argc, char* argv[]) {
     KorvaneTheme::readFontsAhead();
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setOrganizationName(QStringLiteral("Korvane"));
+    QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("korvane"));
     // Made early, so that the engine's thread reads the window's files while the rest starts.
     auto engine = KorvaneMacApplicationDelegate::prepareDashboardEngine();

@@ -1,4 +1,4 @@
-"""The restore history across restarts: two items cleaned, one put back from the restore center, the scan mode
+"""The restore history across restarts: two items cleaned, the history opened from the success view, one put back from the restore center, the scan mode
 changed, the other put back; after a restart nothing is left to restore and the history has all three entries.
 A later cleanup is reveal-only after the next restart, six entries show five rows and an intact record, and an
 entry edited on disk reads as broken.
@@ -55,6 +55,14 @@ def main(executable):
         clean_everything(korvane)
         if len(trash_names(home)) != 2:
             raise Failure(f"expected two items in the Trash, found {trash_names(home)}")
+        # The success view leads to the history, and does not come back for the same cleanup.
+        korvane.press("View Restore History")
+        wait_until(lambda: len(restore_boxes(korvane)) == 2, what="the two moved items in the history")
+        korvane.press("Cleanup Review")
+        korvane.find("Start New Scan")
+        time.sleep(1)
+        if [n for n in korvane.all("View Restore History", "push button") if korvane.is_enabled(n)]:
+            raise Failure("the success view came back after it led to the history")
         restore_one(korvane, home, left=1)
         # Another mode lists other places; what was moved can still go back.
         korvane.press("Live Dashboard")

@@ -113,13 +113,13 @@ class Desktop:
 class Korvane:
     """One run of the program on `home`, with its stderr kept so that a QML warning fails the test."""
 
-    def __init__(self, desktop, executable, home, extra_env=None):
+    def __init__(self, desktop, executable, home, extra_env=None, launcher=()):
         self.desktop = desktop
         self.home = pathlib.Path(home)
         env = dict(desktop.env, HOME=str(home), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         env.update(extra_env or {})
         self.log = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([executable], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.process = subprocess.Popen([*launcher, executable], env=env, stdout=self.log, stderr=subprocess.STDOUT)
         desktop.programs.append(self.process)
         self.app = wait_until(self._application, what="Korvane on the accessibility bus")
 

@@ -1,10 +1,13 @@
-"""A newcomer's road through the real program: onboarding, scan, select, move to the Trash, undo.
+"""A newcomer's road through the real program: onboarding, scan, the skipped items' evidence, select, move to
+the Trash, undo.
 
 Run inside `dbus-run-session`: main_road.py KORVANE_EXECUTABLE"""
 
 import json
+import os
 import pathlib
 import re
+import subprocess
 import tempfile
 import time
 
@@ -25,18 +28,46 @@ def audit_entries(home):
     return json.loads(log.read_text()) if log.exists() else []
 
 
+# A user namespace that maps only root leaves root no power over another user's files, so that a folder of
+# theirs is unreadable, while the buses still see root.
+UNPRIVILEGED = ("unshare", "--user", "--map-root-user")
+
+
+def lock_away(folder):
+    """Makes `folder` another user's, readable by no one else; False where no user namespace can be made."""
+    if subprocess.run([*UNPRIVILEGED, "true"], capture_output=True).returncode != 0:
+        print("the skipped-items strip: no user namespace here; not checked")
+        return False
+    for path in [folder, *folder.rglob("*")]:
+        os.chown(path, 12345, 12345)
+    folder.chmod(0o700)
+    return True
+
+
 def main(executable):
     home = tempfile.mkdtemp(prefix="korvane-home-")
-    make_cache_home(home, CACHE_FILES)
+    make_cache_home(home, {**CACHE_FILES, "someone-else/data.bin": 40_000})
+    locked = lock_away(pathlib.Path(home) / ".cache/someone-else")
     desktop = Desktop(window_manager=True)
     try:
-        korvane = Korvane(desktop, executable, home)
+        korvane = Korvane(desktop, executable, home, launcher=UNPRIVILEGED if locked else ())
 
         # Onboarding, then the scan it starts.
         korvane.press("Start Scan")
         korvane.find("Move Selected to Trash", timeout=60)
         # The hostile name is shown as it is, never as markup.
         korvane.find("<b>x<img src=y>", timeout=10)
+
+        # The folder that could not be read: the strip over the review leads to its evidence.
+        if locked:
+            korvane.press("Review Skipped Items")
+            korvane.find("Verdict Evidence")
+            # The evidence page's last card lists what was skipped, once opened.
+            korvane.all("Open details", "push button")[-1].queryAction().doAction(0)
+            wait_until(lambda: [n for n in korvane.all() if "someone-else" in (n.name or "")],
+                       what="the skipped folder on the evidence page")
+            korvane.press("Cleanup Review")
+            korvane.find("Move Selected to Trash", timeout=20)
 
         # Caches are reviewed by hand here, so the user ticks what is to go: all but the hostile one.
         boxes = wait_until(lambda: [b for b in korvane.all(role="check box")

@@ -662,6 +662,14 @@ def tray_popover(shooter, variant):
         shooter.desktop.screenshot(path, f"{pwidth}x{pheight}+{px}+{py}")
         shooter.shots.append(path)
         shooter.read(korvane, "tray-popover")
+        # Its foot, with the buttons, where the content is taller than the popover.
+        subprocess.run(["xdotool", "mousemove", str(px + pwidth // 2), str(py + pheight // 2)], env=env, check=True)
+        for _ in range(15):
+            subprocess.run(["xdotool", "click", "5"], env=env, check=True)
+        time.sleep(0.8)
+        path = shooter.output / f"tray-popover-end-{korvane.variant}.png"
+        shooter.desktop.screenshot(path, f"{pwidth}x{pheight}+{px}+{py}")
+        shooter.shots.append(path)
         shooter.finish(korvane)
     finally:
         tray.terminate()

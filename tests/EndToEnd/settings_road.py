@@ -1,6 +1,6 @@
 """The settings page: language, appearance and text size change the open window at once and hold after a
 restart; an added folder is scanned, shown in the file manager and removed, and the home and ~/.ssh are
-refused with the reason; "Show Again" brings a hidden candidate back.
+refused with the reason; the candidate list's badge leads to a hidden candidate, which "Show Again" brings back.
 
 Run inside `dbus-run-session`: settings_road.py KORVANE_EXECUTABLE"""
 
@@ -150,8 +150,9 @@ def main(executable):
         wait_until(lambda: len([n for n in korvane.all(role="check box")
                                 if (n.name or "").startswith("Cleanup candidate ")]) == before - 1,
                    what="the snoozed candidate to leave the list")
-        korvane.press("Settings")
-        korvane.press("Open details")
+        # The list's badge counts it and leads to the ignore list, opened.
+        korvane.press("1 hidden item")
+        korvane.find("Permissions and behavior")
         korvane.press("Show Again")
         korvane.find("No ignored cleanup candidates.", timeout=20)
         korvane.press("Cleanup Review")

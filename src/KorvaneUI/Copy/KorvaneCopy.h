@@ -46,6 +46,8 @@ public:
 
     // The product, the scan modes and a running scan.
     Q_INVOKABLE QString appName() const;
+    /// The updater's word that the running program is the installed one, with its version when known.
+    Q_INVOKABLE QString installedVersionMessage(const QString& version) const;
     QString scanModeTitle(CleanupScanMode mode) const;
     Q_INVOKABLE QString scanModeLabel() const;
     Q_INVOKABLE QString scanModeHelp(bool directModeAvailable) const;

@@ -10,6 +10,7 @@ PanelCard {
     property string detailsTitle
     property Component body
     property bool expanded: false
+    readonly property Item bodyItem: bodyLoader.item
 
     T.AbstractButton {
         id: toggle
@@ -31,6 +32,7 @@ PanelCard {
         }
     }
     Loader {
+        id: bodyLoader
         active: card.expanded
         visible: active
         sourceComponent: card.body

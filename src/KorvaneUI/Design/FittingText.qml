@@ -8,6 +8,8 @@ KText {
     // The width that the size was chosen for. It follows the width once the layout that set it is done: a
     // size chosen inside the layout's pass would change what the layout measures, and it would go round again.
     property real fittedWidth: 0
+    // How far the longest word may shrink before it is broken.
+    property real minimumScale: 0.7
     // The call can come after the heading is gone, when its page was left in the same turn.
     onWidthChanged: Qt.callLater(() => {
         if (fitting)
@@ -20,7 +22,7 @@ KText {
         const full = Theme.fontSize(size);
         const fits = fittedWidth > 0 && longestWord.advanceWidth > fittedWidth
                          ? fittedWidth / longestWord.advanceWidth : 1;
-        return Math.max(Math.round(full * 0.7), Math.floor(full * fits));
+        return Math.max(Math.round(full * fitting.minimumScale), Math.floor(full * fits));
     }
 
     // Measured at the full size, so that the size chosen never feeds back into it.

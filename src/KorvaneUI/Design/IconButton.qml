@@ -23,7 +23,8 @@ T.AbstractButton {
     Accessible.ignored: !visible
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
-    Accessible.onPressAction: control.clicked()
+    // Qt does not tell a screen reader that a button is disabled, so its press must be refused here.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
     Keys.onReturnPressed: control.clicked()
     Keys.onSpacePressed: control.clicked()
 

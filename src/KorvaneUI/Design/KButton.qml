@@ -23,7 +23,8 @@ T.Button {
     Accessible.ignored: !visible
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: control.clicked()
+    // Qt does not tell a screen reader that a button is disabled, so its press must be refused here.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
 

@@ -1,5 +1,6 @@
 #include "KorvaneUI/Design/SymbolImageProvider.h"
 #include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
+#include "KorvaneUI/State/Update/KorvaneUpdate.h"
 #include "KorvaneUI/Views/Cleanup/CandidateListModel.h"
 #include "KorvaneUI/Views/Frame/DashboardFixture.h"
 #include "KorvaneUI/Views/Frame/SkippedItemsViews.h"
@@ -8,6 +9,7 @@
 #include "KorvaneUI/Views/Insights/StorageHeatmapPresenter.h"
 #include "KorvaneUI/Views/PageFixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -200,6 +202,28 @@ TEST_F(QmlTest, EveryDesignComponentLoadsInBothSchemesWithoutAWarning) {
 }
 
 // A heading fits its size after the layout's pass; a page left in that same turn takes the heading with it.
+// A screen reader is not told that a button is disabled, so its press reaches the button: a disabled one acts
+// on none of it, as "Start New Scan" must not during a cleanup.
+TEST_F(QmlTest, AScreenReadersPressOfADisabledButtonDoesNothing) {
+    for (const char* button : {"KButton { text: 'Start New Scan'", "IconButton { accessibleName: 'Close'"}) {
+        SCOPED_TRACE(button);
+        QQuickWindow* window =
+            show(QByteArray("import QtQuick\nimport QtQuick.Window\nimport Korvane.Design\n"
+                            "Window { width: 300; height: 200\n property int presses: 0\n") +
+                 button + "; objectName: 'button'; symbol: 'xmark'; onClicked: presses++ }\n}");
+        ASSERT_TRUE(window);
+        auto* item = window->findChild<QQuickItem*>(QStringLiteral("button"));
+        ASSERT_TRUE(item);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+        ASSERT_TRUE(accessible && accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(window->property("presses").toInt(), 1);
+        item->setEnabled(false);
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(window->property("presses").toInt(), 1);
+    }
+}
+
 TEST_F(QmlTest, AHeadingGoneBeforeItFitsItsWidthLeavesNoWarning) {
     QQuickWindow* window = show("import QtQuick\nimport QtQuick.Window\nimport Korvane.Design\n"
                                 "Window { width: 500; height: 400\n"
@@ -741,6 +765,223 @@ TEST_F(QmlTest, TheDividerOfTheReviewDragsWithinItsLimits) {
     EXPECT_GT(details->width(), 220);
     EXPECT_EQ(drag(-300), 360);
     EXPECT_EQ(drag(300), 220);
+    expectNoWarnings();
+}
+
+// The updater as the dialog sees it: the installed executable replaced or not, and the relaunches asked for.
+struct FakeUpdates final : KorvaneUpdateAction {
+    bool isAvailable() const override { return true; }
+    std::optional<std::string> fallbackURL() const override { return std::nullopt; }
+    void checkForUpdates() override { box->showPrompt(replaced ? "relaunch" : "current"); }
+    void relaunch() override { ++relaunches; }
+
+    KorvaneUpdateActionBox* box = nullptr;
+    bool replaced = false;
+    int relaunches = 0;
+};
+
+TEST_F(QmlTest, TheUpdateDialogOffersTheRelaunchAndComesBackAfterOK) {
+    QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
+    const auto updates = std::make_shared<FakeUpdates>();
+    const auto box = std::make_shared<KorvaneUpdateActionBox>(updates);
+    updates->box = box.get();
+    onboarded();
+    dependencies = MacCleanerDashboardDependencies::live(
+        defaults, [this] { return std::make_shared<const FileManager>(home.layout()); },
+        [] { return std::vector<AppCacheRunningApplicationIdentity>(); }, auditStore);
+    dependencies.updateAction = box;
+    presenter_.emplace(dependencies, theme, copy, directBuild, fake.desktop());
+    QQuickWindow* window = showDashboard(*presenter_);
+    ASSERT_TRUE(window);
+
+    // What the dialog shows: its title, its message and its buttons, none while it is closed.
+    const auto shown = [&](const QString& text, bool whole = false) -> QQuickItem* {
+        QQuickItem* found = nullptr;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            const QString itemText = item->property("text").toString();
+            if (!found && item->isVisible() && (whole ? itemText == text : itemText.contains(text)))
+                found = item;
+        });
+        return found;
+    };
+    const auto press = [&](const QString& title) {
+        QQuickItem* button = shown(title, true);
+        ASSERT_TRUE(button) << title.toStdString();
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        render(window);
+    };
+    const auto check = [&] {
+        box->checkForUpdates();
+        render(window);
+    };
+
+    check();
+    EXPECT_TRUE(shown("Korvane Is Up to Date"));
+    EXPECT_TRUE(shown("Korvane 9.8.7, which is running, is the installed version."));
+    EXPECT_FALSE(shown("Relaunch", true));
+    press("OK");
+    EXPECT_EQ(box->prompt(), "");
+    EXPECT_FALSE(shown("Korvane Is Up to Date"));
+
+    // A second check after OK asks again, and is answered again.
+    check();
+    EXPECT_TRUE(shown("Korvane Is Up to Date"));
+    press("OK");
+
+    updates->replaced = true;
+    check();
+    EXPECT_TRUE(shown("A New Version Is Installed"));
+    press("Later");
+    EXPECT_EQ(updates->relaunches, 0);
+    check();
+    press("Relaunch");
+    EXPECT_EQ(updates->relaunches, 1);
+
+    // While the relaunch waits for a cleanup, the dialog says so and offers nothing to press twice.
+    box->showPrompt("relaunch", true);
+    render(window);
+    EXPECT_TRUE(shown("Korvane relaunches once the running cleanup and its audit entry are finished."));
+    EXPECT_FALSE(shown("Relaunch", true));
+    expectNoWarnings();
+    QCoreApplication::setApplicationVersion(QString());
+}
+
+// Until the first run is through, the rail is locked: a screen reader neither hears nor presses its buttons.
+TEST_F(QmlTest, TheFirstRunHidesTheRailFromAScreenReader) {
+    auto& dashboard = presenter();
+    QQuickWindow* window = showDashboard(dashboard);
+    ASSERT_TRUE(window);
+    const auto heard = [&](const QString& name) {
+        bool found = false;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            if (!node || found)
+                return;
+            if (node->text(QAccessible::Name) == name)
+                found = true;
+            for (int index = 0; index < node->childCount(); ++index)
+                walk(node->child(index));
+        };
+        walk(QAccessible::queryAccessibleInterface(window));
+        return found;
+    };
+    ASSERT_EQ(dashboard.contentPage(), "onboarding");
+    for (const char* name : {"Live Dashboard", "More", "Settings", "Safety mode · scan first"})
+        EXPECT_FALSE(heard(name)) << name;
+    dashboard.completeOnboarding();
+    render(window);
+    for (const char* name : {"Live Dashboard", "More", "Settings", "Safety mode · scan first"})
+        EXPECT_TRUE(heard(name)) << name;
+    settle();
+}
+
+// The More menu shows no selection: the page chosen from it is announced, and the keyboard is back on "More".
+TEST_F(QmlTest, ASectionChosenFromMoreIsAnnouncedAndTheKeyboardReturnsToMore) {
+    onboarded();
+    auto& dashboard = presenter();
+    QQuickWindow* window = showDashboard(dashboard);
+    ASSERT_TRUE(window);
+    const auto named = [&](const QString& name) {
+        QQuickItem* found = nullptr;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+            if (!found && item->isVisible() && accessible && accessible->text(QAccessible::Name) == name &&
+                accessible->actionInterface())
+                found = item;
+        });
+        return found;
+    };
+    const auto press = [&](QQuickItem* item) {
+        QAccessible::queryAccessibleInterface(item)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        render(window);
+    };
+    QQuickItem* more = named("More");
+    ASSERT_TRUE(more);
+    press(more);
+    QQuickItem* downloads = named("Downloads");
+    ASSERT_TRUE(downloads);
+    press(downloads);
+    EXPECT_EQ(dashboard.section(), "downloads");
+    EXPECT_EQ(window->activeFocusItem(), more);
+    EXPECT_THAT(fake.announced, ElementsAre("Downloads"));
+    expectNoWarnings();
+}
+
+// The four file sections share one panel: the details opened and scrolled to in one are closed in the next.
+TEST_F(QmlTest, EachInsightSectionArrivesWithItsDetailsClosed) {
+    onboarded();
+    auto& dashboard = presenter();
+    dashboard.select("largeFiles");
+    dashboard.startInsightsScan();
+    settle();
+    QQuickWindow* window = showDashboard(dashboard);
+    ASSERT_TRUE(window);
+    window->resize(1024, 700);
+    const auto details = [&] {
+        QQuickItem* found = nullptr;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (item->property("title").toString() == "Scan Details and Safety Notes")
+                found = item;
+        });
+        return found;
+    };
+    const auto scroller = [&](QQuickItem* item) {
+        while (item && !item->inherits("QQuickFlickable"))
+            item = item->parentItem();
+        return item;
+    };
+    for (const char* next : {"downloads", "duplicates", "security"}) {
+        SCOPED_TRACE(next);
+        QQuickItem* card = details();
+        ASSERT_TRUE(card);
+        card->setProperty("expanded", true);
+        render(window);
+        QQuickItem* flickable = scroller(card);
+        ASSERT_TRUE(flickable);
+        flickable->setProperty("contentY", 80);
+        dashboard.select(next);
+        render(window);
+        ASSERT_EQ(details(), card) << "the panel is the same one";
+        EXPECT_FALSE(card->property("expanded").toBool());
+        EXPECT_EQ(flickable->property("contentY").toDouble(), 0);
+    }
+    expectNoWarnings();
+}
+
+// The candidate list's badge opens the settings at the ignore list, inside its closed card and below the
+// fold.
+TEST_F(QmlTest, TheIgnoreListBadgeOpensTheSettingsAtTheList) {
+    oldFiles({".cache/a", ".cache/b"});
+    auto& dashboard = reviewing();
+    scan();
+    model().ignoreCandidates(model().report().candidates.front());
+    QQuickWindow* window = showDashboard(dashboard);
+    ASSERT_TRUE(window);
+    window->resize(1024, 700);
+    render(window);
+    QQuickItem* badge = nullptr;
+    visit(window->contentItem(), [&](QQuickItem* item) {
+        if (item->isVisible() && item->property("text").toString() == "1 hidden item" &&
+            item->inherits("QQuickAbstractButton"))
+            badge = item;
+    });
+    ASSERT_TRUE(badge);
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      badge->mapToScene(QPointF(badge->width() / 2, badge->height() / 2)).toPoint());
+    EXPECT_EQ(dashboard.contentPage(), "settings");
+    EXPECT_TRUE(eventually([&] { return dashboard.settingsPlace().isEmpty(); })) << "the page went there";
+    render(window);
+    QQuickItem* list = nullptr;
+    visit(window->contentItem(), [&](QQuickItem* item) {
+        if (item->isVisible() &&
+            QByteArray(item->metaObject()->className()).startsWith("IgnoreListCard_QMLTYPE"))
+            list = item;
+    });
+    ASSERT_TRUE(list) << "the card that holds the list was opened";
+    const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), 40));
+    EXPECT_GE(shown.top(), 0);
+    EXPECT_LE(shown.bottom(), window->height()) << "the list's heading is in view";
     expectNoWarnings();
 }
 

@@ -3,10 +3,16 @@
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 
+#include <QCoreApplication>
+
 namespace korvane {
 
 KorvaneUpdateActionBox::KorvaneUpdateActionBox(std::shared_ptr<KorvaneUpdateAction> action, QObject* parent)
     : QObject(parent), action_(std::move(action)) {}
+
+QString KorvaneUpdateActionBox::version() {
+    return QCoreApplication::applicationVersion();
+}
 
 void KorvaneUpdateActionBox::checkForUpdates() {
     if (action_)

@@ -33,6 +33,8 @@ class KorvaneUpdateActionBox : public QObject {
     Q_PROPERTY(QString prompt READ prompt NOTIFY promptChanged)
     /// A relaunch that waits for a cleanup, a restore or the audit log.
     Q_PROPERTY(bool waiting READ isWaiting NOTIFY promptChanged)
+    /// The version that runs.
+    Q_PROPERTY(QString version READ version CONSTANT)
 
 public:
     explicit KorvaneUpdateActionBox(std::shared_ptr<KorvaneUpdateAction> action = nullptr,
@@ -42,6 +44,7 @@ public:
     bool isAvailable() const { return action_ && action_->isAvailable(); }
     const QString& prompt() const { return prompt_; }
     bool isWaiting() const { return waiting_; }
+    static QString version();
 
     Q_INVOKABLE void checkForUpdates();
     Q_INVOKABLE void relaunch();

@@ -32,12 +32,23 @@ Item {
             Layout.topMargin: 12
             Layout.bottomMargin: 14
 
-            RowLayout {
-                spacing: 12
+            // One row while everything fits; the badge and the pill go below the title otherwise.
+            GridLayout {
+                id: headerRow
+                readonly property real pillsWidth: selectionPill.implicitWidth
+                                                   + (ignoreBadge.visible ? ignoreBadge.implicitWidth + pills.spacing : 0)
+                readonly property bool oneRow: titleBlock.implicitWidth + pillsWidth + visibleToggle.implicitWidth
+                                               + 2 * columnSpacing <= width
+                columns: oneRow ? 3 : 2
+                columnSpacing: 12
+                rowSpacing: 8
                 Layout.fillWidth: true
                 ColumnLayout {
+                    id: titleBlock
                     spacing: 2
                     Layout.fillWidth: true
+                    Layout.row: 0
+                    Layout.column: 0
                     KText {
                         text: Copy.current.cleanupCandidatesTitle()
                         size: 20
@@ -52,34 +63,65 @@ Item {
                         Layout.fillWidth: true
                     }
                 }
+                Flow {
+                    id: pills
+                    spacing: 8
+                    layoutDirection: headerRow.oneRow ? Qt.RightToLeft : Qt.LeftToRight
+                    Layout.row: headerRow.oneRow ? 0 : 1
+                    Layout.column: headerRow.oneRow ? 1 : 0
+                    Layout.columnSpan: headerRow.oneRow ? 1 : 2
+                    Layout.fillWidth: !headerRow.oneRow
+                    Layout.preferredWidth: headerRow.oneRow ? headerRow.pillsWidth : -1
+                    // In a right-to-left flow the first child sits rightmost: the pill, then the badge.
+                    CapsuleLabel {
+                        id: selectionPill
+                        text: panel.cleanup.selectionPillText
+                        fill: panel.cleanup.hasSelection ? Theme.palette.accent : Theme.palette.elevated3
+                        ink: panel.cleanup.hasSelection ? Theme.palette.accentForeground : Theme.palette.ink4
+                        width: Math.min(implicitWidth, headerRow.width)
+                    }
+                    T.AbstractButton {
+                        id: ignoreBadge
+                        visible: panel.cleanup.ignoredCandidateCount > 0
+                        text: panel.cleanup.ignoredBadgeText
+                        focusPolicy: Qt.StrongFocus
+                        implicitWidth: badgeLabel.implicitWidth
+                        implicitHeight: badgeLabel.implicitHeight
+                        width: Math.min(implicitWidth, headerRow.width)
+                        onClicked: panel.cleanup.openIgnoreList()
+                        Accessible.role: Accessible.Button
+                        Accessible.ignored: !visible
+                        Accessible.name: text
+                        Accessible.description: Copy.current.ignoreListTitle()
+                        Accessible.onPressAction: ignoreBadge.clicked()
+                        Keys.onSpacePressed: ignoreBadge.clicked()
+                        Keys.onReturnPressed: ignoreBadge.clicked()
+                        background: Item { FocusRing { target: ignoreBadge; radius_: ignoreBadge.height / 2 } }
+                        contentItem: CapsuleLabel {
+                            id: badgeLabel
+                            text: ignoreBadge.text
+                            symbol: "eye.slash"
+                            fill: Theme.palette.accentSoft
+                            ink: Theme.palette.accent
+                            weight: Font.DemiBold
+                            opacity: ignoreBadge.pressed ? 0.7 : 1
+                            Accessible.ignored: true
+                        }
+                        KToolTip { visible: ignoreBadge.hovered; text: Copy.current.ignoreListTitle() }
+                    }
+                }
                 KButton {
+                    id: visibleToggle
                     text: panel.cleanup.visibleToggleTitle
                     symbol: panel.cleanup.visibleToggleSymbol
                     enabled: panel.cleanup.canToggleVisible
                     implicitHeight: 36
+                    Layout.row: 0
+                    Layout.column: headerRow.oneRow ? 2 : 1
                     Layout.maximumWidth: Math.max(140, panel.width * 0.4)
                     Accessible.description: panel.cleanup.visibleToggleStatus
                     onClicked: panel.cleanup.toggleVisibleSelection()
                     KToolTip { visible: parent.hovered; text: panel.cleanup.visibleToggleStatus }
-                }
-            }
-            Flow {
-                spacing: 8
-                Layout.fillWidth: true
-                CapsuleLabel {
-                    text: panel.cleanup.selectionPillText
-                    fill: panel.cleanup.hasSelection ? Theme.palette.accent : Theme.palette.elevated3
-                    ink: panel.cleanup.hasSelection ? Theme.palette.accentForeground : Theme.palette.ink4
-                    width: Math.min(implicitWidth, parent.width)
-                }
-                CapsuleLabel {
-                    visible: panel.cleanup.ignoredCandidateCount > 0
-                    text: panel.cleanup.ignoredBadgeText
-                    symbol: "eye.slash"
-                    fill: Theme.palette.accentSoft
-                    ink: Theme.palette.accent
-                    weight: Font.DemiBold
-                    width: Math.min(implicitWidth, parent.width)
                 }
             }
         }

@@ -310,6 +310,11 @@ void CleanupPresenter::resetCandidateFilters() {
         parts_->viewModel->list().clearCandidateFilters();
 }
 
+void CleanupPresenter::openIgnoreList() {
+    if (dashboard_)
+        dashboard_->openIgnoreList();
+}
+
 void CleanupPresenter::beginMoveSelectedToTrash() {
     if (dashboard_)
         dashboard_->beginMoveSelectedToTrash();

@@ -108,6 +108,8 @@ public:
     Q_INVOKABLE void toggleVisibleSelection();
     Q_INVOKABLE void deselectHiddenCandidates();
     Q_INVOKABLE void resetCandidateFilters();
+    /// The settings, where the hidden candidates are listed.
+    Q_INVOKABLE void openIgnoreList();
     Q_INVOKABLE void beginMoveSelectedToTrash();
     Q_INVOKABLE void revealInFinder(int row);
 

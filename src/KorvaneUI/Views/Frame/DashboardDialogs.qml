@@ -8,6 +8,8 @@ Item {
     id: dialogs
 
     required property DashboardPresenter presenter
+    // The action goes before the window when the program ends.
+    readonly property var updates: presenter.updateAction
 
     // The window reads this file after its first frame: whatever was asked for before is shown now.
     Component.onCompleted: {
@@ -15,7 +17,7 @@ Item {
         presenterRequests.onCleanConfirmationChanged();
         presenterRequests.onReliefConfirmationChanged();
         presenterRequests.onAlertChanged();
-        if (update.updates)
+        if (dialogs.updates)
             updateRequests.onPromptChanged();
     }
 
@@ -130,43 +132,45 @@ Item {
         }
     }
 
-    // The updater's offer to relaunch into the installed version, or word that this one is current.
+    // The updater's offer to relaunch into the installed version, or word that this one is current. Inside
+    // the component an id would lose to a member of its root item of the same name (update() is one), so the
+    // dialog reaches the action through the root of this file.
     Loader {
-        id: update
-        readonly property var updates: dialogs.presenter.updateAction
+        id: updatePrompt
         readonly property var dialog: item ? item.dialog : null
         active: false
         sourceComponent: Item {
             property alias dialog: dialog
             KDialog {
                 id: dialog
-                // The action goes before the window when the program ends.
-                readonly property bool offer: !!update.updates && update.updates.prompt === "relaunch"
+                readonly property var updates: dialogs.updates
+                readonly property bool offer: !!updates && updates.prompt === "relaunch"
+                readonly property bool waiting: offer && updates.waiting
                 title: offer ? Copy.current.text("새 버전이 설치되었습니다", "A New Version Is Installed")
                              : Copy.current.text("최신 버전입니다", "Korvane Is Up to Date")
-                message: offer ? (update.updates && update.updates.waiting
+                message: offer ? (waiting
                                   ? Copy.current.text("진행 중인 정리와 감사 기록이 끝나면 다시 시작합니다.", "Korvane relaunches once the running cleanup and its audit entry are finished.")
                                   : Copy.current.text("패키지 관리자가 Korvane을 업데이트했습니다. 새 버전으로 다시 시작할까요?", "The package manager has updated Korvane. Relaunch into the new version?"))
-                               : Copy.current.text("이 Korvane이 설치된 버전입니다. 업데이트는 시스템의 패키지 관리자를 통해 제공됩니다.", "This Korvane is the installed version. Updates come from your system's package manager.")
-                confirmTitle: offer && !(update.updates && update.updates.waiting) ? Copy.current.text("다시 시작", "Relaunch") : ""
+                               : Copy.current.installedVersionMessage(updates ? updates.version : "")
+                confirmTitle: offer && !waiting ? Copy.current.text("다시 시작", "Relaunch") : ""
                 cancelTitle: offer ? Copy.current.text("나중에", "Later") : Copy.current.text("확인", "OK")
                 destructive: false
-                onConfirmed: if (update.updates) update.updates.relaunch()
-                onCancelled: if (update.updates) update.updates.dismissPrompt()
+                onConfirmed: if (updates) updates.relaunch()
+                onCancelled: if (updates) updates.dismissPrompt()
             }
         }
     }
     Connections {
         id: updateRequests
-        target: update.updates
+        target: dialogs.updates
         function onPromptChanged() {
-            if (update.updates.prompt !== "") {
-                update.active = true;
-                if (!update.dialog.opened)
-                    update.dialog.open();
-            } else if (update.dialog && update.dialog.opened) {
-                update.dialog.answered = true;
-                update.dialog.close();
+            if (dialogs.updates.prompt !== "") {
+                updatePrompt.active = true;
+                if (!updatePrompt.dialog.opened)
+                    updatePrompt.dialog.open();
+            } else if (updatePrompt.dialog && updatePrompt.dialog.opened) {
+                updatePrompt.dialog.answered = true;
+                updatePrompt.dialog.close();
             }
         }
     }

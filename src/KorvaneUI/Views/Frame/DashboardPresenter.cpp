@@ -198,6 +198,28 @@ void DashboardPresenter::select(MacDashboardSection section) {
     dependencies_.coordinator->select(section);
 }
 
+void DashboardPresenter::chooseOverflowSection(const QString& section) {
+    if (!onboardingCompleted_)
+        return;
+    select(section);
+    announce(sectionTitle());
+}
+
+void DashboardPresenter::openIgnoreList() {
+    if (!onboardingCompleted_)
+        return;
+    settingsPlace_ = QStringLiteral("ignoreList");
+    emit settingsPlaceChanged();
+    select(MacDashboardSection::settings);
+}
+
+void DashboardPresenter::settingsPlaceShown() {
+    if (settingsPlace_.isEmpty())
+        return;
+    settingsPlace_.clear();
+    emit settingsPlaceChanged();
+}
+
 QVariantList DashboardPresenter::railSections() const {
     QVariantList sections;
     for (const MacDashboardSection section : railSectionList)
@@ -348,6 +370,12 @@ bool DashboardPresenter::shouldShowCleanupSuccess() const {
 
 void DashboardPresenter::dismissCleanupSuccess() {
     dismissedCleanupSuccessSignature_ = cleanupSuccessSignature();
+    updateRoute();
+}
+
+void DashboardPresenter::viewRestoreHistoryFromCleanupSuccess() {
+    dismissedCleanupSuccessSignature_ = cleanupSuccessSignature();
+    select(MacDashboardSection::restoreHistory);
     updateRoute();
 }
 

@@ -61,6 +61,8 @@ class DashboardPresenter : public QObject {
     Q_PROPERTY(QString railOverflowTitle READ railOverflowTitle NOTIFY railChanged)
     Q_PROPERTY(int securityBadgeCount READ securityBadgeCount NOTIFY railChanged)
     Q_PROPERTY(QString sectionTitle READ sectionTitle NOTIFY sectionTitleChanged)
+    /// A card of the settings page that it is to open and scroll to once it shows: "" or "ignoreList".
+    Q_PROPERTY(QString settingsPlace READ settingsPlace NOTIFY settingsPlaceChanged)
     Q_PROPERTY(bool onboardingCompleted READ onboardingCompleted NOTIFY onboardingCompletedChanged)
     /// The updater's box: `available`, `prompt`, `waiting`, `checkForUpdates()`, `relaunch()`,
     /// `dismissPrompt()`.
@@ -155,6 +157,13 @@ public:
     static bool hasPage(MacDashboardSection section);
     /// Whether a button may lead to the section: only when its page exists.
     Q_INVOKABLE bool offers(const QString& section) const;
+    /// A section chosen from the rail's More menu, which shows no selection: the page is announced instead.
+    Q_INVOKABLE void chooseOverflowSection(const QString& section);
+    /// The settings, at the ignore list.
+    Q_INVOKABLE void openIgnoreList();
+    QString settingsPlace() const { return settingsPlace_; }
+    /// The settings page has gone to its place.
+    Q_INVOKABLE void settingsPlaceShown();
 
     // The settings.
     bool onboardingCompleted() const { return onboardingCompleted_; }
@@ -194,6 +203,8 @@ public:
     /// None when the last result does not call for a success view.
     std::optional<std::string> cleanupSuccessSignature() const;
     Q_INVOKABLE void dismissCleanupSuccess();
+    /// Hides the view as Done does, and shows the restore history.
+    Q_INVOKABLE void viewRestoreHistoryFromCleanupSuccess();
     const std::optional<std::string>& dismissedCleanupSuccessSignature() const {
         return dismissedCleanupSuccessSignature_;
     }
@@ -313,6 +324,7 @@ public:
 signals:
     void sectionChanged();
     void sectionTitleChanged();
+    void settingsPlaceChanged();
     void onboardingCompletedChanged();
     void languageChanged();
     void railChanged();
@@ -368,6 +380,7 @@ private:
     QString settingsError_;
 
     QString contentPage_;
+    QString settingsPlace_;
     int permissionSkippedCount_ = 0;
 
     bool isShowingCleanConfirmation_ = false;

@@ -68,7 +68,8 @@ Item {
                     }
                 }
             }
-            // The remaining analysis pages. Neither the button nor its entries show which page is chosen.
+            // The remaining analysis pages. Neither the button nor its entries show which page is chosen, so the
+            // choice is announced, and the keyboard goes back to the button that opened the menu.
             RailButton {
                 id: more
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -109,7 +110,10 @@ Item {
                     onLoaded: {
                         item.x = more.width + 6;
                         item.choices = Qt.binding(() => rail.overflowSections);
-                        item.chosen.connect(section => rail.presenter.select(section));
+                        item.chosen.connect(section => {
+                            more.forceActiveFocus(Qt.PopupFocusReason);
+                            rail.presenter.chooseOverflowSection(section);
+                        });
                     }
                 }
                 // A button reached by Tab scrolls into view.

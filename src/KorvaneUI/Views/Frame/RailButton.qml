@@ -22,12 +22,14 @@ Item {
     height: implicitHeight
     activeFocusOnTab: true
 
-    Accessible.ignored: !visible
+    // The rail is locked, and hidden from a screen reader, until the first run is through.
+    Accessible.ignored: !visible || !enabled
     Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.selected: selected
     Accessible.focusable: true
-    Accessible.onPressAction: control.clicked()
+    // Qt does not tell a screen reader that a button is disabled, so its press must be refused here.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
     Keys.onSpacePressed: control.clicked()

@@ -14,7 +14,7 @@ SymbolTile {
     symbol: "checkmark.shield.fill"
     color: Theme.palette.accentSoft
     ink: Theme.palette.accent
-    Accessible.ignored: false
+    Accessible.ignored: !enabled
     Accessible.role: Accessible.StaticText
     Accessible.name: label
     HoverHandler { id: hover }

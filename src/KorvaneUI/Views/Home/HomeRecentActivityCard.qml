@@ -50,7 +50,7 @@ Item {
         // the repeater has just destroyed.
         Column {
             id: activityRows
-            spacing: 12
+            spacing: 8
             visible: activityRowsRepeater.count > 0
             Layout.fillWidth: true
             Repeater {

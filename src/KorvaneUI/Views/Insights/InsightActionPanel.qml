@@ -14,6 +14,13 @@ Item {
     implicitWidth: 300
     implicitHeight: content.implicitHeight + 40
 
+    // The four sections share this panel: each arrives at its top, with its details closed.
+    readonly property string shownSection: section.section
+    onShownSectionChanged: {
+        details.expanded = false;
+        scroller.contentY = 0;
+    }
+
     Glass { anchors.fill: parent; radius: 16; level: 1 }
 
     Flickable {
@@ -83,6 +90,7 @@ Item {
             }
 
             DetailDisclosureCard {
+                id: details
                 title: Copy.current.text("스캔 세부 정보와 안전 안내", "Scan Details and Safety Notes")
                 detailsTitle: Copy.current.text("열기", "Open details")
                 symbol: "info.circle"

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Korvane.Design
 import Korvane.Views
 
-// Above the candidate review when the scan could not read everything: how much, and a way to scan again.
+// Above the candidate review when the scan could not read everything: how much, where to see what, and a way
+// to scan again.
 Rectangle {
     id: strip
 
@@ -45,6 +46,11 @@ Rectangle {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: 2
+        }
+        KButton {
+            text: Copy.current.reviewSkippedItemsTitle()
+            Layout.alignment: Qt.AlignTop
+            onClicked: strip.presenter.select("reviewEvidence")
         }
         KButton {
             text: Copy.current.scanAgainTitle()

@@ -93,6 +93,10 @@ void CleanupSuccessPresenter::dismiss() {
     dashboard_.dismissCleanupSuccess();
 }
 
+void CleanupSuccessPresenter::viewRestoreHistory() {
+    dashboard_.viewRestoreHistoryFromCleanupSuccess();
+}
+
 void CleanupSuccessPresenter::refresh() {
     const CleanerViewModel& viewModel = *dashboard_.dependencies().cleanerViewModel;
     // A failed restore leaves the same result behind, so the view comes back: it says what stayed behind.

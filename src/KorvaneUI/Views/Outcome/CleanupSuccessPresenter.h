@@ -56,6 +56,8 @@ public:
     Q_INVOKABLE void openTrash();
     /// Hides the view until another result comes, or another move to the Trash is confirmed.
     Q_INVOKABLE void dismiss();
+    /// Hides the view as dismiss() does, and leaves for the restore history.
+    Q_INVOKABLE void viewRestoreHistory();
 
 signals:
     void changed();

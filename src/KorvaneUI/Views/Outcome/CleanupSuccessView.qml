@@ -260,10 +260,12 @@ Item {
                 id: actions
                 readonly property real buttonWidth: Math.min(column.width,
                                                              Math.max(undoButton.visible ? undoButton.implicitWidth : 0,
-                                                                      trashButton.implicitWidth, doneButton.implicitWidth))
-                readonly property int count: undoButton.visible ? 3 : 2
+                                                                      trashButton.implicitWidth, historyButton.implicitWidth,
+                                                                      doneButton.implicitWidth))
+                readonly property int count: undoButton.visible ? 4 : 3
                 Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: Math.min(column.width, count * buttonWidth + (count - 1) * spacing)
+                // Rounded up, so that the last button never wraps by a fraction of a point.
+                Layout.preferredWidth: Math.min(column.width, Math.ceil(count * buttonWidth + (count - 1) * spacing) + 1)
                 spacing: 10
 
                 KButton {
@@ -283,6 +285,13 @@ Item {
                     enabled: view.page.canOpenTrash
                     width: actions.buttonWidth
                     onClicked: view.page.openTrash()
+                }
+                KButton {
+                    id: historyButton
+                    symbol: "arrow.uturn.backward.circle"
+                    text: Copy.current.viewRestoreHistoryTitle()
+                    width: actions.buttonWidth
+                    onClicked: view.page.viewRestoreHistory()
                 }
                 KButton {
                     id: doneButton

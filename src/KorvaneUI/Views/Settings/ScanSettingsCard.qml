@@ -108,8 +108,8 @@ SettingsCard {
 
         KText {
             text: Copy.current.aggressiveScanWarningBody()
-            size: 13
-            color: Theme.palette.ink2
+            size: 15
+            color: Theme.palette.caution
             wrapMode: Text.Wrap
             elide: Text.ElideNone
             Layout.fillWidth: true

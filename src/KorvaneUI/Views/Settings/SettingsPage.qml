@@ -56,15 +56,17 @@ Flickable {
         TextSizeCard { settings: settingsPresenter; Layout.fillWidth: true }
 
         DetailDisclosureCard {
+            id: details
             title: Copy.current.text("안전·권한·제외 항목", "Safety, Access, and Ignored Items")
             detailsTitle: Copy.current.text("열기", "Open details")
             symbol: "slider.horizontal.3"
             Layout.fillWidth: true
             body: Component {
                 ColumnLayout {
+                    readonly property Item ignoreList: ignoreList
                     spacing: 12
                     ScanSettingsCard { settings: settingsPresenter; Layout.fillWidth: true }
-                    IgnoreListCard { settings: settingsPresenter; Layout.fillWidth: true }
+                    IgnoreListCard { id: ignoreList; settings: settingsPresenter; Layout.fillWidth: true }
                 }
             }
         }
@@ -77,4 +79,37 @@ Flickable {
     }
 
     ProtectedPathsSheet { settings: settingsPresenter }
+
+    // Another page asked for the ignore list: open the card that holds it and bring it into view once the
+    // layout has placed what it just made there.
+    function goToPlace() {
+        if (page.presenter.settingsPlace !== "ignoreList")
+            return;
+        details.expanded = true;
+        placing.lastTop = -1;
+        placing.restart();
+    }
+    Timer {
+        id: placing
+        property real lastTop: -1
+        interval: 16
+        repeat: true
+        onTriggered: {
+            const list = details.bodyItem ? details.bodyItem.ignoreList : null;
+            if (!list || list.height <= 0)
+                return;
+            const top = list.mapToItem(content, 0, 0).y + content.y - 20;
+            page.contentY = Math.max(0, Math.min(top, page.contentHeight - page.height));
+            if (top === lastTop) {
+                stop();
+                page.presenter.settingsPlaceShown();
+            }
+            lastTop = top;
+        }
+    }
+    Component.onCompleted: goToPlace()
+    Connections {
+        target: page.presenter
+        function onSettingsPlaceChanged() { page.goToPlace(); }
+    }
 }

@@ -12,8 +12,10 @@ Window {
 
     required property KorvaneMenuBarStatusPresenter presenter
 
-    // As tall as what it shows, up to a height that any screen has; past that it scrolls.
-    readonly property int fittedHeight: Math.min(640, Math.max(440, Math.ceil(scroller.contentHeight) + 2))
+    // As tall as what it shows, up to 440 points and what the screen leaves below the tray; past that it
+    // scrolls, so that its buttons are always reached.
+    readonly property int fittedHeight: Math.min(440, Screen.desktopAvailableHeight - 16,
+                                                 Math.ceil(scroller.contentHeight) + 2)
 
     width: 360
     height: fittedHeight
@@ -202,10 +204,13 @@ Window {
                     onClicked: popover.presenter.openDashboard("dashboard")
                 }
                 MenuBarActionButton {
+                    id: quitButton
                     Layout.minimumWidth: 96
-                    Layout.preferredWidth: 104
+                    Layout.preferredWidth: Math.min(124, Math.max(104, quitButton.fittingWidth))
                     Layout.maximumWidth: 124
                     symbol: "power"
+                    // One line, shrunk as far as 0.85 before it wraps.
+                    minimumScale: 0.85
                     text: Copy.current.text("종료", "Quit")
                     onClicked: popover.presenter.quit()
                 }

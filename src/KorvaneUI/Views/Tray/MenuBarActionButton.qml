@@ -10,9 +10,25 @@ T.Button {
 
     property bool primary: false
     property string symbol
+    /// How far a word too long for the button may shrink before it is broken; 1 breaks it at once.
+    property real minimumScale: 1
+    /// The width at which the longest word of the text fits once shrunk as far as it may, measured at the full
+    /// size, so that a width chosen from it cannot feed back into the size.
+    readonly property real fittingWidth: Math.ceil(longestWord.advanceWidth * minimumScale)
+                                         + (symbol !== "" ? 20 : 0) + leftPadding + rightPadding + 2
 
-    implicitHeight: Math.max(38, label.implicitHeight + 18)
-    implicitWidth: label.implicitWidth + (symbol !== "" ? 21 : 0) + 28
+    TextMetrics {
+        id: longestWord
+        font.family: label.font.family
+        font.weight: label.font.weight
+        font.pixelSize: Theme.fontSize(label.size)
+        text: control.text.split(/\s+/).reduce((a, b) => a.length >= b.length ? a : b, "")
+    }
+
+    implicitHeight: Math.max(38, contentItem.implicitHeight + 18)
+    implicitWidth: contentItem.implicitWidth + 28
+    leftPadding: 14
+    rightPadding: 14
     focusPolicy: Qt.StrongFocus
     opacity: !enabled ? 0.48 : (down ? 0.86 : 1.0)
     scale: down ? 0.985 : 1.0
@@ -20,36 +36,37 @@ T.Button {
     Accessible.ignored: !visible
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: control.clicked()
+    Accessible.onPressAction: if (control.enabled) control.clicked()
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
     Keys.onSpacePressed: control.clicked()
 
+    // The label takes the width that the button leaves it, whatever its size, so that a long word can shrink
+    // to it (down to `minimumScale`) before it is broken; the symbol stands just before the centred text.
     contentItem: Item {
-        Row {
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 28)
-            spacing: 7
-            Symbol {
-                visible: control.symbol !== ""
-                anchors.verticalCenter: parent.verticalCenter
-                name: control.symbol
-                size: 13
-                color: label.color
-            }
-            KText {
-                id: label
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, control.width - 28 - (control.symbol !== "" ? 20 : 0))
-                text: control.text
-                size: 13
-                weight: Font.DemiBold
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                horizontalAlignment: Text.AlignHCenter
-                Accessible.ignored: true
-                color: control.primary ? Theme.palette.accentForeground : Theme.palette.ink
-            }
+        implicitWidth: label.implicitWidth + (control.symbol !== "" ? 20 : 0)
+        implicitHeight: label.implicitHeight
+        Symbol {
+            visible: control.symbol !== ""
+            x: label.x + (label.width - label.contentWidth) / 2 - 20
+            anchors.verticalCenter: parent.verticalCenter
+            name: control.symbol
+            size: 13
+            color: label.color
+        }
+        FittingText {
+            id: label
+            x: control.symbol !== "" ? 20 : 0
+            width: parent.width - x
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.text
+            size: 13
+            weight: Font.DemiBold
+            minimumScale: control.minimumScale
+            maximumLineCount: 2
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.ignored: true
+            color: control.primary ? Theme.palette.accentForeground : Theme.palette.ink
         }
     }
 

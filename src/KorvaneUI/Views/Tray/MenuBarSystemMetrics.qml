@@ -54,17 +54,34 @@ CardSurface {
                     Accessible.ignored: true
                 }
                 Item { visible: modelData.fraction < 0; Layout.fillWidth: true; Layout.minimumWidth: 24 }
-                KText {
+                // A long word, such as a German one, shrinks before it is broken, and one that is too long even
+                // then widens the column a little rather than breaking. The widths follow the text at its full
+                // size, so that the size chosen cannot narrow them further.
+                TextMetrics {
+                    id: fullValue
+                    font.family: value.font.family
+                    font.weight: value.font.weight
+                    font.pixelSize: Theme.fontSize(value.size)
+                    text: modelData.value
+                }
+                TextMetrics {
+                    id: longestValueWord
+                    font: fullValue.font
+                    text: modelData.value.split(/\s+/).reduce((a, b) => a.length >= b.length ? a : b, "")
+                }
+                FittingText {
+                    id: value
                     text: modelData.value
                     size: 11.5
                     weight: Font.Medium
                     mono: true
+                    minimumScale: 0.85
                     horizontalAlignment: Text.AlignRight
-                    wrapMode: Text.Wrap
                     maximumLineCount: 2
                     Layout.minimumWidth: 44
-                    Layout.preferredWidth: Math.min(Math.max(implicitWidth, 52), 72)
-                    Layout.maximumWidth: 72
+                    readonly property real widest: Math.max(72, Math.ceil(longestValueWord.advanceWidth * 0.85) + 2)
+                    Layout.preferredWidth: Math.min(Math.max(Math.ceil(fullValue.advanceWidth), 52), widest)
+                    Layout.maximumWidth: widest
                     Accessible.ignored: true
                 }
             }

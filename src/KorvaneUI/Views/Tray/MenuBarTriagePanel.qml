@@ -44,13 +44,15 @@ CardSurface {
             visible: panel.reminders.length === 0
             Layout.fillWidth: true
             spacing: 6
-            Symbol { name: "checkmark.circle"; size: 12; color: Theme.palette.safe }
+            Symbol { name: "checkmark.circle"; size: 12; color: Theme.palette.safe; Layout.alignment: Qt.AlignTop }
             KText {
                 Layout.fillWidth: true
                 text: Copy.current.text("지금 검토할 경고 없음", "No alerts need review now")
                 size: 11.5
                 weight: Font.Medium
                 color: Theme.palette.safe
+                wrapMode: Text.WordWrap
+                elide: Text.ElideNone
             }
         }
 

@@ -74,6 +74,19 @@ TEST_F(CleanupSuccessTest, ShowsOnceForEachMoveToTheTrash) {
     EXPECT_TRUE(success().shown());
 }
 
+TEST_F(CleanupSuccessTest, ViewRestoreHistoryLeavesForTheHistoryAndDoesNotComeBack) {
+    oldFiles({".cache/a"});
+    onCleanupSection();
+    scanAndCleanAll();
+    ASSERT_TRUE(success().shown());
+
+    success().viewRestoreHistory();
+    EXPECT_EQ(dashboard->selectedSection(), MacDashboardSection::restoreHistory);
+    EXPECT_EQ(dashboard->contentPage(), "restoreHistory");
+    dashboard->select(MacDashboardSection::cleanup);
+    EXPECT_FALSE(success().shown()) << "the same result is not shown again";
+}
+
 TEST_F(CleanupSuccessTest, UndoPutsEverythingBackAndTheViewGoes) {
     oldFiles({".cache/a", ".cache/b"});
     onCleanupSection();
