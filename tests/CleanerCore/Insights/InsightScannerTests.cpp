@@ -177,19 +177,22 @@ TEST_F(InsightScanner, AllPackagesShareOneBudget) {
     EXPECT_TRUE(report.heatmapItems[1].isTruncated);
 }
 
-TEST_F(InsightScanner, NeverNamesProtectedData) {
+// Each protected item is named, so that two of them read as two, but nothing inside one is.
+TEST_F(InsightScanner, NamesEachProtectedItemAndNothingInIt) {
     home.write(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Nextcloud/secret\"\n");
     home.file("Nextcloud/secret/a.sh");
     home.link("Pictures", home.folder("Dropbox/secret"));
     home.file("Downloads/secret.kdbx");
     home.file("Downloads/old/secret.backup/a.sh");
+    home.file("Downloads/vault.kdbx");
 
     const auto report = scan();
     const std::string reason = "Protected user data path";
     EXPECT_THAT(report.skippedItems,
-                ElementsAre(SkippedItem{home.url("Downloads"), reason},
-                            SkippedItem{home.url("Downloads"), reason}, SkippedItem{home.url(), reason},
-                            SkippedItem{home.url("Pictures"), reason}));
+                ElementsAre(SkippedItem{home.url("Downloads/old/secret.backup"), reason},
+                            SkippedItem{home.url("Downloads/secret.kdbx"), reason},
+                            SkippedItem{home.url("Downloads/vault.kdbx"), reason},
+                            SkippedItem{home.url(), reason}, SkippedItem{home.url("Pictures"), reason}));
     EXPECT_THAT(report.allFiles(), IsEmpty());
     EXPECT_FALSE(report.isTruncated);
 }
