@@ -101,7 +101,8 @@ FileURL followedUserFolder(const FileURL& url, std::uint32_t userId) {
     return target;
 }
 
-std::vector<UserFolder> readUserFolders(const FileURL& home, const FileURL& configFolder, std::uint32_t userId) {
+std::vector<UserFolder> readUserFolders(const FileURL& home, const FileURL& configFolder,
+                                        std::uint32_t userId) {
     std::string settings;
     try {
         settings = readFile(configFolder.appending("user-dirs.dirs"), 1 << 16);

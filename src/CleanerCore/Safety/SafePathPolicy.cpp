@@ -140,8 +140,9 @@ bool SafePathPolicy::isAcceptableScanRoot(const FileURL& url, const FileManager&
             return liesIn(key, area) || area.isInside(key);
         });
     };
-    const auto isShared = std::ranges::any_of(keysOf({}, layout.sharedFolders, fileManager),
-                                              [&](const FileURL& shared) { return key == folded(shared, caseInsensitive); });
+    const auto isShared =
+        std::ranges::any_of(keysOf({}, layout.sharedFolders, fileManager),
+                            [&](const FileURL& shared) { return key == folded(shared, caseInsensitive); });
     return !isShared && (isInOwnHome(key, home) ||
                          (!overlapsAny(keysOf(commonOtherUserAreas, layout.otherUserAreas, fileManager)) &&
                           !overlapsAny(criticalPathKeys(fileManager))));

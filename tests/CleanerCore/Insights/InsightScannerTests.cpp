@@ -120,8 +120,8 @@ TEST_F(InsightScanner, LooksWhereTheUsersOwnFoldersLink) {
                 ElementsAre(SkippedItem{FileURL("/etc"), "Path is outside the active scan scope: /etc"}));
 
     const FileManager files(HomeLayout::make(home.url(), variables));
-    const MacStorageInsightCleanupAllowance allowance(MacStorageInsightScanner::cleanupAllowedLocations(files),
-                                                      files);
+    const MacStorageInsightCleanupAllowance allowance(
+        MacStorageInsightScanner::cleanupAllowedLocations(files), files);
     EXPECT_TRUE(allowance.allows(films.appending("old.mkv")));
     EXPECT_TRUE(allowance.allows(home.url("storage/Documents/report.pdf")));
 }
