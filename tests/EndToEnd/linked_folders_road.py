@@ -1,5 +1,6 @@
 """A home whose Videos folder is a link to a folder on another disk, through the real program: the old film kept
-there is listed under Large Files, and the home card's used share is the one `df` gives for the home.
+there is listed under Large Files, and the home card's used share is the one `df` gives for the home. Its ignore
+list is damaged, which the window says as it opens.
 
 Run inside `dbus-run-session`: linked_folders_road.py KORVANE_EXECUTABLE [SCREENSHOT_FOLDER]"""
 
@@ -40,10 +41,15 @@ def df_share(path):
 
 def main(executable, screenshots=None):
     home = make_home()
-    write_settings(home, {"korvane.macOnboardingCompleted.v1": "true"})
+    write_settings(home, {"korvane.macOnboardingCompleted.v1": "true", "korvane.cleanupIgnoreItems.v1": "["})
     desktop = Desktop(window_manager=True)
     try:
         korvane = Korvane(desktop, executable, home)
+        korvane.find("Could not load ignored cleanup items. The saved ignore list was backed up and reset: "
+                     "Expected JSON")
+        if screenshots:
+            desktop.screenshot(pathlib.Path(screenshots) / "damaged-ignore-list.png")
+        korvane.press("OK")
 
         # The home card's share counts the blocks reserved for root as `df` does: neither used nor free.
         before = df_share(home)
