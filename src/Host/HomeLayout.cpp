@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvane {
@@ -19,6 +20,8 @@ constexpr std::array criticalSystemPaths{
     "/boot", "/lib", "/lib32", "/lib64",   "/opt",     "/proc",      "/run",       "/sys",
     "/snap", "/nix", "/media", "/var/lib", "/var/log", "/var/cache", "/var/spool", "/var/mail"};
 constexpr std::array homesOfUsers{"/home", "/var/home", "/root"};
+// Every user's files, or other volumes, lie in these.
+constexpr std::array sharedSystemFolders{"/tmp", "/var/tmp", "/srv", "/mnt", "/media", "/run/media"};
 
 constexpr std::array protectedInHome{".ssh",         ".gnupg",  ".pki",    ".password-store",
                                      ".thunderbird", "Maildir", "Dropbox", "Nextcloud"};
@@ -86,7 +89,20 @@ std::optional<FileURL> parseUserFolderValue(std::string_view value, const FileUR
     return std::nullopt;
 }
 
-std::vector<UserFolder> readUserFolders(const FileURL& home, const FileURL& configFolder) {
+// A user folder often links to another disk or folder, and a file manager shows what lies there. Someone
+// else's folder stays a link, which no walk follows.
+FileURL followedUserFolder(const FileURL& url, std::uint32_t userId) {
+    const FileURL target = resolvingSymbolicLinks(url);
+    struct stat status {};
+    if (target == url || stat(target.path().c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+        status.st_uid != userId) {
+        return url;
+    }
+    return target;
+}
+
+std::vector<UserFolder> readUserFolders(const FileURL& home, const FileURL& configFolder,
+                                        std::uint32_t userId) {
     std::string settings;
     try {
         settings = readFile(configFolder.appending("user-dirs.dirs"), 1 << 16);
@@ -104,7 +120,7 @@ std::vector<UserFolder> readUserFolders(const FileURL& home, const FileURL& conf
             }
         }
         if (resolvingSymbolicLinks(url) != home) {
-            folders.push_back({row.kind, url});
+            folders.push_back({row.kind, followedUserFolder(url, userId)});
         }
     }
     return folders;
@@ -159,7 +175,7 @@ HomeLayout HomeLayout::make(const FileURL& home, const Variables& variables) {
     layout.configFolder = baseFolder(variables.configHome, layout.home.appending(".config"));
     layout.dataFolder = baseFolder(variables.dataHome, layout.home.appending(defaultDataFolder));
     layout.temporaryFolder = baseFolder(variables.temporaryFolder, FileURL("/tmp"));
-    layout.userFolders = readUserFolders(layout.home, layout.configFolder);
+    layout.userFolders = readUserFolders(layout.home, layout.configFolder, layout.userId);
     layout.containerFamilies = {{layout.home.appending(".var/app"), "cache"},
                                 {layout.home.appending("snap"), "common/.cache"}};
     for (const char* path : criticalSystemPaths) {
@@ -167,6 +183,9 @@ HomeLayout HomeLayout::make(const FileURL& home, const Variables& variables) {
     }
     for (const char* path : homesOfUsers) {
         layout.otherUserAreas.emplace_back(path);
+    }
+    for (const char* path : sharedSystemFolders) {
+        layout.sharedFolders.emplace_back(path);
     }
     layout.protectedPathKeys = protectedPathKeysOf(layout);
     return layout;

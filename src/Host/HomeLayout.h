@@ -63,6 +63,8 @@ struct HomeLayout {
     std::vector<ContainerFamily> containerFamilies;
     std::vector<FileURL> criticalPaths;
     std::vector<FileURL> otherUserAreas;
+    /// Never a root themselves, though what lies in one may be the user's own.
+    std::vector<FileURL> sharedFolders;
 
     /// Lower-cased paths at and below which everything is protected user data.
     std::vector<std::string> protectedPathKeys;

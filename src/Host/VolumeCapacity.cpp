@@ -1,5 +1,6 @@
 #include "Host/VolumeCapacity.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <sys/statvfs.h>
@@ -21,8 +22,16 @@ std::optional<VolumeCapacity> VolumeCapacity::at(const FileURL& url) {
     if (statvfs(url.path().c_str(), &volume) != 0) {
         return std::nullopt;
     }
-    return VolumeCapacity{byteCount(volume.f_blocks, volume.f_frsize),
-                          byteCount(volume.f_bavail, volume.f_frsize)};
+    return of(volume);
+}
+
+VolumeCapacity VolumeCapacity::of(const struct statvfs& volume) {
+    return {byteCount(volume.f_blocks, volume.f_frsize), byteCount(volume.f_bfree, volume.f_frsize),
+            byteCount(volume.f_bavail, volume.f_frsize)};
+}
+
+std::int64_t VolumeCapacity::usedBytes() const {
+    return std::max<std::int64_t>(totalBytes - std::clamp<std::int64_t>(freeBytes, 0, totalBytes), 0);
 }
 
 } // namespace korvane

@@ -121,7 +121,7 @@ FileURL CleanupAuditStore::defaultFileURL(const HomeLayout& layout) {
 CleanupAuditStore::CleanupAuditStore(FileURL fileURL, Clock clock)
     : fileURL_(std::move(fileURL)), clock_(std::move(clock)) {}
 
-Entries CleanupAuditStore::loadEntries(std::int64_t limit) const {
+CleanupAuditStore::LoadResult CleanupAuditStore::load(std::int64_t limit) const {
     if (limit < 1) {
         return {};
     }
@@ -129,19 +129,27 @@ Entries CleanupAuditStore::loadEntries(std::int64_t limit) const {
     std::optional<LockedFile> file;
     errorOf([&] { file.emplace(fileURL_); });
     StoredLog log = readLog(fileURL_);
+    LoadResult result;
+    if (log.setAsideReason) {
+        result.unusable = Unusable{.reason = *log.setAsideReason};
+    }
     if (!log.entries) {
-        return {};
+        // Nothing to write in its place: the next save keeps it aside.
+        return result;
     }
 
     Entries entries = std::move(*log.entries);
     sanitize(entries);
     const std::string bytes = encodeForStorage(entries, std::max(limit, defaultEntryLimit));
-    if (file) {
-        // A failure leaves the old file, which reads the same next time.
-        errorOf([&] { file->replace(bytes, setAsideName(log, fileURL_, clock_)); });
+    // A failure leaves the old file, which reads the same next time.
+    const bool isReplaced =
+        file && !errorOf([&] { file->replace(bytes, setAsideName(log, fileURL_, clock_)); });
+    if (result.unusable) {
+        result.unusable->isKeptAside = isReplaced;
     }
     keepNewest(entries, limit);
-    return entries;
+    result.entries = std::move(entries);
+    return result;
 }
 
 CleanupAuditStore::AppendResult CleanupAuditStore::append(const CleanupAuditEntry& entry,

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace korvane {
@@ -31,6 +32,21 @@ public:
         std::optional<FileError> saveError;
     };
 
+    /// A log that held something this could not read.
+    struct Unusable {
+        /// "oversized", "unreadable" or "undecodable".
+        std::string reason;
+        /// Beside the log, under a name with the reason and the time. Until then the next save does it.
+        bool isKeptAside = false;
+
+        bool operator==(const Unusable&) const = default;
+    };
+
+    struct LoadResult {
+        std::vector<CleanupAuditEntry> entries;
+        std::optional<Unusable> unusable;
+    };
+
     /// In the data folder. Only where that cannot be made, in a private temporary folder, which this makes.
     static FileURL defaultFileURL(const HomeLayout& layout);
 
@@ -38,8 +54,12 @@ public:
 
     const FileURL& fileURL() const { return fileURL_; }
 
-    /// Empty when the file is missing or of no use; any other is rewritten in its normal form.
-    std::vector<CleanupAuditEntry> loadEntries(std::int64_t limit = defaultEntryLimit) const;
+    /// Empty when the file is missing or of no use; any other is rewritten in its normal form, and what
+    /// could not be read is first kept aside.
+    LoadResult load(std::int64_t limit = defaultEntryLimit) const;
+    std::vector<CleanupAuditEntry> loadEntries(std::int64_t limit = defaultEntryLimit) const {
+        return load(limit).entries;
+    }
     /// Keeps the newest `limit` entries; a limit below 1 empties the log.
     AppendResult append(const CleanupAuditEntry& entry, std::int64_t limit = defaultEntryLimit) const;
     /// Replaces the log, and links it afresh. Throws FileError.

@@ -29,6 +29,8 @@ struct Scope {
     const char* protectedReason;
     const char* unopenedReason;
     std::int64_t& remainingItems;
+    /// A package is named itself, since its reason says what it holds.
+    bool namesProtectedItem = false;
 };
 
 class InsightWalk {
@@ -66,7 +68,7 @@ private:
     void walkRoot(const FileURL& root) {
         std::int64_t remainingItems = scan_.configuration.maximumVisitedItemsPerRoot;
         const auto counted =
-            walk(root, {Reason::protectedUserDataPath, Reason::couldNotEnumerateFolder, remainingItems},
+            walk(root, {Reason::protectedUserDataPath, Reason::couldNotEnumerateFolder, remainingItems, true},
                  std::bind_front(&InsightWalk::visitInRoot, this));
         if (!counted) {
             return;
@@ -150,7 +152,7 @@ private:
             if (step->event == listingFailed) {
                 listingErrors.push_back(SkippedItem::of(walker.error()));
             } else if (protection.isNoTouch(*step)) {
-                skip(folder.url(), scope.protectedReason);
+                skip(protectedItemLocation(walker, folder, protection, scope), scope.protectedReason);
             } else if (--scope.remainingItems < 0) {
                 counted.reachedLimit = true;
                 break;
@@ -164,6 +166,13 @@ private:
         counted.hasListingErrors = !listingErrors.empty();
         std::ranges::move(listingErrors, std::back_inserter(scan_.skippedItems));
         return counted;
+    }
+
+    /// The walk enters no protected item, so the one met is the outermost, and its name shows nothing that
+    /// lies inside it.
+    static FileURL protectedItemLocation(const DirectoryWalker& walker, const Directory& folder,
+                                         const ProtectedUserDataTracker& protection, const Scope& scope) {
+        return scope.namesProtectedItem && !protection.isTopProtected() ? walker.url() : folder.url();
     }
 
     void skip(const FileURL& url, std::string reason) const {

@@ -140,9 +140,12 @@ bool SafePathPolicy::isAcceptableScanRoot(const FileURL& url, const FileManager&
             return liesIn(key, area) || area.isInside(key);
         });
     };
-    return isInOwnHome(key, home) ||
-           (!overlapsAny(keysOf(commonOtherUserAreas, layout.otherUserAreas, fileManager)) &&
-            !overlapsAny(criticalPathKeys(fileManager)));
+    const auto isShared =
+        std::ranges::any_of(keysOf({}, layout.sharedFolders, fileManager),
+                            [&](const FileURL& shared) { return key == folded(shared, caseInsensitive); });
+    return !isShared && (isInOwnHome(key, home) ||
+                         (!overlapsAny(keysOf(commonOtherUserAreas, layout.otherUserAreas, fileManager)) &&
+                          !overlapsAny(criticalPathKeys(fileManager))));
 }
 
 void SafePathPolicy::validateScanRoot(const FileURL& url, const FileManager& fileManager) {

@@ -41,6 +41,7 @@ public:
             reportProgress(location.rootURL, 0);
             const auto itemCount =
                 visitedRoots.insert(location.rootURL).second ? visit(location) : std::nullopt;
+            childrenInLocation_ = 0;
             ++completedLocations_;
             reportProgress(location.rootURL, itemCount.value_or(0), itemCount);
         }
@@ -92,6 +93,8 @@ private:
                                                             stop_);
 
         std::int64_t taken = 0;
+        childrenInLocation_ = std::ssize(names);
+        finishedChildren_ = 0;
         while (taken < std::ssize(names) && !stop_.stop_requested()) {
             const std::string& name = names[taken++];
             bool isCutShort = false;
@@ -106,6 +109,7 @@ private:
                 record(std::move(outcome));
             }
             ++completedItems_;
+            finishedChildren_ = taken;
             reportProgress(root.url().appending(name), taken);
         }
 
@@ -136,6 +140,11 @@ private:
             return;
         }
         const auto total = std::ssize(locations_);
+        // A home may have one location, so the bar also moves with the children of the current one.
+        double completed = static_cast<double>(completedLocations_);
+        if (childrenInLocation_ > 0) {
+            completed += static_cast<double>(finishedChildren_) / static_cast<double>(childrenInLocation_);
+        }
         progress_(StorageScanProgress::make({
             .currentURL = std::move(currentURL),
             .completedLocations = completedLocations_,
@@ -145,8 +154,7 @@ private:
             .totalItemsInCurrentLocation = totalInLocation,
             .foundCandidates = std::ssize(report_.candidates),
             .skippedItems = std::ssize(report_.skippedItems),
-            .fractionCompleted =
-                total == 0 ? 1 : static_cast<double>(completedLocations_) / static_cast<double>(total),
+            .fractionCompleted = total == 0 ? 1 : completed / static_cast<double>(total),
         }));
     }
 
@@ -158,6 +166,9 @@ private:
     ScanReport report_;
     std::int64_t completedLocations_ = 0;
     std::int64_t completedItems_ = 0;
+    /// Of the location being listed; 0 outside its listing.
+    std::int64_t childrenInLocation_ = 0;
+    std::int64_t finishedChildren_ = 0;
 };
 
 StorageScanner::StorageScanner(const FileManager& fileManager, Configuration configuration,

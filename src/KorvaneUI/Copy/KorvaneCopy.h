@@ -331,6 +331,8 @@ public:
     QString auditEntryAccessibilityLabel(const CleanupAuditEntry& entry, const QString& sizeText,
                                          const QString& dateText) const;
     QString auditIntegrityStatus(const CleanupAuditChainReport& report) const;
+    /// For a log that could not be read, in place of the chain's state: no entry of it was checked.
+    QString unreadableAuditLogStatus(bool isKeptAside) const;
     /// Year, abbreviated month, day, hour and minute, in the language's order and clock.
     QString historyDateText(Date date) const;
     QString activityRowAccessibilityLabel(const CleanupAuditEntry& entry, const QString& sizeText,

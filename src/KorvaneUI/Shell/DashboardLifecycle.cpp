@@ -29,6 +29,7 @@ void DashboardLifecycle::runAppearTask() {
     presenter_.refreshFullDiskAccessStatus();
     presenter_.refreshDiskCapacity();
     prepareLaunch();
+    presenter_.tellOfUnreadableSavedData();
     presenter_.dependencies().coordinator->applyPendingLaunchDestination();
     followChanges();
     // The figures of the system are fresh from the first look, whichever page that is.

@@ -59,7 +59,9 @@ TEST(DamagedAuditLog, AUselessFileIsLeftByALoadAndSetAsideByAnAppend) {
         SCOPED_TRACE(bytes.substr(0, 40));
         const Log log;
         log.write(bytes);
-        EXPECT_THAT(log.store.loadEntries(), IsEmpty());
+        const auto loaded = log.store.load();
+        EXPECT_THAT(loaded.entries, IsEmpty());
+        EXPECT_EQ(loaded.unusable, (CleanupAuditStore::Unusable{.reason = reason, .isKeptAside = false}));
         EXPECT_TRUE(log.bytes() == bytes);
         EXPECT_THAT(log.otherNames(), IsEmpty());
 
@@ -75,7 +77,7 @@ TEST(DamagedAuditLog, AnUnreadableFileIsSetAsideByAnAppend) {
     log.store.save(chainOf(1));
     const UnprivilegedUser user(log.home);
     chmod(log.store.fileURL().path().c_str(), 0);
-    EXPECT_THAT(log.store.loadEntries(), IsEmpty());
+    EXPECT_EQ(log.store.load().unusable, CleanupAuditStore::Unusable{.reason = "unreadable"});
     EXPECT_THAT(timesOf(log.store.append(entryAt(9)).entries), ElementsAre(9));
     EXPECT_THAT(log.otherNames(), ElementsAre(isSetAsideAs("unreadable")));
 }
@@ -99,11 +101,16 @@ TEST(DamagedAuditLog, WhateverDecodingDropsIsKeptBeforeARewrite) {
             SCOPED_TRACE(std::string(name) + (isAppend ? ", append" : ", load"));
             const Log log;
             log.write(bytes);
-            const Entries entries = isAppend ? log.store.append(entryAt(9)).entries : log.store.loadEntries();
+            CleanupAuditStore::LoadResult loaded;
+            if (!isAppend) {
+                loaded = log.store.load();
+                EXPECT_EQ(loaded.unusable, (CleanupAuditStore::Unusable{"undecodable", true}));
+            }
+            const Entries entries = isAppend ? log.store.append(entryAt(9)).entries : loaded.entries;
             EXPECT_EQ(entries.size(), isAppend ? 2U : 1U);
             EXPECT_EQ(log.entries(), entries);
 
-            log.store.loadEntries();
+            EXPECT_EQ(log.store.load().unusable, std::nullopt);
             EXPECT_THAT(log.otherNames(), ElementsAre(isSetAsideAs("undecodable")));
             EXPECT_TRUE(log.otherContents() == std::vector{bytes});
         }

@@ -77,7 +77,7 @@ TEST_F(Duplicates, AreFoundInAFrenchHome) {
     EXPECT_THAT(paths(report.downloadFiles), ElementsAre("Téléchargements/a"));
     EXPECT_THAT(groups(report), ElementsAre(Paths{"Images/a", "Téléchargements/a", ".cache/app/Documents/a",
                                                   ".local/share/app/Pictures/a"}));
-    EXPECT_THAT(skips(report), ElementsAre(".local/share: Protected user data path"));
+    EXPECT_THAT(skips(report), ElementsAre(".local/share/Trash: Protected user data path"));
 }
 
 TEST_F(Duplicates, NeverLieBehindAMountPointOrALink) {
@@ -94,8 +94,8 @@ TEST_F(Duplicates, NeverLieBehindAMountPointOrALink) {
 
     const auto report = scan();
     EXPECT_THAT(groups(report), ElementsAre(Paths{"Desktop/a", "Downloads/a"}));
-    EXPECT_THAT(skips(report),
-                ElementsAre("Documents: Protected user data path", "Documents: Protected user data path"));
+    EXPECT_THAT(skips(report), ElementsAre("Documents/bound: Protected user data path",
+                                           "Documents/disk: Protected user data path"));
 }
 
 TEST_F(Duplicates, AreReadNoFurtherThanNeeded) {

@@ -101,6 +101,31 @@ TEST_F(InsightScanner, ListsTheLargestOldFilesAndNamesRecentOnesOnce) {
     EXPECT_THAT(scan().downloadFiles, SizeIs(5));
 }
 
+// As a file manager shows them: a film kept on another disk is in Videos all the same.
+TEST_F(InsightScanner, LooksWhereTheUsersOwnFoldersLink) {
+    configuration.minimumLargeFileBytes = 65'536;
+    const FileURL films = home.folder("../disk/films");
+    home.file("../disk/films/old.mkv", 131'072);
+    home.file("storage/Documents/report.pdf", 65'536);
+    home.link("Videos", films);
+    home.link("Documents", home.url("storage/Documents"));
+    // The rules of the folder that a link leads to still hold.
+    home.link("Pictures", FileURL("/etc"));
+
+    const auto report = scan();
+    ASSERT_THAT(report.largeFiles, SizeIs(2));
+    EXPECT_EQ(report.largeFiles[0].url, films.appending("old.mkv"));
+    EXPECT_EQ(report.largeFiles[1].url, home.url("storage/Documents/report.pdf"));
+    EXPECT_THAT(report.skippedItems,
+                ElementsAre(SkippedItem{FileURL("/etc"), "Path is outside the active scan scope: /etc"}));
+
+    const FileManager files(HomeLayout::make(home.url(), variables));
+    const MacStorageInsightCleanupAllowance allowance(
+        MacStorageInsightScanner::cleanupAllowedLocations(files), files);
+    EXPECT_TRUE(allowance.allows(films.appending("old.mkv")));
+    EXPECT_TRUE(allowance.allows(home.url("storage/Documents/report.pdf")));
+}
+
 TEST_F(InsightScanner, KeepsTheBestOfALongListWithoutCallingThatTruncated) {
     configuration.maximumResultCount = 5;
     for (int index = 10; index < 35; ++index) {
@@ -177,25 +202,29 @@ TEST_F(InsightScanner, AllPackagesShareOneBudget) {
     EXPECT_TRUE(report.heatmapItems[1].isTruncated);
 }
 
-TEST_F(InsightScanner, NeverNamesProtectedData) {
+// Each protected item is named, so that two of them read as two, but nothing inside one is.
+TEST_F(InsightScanner, NamesEachProtectedItemAndNothingInIt) {
     home.write(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Nextcloud/secret\"\n");
     home.file("Nextcloud/secret/a.sh");
     home.link("Pictures", home.folder("Dropbox/secret"));
     home.file("Downloads/secret.kdbx");
     home.file("Downloads/old/secret.backup/a.sh");
+    home.file("Downloads/vault.kdbx");
 
     const auto report = scan();
     const std::string reason = "Protected user data path";
     EXPECT_THAT(report.skippedItems,
-                ElementsAre(SkippedItem{home.url("Downloads"), reason},
-                            SkippedItem{home.url("Downloads"), reason}, SkippedItem{home.url(), reason},
-                            SkippedItem{home.url("Pictures"), reason}));
+                ElementsAre(SkippedItem{home.url("Downloads/old/secret.backup"), reason},
+                            SkippedItem{home.url("Downloads/secret.kdbx"), reason},
+                            SkippedItem{home.url("Downloads/vault.kdbx"), reason},
+                            SkippedItem{home.url(), reason}, SkippedItem{home.url(), reason}));
     EXPECT_THAT(report.allFiles(), IsEmpty());
     EXPECT_FALSE(report.isTruncated);
 }
 
 TEST_F(InsightScanner, SaysWhatItCouldNotLookAtAndGoesOn) {
-    home.link("Desktop", home.folder("elsewhere"));
+    // Someone else's folder is not followed.
+    home.link("Desktop", FileURL("/usr/share"));
     home.file("Downloads/listed-only/a");
     home.file("Downloads/z");
     chmod(home.url("Downloads/listed-only").path().c_str(), 0400);

@@ -23,7 +23,8 @@ TEST(SafePathPolicy, AcceptsOnlyOrdinaryFoldersAsRoots) {
     for (const FileURL& url :
          {FileURL("/"), FileURL("/home"), FileURL("/root"), FileURL("/var"), FileURL("/usr/share"),
           FileURL("/var/cache"), FileURL("/proc"), home.url(), home.url(".."), home.folder(".ssh"),
-          home.url("missing"), home.file("file"), home.url("link"), home.url("link/inner")}) {
+          home.url("missing"), home.file("file"), home.url("link"), home.url("link/inner"), FileURL("/tmp"),
+          FileURL("/var/tmp"), FileURL("/srv"), FileURL("/mnt"), FileURL("/media")}) {
         EXPECT_FALSE(SafePathPolicy::isAcceptableScanRoot(url, files)) << url.text();
     }
     for (const FileURL& url : {home.url(".cache"), home.folder("../project/build")}) {

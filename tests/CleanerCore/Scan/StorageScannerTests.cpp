@@ -246,7 +246,7 @@ TEST_F(StorageScannerTest, ReportsProgressThroughEveryKindOfLocation) {
                          P{at("c"), 2, 4, 1, 0, {}, 0, 2, 0.5},
                          P{at("c/x/a"), 2, 4, 1, 1, {}, 0, 2, 0.5},
                          P{at("c/x/a/b/c"), 2, 4, 1, 1, {}, 0, 2, 0.5},
-                         P{at("c/x"), 2, 4, 2, 1, {}, 1, 2, 0.5},
+                         P{at("c/x"), 2, 4, 2, 1, {}, 1, 2, 0.75},
                          P{at("c"), 3, 4, 2, 1, 1, 1, 2, 0.75},
                          P{at(""), 3, 4, 2, 0, {}, 1, 2, 0.75},
                          P{at(""), 4, 4, 2, 0, {}, 1, 3, 1},
@@ -255,6 +255,19 @@ TEST_F(StorageScannerTest, ReportsProgressThroughEveryKindOfLocation) {
     EXPECT_THAT(lines(report), ElementsAre("c/x = 4096", "file: Folder does not exist",
                                            "whole: Scan root itself is not a cleanup candidate",
                                            ": Path is outside the active scan scope: ~"));
+
+    // The one location of a home still moves the bar, child by child.
+    home.file("d/a");
+    home.file("d/b");
+    home.file("d/c");
+    home.file("d/e");
+    calls.clear();
+    scan({location("d")}, record);
+    std::vector<double> fractions;
+    for (const StorageScanProgress& progress : calls) {
+        fractions.push_back(progress.fractionCompleted);
+    }
+    EXPECT_THAT(fractions, ElementsAre(0, 0, 0.25, 0.5, 0.75, 1, 1, 1));
 
     calls.clear();
     EXPECT_TRUE(scan({}, record).hasCompletedScan);

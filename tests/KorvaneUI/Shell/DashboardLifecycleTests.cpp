@@ -7,11 +7,16 @@
 #include "KorvaneUI/State/Dashboard/KorvaneDashboardLaunchRequest.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
 #include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
+#include "KorvaneUI/State/Stores/CleanupIgnoreStore.h"
+#include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
 #include "KorvaneUI/Views/Frame/CopyContext.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
 namespace korvane::testing {
 namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
 
 /// The whole graph on a temporary home, as the program composes it.
 struct DashboardLifecycleTest : ::testing::Test {
@@ -36,6 +41,28 @@ struct DashboardLifecycleTest : ::testing::Test {
     AccessibilityAnnouncer announcer;
     DashboardLifecycle lifecycle{presenter, announcer};
 };
+
+// The stores load before any page that would show their messages is open.
+TEST_F(DashboardLifecycleTest, SavedDataThatCannotBeReadIsToldAtOnce) {
+    const FileURL settings = home.url("damaged/Korvane.conf");
+    UserDefaults(settings).set(CleanupIgnoreStore::defaultStorageKey, "[");
+    UserDefaults(settings).set(HomeAccessBookmarkStore::defaultStorageKey, "{");
+    auto opened = MacCleanerDashboardDependencies::live(
+        std::make_shared<UserDefaults>(settings),
+        [this] { return std::make_shared<const FileManager>(home.layout()); },
+        [] { return std::vector<AppCacheRunningApplicationIdentity>(); },
+        CleanupAuditStore(home.url("audit/log.json")));
+    DashboardPresenter dashboard{opened, theme, copy};
+    DashboardLifecycle(dashboard, announcer).runAppearTask();
+    ASSERT_TRUE(dashboard.finderRevealAlert());
+    EXPECT_EQ(dashboard.finderRevealAlert()->title, "Saved Data Could Not Be Read");
+    EXPECT_THAT(dashboard.finderRevealAlert()->message.toStdString(),
+                AllOf(HasSubstr("Could not load ignored cleanup items"),
+                      HasSubstr("Could not load home folder access bookmark")));
+
+    DashboardLifecycle(presenter, announcer).runAppearTask();
+    EXPECT_FALSE(presenter.finderRevealAlert()) << "Nothing to tell";
+}
 
 TEST_F(DashboardLifecycleTest, TheFirstLaunchsDefaultDoesNotResetTheProbesScan) {
     lifecycle.prepareLaunch();
@@ -109,7 +136,8 @@ TEST_F(DashboardLifecycleTest, AStoredDirectModeStaysInTheDirectBuildOnly) {
 
 TEST_F(DashboardLifecycleTest, TheDirectBuildProbesTheHomeEachTimeItAppears) {
     lifecycle.runAppearTask();
-    EXPECT_EQ(presenter.fullDiskAccessStatus(), MacFullDiskAccessStatus::probePassed);
+    EXPECT_TRUE(
+        eventually([&] { return presenter.fullDiskAccessStatus() == MacFullDiskAccessStatus::probePassed; }));
 }
 
 } // namespace

@@ -78,6 +78,20 @@ QString KorvaneCopy::auditIntegrityStatus(const CleanupAuditChainReport& report)
     Q_UNREACHABLE();
 }
 
+QString KorvaneCopy::unreadableAuditLogStatus(bool isKeptAside) const {
+    if (isKeptAside)
+        return text(
+            "기록 무결성: 이전 정리 기록 파일을 읽을 수 없어 이 기록 옆에 따로 보관했습니다. 그 항목은 "
+            "표시하거나 확인하지 않습니다.",
+            "Record integrity: the earlier cleanup history file could not be read, so it was kept aside "
+            "next to this one. Its records are neither listed nor checked.");
+    return text(
+        "기록 무결성: 정리 기록 파일을 읽을 수 없어 그 항목을 표시하거나 확인하지 않습니다. 다음에 저장할 "
+        "때 따로 보관됩니다.",
+        "Record integrity: the cleanup history file could not be read, so its records are neither listed "
+        "nor checked. It will be kept aside at the next save.");
+}
+
 QString KorvaneCopy::historyDateText(Date date) const {
     return QString::fromStdString(localizedSkeletonDateText(date, locale(), "yMMMdjmm"));
 }

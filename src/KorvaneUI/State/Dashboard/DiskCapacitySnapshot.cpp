@@ -31,18 +31,25 @@ std::optional<DiskCapacitySnapshot> DiskCapacitySnapshot::resourceSnapshot(const
     }
     const auto status = fileManager.status(fileManager.resolvingSymbolicLinks(url));
     const auto name = status ? fileManager.volumeName(*status) : std::nullopt;
-    return make({.totalBytes = capacity->totalBytes,
-                 .freeBytes = capacity->availableBytes,
-                 .volumeName = name.value_or("")});
+    return ofVolume(*capacity, name.value_or(""));
+}
+
+DiskCapacitySnapshot DiskCapacitySnapshot::ofVolume(const VolumeCapacity& capacity, std::string volumeName) {
+    const std::int64_t available = std::max<std::int64_t>(capacity.availableBytes, 0);
+    return make({.totalBytes = saturatingAdd(capacity.usedBytes(), available),
+                 .freeBytes = available,
+                 .volumeName = std::move(volumeName)});
 }
 
 QString DiskCapacitySnapshot::usedPercentText() const {
     if (totalBytes < 1) {
         return QStringLiteral("—");
     }
-    // In floating point, 29 of 100 would round down to 28.
-    const __int128_t usedBytes = totalBytes - std::min(atLeastZero(freeBytes), totalBytes);
-    return QString::number(static_cast<int>(usedBytes * 100 / totalBytes)) + '%';
+    // In floating point, 7 of 100 would round up to 8.
+    const __int128_t freeShare = std::min(atLeastZero(freeBytes), totalBytes);
+    const __int128_t usedBytes = totalBytes - freeShare;
+    const auto percent = static_cast<int>((usedBytes * 100 + totalBytes - 1) / totalBytes);
+    return QString::number(freeShare > 0 ? std::min(percent, 99) : percent) + '%';
 }
 
 } // namespace korvane

@@ -11,9 +11,12 @@
 namespace korvane {
 
 class FileManager;
+struct VolumeCapacity;
 
 /// One reading of how full a volume is.
 struct DiskCapacitySnapshot {
+    /// What the user's files may fill: the blocks reserved for root are neither used nor free for them, so
+    /// that used, free and the share agree with `df` and the file manager.
     std::int64_t totalBytes = 0;
     std::int64_t freeBytes = 0;
     /// Only where `freeBytes` also counts space that the system can purge. Linux has no such space.
@@ -29,8 +32,10 @@ struct DiskCapacitySnapshot {
     static DiskCapacitySnapshot current(const FileManager& fileManager);
     static std::optional<DiskCapacitySnapshot> resourceSnapshot(const FileURL& url,
                                                                 const FileManager& fileManager);
+    static DiskCapacitySnapshot ofVolume(const VolumeCapacity& capacity, std::string volumeName);
 
-    /// Rounded down, so "100%" means that not one byte is free. A dash for a volume of unknown size.
+    /// Rounded up, as `df` rounds it, but "100%" only when not one byte is free. A dash for a volume of
+    /// unknown size.
     QString usedPercentText() const;
 
     bool operator==(const DiskCapacitySnapshot&) const = default;

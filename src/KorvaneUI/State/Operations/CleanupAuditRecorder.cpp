@@ -56,9 +56,16 @@ CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDe
                                            std::shared_ptr<const FileManager> fileManager)
     : defaults_(defaults), store_(std::move(store)) {
     queue_.post([this, fileManager = std::move(fileManager)] {
+        // Read first: recording a run would keep aside what cannot be read, and leave nothing to tell of.
+        auto unusable = store_.load().unusable;
         recordUnfinishedRuns(*fileManager);
-        answers_.post([this, loaded = store_.loadEntries()] {
+        auto loaded = store_.load();
+        if (unusable && !loaded.unusable) {
+            unusable->isKeptAside = true;
+        }
+        answers_.post([this, loaded = std::move(loaded.entries), unusable = std::move(unusable)] {
             isLoaded_ = true;
+            unusableLog_ = unusable;
             show(merged(loaded, entries_));
         });
     });
@@ -72,6 +79,9 @@ void CleanupAuditRecorder::recordAudit(const CleanupAuditEntry& newEntry) {
             if (result.saveError) {
                 emit saveFailed(entry.source,
                                 saveFailureMessage(*result.saveError, currentLanguage(defaults_)));
+            } else if (unusableLog_) {
+                // A save keeps aside what it cannot read before it writes.
+                unusableLog_->isKeptAside = true;
             }
             --pendingWrites_;
             show(reconcileAuditEntries(result.entries, entries_, entry));

@@ -36,6 +36,8 @@ public:
     /// Newest first. An entry that is not on the disk has no chain link.
     const std::vector<CleanupAuditEntry>& auditEntries() const { return entries_; }
     bool isAuditLogLoaded() const { return isLoaded_; }
+    /// What the log held that could not be read when it was loaded, and whether it has been kept aside since.
+    const std::optional<CleanupAuditStore::Unusable>& unusableAuditLog() const { return unusableLog_; }
     bool hasPendingWrites() const { return pendingWrites_ > 0; }
 
     void recordAudit(const CleanupAuditEntry& entry);
@@ -56,6 +58,7 @@ private:
     const UserDefaults& defaults_;
     std::vector<CleanupAuditEntry> entries_;
     bool isLoaded_ = false;
+    std::optional<CleanupAuditStore::Unusable> unusableLog_;
     int pendingWrites_ = 0;
     Mailbox answers_;
 

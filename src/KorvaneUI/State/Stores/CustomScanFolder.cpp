@@ -32,12 +32,15 @@ CustomScanFolderError::CustomScanFolderError(Kind kind, const FileURL& url)
                               : "Selected folder is too broad or protected for cleanup scanning: ") +
                          url.text()) {}
 
-CustomScanFolder CustomScanFolder::of(const FileURL& url, const FileManager& fileManager, Date now) {
-    if (!fileManager.isDirectory(url)) {
-        throw CustomScanFolderError(CustomScanFolderError::notDirectory, url);
+CustomScanFolder CustomScanFolder::of(const FileURL& chosen, const FileManager& fileManager, Date now) {
+    if (!fileManager.isDirectory(chosen)) {
+        throw CustomScanFolderError(CustomScanFolderError::notDirectory, chosen);
     }
+    // A link on the way, such as /home to /var/home, is followed once here; the folder it reaches is the one
+    // that the rules judge, and the one kept.
+    const FileURL url = fileManager.resolvingSymbolicLinks(chosen);
     validateRoot(url, fileManager);
-    return {Uuid::random(), url.displayName(), url, FolderBookmark::make(url), now};
+    return {Uuid::random(), chosen.displayName(), url, FolderBookmark::make(url), now};
 }
 
 void to_json(Json& json, const CustomScanFolder& folder) {

@@ -18,9 +18,10 @@ CustomScanFolderStore::CustomScanFolderStore(UserDefaults& defaults, const FileM
 
 bool CustomScanFolderStore::addFolder(const FileURL& url) {
     auto folders = folders_;
-    std::erase_if(folders, [&](const auto& folder) { return folder.fallbackPath == url; });
     try {
-        folders.push_back(CustomScanFolder::of(url, fileManager_, clock_()));
+        auto added = CustomScanFolder::of(url, fileManager_, clock_());
+        std::erase_if(folders, [&](const auto& folder) { return folder.fallbackPath == added.fallbackPath; });
+        folders.push_back(std::move(added));
     } catch (const std::runtime_error& error) {
         report(copy().customFoldersSaveFailure(error.what()));
         return false;

@@ -13,6 +13,7 @@
 #include "KorvaneUI/State/Cleaner/CleanupReviewFacts.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
 #include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
+#include "KorvaneUI/State/Stores/CleanupIgnoreStore.h"
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
@@ -132,12 +133,38 @@ void DashboardPresenter::cancelInsightScan() {
 }
 
 void DashboardPresenter::refreshFullDiskAccessStatus() {
-    const auto status = MacFullDiskAccessProbe::currentStatus(distribution_, *dependencies_.fileManager);
-    if (status == fullDiskAccessStatus_)
-        return;
-    fullDiskAccessStatus_ = status;
-    emit fullDiskAccessStatusChanged();
-    updateRoute();
+    // A slow or network home can take long to list, and the window must not wait for it.
+    const int probe = ++accessProbes_;
+    std::shared_ptr<const FileManager> fileManager = dependencies_.fileManager;
+    runInBackground<MacFullDiskAccessStatus>(
+        [distribution = distribution_, fileManager] {
+            return MacFullDiskAccessProbe::currentStatus(distribution, *fileManager);
+        },
+        [this, probe](MacFullDiskAccessStatus status) {
+            // A later probe may have answered first.
+            if (probe < answeredAccessProbe_)
+                return;
+            answeredAccessProbe_ = probe;
+            if (status == fullDiskAccessStatus_ && hasAccessProbeAnswer_)
+                return;
+            hasAccessProbeAnswer_ = true;
+            fullDiskAccessStatus_ = status;
+            emit fullDiskAccessStatusChanged();
+            updateRoute();
+        });
+}
+
+void DashboardPresenter::tellOfUnreadableSavedData() {
+    QStringList messages;
+    for (const SettingsStore* store : std::initializer_list<const SettingsStore*>{
+             dependencies_.ignoreStore.get(), dependencies_.customFolderStore.get(),
+             dependencies_.homeAccessBookmarkStore.get()}) {
+        if (const auto message = store ? store->lastErrorMessage() : std::nullopt)
+            messages.append(*message);
+    }
+    if (!messages.isEmpty())
+        setAlert(copy().text("저장된 데이터를 읽지 못함", "Saved Data Could Not Be Read"),
+                 messages.join(u'\n'));
 }
 
 void DashboardPresenter::completeOnboarding() {

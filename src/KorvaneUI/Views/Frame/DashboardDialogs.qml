@@ -11,8 +11,9 @@ Item {
     // The action goes before the window when the program ends.
     readonly property var updates: presenter.updateAction
 
-    // The window reads this file after its first frame: whatever was asked for before is shown now.
-    Component.onCompleted: {
+    // The window reads this file after its first frame: whatever was asked for before is shown once it is in
+    // the window, since a dialog opened before that closes at once.
+    function showPending() {
         presenterRequests.onInsightCleanConfirmationChanged();
         presenterRequests.onCleanConfirmationChanged();
         presenterRequests.onReliefConfirmationChanged();

@@ -351,8 +351,9 @@ MacAccessPolicy DashboardPresenter::accessPolicy() const {
 bool DashboardPresenter::showsAccessCard() const {
     if (!onboardingCompleted_)
         return false;
-    return isDirectDistribution() ? fullDiskAccessStatus_ != MacFullDiskAccessStatus::probePassed
-                                  : !hasHomeAccessBookmark();
+    return isDirectDistribution()
+               ? hasAccessProbeAnswer_ && fullDiskAccessStatus_ != MacFullDiskAccessStatus::probePassed
+               : !hasHomeAccessBookmark();
 }
 
 std::optional<std::string> DashboardPresenter::cleanupSuccessSignature() const {

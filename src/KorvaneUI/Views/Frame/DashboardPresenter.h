@@ -227,6 +227,9 @@ public:
     Q_INVOKABLE void startInsightsScan();
     Q_INVOKABLE void cancelInsightScan();
     void refreshFullDiskAccessStatus();
+    /// The stores load before any page that would show their messages is open, so what they could not read
+    /// is told at once, wherever the window opens.
+    void tellOfUnreadableSavedData();
     /// The first run's primary action: a scan, or first the home-folder picker where one is needed.
     Q_INVOKABLE void completeOnboarding();
     /// "Set Up Later": only ends the first run.
@@ -395,6 +398,10 @@ private:
     std::optional<std::string> dismissedCleanupSuccessSignature_;
     DiskCapacitySnapshot diskSnapshot_;
     MacFullDiskAccessStatus fullDiskAccessStatus_ = MacFullDiskAccessStatus::unknown;
+    /// Until the first probe answers, the home is taken as listable: no card flashes at each launch.
+    bool hasAccessProbeAnswer_ = false;
+    int accessProbes_ = 0;
+    int answeredAccessProbe_ = 0;
     QString announcement_;
     int runningExports_ = 0;
 };

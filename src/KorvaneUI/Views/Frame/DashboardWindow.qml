@@ -60,6 +60,7 @@ Window {
         anchors.fill: parent
         asynchronous: true
         Component.onCompleted: setSource(Qt.resolvedUrl("DashboardDialogs.qml"), { presenter: window.presenter })
+        onLoaded: item.showPending()
     }
 
     // What the screen reader is told; it is never seen.

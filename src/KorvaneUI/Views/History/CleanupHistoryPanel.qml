@@ -21,14 +21,42 @@ PanelCard {
         onClicked: card.history.exportHistory(format, redacted)
     }
 
+    // Whether the record is intact; also shown over an empty history whose log could not be read.
+    component IntegrityLine: RowLayout {
+        spacing: 6
+        Layout.fillWidth: true
+        Accessible.role: Accessible.StaticText
+        Accessible.name: card.history.integrityText
+        readonly property color tint: card.history.integrityBroken ? Theme.palette.caution : Theme.palette.ink4
+        Symbol {
+            name: card.history.integrityBroken ? "exclamationmark.triangle" : "link"
+            size: 11
+            color: parent.tint
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: 2
+        }
+        KText {
+            text: card.history.integrityText
+            size: 12
+            color: parent.tint
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+            Layout.fillWidth: true
+            Accessible.ignored: true
+        }
+    }
+
     KText {
-        visible: card.history.historyState === "empty"
+        visible: card.history.historyState === "empty" && !card.history.integrityBroken
         text: Copy.current.cleanupHistoryEmptyText()
         size: 13
         color: Theme.palette.ink4
         wrapMode: Text.Wrap
         elide: Text.ElideNone
         Layout.fillWidth: true
+    }
+    IntegrityLine {
+        visible: card.history.historyState === "empty" && card.history.integrityBroken
     }
     RowLayout {
         visible: card.history.historyState === "loading"
@@ -56,29 +84,7 @@ PanelCard {
             elide: Text.ElideNone
             Layout.fillWidth: true
         }
-        RowLayout {
-            spacing: 6
-            Layout.fillWidth: true
-            Accessible.role: Accessible.StaticText
-            Accessible.name: card.history.integrityText
-            readonly property color tint: card.history.integrityBroken ? Theme.palette.caution : Theme.palette.ink4
-            Symbol {
-                name: card.history.integrityBroken ? "exclamationmark.triangle" : "link"
-                size: 11
-                color: parent.tint
-                Layout.alignment: Qt.AlignTop
-                Layout.topMargin: 2
-            }
-            KText {
-                text: card.history.integrityText
-                size: 12
-                color: parent.tint
-                wrapMode: Text.Wrap
-                elide: Text.ElideNone
-                Layout.fillWidth: true
-                Accessible.ignored: true
-            }
-        }
+        IntegrityLine {}
         RowLayout {
             spacing: 8
             Layout.fillWidth: true

@@ -143,7 +143,14 @@ QString RestoreHistoryPresenter::historyState() const {
 }
 
 QString RestoreHistoryPresenter::integrityText() const {
+    if (const auto& unusable = dashboard_.dependencies().cleanerViewModel->audit().unusableAuditLog())
+        return dashboard_.copy().unreadableAuditLogStatus(unusable->isKeptAside);
     return dashboard_.copy().auditIntegrityStatus(chainReport_);
+}
+
+bool RestoreHistoryPresenter::integrityBroken() const {
+    return chainReport_.status == CleanupAuditChainStatus::broken ||
+           dashboard_.dependencies().cleanerViewModel->audit().unusableAuditLog().has_value();
 }
 
 QString RestoreHistoryPresenter::historyToggleTitle() const {

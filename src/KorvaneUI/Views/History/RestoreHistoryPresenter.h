@@ -69,7 +69,8 @@ public:
 
     QString historyState() const;
     QString integrityText() const;
-    bool integrityBroken() const { return chainReport_.status == CleanupAuditChainStatus::broken; }
+    /// Also for a log that could not be read.
+    bool integrityBroken() const;
     QVariantList historyRows() const { return historyRows_; }
     bool showsHistoryToggle() const { return entries_.size() >= 6; }
     QString historyToggleTitle() const;

@@ -44,6 +44,15 @@ SettingsCard {
             onShowAgain: card.settings.showAgain(index)
         }
     }
+    KText {
+        visible: card.settings.ignoreListError !== ""
+        text: card.settings.ignoreListError
+        size: 13
+        color: Theme.palette.review
+        wrapMode: Text.Wrap
+        elide: Text.ElideNone
+        Layout.fillWidth: true
+    }
     LinkButton {
         visible: card.settings.ignoredCount > 0
         text: Copy.current.clearIgnoreListTitle()

@@ -5,6 +5,7 @@
 #include "KorvaneUI/State/Advice/StoragePermissionAdvisor.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
+#include "KorvaneUI/State/Stores/CleanupIgnoreStore.h"
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
 #include "KorvaneUI/Views/Frame/DashboardDisplayCopy.h"
@@ -60,6 +61,8 @@ void SettingsPresenter::setDashboard(DashboardPresenter* dashboard) {
             refreshIgnoredItems();
             this->refresh();
         });
+        if (dependencies.ignoreStore)
+            connect(dependencies.ignoreStore.get(), &SettingsStore::lastErrorMessageChanged, this, refresh);
         CustomScanFolderStore& folders = *dependencies.customFolderStore;
         connect(&folders, &CustomScanFolderStore::foldersChanged, this, refresh);
         connect(&folders, &SettingsStore::lastErrorMessageChanged, this, refresh);
@@ -173,6 +176,8 @@ void SettingsPresenter::refresh() {
                         {QStringLiteral("path"), abbreviatedPath(folder.fallbackPath, home)}});
     state.canEditFolders = !dashboard_->isBusy();
     state.folderError = folderStore.lastErrorMessage().value_or(QString());
+    if (dependencies.ignoreStore)
+        state.ignoreListError = dependencies.ignoreStore->lastErrorMessage().value_or(QString());
 
     // The access guidance: the last scans' skips for want of access, or the added folders.
     std::vector<SkippedItem> skipped = StoragePermissionAdvisor::permissionRelatedItems(

@@ -65,6 +65,8 @@ class SettingsPresenter : public QObject {
     /// Adding and removing folders wait while anything runs.
     Q_PROPERTY(bool canEditFolders READ canEditFolders NOTIFY changed)
     Q_PROPERTY(QString folderError READ folderError NOTIFY changed)
+    /// Why the ignore list was not saved, next to the buttons that change it.
+    Q_PROPERTY(QString ignoreListError READ ignoreListError NOTIFY changed)
 
     // The ignore list.
     Q_PROPERTY(korvane::IgnoredItemListModel* ignoredItems READ ignoredItems CONSTANT)
@@ -112,6 +114,7 @@ public:
     QVariantList folders() const { return state_.folders; }
     bool canEditFolders() const { return state_.canEditFolders; }
     QString folderError() const { return state_.folderError; }
+    QString ignoreListError() const { return state_.ignoreListError; }
     IgnoredItemListModel* ignoredItems() { return &ignoredItems_; }
     int ignoredCount() const { return ignoredItems_.rowCount(); }
     bool showsAccessGuidance() const { return state_.showsAccessGuidance; }
@@ -163,6 +166,7 @@ private:
         QVariantList folders;
         bool canEditFolders = false;
         QString folderError;
+        QString ignoreListError;
         bool showsAccessGuidance = false;
         QString accessGuidanceTitle, accessGuidanceBody;
         QVariantList accessSteps;

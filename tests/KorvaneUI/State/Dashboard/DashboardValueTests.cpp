@@ -1,11 +1,16 @@
 #include "Host/FileManager.h"
+#include "Host/VolumeCapacity.h"
 #include "KorvaneUI/State/Dashboard/DiskCapacitySnapshot.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardSection.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardUsageLevel.h"
+#include "KorvaneUI/State/Insights/StorageCapacityRibbon.h"
+#include "KorvaneUI/State/Tray/KorvaneMenuBarStatus.h"
 #include "Support/Privileges.h"
 #include "Support/Qt/QtTesting.h"
 
 #include <limits>
+
+#include <sys/statvfs.h>
 
 namespace korvane::testing {
 namespace {
@@ -60,12 +65,42 @@ TEST(DiskCapacitySnapshot, HoldsEachSizeWithinTheOneBeforeIt) {
     EXPECT_EQ(Snapshot::make({-1, -2, -3}), (Snapshot{0, 0, 0}));
 }
 
-TEST(DiskCapacitySnapshot, RoundsTheUsedShareDownExactly) {
+TEST(DiskCapacitySnapshot, RoundsTheUsedShareUpAsDfDoesButKeepsAHundredForAFullVolume) {
     for (int used = 0; used <= 100; ++used) {
         EXPECT_EQ((DiskCapacitySnapshot{100, 100 - used}.usedPercentText()), QString::number(used) + '%');
     }
+    EXPECT_EQ((DiskCapacitySnapshot{1000, 771}.usedPercentText()), "23%");
+    EXPECT_EQ((DiskCapacitySnapshot{1000, 999}.usedPercentText()), "1%");
+    EXPECT_EQ((DiskCapacitySnapshot{1000, 1}.usedPercentText()), "99%");
     EXPECT_EQ((DiskCapacitySnapshot{std::numeric_limits<std::int64_t>::max(), 1}.usedPercentText()), "99%");
     EXPECT_EQ(DiskCapacitySnapshot::empty().usedPercentText(), "—");
+}
+
+// `df` counts the blocks reserved for root neither as used nor as available.
+TEST(DiskCapacitySnapshot, CountsUsedFreeAndTheShareAsDfDoes) {
+    struct statvfs volume {};
+    volume.f_frsize = 4096;
+    volume.f_blocks = 1000;
+    volume.f_bfree = 800;
+    volume.f_bavail = 750;
+    const auto snapshot = DiskCapacitySnapshot::ofVolume(VolumeCapacity::of(volume), "Data");
+    EXPECT_EQ(snapshot.totalBytes - snapshot.freeBytes, 200 * 4096);
+    EXPECT_EQ(snapshot.freeBytes, 750 * 4096);
+    EXPECT_EQ(snapshot.usedPercentText(), "22%");
+
+    const auto ribbon = StorageCapacityRibbon::make(snapshot, 0);
+    ASSERT_FALSE(ribbon.segments.empty());
+    EXPECT_EQ(ribbon.segments.front().bytes, 200 * 4096);
+    EXPECT_EQ(ribbon.segments.back().bytes, 750 * 4096);
+
+    const auto status =
+        KorvaneMenuBarStatusSnapshot::make(Date{}, snapshot.totalBytes, snapshot.freeBytes, {});
+    EXPECT_EQ(status.diskUsedBytes(), 200 * 4096);
+    EXPECT_NEAR(status.diskUsedFraction(), 200.0 / 950, 1e-9);
+
+    // Only root may write: the user has nothing left, although blocks are free.
+    volume.f_bavail = 0;
+    EXPECT_EQ(DiskCapacitySnapshot::ofVolume(VolumeCapacity::of(volume), "").usedPercentText(), "100%");
 }
 
 TEST(DiskCapacitySnapshot, IsEmptyForAMissingHome) {

@@ -33,14 +33,31 @@ TEST_F(CustomScanFolders, MustBeSafeFolders) {
     const std::pair<FileURL, std::string> cases[] = {
         {home.file("file"), notDirectory}, {home.url("missing"), notDirectory},
         {home.url(), unsafeRoot},          {FileURL("/"), unsafeRoot},
-        {home.folder(".ssh"), unsafeRoot}, {home.link("link", home.folder("real")), unsafeRoot},
+        {home.folder(".ssh"), unsafeRoot}, {home.link("link", home.url(".ssh")), unsafeRoot},
+        {FileURL("/tmp"), unsafeRoot},     {FileURL("/var/tmp"), unsafeRoot},
+        {FileURL("/srv"), unsafeRoot},     {FileURL("/mnt"), unsafeRoot},
     };
     CustomScanFolderStore store(defaults(), fileManager);
     for (const auto& [url, reason] : cases) {
         EXPECT_FALSE(store.addFolder(url));
-        EXPECT_EQ(messageOf(store), "Could not save custom scan folders: " + reason + url.text());
+        EXPECT_EQ(messageOf(store), "Could not save custom scan folders: " + reason +
+                                        fileManager.resolvingSymbolicLinks(url).text());
     }
     EXPECT_TRUE(store.folders().empty());
+}
+
+// As /home is a link to /var/home on some systems.
+TEST_F(CustomScanFolders, AreKeptWhereALinkOnTheWayLeads) {
+    home.folder("var/home/ann/build");
+    home.link("home", home.url("var/home"));
+    CustomScanFolderStore store(defaults(), fileManager);
+    EXPECT_TRUE(store.addFolder(home.url("home/ann/build")));
+    EXPECT_TRUE(store.addFolder(home.url("var/home/ann/build")));
+    ASSERT_EQ(store.folders().size(), 1);
+    EXPECT_EQ(store.folders()[0].fallbackPath, home.url("var/home/ann/build"));
+    EXPECT_EQ(store.folders()[0].displayName, "build");
+    EXPECT_THAT(rootURLsOf(CustomScanFolderResolver::resolve(store.folders(), fileManager).locations),
+                ElementsAre(home.url("var/home/ann/build")));
 }
 
 TEST_F(CustomScanFolders, AreScannedForManualReviewUnlessTheyAreGoneOrReplaced) {

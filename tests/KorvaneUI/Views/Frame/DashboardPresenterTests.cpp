@@ -65,15 +65,18 @@ TEST_F(DashboardTest, AnUnlistableHomeIsShownInTheFileManager) {
     const UnprivilegedUser user(home);
     ASSERT_EQ(chmod(home.url().path().c_str(), 0300), 0);
     auto& dashboard = presenter();
+    // The probe lists the home on a worker, so the card waits for its answer and does not flash before it.
+    EXPECT_FALSE(dashboard.showsAccessCard());
+    ASSERT_TRUE(eventually([&] { return dashboard.showsAccessCard(); }));
     EXPECT_EQ(dashboard.fullDiskAccessStatus(), MacFullDiskAccessStatus::needsReview);
-    EXPECT_TRUE(dashboard.showsAccessCard());
     EXPECT_EQ(dashboard.accessButtonTitle(), "Open Home Folder");
     dashboard.pressAccessButton();
     EXPECT_THAT(fake.opened, ElementsAre(home.url()));
 
     ASSERT_EQ(chmod(home.url().path().c_str(), 0700), 0);
     dashboard.openFullDiskAccessSettings();
-    EXPECT_FALSE(dashboard.showsAccessCard());
+    EXPECT_TRUE(dashboard.showsAccessCard()) << "The activation waited for the listing";
+    ASSERT_TRUE(eventually([&] { return !dashboard.showsAccessCard(); }));
     EXPECT_FALSE(dashboard.showsAccessButton());
 }
 

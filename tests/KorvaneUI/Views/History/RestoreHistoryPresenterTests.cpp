@@ -163,6 +163,26 @@ TEST_F(RestoreHistoryTest, AnEntryEditedOnDiskReadsAsBroken) {
     EXPECT_EQ(history().historyRows().size(), 5);
 }
 
+// An empty history over a log that could not be read is no intact chain of none.
+TEST_F(RestoreHistoryTest, ALogThatCannotBeReadIsSaidToBeKeptAside) {
+    home.file(".local/share/Korvane/cleanup-audit-log.json", CleanupAuditStore::maximumFileBytes + 1);
+    loaded();
+    EXPECT_EQ(history().historyState(), "empty");
+    EXPECT_TRUE(history().integrityBroken());
+    EXPECT_EQ(history().integrityText(),
+              "Record integrity: the cleanup history file could not be read, so its "
+              "records are neither listed nor checked. It will be kept aside at the "
+              "next save.");
+
+    dependencies.auditRecorder->recordAudit(entry(1000, 100));
+    ASSERT_TRUE(eventually([this] { return !dependencies.auditRecorder->hasPendingWrites(); }));
+    EXPECT_EQ(history().integrityText(),
+              "Record integrity: the earlier cleanup history file could not be read, "
+              "so it was kept aside next to this one. Its records are neither listed "
+              "nor checked.");
+    EXPECT_EQ(history().historyRows().size(), 1);
+}
+
 TEST_F(RestoreHistoryTest, ExportsTheWholeHistoryOrSaysWhyNot) {
     std::vector<CleanupAuditEntry> entries;
     for (int index = 0; index < 7; ++index)

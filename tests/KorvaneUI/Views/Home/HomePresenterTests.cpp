@@ -44,7 +44,8 @@ TEST_F(HomeTest, SetUpLaterOnAFreshProfileShowsTheUnscannedHomeReadyToScan) {
     EXPECT_EQ(home().headlineTitle(), "Storage has not been scanned yet.");
     EXPECT_EQ(home().headlineSubtitle(), "Run a scan to see what needs review.");
     EXPECT_EQ(home().statusLine(), "Awaiting scan");
-    EXPECT_EQ(home().statusPills()[0].toMap()["text"], "Home folder readable");
+    ASSERT_TRUE(
+        eventually([&] { return home().statusPills()[0].toMap()["text"] == "Home folder readable"; }));
     EXPECT_EQ(home().statusPills()[0].toMap()["kind"], "safe");
     EXPECT_EQ(tileValues(), QStringList(6, "—"));
     EXPECT_EQ(home().tiles()[0].toMap()["accessibilityLabel"],

@@ -22,7 +22,8 @@ struct AccessTest : PageTest {
 TEST_F(AccessTest, TheDirectBuildOffersTheHomeFolderWhileItCannotBeListed) {
     completeOnboarding();
     // A readable home passes the probe: no card.
-    EXPECT_EQ(dashboard->fullDiskAccessStatus(), MacFullDiskAccessStatus::probePassed);
+    EXPECT_TRUE(eventually(
+        [&] { return dashboard->fullDiskAccessStatus() == MacFullDiskAccessStatus::probePassed; }));
     EXPECT_FALSE(dashboard->showsAccessCard());
     EXPECT_FALSE(access().hasCardButton());
     EXPECT_FALSE(gated());

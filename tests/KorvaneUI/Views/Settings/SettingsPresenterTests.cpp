@@ -41,7 +41,7 @@ TEST_F(SettingsTest, TheSettingsSectionHasItsPageAndTheRailOffersIt) {
     EXPECT_EQ(presenter().section(), "settings");
     EXPECT_TRUE(presenter().offers("settings"));
     EXPECT_EQ(page.accessTitle(), "Readable home folder");
-    EXPECT_EQ(page.accessPillText(), "Check passed");
+    ASSERT_TRUE(eventually([&] { return page.accessPillText() == "Check passed"; }));
     EXPECT_EQ(page.accessPillKind(), "safe");
     EXPECT_FALSE(page.showsRevoke());
     EXPECT_EQ(page.accessPanelTitle(), "Home folder status");
@@ -218,6 +218,23 @@ TEST_F(SettingsTest, AddedFoldersAreScannedRevealedAndRemovedAndTooBroadOnesAreR
     // A row that is gone changes nothing.
     page.removeFolder(0);
     EXPECT_EQ(model().phase(), Phase::ready);
+}
+
+TEST_F(SettingsTest, AnIgnoreListThatCannotBeSavedSaysSoOnItsCard) {
+    oldFiles({".cache/a"});
+    auto& page = settings();
+    scan();
+    ASSERT_EQ(model().report().candidates.size(), 1U);
+    model().ignoreCandidates(model().report().candidates[0], CleanupIgnoreDuration::untilShownAgain);
+    ASSERT_EQ(page.ignoredCount(), 1);
+    EXPECT_EQ(page.ignoreListError(), "");
+
+    // The settings file can no longer be written.
+    home.remove(".config/Korvane");
+    home.write(".config/Korvane", "");
+    page.clearIgnoreList();
+    EXPECT_EQ(page.ignoredCount(), 1);
+    EXPECT_THAT(page.ignoreListError().toStdString(), HasSubstr("Not a directory"));
 }
 
 TEST_F(SettingsTest, ShowAgainBringsAnIgnoredItemBackWithANewScan) {
