@@ -130,7 +130,12 @@ void KorvaneMacApplicationDelegate::seedLanguageFromDownloadHint() {
 void KorvaneMacApplicationDelegate::applicationShouldHandleReopen(const QByteArray& activationToken) {
     if (termination_->isQuitting())
         return;
-    showDashboardWindow(KorvaneDashboardLaunchDestination::dashboard, activationToken);
+    // Another launch only brings the window back as it is: switching it to Home would take away a result
+    // page and its Undo, or a cleanup's progress.
+    if (window_)
+        raiseDashboardWindow(activationToken);
+    else
+        showDashboardWindow(KorvaneDashboardLaunchDestination::dashboard, activationToken);
     if (!window_ || !isWaylandPlatform())
         return;
     // A Wayland compositor without the activation protocol, or one that refused it, leaves a window that is
@@ -151,6 +156,10 @@ void KorvaneMacApplicationDelegate::showDashboardWindow(KorvaneDashboardLaunchDe
     dependencies_.coordinator->open(destination);
     if (!window_)
         makeDashboardWindow();
+    raiseDashboardWindow(activationToken);
+}
+
+void KorvaneMacApplicationDelegate::raiseDashboardWindow(const QByteArray& activationToken) {
     if (!window_)
         return;
     if (window_->windowStates() & Qt::WindowMinimized)

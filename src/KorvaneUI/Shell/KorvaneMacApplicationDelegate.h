@@ -46,9 +46,9 @@ public:
 
     /// Everything that follows a finished launch; the window comes one turn of the event loop later.
     void applicationDidFinishLaunching();
-    /// Another launch, or the desktop, asked for the program: the window comes to the front. On Wayland
-    /// `activationToken` is the one that the desktop gave that launch, which lets the compositor hand over
-    /// the focus.
+    /// Another launch, or the desktop, asked for the program: the window comes to the front, on the section
+    /// that it shows. On Wayland `activationToken` is the one that the desktop gave that launch, which lets
+    /// the compositor hand over the focus.
     void applicationShouldHandleReopen(const QByteArray& activationToken = {});
     /// Finds or makes the window, raises it, and opens the destination's section.
     void showDashboardWindow(KorvaneDashboardLaunchDestination destination,
@@ -63,6 +63,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void seedLanguageFromDownloadHint();
     void makeDashboardWindow();
+    /// Shows, unminimises and raises the window, on whatever section it shows.
+    void raiseDashboardWindow(const QByteArray& activationToken);
 
     MacCleanerDashboardDependencies dependencies_;
     std::unique_ptr<KorvaneTheme> theme_;
