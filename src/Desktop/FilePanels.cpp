@@ -67,8 +67,7 @@ public:
     QVariantMap results;
     QEventLoop loop;
 
-public slots:
-    void respond(uint response, const QVariantMap& answer) {
+    Q_SLOT void respond(uint response, const QVariantMap& answer) {
         code = response;
         results = answer;
         loop.quit();

@@ -41,6 +41,9 @@ public:
     /// Makes the dashboard window's engine and starts reading the window's files on the engine's own thread,
     /// so that they are read while the rest of the program starts. Needs the application object.
     static std::unique_ptr<QQmlApplicationEngine> prepareDashboardEngine();
+    /// Makes every object that the engine is still making in the background, such as a page that a hidden
+    /// window never drew, so that the engine is not destroyed with objects half made.
+    static void finishObjectCreation(QQmlEngine& engine);
     /// Takes over an engine from `prepareDashboardEngine` for the window, before the window is made.
     void useDashboardEngine(std::unique_ptr<QQmlApplicationEngine> engine);
 
