@@ -9,15 +9,17 @@ Item {
 
     required property DashboardPresenter presenter
 
-    // The window reads this file after its first frame: whatever was asked for before is shown now.
-    Component.onCompleted: {
+    // The window reads this file after its first frame: whatever was asked for before is shown now. Once this
+    // file is made, not while: a dialog's loader would then make it in the background, and it is not there yet
+    // to be opened (an alert raised at launch, such as settings that could not be saved).
+    Component.onCompleted: Qt.callLater(function () {
         presenterRequests.onInsightCleanConfirmationChanged();
         presenterRequests.onCleanConfirmationChanged();
         presenterRequests.onReliefConfirmationChanged();
         presenterRequests.onAlertChanged();
         if (update.updates)
             updateRequests.onPromptChanged();
-    }
+    })
 
     Loader {
         id: cleanConfirmation
