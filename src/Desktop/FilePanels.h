@@ -2,6 +2,7 @@
 
 #include "Host/FileURL.h"
 
+#include <QDBusConnection>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
@@ -24,6 +25,24 @@ std::vector<FileURL> chooseFolders(const QString& prompt, const QString& message
 std::optional<FileURL> chooseSaveLocation(const QString& message, const QString& suggestedName,
                                           const QString& extension, const QPalette& palette = {},
                                           const FileURL& startFolder = {});
+
+/// What the desktop's file chooser portal is asked for.
+struct PortalRequest {
+    QString title;
+    QString acceptLabel;
+    FileURL startFolder;
+    /// Folders to open, else a file to save.
+    bool folders = true;
+    bool several = false;
+    /// For a save: the proposed name, and its only extension.
+    QString suggestedName;
+    QString extension;
+};
+
+/// The desktop's own panel, through `org.freedesktop.portal.FileChooser` on `bus`: the chosen paths, empty
+/// when cancelled, and none when no portal answers, so that the caller shows Qt's panel instead.
+std::optional<std::vector<FileURL>> chooseThroughPortal(const QDBusConnection& bus,
+                                                        const PortalRequest& request);
 
 /// The window that a panel opened now belongs to: the one with the focus, else the first shown, and for a
 /// popup the window that opened it. None when no window is shown.

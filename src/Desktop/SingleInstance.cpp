@@ -6,12 +6,14 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QThread>
 #include <QVariant>
 
 #include <algorithm>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvane {
@@ -37,6 +39,19 @@ QString runtimeFolder() {
 }
 
 const char* const tokenProperty = "korvaneActivationToken";
+
+/// Why no program could hold the lock at `path`, or nothing when it is a plain file that one may hold.
+QString unusableLockReason(const QString& path) {
+    struct stat status {};
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return {};
+    const QString what = S_ISDIR(status.st_mode)   ? QStringLiteral("a folder")
+                         : S_ISLNK(status.st_mode) ? QStringLiteral("a link")
+                                                   : QStringLiteral("not a plain file");
+    return QStringLiteral("Korvane cannot start: its lock %1 is %2, so no Korvane can hold it. Remove or "
+                          "rename it, then start Korvane again.")
+        .arg(path, what);
+}
 
 } // namespace
 
@@ -71,6 +86,7 @@ bool SingleInstance::becomePrimary() {
             return true;
         }
         lock_.reset();
+        lockProblem_ = unusableLockReason(lockPath_);
         return false;
     }
     // Whatever socket is left there came from a process that no longer holds the lock.

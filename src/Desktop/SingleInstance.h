@@ -29,6 +29,9 @@ public:
     /// that it is handed to take the focus. Empty when there is none or it is not a plain short word.
     static QByteArray launchActivationToken();
 
+    /// After `becomePrimary` failed: why the lock can be held by no program at all (it is a folder, a link),
+    /// so that there is no first process to ask. Empty when another process holds it.
+    QString lockProblem() const { return lockProblem_; }
     QString serverName() const { return serverName_; }
     /// Lets go of the lock and the socket, so that a relaunched program can take them.
     void release();
@@ -41,6 +44,7 @@ private:
     void acceptConnections();
 
     QString lockPath_;
+    QString lockProblem_;
     QString serverName_;
     std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<QLocalServer> server_;

@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 // The file has one `key=value` a line. QSettings is not used: it gives no reason for a failed write, and
@@ -49,15 +50,47 @@ UserDefaults::UserDefaults(std::optional<FileURL> fileURL, QObject* parent) : QO
     fileURL_ = resolvingSymbolicLinks(*fileURL);
     try {
         const std::string bytes = readFile(*fileURL_, std::numeric_limits<std::size_t>::max());
+        bool damaged = false;
         for (const std::string_view line : split(bytes, '\n')) {
             if (const auto equals = line.find('='); equals != std::string_view::npos) {
                 values_[std::string(line.substr(0, equals))] = unescaped(line.substr(equals + 1));
+            } else if (!line.empty() && line != "[General]") {
+                damaged = true;
+            }
+        }
+        // A line that is not a setting may still be the user's: the file as it was is kept beside it, now
+        // or, if that fails, before the next write replaces it.
+        if (damaged) {
+            pendingBackup_ = bytes;
+            try {
+                writeBackup();
+            } catch (const FileError&) {
+                // Kept in memory; the next write makes the backup first, or fails.
             }
         }
     } catch (const FileError& error) {
         if (!error.is(std::errc::no_such_file_or_directory)) {
-            readError_ = error;
+            setAsideUnreadableFile(error);
         }
+    }
+}
+
+FileURL UserDefaults::backupFileURL() const {
+    return fileURL_->parent().appending(fileURL_->lastPathComponent() + ".malformedBackup");
+}
+
+void UserDefaults::writeBackup() {
+    if (pendingBackup_) {
+        writeFileAtomically(backupFileURL(), *pendingBackup_, FileAccess::ownerOnly);
+        pendingBackup_.reset();
+    }
+}
+
+void UserDefaults::setAsideUnreadableFile(const FileError& error) {
+    // Moved, not copied, since it cannot be read; the settings then start afresh beside it.
+    if (std::rename(fileURL_->path().c_str(), backupFileURL().path().c_str()) != 0) {
+        // Writing over a file that could not be read would lose every setting in it.
+        readError_ = error;
     }
 }
 
@@ -109,11 +142,11 @@ void UserDefaults::remove(std::string_view key) {
     apply({{std::string(key), std::nullopt}});
 }
 
-void UserDefaults::write(const FileURL& url, const Values& values) const {
-    // Writing over a file that could not be read would lose every setting in it.
+void UserDefaults::write(const FileURL& url, const Values& values) {
     if (readError_) {
         throw FileError(*readError_);
     }
+    writeBackup();
     std::string bytes = "[General]\n";
     for (const auto& [key, value] : values) {
         bytes += key + '=' + escaped(value) + '\n';

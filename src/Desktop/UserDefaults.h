@@ -14,7 +14,8 @@
 namespace korvane {
 
 /// The settings: one text for each key. They are read once, and a change is on the disk before it is
-/// announced.
+/// announced. A file with lines that are no setting, or that cannot be read at all, is kept beside it as
+/// `<name>.malformedBackup`.
 class UserDefaults : public QObject {
     Q_OBJECT
 
@@ -46,11 +47,17 @@ signals:
 private:
     using Values = std::map<std::string, std::string, std::less<>>;
 
-    void write(const FileURL& url, const Values& values) const;
+    void write(const FileURL& url, const Values& values);
+    /// `Korvane.conf.malformedBackup` beside the file.
+    FileURL backupFileURL() const;
+    void writeBackup();
+    void setAsideUnreadableFile(const FileError& error);
 
     std::optional<FileURL> fileURL_;
     Values values_;
     std::optional<FileError> readError_;
+    /// The file as it was read, with lines that are no setting, until it is kept beside it.
+    std::optional<std::string> pendingBackup_;
 };
 
 } // namespace korvane

@@ -156,6 +156,11 @@ int main(int argc, char* argv[]) {
     if (const auto probe =
             KorvaneLaunchScanProbe::configuration(KorvaneLaunchScanProbe::processEnvironment(), *fileManager))
         return runProbeAlone(*probe);
+    // A lock that no program can hold has no first process behind it to ask.
+    if (const QString problem = instance.lockProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+        return 1;
+    }
     if (instance.askPrimaryToActivate(5000, SingleInstance::launchActivationToken()))
         return 0;
     std::fputs("Korvane is already running, but did not answer.\n", stderr);

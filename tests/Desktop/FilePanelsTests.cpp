@@ -3,8 +3,14 @@
 #include "Support/TemporaryHome.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProcess>
 #include <QTimer>
 #include <QWindow>
 
@@ -105,6 +111,137 @@ TEST(FilePanels, TheSavePanelOpensWhereTheLastFileOfThisRunWent) {
     EXPECT_EQ(*saved, home.url("Elsewhere/b.json"));
     EXPECT_EQ(saveIn(home.url("Start")), elsewhere);
     QDir::setCurrent(working);
+}
+
+/// A session bus of its own with the stand-in portal on it, which answers every panel with `uris` (none:
+/// cancelled) and reports each call it took.
+class PortalBus {
+public:
+    explicit PortalBus(const QStringList& uris) {
+        daemon_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                      QStringLiteral("--print-address")});
+        if (!daemon_.waitForStarted() || !daemon_.waitForReadyRead(10000))
+            return;
+        address_ = QString::fromUtf8(daemon_.readLine().trimmed());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
+        portal_.setProcessEnvironment(environment);
+        portal_.start(QStringLiteral("/usr/bin/python3"),
+                      QStringList{QStringLiteral(KORVANE_FAKE_PORTAL), QStringLiteral("0"),
+                                  QStringLiteral("--choose")} +
+                          uris);
+        if (!portal_.waitForReadyRead(10000) || portal_.readLine().trimmed() != "ready")
+            return;
+        bus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, address_));
+    }
+    ~PortalBus() {
+        bus_.reset();
+        QDBusConnection::disconnectFromBus(address_);
+        for (QProcess* process : {&portal_, &daemon_}) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+    PortalBus(const PortalBus&) = delete;
+    PortalBus& operator=(const PortalBus&) = delete;
+
+    const QDBusConnection* bus() const { return bus_ && bus_->isConnected() ? bus_.get() : nullptr; }
+    void stopPortal() {
+        portal_.kill();
+        portal_.waitForFinished();
+    }
+    /// The next call that the portal took.
+    QJsonObject call() {
+        if (!portal_.canReadLine())
+            portal_.waitForReadyRead(5000);
+        return QJsonDocument::fromJson(portal_.readLine()).object();
+    }
+
+private:
+    QProcess daemon_;
+    QProcess portal_;
+    QString address_;
+    std::unique_ptr<QDBusConnection> bus_;
+};
+
+QByteArray bytesOf(const QJsonValue& numbers) {
+    QByteArray bytes;
+    for (const QJsonValue& number : numbers.toArray())
+        bytes.append(char(number.toInt()));
+    return bytes;
+}
+
+// Where the desktop has its own panels they are used; names are bytes, and need not be UTF-8.
+TEST(FilePanels, ThePortalChoosesFoldersAndSaveLocations) {
+    PortalBus portal(
+        {QStringLiteral("file:///home/user/Caches"), QStringLiteral("file:///home/user/na%FFme")});
+    if (!portal.bus())
+        GTEST_SKIP() << "no private session bus could be started";
+
+    const auto folders =
+        FilePanels::chooseThroughPortal(*portal.bus(), {.title = QStringLiteral("Add Folder"),
+                                                        .acceptLabel = QStringLiteral("Add Folder"),
+                                                        .startFolder = FileURL("/home/user"),
+                                                        .folders = true,
+                                                        .several = true});
+    ASSERT_TRUE(folders);
+    EXPECT_EQ(*folders, (std::vector{FileURL("/home/user/Caches"), FileURL("/home/user/na\xffme")}));
+    QJsonObject call = portal.call();
+    EXPECT_EQ(call[QStringLiteral("method")], QStringLiteral("OpenFile"));
+    QJsonObject options = call[QStringLiteral("options")].toObject();
+    EXPECT_TRUE(options[QStringLiteral("directory")].toBool());
+    EXPECT_TRUE(options[QStringLiteral("multiple")].toBool());
+    EXPECT_EQ(options[QStringLiteral("accept_label")], QStringLiteral("Add Folder"));
+    EXPECT_EQ(bytesOf(options[QStringLiteral("current_folder")]), QByteArray("/home/user", 11));
+
+    const auto saved =
+        FilePanels::chooseThroughPortal(*portal.bus(), {.title = QStringLiteral("Korvane"),
+                                                        .startFolder = FileURL("/home/user"),
+                                                        .folders = false,
+                                                        .suggestedName = QStringLiteral("a.csv"),
+                                                        .extension = QStringLiteral("csv")});
+    ASSERT_TRUE(saved);
+    call = portal.call();
+    EXPECT_EQ(call[QStringLiteral("method")], QStringLiteral("SaveFile"));
+    EXPECT_EQ(call[QStringLiteral("title")], QStringLiteral("Korvane"));
+    options = call[QStringLiteral("options")].toObject();
+    EXPECT_EQ(options[QStringLiteral("current_name")], QStringLiteral("a.csv"));
+    EXPECT_EQ(options[QStringLiteral("filters")].toArray().at(0).toArray().at(0), QStringLiteral("CSV"));
+    EXPECT_FALSE(options.contains(QStringLiteral("directory")));
+
+    // Without the portal the caller falls back to Qt's panel.
+    portal.stopPortal();
+    EXPECT_FALSE(FilePanels::chooseThroughPortal(*portal.bus(), {.title = QStringLiteral("Add Folder")}));
+}
+
+TEST(FilePanels, ACancelledPortalPanelChoosesNothing) {
+    PortalBus portal({});
+    if (!portal.bus())
+        GTEST_SKIP() << "no private session bus could be started";
+    const auto folders =
+        FilePanels::chooseThroughPortal(*portal.bus(), {.title = QStringLiteral("Add Folder")});
+    ASSERT_TRUE(folders);
+    EXPECT_TRUE(folders->empty());
+}
+
+// Qt's own panel, where there is no portal: the save panel's message is a sentence under its controls, and
+// its title bar holds only the program's name.
+TEST(FilePanels, TheSavePanelsMessageStandsInThePanel) {
+    QString title;
+    QStringList labels;
+    QTimer::singleShot(0, [&] {
+        auto* panel = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!panel)
+            return;
+        title = panel->windowTitle();
+        for (const auto* label : panel->findChildren<QLabel*>())
+            labels << label->text();
+        panel->reject();
+    });
+    const QString message = QStringLiteral("Choose where to save the Korvane scan result export.");
+    FilePanels::chooseSaveLocation(message, QStringLiteral("a.json"), QStringLiteral("json"));
+    EXPECT_NE(title, message);
+    EXPECT_TRUE(labels.contains(message)) << labels.join(QLatin1Char('|')).toStdString();
 }
 
 TEST(FilePanels, WithNoWindowShownAPanelStandsAlone) {

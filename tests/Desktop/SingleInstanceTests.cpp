@@ -103,6 +103,23 @@ TEST(SingleInstance, TheLockOfAGoneProcessIsTakenOver) {
     EXPECT_TRUE(instance.becomePrimary());
 }
 
+// A lock that no program can hold is said to be the fault, rather than a first program that did not answer.
+TEST(SingleInstance, ALockThatNoProgramCanHoldIsNamed) {
+    TemporaryHome home;
+    home.folder("Korvane/instance.lock");
+    SingleInstance instance(home.url("Korvane"));
+    EXPECT_FALSE(instance.becomePrimary());
+    EXPECT_TRUE(instance.lockProblem().contains(QStringLiteral("instance.lock is a folder")))
+        << instance.lockProblem().toStdString();
+
+    // One that a live program holds is no fault of the lock.
+    SingleInstance first(home.url("Other"));
+    ASSERT_TRUE(first.becomePrimary());
+    SingleInstance second(home.url("Other"));
+    EXPECT_FALSE(second.becomePrimary());
+    EXPECT_EQ(second.lockProblem(), QString());
+}
+
 TEST(TerminationSignals, ArriveOnTheEventLoop) {
     TerminationSignals termination;
     QSignalSpy requests(&termination, &TerminationSignals::terminationRequested);

@@ -213,7 +213,8 @@ class Korvane:
 
     def qml_warnings(self):
         return [line for line in self.output().splitlines()
-                if "qrc:/" in line or "QML" in line or "Binding loop" in line]
+                if "qrc:/" in line or "QML" in line or "Binding loop" in line
+                or "in the process of being created" in line]
 
 
 def move_every_candidate(korvane):

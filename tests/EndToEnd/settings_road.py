@@ -1,6 +1,7 @@
 """The settings page: language, appearance and text size change the open window at once and hold after a
 restart; an added folder is scanned, shown in the file manager and removed, and the home and ~/.ssh are
 refused with the reason; the candidate list's badge leads to a hidden candidate, which "Show Again" brings back.
+Settings that cannot be written are said at the first launch.
 
 Run inside `dbus-run-session`: settings_road.py KORVANE_EXECUTABLE"""
 
@@ -159,6 +160,16 @@ def main(executable):
         wait_until(lambda: len([n for n in korvane.all(role="check box")
                                 if (n.name or "").startswith("Cleanup candidate ")]) == before,
                    timeout=60, what="the candidate back in the list")
+        quit_cleanly(korvane)
+
+        # Settings that cannot be written: the first launch says so at once, where the user is.
+        unwritable = tempfile.mkdtemp(prefix="korvane-home-")
+        make_cache_home(unwritable, CACHE_FILES)
+        (pathlib.Path(unwritable) / ".config").mkdir(exist_ok=True)
+        (pathlib.Path(unwritable) / ".config/Korvane").write_text("a file where the folder would be")
+        korvane = Korvane(desktop, executable, unwritable, extra_env=env)
+        korvane.find("Could Not Save Settings", timeout=20)
+        korvane.press("OK")
         quit_cleanly(korvane)
     finally:
         desktop.close()

@@ -1,7 +1,7 @@
 """Korvane in the tray, with `trayer` as the tray and `dunst` as the notification service on a private bus.
 The home is a nearly full tmpfs in a private mount namespace. The icon toggles the popover, whose "Review
 Cleanup" opens that page and whose reminder switch posts one notification; closing the window leaves Korvane
-in the tray, and a second launch brings the window back. Across restarts no reminder comes within the
+in the tray, and a second launch brings the window back as it was left. Across restarts no reminder comes within the
 interval and one comes after it; with the service gone a delivery fails, stores no time and leaves the switch
 on.
 
@@ -156,6 +156,10 @@ def main(executable):
         wait_until(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(korvane.process.pid),
                                            "--name", "^Korvane$"], env=desktop.env,
                                           capture_output=True).returncode == 0, what="the window again")
+        # As it was left: a second launch during a cleanup must not take away its page and its Undo.
+        time.sleep(1)
+        if not any(n.getState().contains(pyatspi.STATE_SELECTED) for n in korvane.all("Cleanup Review", "push button")):
+            raise Failure("a second launch switched the window away from the cleanup page")
         # "Open Dashboard" from the popover raises it as well.
         open_popover(desktop, korvane, "the popover (2)")
         korvane.press("Open Dashboard")

@@ -19,8 +19,10 @@ void DashboardLifecycle::prepareLaunch() {
         if (DashboardLifecycleRules::applyDirectDistributionDefaultScanModeIfNeeded(
                 *presenter_.dependencies().defaults, presenter_.distribution()))
             presenter_.reloadSettings();
-    } catch (const FileError&) {
-        // Unsaved, the standard mode stays for this launch, and the default is tried again at the next one.
+    } catch (const FileError& error) {
+        // Unsaved, the build's mode still holds for this launch: the standard one would offer every cache as
+        // safe. The default is tried again at the next launch.
+        presenter_.holdUnsavedScanMode(CleanupScanMode::direct, error);
     }
     presenter_.normalizeScanModeIfNeeded();
 }

@@ -15,11 +15,13 @@
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlIncubationController>
 #include <QScreen>
 #include <QTimer>
 
@@ -72,7 +74,20 @@ KorvaneMacApplicationDelegate::~KorvaneMacApplicationDelegate() {
         disconnect(window_, nullptr, this, nullptr);
     }
     // The window's bindings read the presenter, so the window goes first.
+    if (engine_)
+        finishObjectCreation(*engine_);
     engine_.reset();
+}
+
+void KorvaneMacApplicationDelegate::finishObjectCreation(QQmlEngine& engine) {
+    QQmlIncubationController* controller = engine.incubationController();
+    if (!controller)
+        return;
+    // A page is made in a few milliseconds; a bound keeps a page that never completes from holding up the
+    // quit.
+    const QDeadlineTimer deadline(2000);
+    while (controller->incubatingObjectCount() > 0 && !deadline.hasExpired())
+        controller->incubateFor(20);
 }
 
 std::unique_ptr<QQmlApplicationEngine> KorvaneMacApplicationDelegate::prepareDashboardEngine() {
@@ -130,7 +145,12 @@ void KorvaneMacApplicationDelegate::seedLanguageFromDownloadHint() {
 void KorvaneMacApplicationDelegate::applicationShouldHandleReopen(const QByteArray& activationToken) {
     if (termination_->isQuitting())
         return;
-    showDashboardWindow(KorvaneDashboardLaunchDestination::dashboard, activationToken);
+    // Another launch only brings the window back as it is: switching it to Home would take away a result
+    // page and its Undo, or a cleanup's progress.
+    if (window_)
+        raiseDashboardWindow(activationToken);
+    else
+        showDashboardWindow(KorvaneDashboardLaunchDestination::dashboard, activationToken);
     if (!window_ || !isWaylandPlatform())
         return;
     // A Wayland compositor without the activation protocol, or one that refused it, leaves a window that is
@@ -151,6 +171,10 @@ void KorvaneMacApplicationDelegate::showDashboardWindow(KorvaneDashboardLaunchDe
     dependencies_.coordinator->open(destination);
     if (!window_)
         makeDashboardWindow();
+    raiseDashboardWindow(activationToken);
+}
+
+void KorvaneMacApplicationDelegate::raiseDashboardWindow(const QByteArray& activationToken) {
     if (!window_)
         return;
     if (window_->windowStates() & Qt::WindowMinimized)

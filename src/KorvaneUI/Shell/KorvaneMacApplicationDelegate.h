@@ -41,14 +41,17 @@ public:
     /// Makes the dashboard window's engine and starts reading the window's files on the engine's own thread,
     /// so that they are read while the rest of the program starts. Needs the application object.
     static std::unique_ptr<QQmlApplicationEngine> prepareDashboardEngine();
+    /// Makes every object that the engine is still making in the background, such as a page that a hidden
+    /// window never drew, so that the engine is not destroyed with objects half made.
+    static void finishObjectCreation(QQmlEngine& engine);
     /// Takes over an engine from `prepareDashboardEngine` for the window, before the window is made.
     void useDashboardEngine(std::unique_ptr<QQmlApplicationEngine> engine);
 
     /// Everything that follows a finished launch; the window comes one turn of the event loop later.
     void applicationDidFinishLaunching();
-    /// Another launch, or the desktop, asked for the program: the window comes to the front. On Wayland
-    /// `activationToken` is the one that the desktop gave that launch, which lets the compositor hand over
-    /// the focus.
+    /// Another launch, or the desktop, asked for the program: the window comes to the front, on the section
+    /// that it shows. On Wayland `activationToken` is the one that the desktop gave that launch, which lets
+    /// the compositor hand over the focus.
     void applicationShouldHandleReopen(const QByteArray& activationToken = {});
     /// Finds or makes the window, raises it, and opens the destination's section.
     void showDashboardWindow(KorvaneDashboardLaunchDestination destination,
@@ -63,6 +66,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void seedLanguageFromDownloadHint();
     void makeDashboardWindow();
+    /// Shows, unminimises and raises the window, on whatever section it shows.
+    void raiseDashboardWindow(const QByteArray& activationToken);
 
     MacCleanerDashboardDependencies dependencies_;
     std::unique_ptr<KorvaneTheme> theme_;

@@ -77,6 +77,20 @@ TEST_F(DashboardLifecycleTest, TheFirstLaunchsDefaultDoesNotResetTheProbesScan) 
     EXPECT_EQ(cleaner.report().candidates.size(), 1);
 }
 
+// On a read-only settings folder the build's default is not stored: that is said, and the mode holds all the
+// same, so that the first review does not offer every cache as safe. Nothing else resets it.
+TEST_F(DashboardLifecycleTest, TheFirstLaunchsDefaultHoldsWhenItCannotBeStored) {
+    home.write("settings", "a file where the folder would be");
+    lifecycle.prepareLaunch();
+    EXPECT_EQ(presenter.scanMode(), "direct");
+    EXPECT_TRUE(presenter.settingsError().startsWith(QStringLiteral("Could not save the setting: ")))
+        << presenter.settingsError().toStdString();
+    EXPECT_EQ(defaults.string(DashboardLifecycleRules::scanModeKey), std::nullopt);
+    presenter.reloadSettings();
+    lifecycle.runAppearTask();
+    EXPECT_EQ(presenter.scanMode(), "direct");
+}
+
 TEST_F(DashboardLifecycleTest, AnotherModeAfterAppearingEmptiesTheListAndKeepsTheResults) {
     lifecycle.prepareLaunch();
     lifecycle.runAppearTask();

@@ -14,10 +14,10 @@ using Role = StoragePermissionWizardStepRole;
 
 constexpr std::size_t maximumSamplePaths = 3;
 
-// The first match wins, so the specific phrases come before the general words.
+// The first match wins, so the specific phrases come before the general words. A custom folder whose record
+// is stale was deleted and made again: that is no permission problem, and its own reason says what to do.
 constexpr std::pair<std::string_view, Kind> keywords[] = {
     {"security-scoped access", Kind::securityScopedAccess},
-    {"stale bookmark", Kind::securityScopedAccess},
     {"security scoped", Kind::securityScopedAccess},
     {"full disk access", Kind::fullDiskAccess},
     {"files & folders", Kind::filesAndFolders},

@@ -133,7 +133,8 @@ void DashboardPresenter::reloadSettings() {
     const AppLanguage language = currentLanguage(defaults);
     const auto appearance = appearanceModeFromRawValue(read(appearanceKey));
     const auto scale = textScaleFromRawValue(read(textScaleKey));
-    const auto mode = fromRawValue<CleanupScanMode>(read(scanModeKey)).value_or(CleanupScanMode::standard);
+    const auto mode = fromRawValue<CleanupScanMode>(read(scanModeKey))
+                          .value_or(unsavedScanMode_.value_or(CleanupScanMode::standard));
     const bool onboarded = read(onboardingKey) == "true";
 
     if (language != language_) {
@@ -311,13 +312,26 @@ bool DashboardPresenter::store(std::string_view key, std::string_view value) {
         dependencies_.defaults->set(key, value);
         return true;
     } catch (const FileError& error) {
-        settingsError_ = copy().text("설정을 저장하지 못했습니다: ", "Could not save the setting: ") +
-                         QString::fromStdString(displayText(error.what()));
-        emit settingsErrorChanged();
-        // Said where it is seen: the choice holds for this run only.
-        setAlert(copy().text("설정을 저장하지 못함", "Could Not Save Settings"), settingsError_);
+        showSettingsFailure(error);
         return false;
     }
+}
+
+void DashboardPresenter::showSettingsFailure(const FileError& error) {
+    settingsError_ = copy().text("설정을 저장하지 못했습니다: ", "Could not save the setting: ") +
+                     QString::fromStdString(displayText(error.what()));
+    emit settingsErrorChanged();
+    // Said where it is seen.
+    setAlert(copy().text("설정을 저장하지 못함", "Could Not Save Settings"), settingsError_);
+}
+
+void DashboardPresenter::holdUnsavedScanMode(CleanupScanMode mode, const FileError& error) {
+    // Each appearance of the window tries again; the failure is said once.
+    if (unsavedScanMode_ == mode)
+        return;
+    showSettingsFailure(error);
+    unsavedScanMode_ = mode;
+    reloadSettings();
 }
 
 void DashboardPresenter::applyTheme() {

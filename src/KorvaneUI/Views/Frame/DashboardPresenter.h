@@ -3,6 +3,7 @@
 #include "CleanerCore/Export/ExportFrame.h"
 #include "CleanerCore/Export/ReportExportRedaction.h"
 #include "CleanerCore/Scan/CleanupScanMode.h"
+#include "Host/FileError.h"
 #include "KorvaneUI/Copy/AppLanguage.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
 #include "KorvaneUI/Design/KorvaneTheme.h"
@@ -183,6 +184,9 @@ public:
     void setScanMode(const QString& mode);
     /// The stored mode, made valid for this build.
     void normalizeScanModeIfNeeded();
+    /// A mode that the settings could not store, such as the build's first-launch default on a read-only
+    /// disk: the failure is shown, and the mode holds for this run while nothing is stored in its place.
+    void holdUnsavedScanMode(CleanupScanMode mode, const FileError& error);
     QString settingsError() const { return settingsError_; }
     Q_INVOKABLE void dismissSettingsError();
     /// Reads every setting again, after another part of the program wrote one.
@@ -348,6 +352,7 @@ signals:
 private:
     /// False, with the reason shown, when the settings could not be written.
     bool store(std::string_view key, std::string_view value);
+    void showSettingsFailure(const FileError& error);
     void applyTheme();
     void updateRoute();
     QString computedContentPage() const;
@@ -378,6 +383,7 @@ private:
     KorvaneAppearanceMode appearanceMode_ = KorvaneAppearanceMode::system;
     KorvaneTextScale textScale_ = KorvaneTextScale::large;
     CleanupScanMode scanMode_ = CleanupScanMode::standard;
+    std::optional<CleanupScanMode> unsavedScanMode_;
     bool onboardingCompleted_ = false;
     bool systemDark_ = false;
     QString settingsError_;

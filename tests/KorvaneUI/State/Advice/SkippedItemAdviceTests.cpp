@@ -44,8 +44,8 @@ std::vector<std::string> stepIds(const std::vector<SkippedItem>& items, bool has
 TEST(StoragePermissionAdvisor, TakesTheMostSpecificKeywordInAnyLetterCase) {
     const std::pair<const char*, std::optional<Issue>> cases[] = {
         {customFolderAccessFailure, Issue::securityScopedAccess},
-        {"Custom folder stale bookmark. Remove and add this folder again before cleanup.",
-         Issue::securityScopedAccess},
+        // A folder made again under the same path is no permission problem.
+        {"Custom folder stale bookmark. Remove and add this folder again before cleanup.", std::nullopt},
         {"No FULL DISK ACCESS permission", Issue::fullDiskAccess},
         {"Folder access denied", Issue::filesAndFolders},
         {"Unauthorized, could not read", Issue::authorization},

@@ -32,10 +32,17 @@ TEST(ReviewCadence, CountsTheDaysLeftRoundedUp) {
 
 TEST(ReviewProfile, DescribesItself) {
     const auto& profile = CleanupReviewProfile::profile(balanced);
+    // Linux keeps no per-user log folder, and a Linux home holds no Xcode or Simulator caches.
     EXPECT_EQ(profile.summary(english, 2),
-              "Standard scan · User Caches · User Logs · Temporary Files · respects 2 ignored/snoozed items");
-    EXPECT_EQ(profile.summary(korean, 0),
-              "표준 스캔 · 사용자 캐시 · 사용자 로그 · 임시 파일 · 제외·숨김 0개 반영");
+              "Standard scan · User Caches · Temporary Files · respects 2 ignored/snoozed items");
+    EXPECT_EQ(profile.summary(korean, 0), "표준 스캔 · 사용자 캐시 · 임시 파일 · 제외·숨김 0개 반영");
+    for (const AppLanguage language : allCases<AppLanguage>()) {
+        for (const auto& each : CleanupReviewProfile::builtInProfiles()) {
+            const QString summary = each.summary(language, 1);
+            for (const char* name : {"User Logs", "Xcode", "Simulator", "사용자 로그"})
+                EXPECT_FALSE(summary.contains(QString::fromUtf8(name))) << summary.toStdString();
+        }
+    }
     EXPECT_EQ(profile.safetyNote(english), "Saved profiles do not widen scan roots.");
     EXPECT_EQ(CleanupReviewProfile::profile(developerCaches).safetyNote(english),
               "Aggressive review still does not auto-select items.");

@@ -45,7 +45,7 @@ struct CustomFolders {
 struct HomeGrant {
     static constexpr const char* key = "korvane.homeAccessBookmark.v1";
     static constexpr const char* loadFailure =
-        "Could not load home folder access bookmark. The saved bookmark was backed up and reset: ";
+        "Could not read the saved home folder access record. It was backed up and reset: ";
     static constexpr const char* saveFailure = "Could not save home folder access bookmark: ";
     static constexpr auto changed = &HomeAccessBookmarkStore::bookmarkChanged;
     static constexpr bool keepsBackup = false;

@@ -33,7 +33,7 @@ TEST_F(SafetyReviewTest, AFreshInstallationIsWeeklyBalancedAndNotStarted) {
     EXPECT_EQ(profileTitles(false), QStringList({"Balanced review", "Downloads review", "Developer caches"}));
     EXPECT_EQ(profileTitles(true), QStringList({"Balanced review"}));
     EXPECT_EQ(review().profiles()[0].toMap()["summary"],
-              "Standard scan · User Caches · User Logs · Temporary Files · respects 0 ignored/snoozed items");
+              "Standard scan · User Caches · Temporary Files · respects 0 ignored/snoozed items");
     EXPECT_EQ(review().movedToTrashText(), review().recoveredText());
 }
 
