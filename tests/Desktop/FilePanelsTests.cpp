@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QJsonArray>
@@ -152,8 +153,10 @@ public:
     }
     /// The next call that the portal took.
     QJsonObject call() {
-        if (!portal_.canReadLine())
-            portal_.waitForReadyRead(5000);
+        // A line may arrive in pieces, and late on a loaded machine.
+        QDeadlineTimer deadline(30000);
+        while (!portal_.canReadLine() && !deadline.hasExpired())
+            portal_.waitForReadyRead(int(deadline.remainingTime()));
         return QJsonDocument::fromJson(portal_.readLine()).object();
     }
 

@@ -58,7 +58,7 @@ TEST_F(DashboardLifecycleTest, SavedDataThatCannotBeReadIsToldAtOnce) {
     EXPECT_EQ(dashboard.finderRevealAlert()->title, "Saved Data Could Not Be Read");
     EXPECT_THAT(dashboard.finderRevealAlert()->message.toStdString(),
                 AllOf(HasSubstr("Could not load ignored cleanup items"),
-                      HasSubstr("Could not load home folder access bookmark")));
+                      HasSubstr("Could not read the saved home folder access record")));
 
     DashboardLifecycle(presenter, announcer).runAppearTask();
     EXPECT_FALSE(presenter.finderRevealAlert()) << "Nothing to tell";
