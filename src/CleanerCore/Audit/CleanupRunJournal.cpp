@@ -238,6 +238,7 @@ CleanupRunJournal::CleanupRunJournal(const FileURL& auditLogURL, const CleanupAu
     file_.emplace(fileURL(auditLogURL, requested.id));
     try {
         file_->append(text);
+        file_->sync();
     } catch (const FileError&) {
         // Without its first line the file would say nothing, and stay for good.
         removeFile(file_->url());
@@ -245,29 +246,19 @@ CleanupRunJournal::CleanupRunJournal(const FileURL& auditLogURL, const CleanupAu
     }
 }
 
-std::optional<CleanupRunJournal>
-CleanupRunJournal::start(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
-                         std::span<const CleanupCandidate> candidates) noexcept {
-    try {
-        std::vector<CleanedItem> items;
-        items.reserve(candidates.size());
-        for (const CleanupCandidate& candidate : candidates) {
-            items.push_back({.candidate = candidate});
-        }
-        return CleanupRunJournal(auditLogURL, requested, items);
-    } catch (const std::exception&) {
-        return std::nullopt;
+CleanupRunJournal CleanupRunJournal::start(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
+                                           std::span<const CleanupCandidate> candidates) {
+    std::vector<CleanedItem> items;
+    items.reserve(candidates.size());
+    for (const CleanupCandidate& candidate : candidates) {
+        items.push_back({.candidate = candidate});
     }
+    return {auditLogURL, requested, items};
 }
 
-std::optional<CleanupRunJournal> CleanupRunJournal::start(const FileURL& auditLogURL,
-                                                          const CleanupAuditEntry& requested,
-                                                          std::span<const CleanedItem> items) noexcept {
-    try {
-        return CleanupRunJournal(auditLogURL, requested, items);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+CleanupRunJournal CleanupRunJournal::start(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
+                                           std::span<const CleanedItem> items) {
+    return {auditLogURL, requested, items};
 }
 
 void CleanupRunJournal::add(const CleanedItem& item) noexcept {

@@ -80,6 +80,19 @@ void CleanupAuditRecorder::recordAudit(const CleanupAuditEntry& newEntry) {
     show(merged({entry}, entries_));
 }
 
+QString CleanupAuditRecorder::journalFailureMessage(CleanupAuditOperation operation,
+                                                    const std::string& reason) const {
+    const KorvaneCopy copy(currentLanguage(defaults_));
+    const QString text = QString::fromStdString(reason);
+    return operation == CleanupAuditOperation::restore
+               ? copy.text("정리 기록을 쓸 수 없어 아무것도 복원하지 않았습니다: " + text,
+                           "Nothing was restored, because the cleanup history could not be written: " + text)
+               : copy.text(
+                     "정리 기록을 쓸 수 없어 아무것도 휴지통으로 옮기지 않았습니다: " + text,
+                     "Nothing was moved to the Trash, because the cleanup history could not be written: " +
+                         text);
+}
+
 void CleanupAuditRecorder::recordUnfinishedRuns(const FileManager& fileManager) const {
     const auto runs = CleanupRunJournal::unfinished(store_.fileURL(), fileManager);
     if (runs.empty()) {

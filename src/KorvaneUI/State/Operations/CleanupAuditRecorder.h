@@ -42,6 +42,8 @@ public:
 
     /// Where a cleanup or a restore keeps its journal until its entry, with the journal's id, is recorded.
     const FileURL& auditLogURL() const { return store_.fileURL(); }
+    /// Why a cleanup or a restore did not start: its journal could not be written.
+    QString journalFailureMessage(CleanupAuditOperation operation, const std::string& reason) const;
 
 signals:
     void changed();
