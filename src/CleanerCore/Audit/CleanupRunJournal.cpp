@@ -2,6 +2,7 @@
 
 #include "Host/Directory.h"
 #include "Host/JsonCoding.h"
+#include "Host/LockedFile.h"
 
 #include <cmath>
 #include <string_view>
@@ -118,7 +119,13 @@ public:
                 }
                 const FileURL url = root.appending(record.name);
                 const auto status = fileManager_.status(url);
-                if (!status || status->isSymbolicLink()) {
+                if (!status) {
+                    // A kill between the record and the move leaves a record of an item that is still in
+                    // its place, and a file manager would offer to restore it.
+                    forget(url, candidate.url);
+                    continue;
+                }
+                if (status->isSymbolicLink()) {
                     continue;
                 }
                 const auto identity = FileResourceIdentity::of(*status, fileManager_);
@@ -137,6 +144,13 @@ public:
 
 private:
     using Records = std::unordered_map<FileURL, std::vector<TrashRecord::Entry>>;
+
+    void forget(const FileURL& url, const FileURL& original) const {
+        try {
+            fileManager_.forgetRestoredItem(url, original);
+        } catch (const FileError&) {
+        }
+    }
 
     const std::vector<FileURL>& rootsFor(const FileURL& folder) {
         auto [roots, isNew] = rootsByFolder_.try_emplace(folder);
@@ -226,6 +240,21 @@ CleanupAuditEntry restore(const Lines& lines, const FileManager& fileManager) {
     return recorded(started, CleanupAuditEntry::forRestore(result, {}, started.source, started.occurredAt));
 }
 
+// Of the names that begin with the marker, only a journal's ends with its id: what was set aside has more.
+std::vector<FileURL> journalsBeside(const FileURL& auditLogURL) {
+    std::vector<FileURL> journals;
+    const std::string prefix = auditLogURL.lastPathComponent() + std::string(marker);
+    try {
+        for (const std::string& name : Directory::open(auditLogURL.parent()).list().names) {
+            if (name.starts_with(prefix) && Uuid::fromString(std::string_view(name).substr(prefix.size()))) {
+                journals.push_back(auditLogURL.parent().appending(name));
+            }
+        }
+    } catch (const FileError&) {
+    }
+    return journals;
+}
+
 } // namespace
 
 CleanupRunJournal::CleanupRunJournal(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
@@ -297,27 +326,41 @@ FileURL CleanupRunJournal::fileURL(const FileURL& auditLogURL, const Uuid& entry
                                           entryID.uuidString());
 }
 
+std::vector<FileURL> CleanupRunJournal::setAsideUnreadable(const FileURL& auditLogURL, Date now) {
+    std::vector<FileURL> setAside;
+    for (const FileURL& url : journalsBeside(auditLogURL)) {
+        try {
+            const std::string bytes = readFile(url, maximumBytes);
+            if (bytes.find('\n') == std::string::npos) {
+                // Nothing moves before the first line is on the disk.
+                removeFile(url);
+            } else if (!linesIn(bytes)) {
+                const std::string name = url.lastPathComponent() + ".undecodable-" +
+                                         std::to_string(static_cast<std::int64_t>(now.unixSeconds())) + '-' +
+                                         Uuid::random().uuidString();
+                korvane::setAside(url, name);
+                removeFile(url);
+                setAside.push_back(url.parent().appending(name));
+            }
+        } catch (const FileError&) {
+        }
+    }
+    return setAside;
+}
+
 std::vector<CleanupRunJournal::Unfinished> CleanupRunJournal::unfinished(const FileURL& auditLogURL,
                                                                          const FileManager& fileManager) {
     std::vector<Unfinished> runs;
-    const std::string prefix = auditLogURL.lastPathComponent() + std::string(marker);
-    try {
-        for (const std::string& name : Directory::open(auditLogURL.parent()).list().names) {
-            if (!name.starts_with(prefix)) {
-                continue;
+    for (const FileURL& url : journalsBeside(auditLogURL)) {
+        try {
+            if (const auto lines = linesIn(readFile(url, maximumBytes))) {
+                runs.push_back({lines->started.operation == CleanupAuditOperation::restore
+                                    ? restore(*lines, fileManager)
+                                    : cleanup(*lines, fileManager),
+                                url});
             }
-            const FileURL url = auditLogURL.parent().appending(name);
-            try {
-                if (const auto lines = linesIn(readFile(url, maximumBytes))) {
-                    runs.push_back({lines->started.operation == CleanupAuditOperation::restore
-                                        ? restore(*lines, fileManager)
-                                        : cleanup(*lines, fileManager),
-                                    url});
-                }
-            } catch (const FileError&) {
-            }
+        } catch (const FileError&) {
         }
-    } catch (const FileError&) {
     }
     return runs;
 }

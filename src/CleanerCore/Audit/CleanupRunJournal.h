@@ -49,6 +49,9 @@ public:
     static RestoreFailureObserver restoreObserver(std::optional<CleanupRunJournal>& journal);
 
     static FileURL fileURL(const FileURL& auditLogURL, const Uuid& entryID);
+    /// Keeps each file whose first line cannot be read under a new name beside the log, where no launch reads
+    /// it again, and gives those names. A file without a whole first line started no run, and goes.
+    static std::vector<FileURL> setAsideUnreadable(const FileURL& auditLogURL, Date now);
     /// Files whose first line cannot be read are left alone. A cleanup has moved what the file says it moved,
     /// and each other item that it was asked to move to the Trash and that came there since it began; it
     /// failed where the file says it failed. A restore has put back each item that is in its place again, and

@@ -29,7 +29,8 @@ class CleanupAuditRecorder : public QObject {
 
 public:
     /// Starts to load the log, after recording the runs that a killed process left unfinished, as far as the
-    /// disk that `fileManager` reaches shows what they did. The settings give the language of the messages.
+    /// disk that `fileManager` reaches shows what they did, and what an earlier run left in the store's other
+    /// fallback. The settings give the language of the messages.
     CleanupAuditRecorder(CleanupAuditStore store, const UserDefaults& defaults,
                          std::shared_ptr<const FileManager> fileManager);
 
@@ -37,6 +38,8 @@ public:
     const std::vector<CleanupAuditEntry>& auditEntries() const { return entries_; }
     bool isAuditLogLoaded() const { return isLoaded_; }
     bool hasPendingWrites() const { return pendingWrites_ > 0; }
+    /// What the launch found and could not record: journals that could not be read, now set aside.
+    const std::optional<QString>& recoveryNotice() const { return recoveryNotice_; }
 
     void recordAudit(const CleanupAuditEntry& entry);
 
@@ -49,15 +52,20 @@ signals:
     void changed();
     /// The entry stays listed, and is tried again with the next one.
     void saveFailed(korvane::CleanupAuditSource source, const QString& message);
+    void recoveryNoticeChanged();
 
 private:
     CleanupAuditStore::AppendResult append(const CleanupAuditEntry& entry);
-    void recordUnfinishedRuns(const FileManager& fileManager) const;
+    /// Gives the journals that it set aside.
+    std::vector<FileURL> recoverEarlierRuns(const FileManager& fileManager) const;
+    void recordUnfinishedRuns(const FileURL& logURL, const FileManager& fileManager) const;
+    void recordEntriesOf(const FileURL& logURL) const;
     void show(std::vector<CleanupAuditEntry> entries);
 
     const UserDefaults& defaults_;
     std::vector<CleanupAuditEntry> entries_;
     bool isLoaded_ = false;
+    std::optional<QString> recoveryNotice_;
     int pendingWrites_ = 0;
     Mailbox answers_;
 
