@@ -164,6 +164,8 @@ private:
         auto [records, isNew] = recordsByRoot_.try_emplace(root);
         if (isNew) {
             try {
+                // A kill between making a record and writing it leaves one that cannot be read.
+                fileManager_.forgetUnwrittenTrashRecords(root, since_);
                 for (TrashRecord::Entry& record : fileManager_.trashRecords(root)) {
                     const FileURL original = record.original;
                     records->second[original].push_back(std::move(record));

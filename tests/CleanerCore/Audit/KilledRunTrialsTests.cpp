@@ -164,8 +164,10 @@ TEST(KilledRun, ACleanupKilledAtAnyMomentLeavesNothingUnrecorded) {
             recorded.insert(item.destinationURL->lastPathComponent());
         }
         EXPECT_TRUE(trialHeld.check(recorded == trashed)) << "a move out of the log";
-        EXPECT_TRUE(trialHeld.check(trial.namesIn(trashInfo, ".trashinfo") == trashed))
-            << "a record without its item, or the reverse";
+        const Names records = trial.namesIn(trashInfo, ".trashinfo");
+        EXPECT_TRUE(trialHeld.check(records == trashed))
+            << "a record without its item, or the reverse: " << ::testing::PrintToString(records) << " for "
+            << ::testing::PrintToString(trashed);
         held += trialHeld.holds ? 1 : 0;
         return wasKilled;
     });
@@ -193,8 +195,10 @@ TEST(KilledRun, AnUndoKilledAtAnyMomentLeavesNothingUnrecorded) {
         EXPECT_TRUE(
             trialHeld.check((entry ? entry->succeededItemCount : 0) == itemCount - std::ssize(trashed)))
             << "a move out of the log";
-        EXPECT_TRUE(trialHeld.check(trial.namesIn(trashInfo, ".trashinfo") == trashed))
-            << "a record without its item, or the reverse";
+        const Names records = trial.namesIn(trashInfo, ".trashinfo");
+        EXPECT_TRUE(trialHeld.check(records == trashed))
+            << "a record without its item, or the reverse: " << ::testing::PrintToString(records) << " for "
+            << ::testing::PrintToString(trashed);
         held += trialHeld.holds ? 1 : 0;
         return wasKilled;
     });

@@ -4,7 +4,6 @@
 #include "KorvaneUI/Copy/KorvaneCopy.h"
 
 #include <algorithm>
-#include <ranges>
 #include <set>
 
 namespace korvane {
@@ -158,9 +157,9 @@ void CleanupAuditRecorder::recordEntriesOf(const FileURL& logURL) const {
     }
     const Entries stored = store_.loadEntries();
     bool isEverySaved = true;
-    for (const CleanupAuditEntry& entry : std::ranges::reverse_view(earlier)) {
-        if (std::ranges::find(stored, entry.id, &CleanupAuditEntry::id) == stored.end()) {
-            isEverySaved = !store_.append(entry).saveError && isEverySaved;
+    for (auto entry = earlier.rbegin(); entry != earlier.rend(); ++entry) {
+        if (std::ranges::find(stored, entry->id, &CleanupAuditEntry::id) == stored.end()) {
+            isEverySaved = !store_.append(*entry).saveError && isEverySaved;
         }
     }
     if (isEverySaved) {

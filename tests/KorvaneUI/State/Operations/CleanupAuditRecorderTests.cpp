@@ -154,7 +154,7 @@ TEST_F(CleanupAuditRecorderTest, RecordsWhatAnEarlierRunLeftInTheFallback) {
     CleanupAuditStore(fallback).append(entryAt(2));
     const auto killed = CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, {},
                                                     CleanupAuditSource::cleanupDashboard, Date{3});
-    CleanupRunJournal(fallback, killed);
+    const CleanupRunJournal journal(fallback, killed);
 
     const CleanupAuditRecorder recorder(main, defaults, std::make_shared<const FileManager>(layout));
     ASSERT_TRUE(eventually([&] { return recorder.isAuditLogLoaded(); }));
