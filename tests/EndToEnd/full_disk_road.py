@@ -1,6 +1,7 @@
-"""A confirmed cleanup on a home whose data folder fills up, or turns read-only, at the moment of confirming,
-and one whose data folder is read-only from the start, so that the history lives in the temporary fallback
-and the items go to a Trash on their own volume. After a restart, every item is in its place, or in the
+"""A confirmed cleanup on a home whose data folder fills up, or turns read-only, at the moment of confirming;
+an Undo after the data folder turned read-only; and a cleanup on a home whose data folder is read-only from
+the start, so that the history lives in the temporary fallback and the items go to a Trash on their own
+volume. After a restart, every item is in its place, or in the
 Trash and counted in the history; and where nothing could be recorded, the page said so and nothing moved.
 
 Runs itself in a private mount namespace. Run inside `dbus-run-session`: full_disk_road.py KORVANE_EXECUTABLE"""
@@ -19,6 +20,7 @@ from korvane_desktop import Desktop, Failure, Korvane, make_cache_home, move_eve
 
 ITEMS = 4
 REFUSAL = "Nothing was moved to the Trash, because the cleanup history could not be written"
+UNDO_REFUSAL = "Nothing was restored, because the cleanup history could not be written"
 RECORDED = re.compile(r"^Clean, Cleanup dashboard, .*, (\d+) succeeded, 0 failed")
 
 
@@ -109,6 +111,34 @@ def refused(desktop, executable, root, name, fault):
         shutil.rmtree(home, ignore_errors=True)
 
 
+def undo_refused(desktop, executable, root):
+    """The data folder turns read-only after the cleanup; Undo then puts nothing back, and says so."""
+    home = make_home(root)
+    data = home / ".local/share/Korvane"
+    trash = home / ".local/share/Trash"
+    try:
+        korvane = Korvane(desktop, executable, home, {"TMPDIR": str(root)})
+        confirm_with(korvane, lambda: None)
+        korvane.find("Undo", timeout=60)
+        read_only(data)
+        korvane.press("Undo")
+        wait_until(lambda: any(UNDO_REFUSAL in (n.name or "") for n in korvane.all()), timeout=30,
+                   what="the result page to say why nothing came back")
+        time.sleep(0.5)
+        desktop.screenshot(os.path.join(os.environ.get("KORVANE_ROAD_SHOTS", str(root)), "undo-refused.png"))
+        if len(trashed(trash)) != ITEMS:
+            raise Failure(f"items left the Trash although nothing could be recorded: {trashed(trash)}")
+        quit_cleanly(korvane)
+        subprocess.run(["umount", "-l", str(data)], check=True)
+
+        korvane = Korvane(desktop, executable, home, {"TMPDIR": str(root)})
+        check_every_item(home, trash, recorded_moves(korvane))
+        quit_cleanly(korvane)
+    finally:
+        subprocess.run(["umount", "-l", str(data)], capture_output=True)
+        shutil.rmtree(home, ignore_errors=True)
+
+
 def fill(data):
     descriptor = os.open(data / "filler", os.O_WRONLY | os.O_CREAT, 0o600)
     try:
@@ -168,6 +198,7 @@ def main(executable):
     try:
         refused(desktop, executable, root, "full", fill)
         refused(desktop, executable, root, "read-only", read_only)
+        undo_refused(desktop, executable, root)
         in_the_fallback(desktop, executable, root)
     finally:
         desktop.close()

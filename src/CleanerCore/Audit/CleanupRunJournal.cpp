@@ -265,15 +265,24 @@ CleanupRunJournal::CleanupRunJournal(const FileURL& auditLogURL, const CleanupAu
     for (const CleanedItem& item : requestedItems) {
         text += line(Json{{requestedKey, Json(item)}});
     }
-    createDirectories(auditLogURL.parent(), FileAccess::ownerOnly);
-    file_.emplace(fileURL(auditLogURL, requested.id));
+    // The reason names the folder: the user has to make room there, or let it be written.
+    const FileURL folder = auditLogURL.parent();
+    try {
+        createDirectories(folder, FileAccess::ownerOnly);
+        file_.emplace(fileURL(auditLogURL, requested.id));
+    } catch (const FileError& error) {
+        throw FileError(error.errorNumber(), folder);
+    }
     try {
         file_->append(text);
         file_->sync();
-    } catch (const FileError&) {
+    } catch (const FileError& error) {
         // Without its first line the file would say nothing, and stay for good.
-        removeFile(file_->url());
-        throw;
+        try {
+            removeFile(file_->url());
+        } catch (const FileError&) {
+        }
+        throw FileError(error.errorNumber(), folder);
     }
 }
 

@@ -108,7 +108,7 @@ void CleanerViewModel::restoreCleanedItems(const CandidateIDs& ids, const Outcom
         },
         [this, run, items, started](JournaledRun<RestoreResult> attempt, const std::stop_token&) {
             if (attempt.journalFailure) {
-                refuseRun(run, CleanupAuditOperation::restore, *attempt.journalFailure);
+                refuseRun(run, CleanupAuditOperation::restore, *attempt.journalFailure, *items);
                 return;
             }
             RestoreResult& result = attempt.result;
@@ -147,9 +147,18 @@ void CleanerViewModel::listAgain(std::span<const RestoredCleanedItem> restoredIt
 }
 
 // Nothing moved, so there is nothing to record: the results and the report stay as they were.
-void CleanerViewModel::refuseRun(const Run& run, CleanupAuditOperation operation, const std::string& reason) {
+void CleanerViewModel::refuseRun(const Run& run, CleanupAuditOperation operation, const std::string& reason,
+                                 std::span<const CleanedItem> restoreItems) {
     if (run.resultsGeneration != resultsGeneration_ || !operations_.isCurrent(run.generation)) {
         return;
+    }
+    // Each page that shows the last restore shows why its items are still in the Trash.
+    if (operation == CleanupAuditOperation::restore) {
+        RestoreResult refused;
+        for (const CleanedItem& item : restoreItems) {
+            refused.failedItems.push_back({item, reason});
+        }
+        lastRestoreResult_ = std::move(refused);
     }
     setMessages(auditRecorder_.journalFailureMessage(operation, reason), std::nullopt);
     emit resultsChanged();
