@@ -48,6 +48,8 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             T.ScrollBar.vertical: KScrollBar { visible: size < 1 }
             onMovementStarted: panel.statusToReveal = false
+            // The card's height can arrive before the room for it.
+            onContentHeightChanged: panel.revealStatus()
 
             ColumnLayout {
                 id: content
