@@ -67,6 +67,10 @@ void renameWithoutReplacing(const Place& from, const Place& to) {
 }
 
 void renameOntoReservedName(const Place& from, const Place& to) {
+    renameOntoReservedName(from, to, renameat);
+}
+
+void renameOntoReservedName(const Place& from, const Place& to, RenameCall rename) {
     // A rename replaces only its own kind, so the empty stand-in that takes the name must be of that kind.
     const bool isFolder = from.folder.status(from.name).isDirectory();
     const int target = to.folder.descriptor();
@@ -77,11 +81,17 @@ void renameOntoReservedName(const Place& from, const Place& to) {
     if (!isReserved) {
         throwRenameError(errno, from, to);
     }
-    if (renameat(from.folder.descriptor(), from.name.c_str(), target, to.name.c_str()) != 0) {
+    const auto reservation = FileStatus::at(target, to.name.c_str());
+    if (rename(from.folder.descriptor(), from.name.c_str(), target, to.name.c_str()) != 0) {
         const int error = errno;
-        // Over a network a rename can fail after it happened, so only what is still empty is removed.
-        if (isFolder || to.folder.status(to.name).size == 0) {
+        // Over a network a rename can fail after it happened. Then the name holds the user's item, which
+        // may be just as empty, so only the stand-in itself is removed.
+        const auto now = FileStatus::at(target, to.name.c_str());
+        if (reservation && now && now->isSameItem(*reservation)) {
             unlinkat(target, to.name.c_str(), isFolder ? AT_REMOVEDIR : 0);
+        } else if (now && !FileStatus::at(from.folder.descriptor(), from.name.c_str())) {
+            // It did happen; the caller checks what arrived.
+            return;
         }
         throwRenameError(error, from, to);
     }

@@ -35,6 +35,9 @@ void verifyUnchanged(const Place& place, const FileStatus& expected);
 void renameWithoutReplacing(const Place& from, const Place& to);
 /// The same for file systems, such as NFS, that cannot refuse a taken name themselves.
 void renameOntoReservedName(const Place& from, const Place& to);
+/// With the call that renames, which tests replace to make a rename fail after it happened.
+using RenameCall = int (*)(int fromFolder, const char* fromName, int toFolder, const char* toName);
+void renameOntoReservedName(const Place& from, const Place& to, RenameCall rename);
 
 /// Renames without replacing, and gives the status of what arrived. If that is not the expected item,
 /// it is moved back.

@@ -14,6 +14,7 @@ public:
     FileError(int errorNumber, std::string_view reason, FileURL url);
 
     bool is(std::errc condition) const { return errorNumber_ == static_cast<int>(condition); }
+    int errorNumber() const { return errorNumber_; }
     const FileURL& url() const { return url_; }
 
 private:

@@ -57,6 +57,10 @@ public:
     std::vector<TrashRecord::Entry> trashRecords(const FileURL& trashRoot) const {
         return TrashRecord::list(trashRoot);
     }
+    /// The empty records that a process killed while it made them left. Throws FileError.
+    void forgetUnwrittenTrashRecords(const FileURL& trashRoot, Date since) const {
+        TrashRecord::forgetUnwritten(trashRoot, since);
+    }
     /// The record that a restore cut short left in the Trash. Throws FileError.
     void forgetRestoredItem(const FileURL& trashedURL, const FileURL& destination) const {
         korvane::forgetRestoredItem(trashedURL, destination);

@@ -107,6 +107,17 @@ void GrowingFile::append(std::string_view bytes) const {
     }
 }
 
+void GrowingFile::sync() const {
+    if (fsync(file_.get()) != 0) {
+        throw FileError(errno, url_);
+    }
+    const FileDescriptor folder(open(url_.parent().path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Some file systems cannot sync a folder, and keep its names without being asked.
+    if (!folder || (fsync(folder.get()) != 0 && errno != EINVAL)) {
+        throw FileError(errno, url_.parent());
+    }
+}
+
 void removeFile(const FileURL& url) {
     if (unlink(url.path().c_str()) != 0 && errno != ENOENT) {
         throw FileError(errno, url);

@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 namespace korvane {
-namespace {
 
 void setAside(const FileURL& url, const std::string& newName) {
     const Directory folder = Directory::open(resolvingSymbolicLinks(url.parent()));
@@ -23,8 +22,6 @@ void setAside(const FileURL& url, const std::string& newName) {
         renameWithoutReplacing({folder, name}, {folder, newName});
     }
 }
-
-} // namespace
 
 LockedFile::LockedFile(FileURL url) : url_(std::move(url)) {
     const FileURL folderURL = url_.parent();

@@ -31,4 +31,8 @@ private:
     FileDescriptor folder_;
 };
 
+/// Keeps the file under `newName` in its folder, without replacing anything there, as `replace` does. The
+/// file keeps its first name too.
+void setAside(const FileURL& url, const std::string& newName);
+
 } // namespace korvane

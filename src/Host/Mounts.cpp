@@ -46,6 +46,11 @@ std::optional<Mount> parseMount(std::string_view line) {
 
 } // namespace
 
+bool hasMountAtOrBelow(const FileURL& folder, const FileURL& procRoot) {
+    return std::ranges::any_of(readMounts(procRoot),
+                               [&](const Mount& mount) { return mount.point.isAtOrInside(folder); });
+}
+
 std::vector<Mount> readMounts(const FileURL& procRoot) {
     std::string table;
     try {

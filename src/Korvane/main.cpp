@@ -73,7 +73,7 @@ int runApplication(SingleInstance& instance, std::unique_ptr<QQmlApplicationEngi
         std::make_shared<UserDefaults>(UserDefaults::defaultFileURL(layout)),
         KorvaneRuntimeDependencies::defaultFileManagerProvider,
         KorvaneRuntimeDependencies::runningContainerApplications,
-        CleanupAuditStore(CleanupAuditStore::defaultFileURL(layout)));
+        CleanupAuditStore::atDefaultLocation(layout));
 
     // The package manager replaces the executable; the updater offers to start the new one.
     const QString executable = QCoreApplication::applicationFilePath();

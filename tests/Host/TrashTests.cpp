@@ -283,6 +283,54 @@ TEST(CheckedChange, NeitherWayOfRenamingReplacesAnything) {
     }
 }
 
+// Over a network a rename can report a failure after it happened; the user's empty item then holds the
+// reserved name, and only the stand-in may be removed.
+TEST(CheckedChange, ARenameOntoAReservedNameRemovesOnlyItsOwnStandIn) {
+    static bool happens = false;
+    const RenameCall failing = [](int fromFolder, const char* fromName, int toFolder, const char* toName) {
+        if (happens) {
+            renameat(fromFolder, fromName, toFolder, toName);
+        }
+        errno = EIO;
+        return -1;
+    };
+    for (const bool didHappen : {false, true}) {
+        SCOPED_TRACE(didHappen ? "the rename happened" : "the rename did not happen");
+        happens = didHappen;
+        const TemporaryHome home;
+        home.write("empty", "");
+        home.folder("folder");
+        const Directory from = Directory::open(home.url());
+        const Directory to = from.openChild(home.folder("trash").lastPathComponent());
+        for (const char* name : {"empty", "folder"}) {
+            if (didHappen) {
+                renameOntoReservedName({from, name}, {to, name}, failing);
+            } else {
+                EXPECT_THROW(renameOntoReservedName({from, name}, {to, name}, failing), FileError);
+            }
+        }
+        using Names = std::vector<std::string>;
+        EXPECT_EQ(home.names(""), (didHappen ? Names{"trash"} : Names{"empty", "folder", "trash"}));
+        EXPECT_EQ(home.names("trash"), (didHappen ? Names{"empty", "folder"} : Names{}));
+    }
+}
+
+// A mount that appears below a folder after its last check would go along into the Trash, and emptying the
+// Trash would erase what it holds.
+TEST_F(TrashTest, AFolderThatAMountEnteredAtTheLastMomentIsMovedBack) {
+    PrivateMounts mounts;
+    if (!mounts.isAvailable()) {
+        GTEST_SKIP() << PrivateMounts::refusal;
+    }
+    const FileURL url = home.write("c/a/b/file", "cache").parent().parent();
+    const FileURL precious = home.write("Documents/precious", "precious");
+    justBeforeMove = [&] { mounts.bind(precious.parent(), home.url("c/a/b")); };
+
+    EXPECT_THROW(trash(url), ItemChangedError);
+    EXPECT_EQ(home.read("c/a/b/precious"), "precious");
+    expectEmpty(homeTrash);
+}
+
 TEST(CheckedChange, RemovalFollowsNoLinkAndStopsAtAMount) {
     const TemporaryHome home;
     const FileManager files(home.layout());

@@ -107,6 +107,8 @@ std::optional<FileError> errorOf(auto action) {
 
 } // namespace
 
+constexpr const char* logName = "cleanup-audit-log.json";
+
 FileURL CleanupAuditStore::defaultFileURL(const HomeLayout& layout) {
     FileURL folder = layout.applicationDataFolder();
     if (!isFolderAvailable(folder)) {
@@ -115,11 +117,25 @@ FileURL CleanupAuditStore::defaultFileURL(const HomeLayout& layout) {
             folder = fallback->appending(folder.lastPathComponent());
         }
     }
-    return folder.appending("cleanup-audit-log.json");
+    return folder.appending(logName);
+}
+
+FileURL CleanupAuditStore::fallbackFileURL(const HomeLayout& layout) {
+    return layout.temporaryFolder.appending("korvane-" + std::to_string(layout.userId))
+        .appending(layout.applicationDataFolder().lastPathComponent())
+        .appending(logName);
 }
 
 CleanupAuditStore::CleanupAuditStore(FileURL fileURL, Clock clock)
     : fileURL_(std::move(fileURL)), clock_(std::move(clock)) {}
+
+CleanupAuditStore CleanupAuditStore::atDefaultLocation(const HomeLayout& layout) {
+    CleanupAuditStore store(defaultFileURL(layout));
+    if (FileURL fallback = fallbackFileURL(layout); fallback != store.fileURL_) {
+        store.otherFallback_ = std::move(fallback);
+    }
+    return store;
+}
 
 CleanupAuditStore::LoadResult CleanupAuditStore::load(std::int64_t limit) const {
     if (limit < 1) {

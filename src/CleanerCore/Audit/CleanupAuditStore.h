@@ -49,10 +49,17 @@ public:
 
     /// In the data folder. Only where that cannot be made, in a private temporary folder, which this makes.
     static FileURL defaultFileURL(const HomeLayout& layout);
+    /// Where `defaultFileURL` puts the log when the data folder cannot be made. Makes nothing.
+    static FileURL fallbackFileURL(const HomeLayout& layout);
 
     explicit CleanupAuditStore(FileURL fileURL, Clock clock = Date::now);
+    /// At `defaultFileURL`, knowing the fallback.
+    static CleanupAuditStore atDefaultLocation(const HomeLayout& layout);
 
     const FileURL& fileURL() const { return fileURL_; }
+    /// The fallback, when this log is elsewhere: an earlier run that could not write the data folder may
+    /// have left its entries and journals there.
+    const std::optional<FileURL>& otherFallbackFileURL() const { return otherFallback_; }
 
     /// Empty when the file is missing or of no use; any other is rewritten in its normal form, and what
     /// could not be read is first kept aside.
@@ -68,6 +75,7 @@ public:
 private:
     FileURL fileURL_;
     Clock clock_;
+    std::optional<FileURL> otherFallback_;
 };
 
 } // namespace korvane

@@ -2,6 +2,7 @@
 
 #include "Host/Directory.h"
 #include "Host/JsonCoding.h"
+#include "Host/LockedFile.h"
 
 #include <cmath>
 #include <string_view>
@@ -118,7 +119,13 @@ public:
                 }
                 const FileURL url = root.appending(record.name);
                 const auto status = fileManager_.status(url);
-                if (!status || status->isSymbolicLink()) {
+                if (!status) {
+                    // A kill between the record and the move leaves a record of an item that is still in
+                    // its place, and a file manager would offer to restore it.
+                    forget(url, candidate.url);
+                    continue;
+                }
+                if (status->isSymbolicLink()) {
                     continue;
                 }
                 const auto identity = FileResourceIdentity::of(*status, fileManager_);
@@ -138,6 +145,13 @@ public:
 private:
     using Records = std::unordered_map<FileURL, std::vector<TrashRecord::Entry>>;
 
+    void forget(const FileURL& url, const FileURL& original) const {
+        try {
+            fileManager_.forgetRestoredItem(url, original);
+        } catch (const FileError&) {
+        }
+    }
+
     const std::vector<FileURL>& rootsFor(const FileURL& folder) {
         auto [roots, isNew] = rootsByFolder_.try_emplace(folder);
         if (isNew) {
@@ -150,6 +164,8 @@ private:
         auto [records, isNew] = recordsByRoot_.try_emplace(root);
         if (isNew) {
             try {
+                // A kill between making a record and writing it leaves one that cannot be read.
+                fileManager_.forgetUnwrittenTrashRecords(root, since_);
                 for (TrashRecord::Entry& record : fileManager_.trashRecords(root)) {
                     const FileURL original = record.original;
                     records->second[original].push_back(std::move(record));
@@ -226,6 +242,21 @@ CleanupAuditEntry restore(const Lines& lines, const FileManager& fileManager) {
     return recorded(started, CleanupAuditEntry::forRestore(result, {}, started.source, started.occurredAt));
 }
 
+// Of the names that begin with the marker, only a journal's ends with its id: what was set aside has more.
+std::vector<FileURL> journalsBeside(const FileURL& auditLogURL) {
+    std::vector<FileURL> journals;
+    const std::string prefix = auditLogURL.lastPathComponent() + std::string(marker);
+    try {
+        for (const std::string& name : Directory::open(auditLogURL.parent()).list().names) {
+            if (name.starts_with(prefix) && Uuid::fromString(std::string_view(name).substr(prefix.size()))) {
+                journals.push_back(auditLogURL.parent().appending(name));
+            }
+        }
+    } catch (const FileError&) {
+    }
+    return journals;
+}
+
 } // namespace
 
 CleanupRunJournal::CleanupRunJournal(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
@@ -234,40 +265,40 @@ CleanupRunJournal::CleanupRunJournal(const FileURL& auditLogURL, const CleanupAu
     for (const CleanedItem& item : requestedItems) {
         text += line(Json{{requestedKey, Json(item)}});
     }
-    createDirectories(auditLogURL.parent(), FileAccess::ownerOnly);
-    file_.emplace(fileURL(auditLogURL, requested.id));
+    // The reason names the folder: the user has to make room there, or let it be written.
+    const FileURL folder = auditLogURL.parent();
+    try {
+        createDirectories(folder, FileAccess::ownerOnly);
+        file_.emplace(fileURL(auditLogURL, requested.id));
+    } catch (const FileError& error) {
+        throw FileError(error.errorNumber(), folder);
+    }
     try {
         file_->append(text);
-    } catch (const FileError&) {
+        file_->sync();
+    } catch (const FileError& error) {
         // Without its first line the file would say nothing, and stay for good.
-        removeFile(file_->url());
-        throw;
-    }
-}
-
-std::optional<CleanupRunJournal>
-CleanupRunJournal::start(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
-                         std::span<const CleanupCandidate> candidates) noexcept {
-    try {
-        std::vector<CleanedItem> items;
-        items.reserve(candidates.size());
-        for (const CleanupCandidate& candidate : candidates) {
-            items.push_back({.candidate = candidate});
+        try {
+            removeFile(file_->url());
+        } catch (const FileError&) {
         }
-        return CleanupRunJournal(auditLogURL, requested, items);
-    } catch (const std::exception&) {
-        return std::nullopt;
+        throw FileError(error.errorNumber(), folder);
     }
 }
 
-std::optional<CleanupRunJournal> CleanupRunJournal::start(const FileURL& auditLogURL,
-                                                          const CleanupAuditEntry& requested,
-                                                          std::span<const CleanedItem> items) noexcept {
-    try {
-        return CleanupRunJournal(auditLogURL, requested, items);
-    } catch (const std::exception&) {
-        return std::nullopt;
+CleanupRunJournal CleanupRunJournal::start(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
+                                           std::span<const CleanupCandidate> candidates) {
+    std::vector<CleanedItem> items;
+    items.reserve(candidates.size());
+    for (const CleanupCandidate& candidate : candidates) {
+        items.push_back({.candidate = candidate});
     }
+    return {auditLogURL, requested, items};
+}
+
+CleanupRunJournal CleanupRunJournal::start(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
+                                           std::span<const CleanedItem> items) {
+    return {auditLogURL, requested, items};
 }
 
 void CleanupRunJournal::add(const CleanedItem& item) noexcept {
@@ -306,27 +337,41 @@ FileURL CleanupRunJournal::fileURL(const FileURL& auditLogURL, const Uuid& entry
                                           entryID.uuidString());
 }
 
+std::vector<FileURL> CleanupRunJournal::setAsideUnreadable(const FileURL& auditLogURL, Date now) {
+    std::vector<FileURL> setAside;
+    for (const FileURL& url : journalsBeside(auditLogURL)) {
+        try {
+            const std::string bytes = readFile(url, maximumBytes);
+            if (bytes.find('\n') == std::string::npos) {
+                // Nothing moves before the first line is on the disk.
+                removeFile(url);
+            } else if (!linesIn(bytes)) {
+                const std::string name = url.lastPathComponent() + ".undecodable-" +
+                                         std::to_string(static_cast<std::int64_t>(now.unixSeconds())) + '-' +
+                                         Uuid::random().uuidString();
+                korvane::setAside(url, name);
+                removeFile(url);
+                setAside.push_back(url.parent().appending(name));
+            }
+        } catch (const FileError&) {
+        }
+    }
+    return setAside;
+}
+
 std::vector<CleanupRunJournal::Unfinished> CleanupRunJournal::unfinished(const FileURL& auditLogURL,
                                                                          const FileManager& fileManager) {
     std::vector<Unfinished> runs;
-    const std::string prefix = auditLogURL.lastPathComponent() + std::string(marker);
-    try {
-        for (const std::string& name : Directory::open(auditLogURL.parent()).list().names) {
-            if (!name.starts_with(prefix)) {
-                continue;
+    for (const FileURL& url : journalsBeside(auditLogURL)) {
+        try {
+            if (const auto lines = linesIn(readFile(url, maximumBytes))) {
+                runs.push_back({lines->started.operation == CleanupAuditOperation::restore
+                                    ? restore(*lines, fileManager)
+                                    : cleanup(*lines, fileManager),
+                                url});
             }
-            const FileURL url = auditLogURL.parent().appending(name);
-            try {
-                if (const auto lines = linesIn(readFile(url, maximumBytes))) {
-                    runs.push_back({lines->started.operation == CleanupAuditOperation::restore
-                                        ? restore(*lines, fileManager)
-                                        : cleanup(*lines, fileManager),
-                                    url});
-                }
-            } catch (const FileError&) {
-            }
+        } catch (const FileError&) {
         }
-    } catch (const FileError&) {
     }
     return runs;
 }

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,19 +27,17 @@ public:
     };
 
     /// Starts the file with the entry of the run as it was asked for, and the items that it was asked to
-    /// clean or restore. Throws FileError.
+    /// clean or restore, and waits until it is on the disk. Throws FileError.
     CleanupRunJournal(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
                       std::span<const CleanedItem> requestedItems = {});
-    // None where the file cannot be written: the run goes on, and its entry is saved at its end or not at
-    // all.
+    // Nothing may move before the file is on the disk: a move that no file names is lost to the history if
+    // the process ends. So where it cannot be written these throw FileError, and the run must not start.
     /// Of a cleanup of `candidates`.
-    static std::optional<CleanupRunJournal> start(const FileURL& auditLogURL,
-                                                  const CleanupAuditEntry& requested,
-                                                  std::span<const CleanupCandidate> candidates) noexcept;
+    static CleanupRunJournal start(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
+                                   std::span<const CleanupCandidate> candidates);
     /// Of a restore of `items`.
-    static std::optional<CleanupRunJournal> start(const FileURL& auditLogURL,
-                                                  const CleanupAuditEntry& requested,
-                                                  std::span<const CleanedItem> items) noexcept;
+    static CleanupRunJournal start(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
+                                   std::span<const CleanedItem> items);
 
     /// An item that a cleanup moved or removed, or that a run could not clean or restore, from the run's
     /// thread. A failure to write ends the journal and never the run.
@@ -50,6 +49,9 @@ public:
     static RestoreFailureObserver restoreObserver(std::optional<CleanupRunJournal>& journal);
 
     static FileURL fileURL(const FileURL& auditLogURL, const Uuid& entryID);
+    /// Keeps each file whose first line cannot be read under a new name beside the log, where no launch reads
+    /// it again, and gives those names. A file without a whole first line started no run, and goes.
+    static std::vector<FileURL> setAsideUnreadable(const FileURL& auditLogURL, Date now);
     /// Files whose first line cannot be read are left alone. A cleanup has moved what the file says it moved,
     /// and each other item that it was asked to move to the Trash and that came there since it began; it
     /// failed where the file says it failed. A restore has put back each item that is in its place again, and
@@ -61,6 +63,14 @@ private:
     void add(const Json& json) noexcept;
 
     std::optional<GrowingFile> file_;
+};
+
+/// What a run did, or why it never started.
+template <class Result>
+struct JournaledRun {
+    Result result;
+    /// Why its journal could not be written, in which case nothing was tried.
+    std::optional<std::string> journalFailure;
 };
 
 } // namespace korvane

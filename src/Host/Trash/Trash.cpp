@@ -1,6 +1,7 @@
 #include "Host/Trash/Trash.h"
 
 #include "Host/CheckedChange.h"
+#include "Host/Mounts.h"
 #include "Host/Trash/TrashFolder.h"
 #include "Host/Trash/TrashRecord.h"
 
@@ -31,7 +32,18 @@ TrashedItem moveToTrash(const FileURL& url, const FileStatus& expected, const Ho
     }
     const Place target{trash->files, TrashRecord::create(*trash, url, clock())};
     try {
-        return {target.url(), moveChecked(source, target, expected)};
+        const FileStatus arrived = moveChecked(source, target, expected);
+        // A mount that came below the folder after its last check went along, and emptying the Trash would
+        // erase what it holds. Only the table shows it: its folder is no mount point in the item's eyes.
+        if (arrived.isDirectory() && hasMountAtOrBelow(target.url())) {
+            try {
+                renameWithoutReplacing(target, source);
+            } catch (const FileError&) {
+                throw ItemStrandedError(target.url());
+            }
+            throw ItemChangedError(url);
+        }
+        return {target.url(), arrived};
     } catch (const ItemStrandedError&) {
         // Its record is what lets the user get it back.
         throw;

@@ -190,6 +190,22 @@ std::vector<Entry> list(const FileURL& filesFolder) {
     return entries;
 }
 
+void forgetUnwritten(const FileURL& filesFolder, Date since) {
+    const RecordsOf trash(filesFolder);
+    const Directory files = Directory::open(filesFolder);
+    for (const std::string& recordName : trash.info.list().names) {
+        if (recordName.size() <= suffix.size() || !recordName.ends_with(suffix)) {
+            continue;
+        }
+        const auto record = FileStatus::at(trash.info.descriptor(), recordName.c_str());
+        const std::string name = recordName.substr(0, recordName.size() - suffix.size());
+        if (record && record->kind == FileKind::regular && record->size == 0 &&
+            record->modified.date() >= since && !FileStatus::at(files.descriptor(), name.c_str())) {
+            remove(trash.info, name);
+        }
+    }
+}
+
 std::optional<Entry> read(const FileURL& filesFolder, const std::string& name) {
     return RecordsOf(filesFolder).read(name);
 }

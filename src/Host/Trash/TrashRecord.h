@@ -26,6 +26,9 @@ struct Entry {
 /// The records of the Trash that `filesFolder` belongs to, less those that cannot be read. Throws FileError
 /// when there is no `info` folder beside it that can be listed.
 std::vector<Entry> list(const FileURL& filesFolder);
+/// Removes what a process killed between making a record and writing it left: an empty record, made at or
+/// after `since`, whose item is not in `filesFolder`. Throws FileError as `list` does.
+void forgetUnwritten(const FileURL& filesFolder, Date since);
 /// The record of one name, if it can be read. Throws FileError as `list` does.
 std::optional<Entry> read(const FileURL& filesFolder, const std::string& name);
 

@@ -195,6 +195,28 @@ TEST(CleanupRunJournal, ARestoreCountsWhatIsBackInItsPlaceAndLeavesTheRestRestor
     }
 }
 
+TEST(CleanupRunJournal, ACleanupForgetsTheRecordsOfItemsThatNeverMoved) {
+    Killed f;
+    f.startCleanup(Date::now() - 1);
+    f.move(1, 1);
+    const auto record = [&](const char* name, const char* date) {
+        f.home.write(trashInfo + "/" + name + ".trashinfo",
+                     "[Trash Info]\nPath=" + percentEncoded(f.home.url("c/b").path()) +
+                         "\nDeletionDate=" + date + "\n");
+    };
+    // Killed between the record of "c/b" and its move; the older record is another program's.
+    record("b", "2099-01-01T00:00:00");
+    record("b.2", "2000-01-01T00:00:00");
+    // Killed between making the record of "other/c" and writing it; the older one is another program's.
+    f.home.write(trashInfo + "/c.trashinfo", "");
+    f.home.write(trashInfo + "/c.old.trashinfo", "");
+    f.home.setModified(trashInfo + "/c.old.trashinfo", 946'684'800);
+
+    EXPECT_THAT(f.recovered().cleanedItems, ElementsAre(f.moved[0]));
+    EXPECT_TRUE(f.home.exists("c/b"));
+    EXPECT_THAT(f.home.names(trashInfo), ElementsAre("a.trashinfo", "b.2.trashinfo", "c.old.trashinfo"));
+}
+
 // An item that failed stayed in its place, and the entry says why, even if its place shows up in the Trash.
 TEST(CleanupRunJournal, ACleanupKeepsTheFailuresThatItsJournalHeardOf) {
     Killed f;

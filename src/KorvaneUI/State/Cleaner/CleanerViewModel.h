@@ -97,6 +97,8 @@ private:
         std::int64_t resultsGeneration = 0;
         QString partialFailureNotice;
         QString cancellationNotice;
+        /// Where a run that could not start leaves the page.
+        Phase phaseBefore = Phase::idle;
     };
 
     struct Outcome {
@@ -111,6 +113,8 @@ private:
     void completeCleanup(const Run& run, CleanResult result, const SharedScanScope& scope);
     void completeRestore(const Run& run, RestoreResult result);
     void listAgain(std::span<const RestoredCleanedItem> restoredItems);
+    void refuseRun(const Run& run, CleanupAuditOperation operation, const std::string& reason,
+                   std::span<const CleanedItem> restoreItems = {});
     void endRun(const Run& run, const Outcome& outcome);
 
     void removeIgnoredCandidates(ScanReport& report);

@@ -34,11 +34,25 @@ void CleanerViewModel::cleanSelectedCandidates(CleaningMode mode, const Selectio
     operations_.run(
         [&work = work_, requested, scope = activeScope_, mode, started,
          logURL = auditRecorder_.auditLogURL()](const std::stop_token& stop) {
-            auto journal = CleanupRunJournal::start(logURL, *started, *requested);
-            return work.performCleanup(*requested, *scope, mode, stop, CleanupRunJournal::observer(journal));
+            JournaledRun<CleanResult> attempt;
+            std::optional<CleanupRunJournal> journal;
+            try {
+                journal = CleanupRunJournal::start(logURL, *started, *requested);
+            } catch (const std::exception& error) {
+                attempt.journalFailure = error.what();
+                return attempt;
+            }
+            attempt.result =
+                work.performCleanup(*requested, *scope, mode, stop, CleanupRunJournal::observer(journal));
+            return attempt;
         },
-        [this, run, requested, scope = activeScope_, mode, started](CleanResult result,
+        [this, run, requested, scope = activeScope_, mode, started](JournaledRun<CleanResult> attempt,
                                                                     const std::stop_token& stop) {
+            if (attempt.journalFailure) {
+                refuseRun(run, CleanupAuditOperation::clean, *attempt.journalFailure);
+                return;
+            }
+            CleanResult& result = attempt.result;
             result.wasCancelled = result.wasCancelled || stop.stop_requested();
             CleanupAuditEntry entry = CleanupAuditEntry::forClean(
                 result, mode, *requested, CleanupAuditSource::cleanupDashboard, clock_());
@@ -81,10 +95,23 @@ void CleanerViewModel::restoreCleanedItems(const CandidateIDs& ids, const Outcom
         [&work = work_, batches, items, started,
          logURL = auditRecorder_.auditLogURL()](const std::stop_token& stop) {
             // The disk shows what a killed restore put back; its journal stays until its entry is saved.
-            auto journal = CleanupRunJournal::start(logURL, *started, *items);
-            return work.performRestore(*batches, stop, CleanupRunJournal::restoreObserver(journal));
+            JournaledRun<RestoreResult> attempt;
+            std::optional<CleanupRunJournal> journal;
+            try {
+                journal = CleanupRunJournal::start(logURL, *started, *items);
+            } catch (const std::exception& error) {
+                attempt.journalFailure = error.what();
+                return attempt;
+            }
+            attempt.result = work.performRestore(*batches, stop, CleanupRunJournal::restoreObserver(journal));
+            return attempt;
         },
-        [this, run, items, started](RestoreResult result, const std::stop_token&) {
+        [this, run, items, started](JournaledRun<RestoreResult> attempt, const std::stop_token&) {
+            if (attempt.journalFailure) {
+                refuseRun(run, CleanupAuditOperation::restore, *attempt.journalFailure, *items);
+                return;
+            }
+            RestoreResult& result = attempt.result;
             CleanupAuditEntry entry =
                 CleanupAuditEntry::forRestore(result, *items, CleanupAuditSource::cleanupDashboard, clock_());
             entry.id = started->id;
@@ -119,10 +146,30 @@ void CleanerViewModel::listAgain(std::span<const RestoredCleanedItem> restoredIt
     list_.setReport(ScanReport::make(std::move(extended)), CandidateList::Filters::keep);
 }
 
+// Nothing moved, so there is nothing to record: the results and the report stay as they were.
+void CleanerViewModel::refuseRun(const Run& run, CleanupAuditOperation operation, const std::string& reason,
+                                 std::span<const CleanedItem> restoreItems) {
+    if (run.resultsGeneration != resultsGeneration_ || !operations_.isCurrent(run.generation)) {
+        return;
+    }
+    // Each page that shows the last restore shows why its items are still in the Trash.
+    if (operation == CleanupAuditOperation::restore) {
+        RestoreResult refused;
+        for (const CleanedItem& item : restoreItems) {
+            refused.failedItems.push_back({item, reason});
+        }
+        lastRestoreResult_ = std::move(refused);
+    }
+    setMessages(auditRecorder_.journalFailureMessage(operation, reason), std::nullopt);
+    emit resultsChanged();
+    // The candidates of a refused cleanup all stay for review; Undo stays on the page it was pressed on.
+    setPhase(operation == CleanupAuditOperation::restore ? run.phaseBefore : restingPhase());
+}
+
 CleanerViewModel::Run CleanerViewModel::beginRun(QString partialFailureNotice, QString cancellationNotice) {
     setMessages(std::nullopt, std::nullopt);
     return {operations_.beginOperation(), resultsGeneration_, std::move(partialFailureNotice),
-            std::move(cancellationNotice)};
+            std::move(cancellationNotice), phase_};
 }
 
 void CleanerViewModel::endRun(const Run& run, const Outcome& outcome) {

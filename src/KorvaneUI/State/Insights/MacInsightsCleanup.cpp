@@ -27,6 +27,8 @@ struct CleanupOutcome {
     CleanResult result;
     /// False when it was cancelled before anything was tried.
     bool started = true;
+    /// Why its journal could not be written, in which case nothing was tried.
+    std::optional<std::string> journalFailure;
 };
 
 // Moving an extra copy is safe only while the copy that stays is the one that was hashed.
@@ -50,7 +52,12 @@ CleanupOutcome performCleanup(const MacInsightsWork& work, const CleanupInput& i
     if (stop.stop_requested()) {
         return {.result = {.wasCancelled = true}, .started = false};
     }
-    auto journal = CleanupRunJournal::start(auditLogURL, started, input.candidates);
+    std::optional<CleanupRunJournal> journal;
+    try {
+        journal = CleanupRunJournal::start(auditLogURL, started, input.candidates);
+    } catch (const std::exception& error) {
+        return {.started = false, .journalFailure = error.what()};
+    }
     const CleanupObserver observer = CleanupRunJournal::observer(journal);
     const SecurityScopedAccess access(work.securityScopeHost, {}, input.bookmark);
     CleanResult result;
@@ -166,6 +173,16 @@ void MacInsightsViewModel::cleanSelected(MacInsightFileSection section,
             return performCleanup(work, *input, stop, logURL, *started);
         },
         [this, run](CleanupOutcome outcome, const std::stop_token& stop) {
+            if (outcome.journalFailure) {
+                // Nothing moved, so there is nothing to record.
+                if (operations_.isCurrent(run.generation)) {
+                    setMessages(auditRecorder_.journalFailureMessage(CleanupAuditOperation::clean,
+                                                                     *outcome.journalFailure),
+                                std::nullopt);
+                    setPhase(restingPhase());
+                }
+                return;
+            }
             completeCleanup(run, std::move(outcome.result), outcome.started, stop.stop_requested());
         });
     setPhase(Phase::cleaning);

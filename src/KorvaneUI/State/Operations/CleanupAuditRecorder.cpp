@@ -1,5 +1,6 @@
 #include "KorvaneUI/State/Operations/CleanupAuditRecorder.h"
 
+#include "Host/PrivateFolders.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
 
 #include <algorithm>
@@ -21,8 +22,23 @@ QString saveFailureMessage(const FileError& error, AppLanguage language) {
                                       "This operation could not be saved to the cleanup history: " + reason);
 }
 
+QString setAsideMessage(const std::vector<FileURL>& setAside, AppLanguage language) {
+    QStringList names;
+    for (const FileURL& url : setAside) {
+        names.append(QString::fromStdString(url.text()));
+    }
+    const QString list = names.join(u", ");
+    return KorvaneCopy(language).text(
+        "중단된 정리의 기록을 읽을 수 없어 따로 보관했습니다. 그 기록이 말하는 이동은 정리 기록에 "
+        "없습니다: " +
+            list,
+        "The record of an interrupted cleanup could not be read, and was kept aside. The moves that it "
+        "names are not in the cleanup history: " +
+            list);
+}
+
 // What is left is recorded again at the next launch, and an entry is saved only once.
-void forgetJournal(const FileURL& url) {
+void forget(const FileURL& url) {
     try {
         removeFile(url);
     } catch (const FileError&) {
@@ -58,14 +74,18 @@ CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDe
     queue_.post([this, fileManager = std::move(fileManager)] {
         // Read first: recording a run would keep aside what cannot be read, and leave nothing to tell of.
         auto unusable = store_.load().unusable;
-        recordUnfinishedRuns(*fileManager);
+        const std::vector<FileURL> setAside = recoverEarlierRuns(*fileManager);
         auto loaded = store_.load();
         if (unusable && !loaded.unusable) {
             unusable->isKeptAside = true;
         }
-        answers_.post([this, loaded = std::move(loaded.entries), unusable = std::move(unusable)] {
+        answers_.post([this, setAside, loaded = std::move(loaded.entries), unusable = std::move(unusable)] {
             isLoaded_ = true;
             unusableLog_ = unusable;
+            if (!setAside.empty()) {
+                recoveryNotice_ = setAsideMessage(setAside, currentLanguage(defaults_));
+                emit recoveryNoticeChanged();
+            }
             show(merged(loaded, entries_));
         });
     });
@@ -90,8 +110,41 @@ void CleanupAuditRecorder::recordAudit(const CleanupAuditEntry& newEntry) {
     show(merged({entry}, entries_));
 }
 
-void CleanupAuditRecorder::recordUnfinishedRuns(const FileManager& fileManager) const {
-    const auto runs = CleanupRunJournal::unfinished(store_.fileURL(), fileManager);
+QString CleanupAuditRecorder::journalFailureMessage(CleanupAuditOperation operation,
+                                                    const std::string& reason) const {
+    const KorvaneCopy copy(currentLanguage(defaults_));
+    const QString text = QString::fromStdString(reason);
+    return operation == CleanupAuditOperation::restore
+               ? copy.text("정리 기록을 쓸 수 없어 아무것도 복원하지 않았습니다: " + text,
+                           "Nothing was restored, because the cleanup history could not be written: " + text)
+               : copy.text(
+                     "정리 기록을 쓸 수 없어 아무것도 휴지통으로 옮기지 않았습니다: " + text,
+                     "Nothing was moved to the Trash, because the cleanup history could not be written: " +
+                         text);
+}
+
+std::vector<FileURL> CleanupAuditRecorder::recoverEarlierRuns(const FileManager& fileManager) const {
+    std::vector<FileURL> logs{store_.fileURL()};
+    const auto& fallback = store_.otherFallbackFileURL();
+    // Only a folder of the user's own is read: another user could have made one of its name.
+    if (fallback && fileManager.status(fallback->parent()) &&
+        privateTemporaryFolder(fileManager.layout()) == fallback->parent().parent()) {
+        logs.push_back(*fallback);
+    }
+    std::vector<FileURL> setAside;
+    for (const FileURL& log : logs) {
+        std::ranges::copy(CleanupRunJournal::setAsideUnreadable(log, Date::now()),
+                          std::back_inserter(setAside));
+        recordUnfinishedRuns(log, fileManager);
+    }
+    if (logs.size() > 1) {
+        recordEntriesOf(logs[1]);
+    }
+    return setAside;
+}
+
+void CleanupAuditRecorder::recordUnfinishedRuns(const FileURL& logURL, const FileManager& fileManager) const {
+    const auto runs = CleanupRunJournal::unfinished(logURL, fileManager);
     if (runs.empty()) {
         return;
     }
@@ -100,8 +153,27 @@ void CleanupAuditRecorder::recordUnfinishedRuns(const FileManager& fileManager) 
         // The entry may have been saved just before the process ended.
         const bool isStored = std::ranges::find(stored, run.entry.id, &CleanupAuditEntry::id) != stored.end();
         if (isStored || !store_.append(run.entry.sanitizedForStorage()).saveError) {
-            forgetJournal(run.fileURL);
+            forget(run.fileURL);
         }
+    }
+}
+
+// The entries that a run saved in the fallback join the log, oldest first, and the fallback goes once all
+// of them are in.
+void CleanupAuditRecorder::recordEntriesOf(const FileURL& logURL) const {
+    const Entries earlier = CleanupAuditStore(logURL).loadEntries();
+    if (earlier.empty()) {
+        return;
+    }
+    const Entries stored = store_.loadEntries();
+    bool isEverySaved = true;
+    for (auto entry = earlier.rbegin(); entry != earlier.rend(); ++entry) {
+        if (std::ranges::find(stored, entry->id, &CleanupAuditEntry::id) == stored.end()) {
+            isEverySaved = !store_.append(*entry).saveError && isEverySaved;
+        }
+    }
+    if (isEverySaved) {
+        forget(logURL);
     }
 }
 
@@ -123,7 +195,7 @@ CleanupAuditStore::AppendResult CleanupAuditRecorder::append(const CleanupAuditE
         if (result.saveError) {
             unsaved_.push_back(next);
         } else {
-            forgetJournal(CleanupRunJournal::fileURL(store_.fileURL(), next.id));
+            forget(CleanupRunJournal::fileURL(store_.fileURL(), next.id));
         }
     }
     result.entries = merged(unsaved_, result.entries);

@@ -29,7 +29,8 @@ class CleanupAuditRecorder : public QObject {
 
 public:
     /// Starts to load the log, after recording the runs that a killed process left unfinished, as far as the
-    /// disk that `fileManager` reaches shows what they did. The settings give the language of the messages.
+    /// disk that `fileManager` reaches shows what they did, and what an earlier run left in the store's other
+    /// fallback. The settings give the language of the messages.
     CleanupAuditRecorder(CleanupAuditStore store, const UserDefaults& defaults,
                          std::shared_ptr<const FileManager> fileManager);
 
@@ -39,26 +40,35 @@ public:
     /// What the log held that could not be read when it was loaded, and whether it has been kept aside since.
     const std::optional<CleanupAuditStore::Unusable>& unusableAuditLog() const { return unusableLog_; }
     bool hasPendingWrites() const { return pendingWrites_ > 0; }
+    /// What the launch found and could not record: journals that could not be read, now set aside.
+    const std::optional<QString>& recoveryNotice() const { return recoveryNotice_; }
 
     void recordAudit(const CleanupAuditEntry& entry);
 
     /// Where a cleanup or a restore keeps its journal until its entry, with the journal's id, is recorded.
     const FileURL& auditLogURL() const { return store_.fileURL(); }
+    /// Why a cleanup or a restore did not start: its journal could not be written.
+    QString journalFailureMessage(CleanupAuditOperation operation, const std::string& reason) const;
 
 signals:
     void changed();
     /// The entry stays listed, and is tried again with the next one.
     void saveFailed(korvane::CleanupAuditSource source, const QString& message);
+    void recoveryNoticeChanged();
 
 private:
     CleanupAuditStore::AppendResult append(const CleanupAuditEntry& entry);
-    void recordUnfinishedRuns(const FileManager& fileManager) const;
+    /// Gives the journals that it set aside.
+    std::vector<FileURL> recoverEarlierRuns(const FileManager& fileManager) const;
+    void recordUnfinishedRuns(const FileURL& logURL, const FileManager& fileManager) const;
+    void recordEntriesOf(const FileURL& logURL) const;
     void show(std::vector<CleanupAuditEntry> entries);
 
     const UserDefaults& defaults_;
     std::vector<CleanupAuditEntry> entries_;
     bool isLoaded_ = false;
     std::optional<CleanupAuditStore::Unusable> unusableLog_;
+    std::optional<QString> recoveryNotice_;
     int pendingWrites_ = 0;
     Mailbox answers_;
 

@@ -12,6 +12,22 @@ Item {
     required property CleanupPresenter cleanup
     readonly property CleanupDetailPresenter detail: cleanup.detail
 
+    // Set when the status changes, until the user scrolls: the card keeps growing while its text wraps.
+    property bool statusToReveal: false
+
+    function askToRevealStatus() {
+        statusToReveal = detail.statusKind === "error" || detail.statusKind === "notice";
+        Qt.callLater(revealStatus);
+    }
+
+    function revealStatus() {
+        if (!statusToReveal || !statusCard.visible || statusCard.height <= 0)
+            return;
+        const bottom = content.y + statusCard.y + statusCard.height + 16;
+        if (bottom > scroller.contentY + scroller.height)
+            scroller.contentY = Math.max(0, Math.min(scroller.contentHeight - scroller.height, bottom - scroller.height));
+    }
+
     Glass {
         anchors.fill: parent
         radius: 16
@@ -31,6 +47,9 @@ Item {
             contentHeight: content.implicitHeight + 32
             boundsBehavior: Flickable.StopAtBounds
             T.ScrollBar.vertical: KScrollBar { visible: size < 1 }
+            onMovementStarted: panel.statusToReveal = false
+            // The card's height can arrive before the room for it.
+            onContentHeightChanged: panel.revealStatus()
 
             ColumnLayout {
                 id: content
@@ -48,6 +67,9 @@ Item {
                 }
                 // The status: a notice or error of the last run, else its result, else the newest report.
                 CleanupStatusCard {
+                    id: statusCard
+                    onHeightChanged: panel.revealStatus()
+                    onYChanged: panel.revealStatus()
                     visible: ["notice", "error", "revealNotice"].indexOf(panel.detail.statusKind) >= 0
                     detail: panel.detail
                     Layout.fillWidth: true
@@ -64,6 +86,14 @@ Item {
                 }
             }
         }
+
+        // What the move button's last press led to is brought into view beside it, also when the panel
+        // comes back after the run's progress.
+        Connections {
+            target: panel.detail
+            function onStatusChanged() { panel.askToRevealStatus(); }
+        }
+        Component.onCompleted: panel.askToRevealStatus()
 
         Rectangle {
             Layout.fillWidth: true

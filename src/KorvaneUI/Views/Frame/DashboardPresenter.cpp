@@ -109,6 +109,14 @@ DashboardPresenter::DashboardPresenter(MacCleanerDashboardDependencies dependenc
         updateRoute();
     });
     connect(&viewModel, &CleanerViewModel::resultsChanged, this, &DashboardPresenter::updateRoute);
+    // The launch says at once what it could not record, whichever page shows.
+    const auto showRecoveryNotice = [this] {
+        if (const auto& notice = dependencies_.auditRecorder->recoveryNotice())
+            setAlert(this->copy().text("정리 기록", "Cleanup History"), *notice);
+    };
+    connect(dependencies_.auditRecorder.get(), &CleanupAuditRecorder::recoveryNoticeChanged, this,
+            showRecoveryNotice);
+    showRecoveryNotice();
     connect(dependencies_.homeAccessBookmarkStore.get(), &HomeAccessBookmarkStore::bookmarkChanged, this,
             &DashboardPresenter::updateRoute);
     if (desktop_.followColorScheme)

@@ -30,6 +30,7 @@ CleanupSuccessPresenter::CleanupSuccessPresenter(DashboardPresenter& dashboard, 
     CleanerViewModel* viewModel = dashboard_.dependencies().cleanerViewModel.get();
     connect(viewModel, &CleanerViewModel::phaseChanged, this, &CleanupSuccessPresenter::refresh);
     connect(viewModel, &CleanerViewModel::resultsChanged, this, &CleanupSuccessPresenter::refresh);
+    connect(viewModel, &CleanerViewModel::errorMessageChanged, this, &CleanupSuccessPresenter::changed);
     connect(&dashboard_, &DashboardPresenter::routeChanged, this, &CleanupSuccessPresenter::refresh);
     connect(&dashboard_, &DashboardPresenter::languageChanged, this, &CleanupSuccessPresenter::refresh);
     refresh();
@@ -70,6 +71,17 @@ bool CleanupSuccessPresenter::canOpenTrash() const {
 QString CleanupSuccessPresenter::restoreFailureMessage() const {
     return hasRestoreFailure() ? KorvaneCopy(dashboard_.appLanguage()).restorePartialFailureMessage()
                                : QString();
+}
+
+QString CleanupSuccessPresenter::problemText() const {
+    const auto& error = dashboard_.dependencies().cleanerViewModel->errorMessage();
+    if (!error) {
+        return {};
+    }
+    // The failed restore has its own card.
+    QStringList lines = error->split(u'\n');
+    lines.removeAll(restoreFailureMessage());
+    return lines.join(u'\n');
 }
 
 QString CleanupSuccessPresenter::restoreCountsText() const {

@@ -34,6 +34,8 @@ class CleanupSuccessPresenter : public QObject {
     Q_PROPERTY(QString restoreFailureMessage READ restoreFailureMessage NOTIFY changed)
     Q_PROPERTY(QString restoreCountsText READ restoreCountsText NOTIFY changed)
     Q_PROPERTY(korvane::FailedItemListModel* restoreFailures READ restoreFailures CONSTANT)
+    /// What else went wrong here: an entry that could not be saved, or an undo that could not start.
+    Q_PROPERTY(QString problemText READ problemText NOTIFY changed)
 
 public:
     explicit CleanupSuccessPresenter(DashboardPresenter& dashboard, QObject* parent = nullptr);
@@ -49,6 +51,7 @@ public:
     QString restoreFailureMessage() const;
     QString restoreCountsText() const;
     FailedItemListModel* restoreFailures() { return &restoreFailures_; }
+    QString problemText() const;
 
     /// Puts back what can be put back. The view goes while that runs.
     Q_INVOKABLE void undo();

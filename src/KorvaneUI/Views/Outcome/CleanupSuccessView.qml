@@ -90,6 +90,43 @@ Item {
                 }
             }
 
+            // What the history could not hold, said where the result is.
+            Rectangle {
+                visible: view.page.problemText !== ""
+                Layout.fillWidth: true
+                implicitHeight: problem.implicitHeight + 28
+                radius: 12
+                color: Theme.palette.reviewSoft
+                border.width: 1
+                border.color: Theme.palette.review
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: view.page.problemText
+
+                RowLayout {
+                    id: problem
+                    x: 14
+                    y: 14
+                    width: parent.width - 28
+                    spacing: 8
+                    Symbol {
+                        Layout.alignment: Qt.AlignTop
+                        Layout.topMargin: 2
+                        name: "exclamationmark.triangle.fill"
+                        size: 14
+                        color: Theme.palette.review
+                    }
+                    KText {
+                        text: view.page.problemText
+                        size: 13
+                        weight: Font.DemiBold
+                        color: Theme.palette.review
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideNone
+                        Layout.fillWidth: true
+                    }
+                }
+            }
+
             // What a restore from here left in the Trash, and why.
             Rectangle {
                 visible: view.page.hasRestoreFailure

@@ -231,12 +231,52 @@ TEST_F(CleanerCleanupTest, UndoBringsBackTheNewerOfTwoCopiesOfOnePath) {
 }
 
 TEST_F(CleanerCleanupTest, SaysWhenItsEntryWasNotSaved) {
-    oldFiles({".cache/a", "audit"});
+    oldFiles({".cache/a", ".cache/b"});
+    // The log's folder goes, with the run's journal, while the items move.
+    work.dependencies.cleanup = [this, live = work.dependencies.cleanup](auto&&... arguments) {
+        auto result = live(arguments...);
+        home.rename("audit", "audit-gone");
+        home.write("audit", "");
+        return result;
+    };
     scan();
     cleanAll();
     EXPECT_THAT(model().errorMessage().value_or("").toStdString(),
                 HasSubstr("could not be saved to the cleanup history"));
     EXPECT_EQ(model().audit().auditEntries().size(), 1);
+    EXPECT_TRUE(model().canRestoreLastClean());
+}
+
+// Without its journal on the disk a killed run would leave moves that no history names.
+TEST_F(CleanerCleanupTest, MovesNothingWhenItsJournalCannotBeWritten) {
+    oldFiles({".cache/a", ".cache/b"});
+    scan();
+    cleanAll();
+    restoreAll();
+    ASSERT_THAT(trashed(), IsEmpty());
+    home.rename("audit", "audit-gone");
+    home.write("audit", "");
+
+    cleanAll();
+    EXPECT_THAT(trashed(), IsEmpty());
+    EXPECT_THAT(
+        model().errorMessage().value_or("").toStdString(),
+        HasSubstr("Nothing was moved to the Trash, because the cleanup history could not be written"));
+    EXPECT_EQ(model().phase(), Phase::ready);
+    EXPECT_THAT(listed(), ElementsAre("a*", "b*"));
+    EXPECT_EQ(model().audit().auditEntries().size(), 2);
+
+    home.remove("audit");
+    home.rename("audit-gone", "audit");
+    cleanAll();
+    ASSERT_THAT(trashed(), ElementsAre("a", "b"));
+    home.rename("audit", "audit-gone");
+    home.write("audit", "");
+    restoreAll();
+    EXPECT_THAT(trashed(), ElementsAre("a", "b"));
+    EXPECT_THAT(model().errorMessage().value_or("").toStdString(),
+                HasSubstr("Nothing was restored, because the cleanup history could not be written"));
+    EXPECT_EQ(model().phase(), Phase::finished);
     EXPECT_TRUE(model().canRestoreLastClean());
 }
 

@@ -49,6 +49,22 @@ TEST_F(InsightsCleanupTest, CleansTheExtraCopiesOfADuplicateGroupAndRecordsThem)
 }
 
 // The last copy must never go to the Trash as a success.
+TEST_F(InsightsCleanupTest, MovesNothingWhenItsJournalCannotBeWritten) {
+    scanThreeCopies();
+    home.write("audit", "");
+    model().selectAll(Section::duplicates);
+    clean(Section::duplicates);
+
+    EXPECT_THAT(trashed(), IsEmpty());
+    EXPECT_EQ(model().report().duplicateGroups.size(), 1);
+    EXPECT_EQ(model().selectedCount(), 2);
+    EXPECT_EQ(model().phase(), InsightPhase::ready);
+    EXPECT_THAT(model().errorMessage().value_or("").toStdString(),
+                ::testing::HasSubstr(
+                    "Nothing was moved to the Trash, because the cleanup history could not be written"));
+    EXPECT_THAT(model().auditEntries(), IsEmpty());
+}
+
 TEST_F(InsightsCleanupTest, MovesNoExtraCopyOnceItsKeeperWasDeletedOrChanged) {
     for (const bool deleted : {true, false}) {
         SCOPED_TRACE(deleted ? "deleted" : "changed");

@@ -1,5 +1,7 @@
 #include "CleanerCore/Audit/CleanupAuditChain.h"
 #include "Desktop/UserDefaults.h"
+#include "Host/Files.h"
+#include "Host/PrivateFolders.h"
 #include "KorvaneUI/State/Operations/CleanupAuditRecorder.h"
 #include "Support/Qt/QtTesting.h"
 #include "Support/TemporaryHome.h"
@@ -25,7 +27,10 @@ std::vector<double> timesOf(const std::vector<CleanupAuditEntry>& entries) {
 
 } // namespace
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 struct CleanupAuditRecorderTest : ::testing::Test {
     TemporaryHome home;
@@ -81,7 +86,7 @@ TEST_F(CleanupAuditRecorderTest, ReportsWhatItCouldNotSaveKeepsItListedAndSavesI
 }
 
 // The run's own cleanup writes the journal whole; here only the file that a killed process leaves is made.
-TEST_F(CleanupAuditRecorderTest, RecordsEachRunThatAKilledProcessLeftOnceAndLeavesWhatItCannotRead) {
+TEST_F(CleanupAuditRecorderTest, RecordsEachRunThatAKilledProcessLeftOnceAndSetsAsideWhatItCannotRead) {
     const auto item = [&](const char* name, std::int64_t size) {
         return CleanedItem{.candidate = CleanupCandidate::make({.url = home.url(name), .sizeBytes = size}),
                            .destinationURL = home.url(std::string("Trash/files/") + name)};
@@ -106,6 +111,10 @@ TEST_F(CleanupAuditRecorderTest, RecordsEachRunThatAKilledProcessLeftOnceAndLeav
     const FileURL unreadable = CleanupRunJournal::fileURL(store.fileURL(), Uuid::random());
     home.write("data/" + unreadable.lastPathComponent(), "[Trash Info]\n");
 
+    // Killed while it wrote its first line: nothing moved.
+    home.write("data/" + CleanupRunJournal::fileURL(store.fileURL(), Uuid::random()).lastPathComponent(),
+               R"({"id": "cut)");
+
     const CleanupAuditRecorder recorder(store, defaults, fileManager);
     ASSERT_TRUE(eventually([&] { return recorder.isAuditLogLoaded(); }));
     const auto entries = store.loadEntries();
@@ -119,7 +128,41 @@ TEST_F(CleanupAuditRecorderTest, RecordsEachRunThatAKilledProcessLeftOnceAndLeav
     EXPECT_TRUE(entries[1].wasCancelled);
     EXPECT_EQ(entries[1].cleanedItems.size(), 2);
     EXPECT_EQ(CleanupAuditChainReport::verify(entries).status, CleanupAuditChainStatus::intact);
-    EXPECT_THAT(home.names("data"), ElementsAre("log.json", unreadable.lastPathComponent()));
+    const auto names = home.names("data");
+    ASSERT_THAT(names, ElementsAre("log.json", StartsWith(unreadable.lastPathComponent() + ".undecodable-")));
+    EXPECT_EQ(home.read("data/" + names[1]), "[Trash Info]\n");
+    EXPECT_THAT(recorder.recoveryNotice().value_or("").toStdString(),
+                AllOf(HasSubstr("could not be read"), HasSubstr(names[1])));
+
+    // Set aside, it is not read again.
+    const CleanupAuditRecorder next(store, defaults, fileManager);
+    ASSERT_TRUE(eventually([&] { return next.isAuditLogLoaded(); }));
+    EXPECT_EQ(next.recoveryNotice(), std::nullopt);
+    EXPECT_EQ(home.names("data"), names);
+}
+
+// A run that could not write the data folder kept its entry and its journal in the fallback.
+TEST_F(CleanupAuditRecorderTest, RecordsWhatAnEarlierRunLeftInTheFallback) {
+    HomeLayout layout = home.layout();
+    layout.temporaryFolder = home.folder("tmp");
+    ASSERT_TRUE(privateTemporaryFolder(layout));
+    const FileURL fallback = CleanupAuditStore::fallbackFileURL(layout);
+    createDirectories(fallback.parent(), FileAccess::ownerOnly);
+    const CleanupAuditStore main = CleanupAuditStore::atDefaultLocation(layout);
+    ASSERT_EQ(main.otherFallbackFileURL(), fallback);
+    main.append(entryAt(1));
+    CleanupAuditStore(fallback).append(entryAt(2));
+    const auto killed = CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, {},
+                                                    CleanupAuditSource::cleanupDashboard, Date{3});
+    const CleanupRunJournal journal(fallback, killed);
+
+    const CleanupAuditRecorder recorder(main, defaults, std::make_shared<const FileManager>(layout));
+    ASSERT_TRUE(eventually([&] { return recorder.isAuditLogLoaded(); }));
+    EXPECT_THAT(timesOf(main.loadEntries()), ElementsAre(3, 2, 1));
+    EXPECT_EQ(CleanupAuditChainReport::verify(main.loadEntries()).status, CleanupAuditChainStatus::intact);
+    EXPECT_THAT(home.names("tmp/korvane-" + std::to_string(layout.userId) + "/" +
+                           fallback.parent().lastPathComponent()),
+                ::testing::IsEmpty());
 }
 
 } // namespace korvane::testing

@@ -119,6 +119,32 @@ TEST_F(CleanupSuccessTest, AFailedUndoSaysWhatStayedInTheTrash) {
     EXPECT_EQ(rows[0].name, "a");
     EXPECT_EQ(rows[0].path, "~/.cache/a");
     EXPECT_FALSE(rows[0].reason.isEmpty());
+    EXPECT_EQ(success().problemText(), "");
+}
+
+TEST_F(CleanupSuccessTest, SaysWhatTheHistoryCouldNotHold) {
+    oldFiles({".cache/a"});
+    // The log's folder goes, with the run's journal, while the item moves.
+    work.dependencies.cleanup = [this, live = work.dependencies.cleanup](auto&&... arguments) {
+        auto result = live(arguments...);
+        home.rename("audit", "audit-gone");
+        home.write("audit", "");
+        return result;
+    };
+    onCleanupSection();
+    scanAndCleanAll();
+    ASSERT_TRUE(success().shown());
+    EXPECT_THAT(success().problemText().toStdString(),
+                ::testing::HasSubstr("could not be saved to the cleanup history"));
+
+    success().undo();
+    settle();
+    EXPECT_TRUE(home.exists(".local/share/Trash/files/a"));
+    ASSERT_TRUE(success().shown()) << "Undo was pressed here";
+    EXPECT_THAT(
+        success().problemText().toStdString(),
+        ::testing::HasSubstr("Nothing was restored, because the cleanup history could not be written"));
+    EXPECT_TRUE(success().canUndo());
 }
 
 TEST_F(CleanupSuccessTest, OpenTrashSelectsTheFirstFiftyMovedItems) {

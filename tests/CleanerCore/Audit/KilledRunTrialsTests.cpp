@@ -1,0 +1,211 @@
+#include "CleanerCore/Audit/CleanupRunJournal.h"
+#include "CleanerCore/Cleanup/CleanupFixture.h"
+#include "CleanerCore/Cleanup/TrashRestoreService.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <set>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+// A run killed at any moment: once the next launch has recovered it, every item is whole in one place, every
+// item in the Trash has its record and every record its item, and the recovered entry counts exactly what
+// moved. Each trial forks the run and kills it after a delay that steps across the run's length.
+// KORVANE_KILL_TRIALS sets how many trials of each kind run.
+namespace korvane::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Names = std::set<std::string>;
+
+constexpr int itemCount = 6;
+constexpr int filesPerItem = 500;
+const std::string trashInfo = ".local/share/Trash/info";
+
+int trialCount() {
+    const char* count = std::getenv("KORVANE_KILL_TRIALS");
+    return count ? std::max(1, std::atoi(count)) : 12;
+}
+
+std::string itemName(int index) {
+    return "app" + std::to_string(index);
+}
+
+// Counts the checks that failed, so that the tally says which trials held.
+struct Held {
+    bool check(bool condition) {
+        holds = holds && condition;
+        return condition;
+    }
+    bool holds = true;
+};
+
+struct Trial : CleanupFixture {
+    Trial() {
+        for (int item = 0; item < itemCount; ++item) {
+            for (int file = 0; file < filesPerItem; ++file) {
+                home.write("c/" + itemName(item) + "/f" + std::to_string(file), "x");
+            }
+        }
+        scan();
+    }
+
+    FileURL log() const { return home.url("data/log.json"); }
+
+    void cleanWithJournal() const {
+        const auto started = CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, candidates,
+                                                         CleanupAuditSource::cleanupDashboard, Date::now());
+        std::optional<CleanupRunJournal> journal = CleanupRunJournal::start(log(), started, candidates);
+        CleaningService(files).clean(candidates, locations, CleaningMode::moveToTrash, policy, {},
+                                     CleanupRunJournal::observer(journal));
+    }
+
+    void restoreWithJournal(const std::vector<CleanedItem>& moved) const {
+        const auto started =
+            CleanupAuditEntry::forRestore({}, moved, CleanupAuditSource::cleanupDashboard, Date::now());
+        std::optional<CleanupRunJournal> journal = CleanupRunJournal::start(log(), started, moved);
+        TrashRestoreService(files).restore(moved, locations, policy, {},
+                                           CleanupRunJournal::restoreObserver(journal));
+    }
+
+    /// Runs `run` in a child, killed after `delay` unless it ended first; gives whether it was killed.
+    static bool killedAfter(Clock::duration delay, const std::function<void()>& run) {
+        const pid_t child = fork();
+        if (child == 0) {
+            run();
+            _exit(0);
+        }
+        const auto end = Clock::now() + delay;
+        while (Clock::now() < end) {
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status);
+    }
+
+    Names namesIn(const std::string& folder, const std::string& suffix = {}) const {
+        Names names;
+        if (home.exists(folder)) {
+            for (std::string name : home.names(folder)) {
+                if (name.ends_with(suffix)) {
+                    name.resize(name.size() - suffix.size());
+                    names.insert(name);
+                }
+            }
+        }
+        return names;
+    }
+
+    /// The item of each index in its place, whole; gives the names of those in the Trash.
+    Names expectEveryItemWhole(Held& held) const {
+        const Names trashed = namesIn(trashedFiles);
+        for (int item = 0; item < itemCount; ++item) {
+            const std::string name = itemName(item);
+            const bool atPlace = home.exists("c/" + name);
+            EXPECT_TRUE(held.check(atPlace != trashed.contains(name)))
+                << name << " is in both places or neither";
+            const std::string place = atPlace ? "c/" + name : trashedFiles + "/" + name;
+            EXPECT_TRUE(held.check(home.names(place).size() == filesPerItem)) << place << " lost files";
+        }
+        return trashed;
+    }
+
+    /// What the next launch records of the killed run, if it left one.
+    std::optional<CleanupAuditEntry> recovered() const {
+        const auto runs = CleanupRunJournal::unfinished(log(), files);
+        EXPECT_LE(runs.size(), 1);
+        return runs.empty() ? std::nullopt : std::optional(runs[0].entry);
+    }
+};
+
+/// Steps the kill across a run of about `length`, and gives how many trials killed it before its end.
+int killAcross(Clock::duration length, const std::function<bool(Clock::duration)>& trial) {
+    const int count = trialCount();
+    int killed = 0;
+    for (int index = 0; index < count; ++index) {
+        // Half a step in, and a little past the end, so that the first moments and the last are tried too.
+        killed += trial(length * (2 * index + 1) / (2 * count) * 11 / 10) ? 1 : 0;
+    }
+    return killed;
+}
+
+Clock::duration lengthOf(const std::function<void(Trial&)>& prepare,
+                         const std::function<void(const Trial&)>& run) {
+    Trial trial;
+    prepare(trial);
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        run(trial);
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return Clock::now() - start;
+}
+
+TEST(KilledRun, ACleanupKilledAtAnyMomentLeavesNothingUnrecorded) {
+    const auto clean = [](const Trial& trial) { trial.cleanWithJournal(); };
+    const Clock::duration length = lengthOf([](Trial&) {}, clean);
+    int held = 0;
+    const int killed = killAcross(length, [&](Clock::duration delay) {
+        Held trialHeld;
+        Trial trial;
+        const bool wasKilled = Trial::killedAfter(delay, [&] { clean(trial); });
+        const auto entry = trial.recovered();
+        const Names trashed = trial.expectEveryItemWhole(trialHeld);
+        Names recorded;
+        for (const CleanedItem& item : entry ? entry->cleanedItems : std::vector<CleanedItem>()) {
+            recorded.insert(item.destinationURL->lastPathComponent());
+        }
+        EXPECT_TRUE(trialHeld.check(recorded == trashed)) << "a move out of the log";
+        const Names records = trial.namesIn(trashInfo, ".trashinfo");
+        EXPECT_TRUE(trialHeld.check(records == trashed))
+            << "a record without its item, or the reverse: " << ::testing::PrintToString(records) << " for "
+            << ::testing::PrintToString(trashed);
+        held += trialHeld.holds ? 1 : 0;
+        return wasKilled;
+    });
+    std::cout << "cleanup kill trials: " << trialCount() << " run, " << killed << " killed midway, " << held
+              << " held\n";
+    EXPECT_GT(killed, 0);
+}
+
+TEST(KilledRun, AnUndoKilledAtAnyMomentLeavesNothingUnrecorded) {
+    std::vector<CleanedItem> moved;
+    const auto prepare = [&](Trial& trial) {
+        moved = trial.clean().cleanedItems;
+        ASSERT_EQ(moved.size(), itemCount);
+    };
+    const auto restore = [&](const Trial& trial) { trial.restoreWithJournal(moved); };
+    const Clock::duration length = lengthOf(prepare, restore);
+    int held = 0;
+    const int killed = killAcross(length, [&](Clock::duration delay) {
+        Held trialHeld;
+        Trial trial;
+        prepare(trial);
+        const bool wasKilled = Trial::killedAfter(delay, [&] { restore(trial); });
+        const auto entry = trial.recovered();
+        const Names trashed = trial.expectEveryItemWhole(trialHeld);
+        EXPECT_TRUE(
+            trialHeld.check((entry ? entry->succeededItemCount : 0) == itemCount - std::ssize(trashed)))
+            << "a move out of the log";
+        const Names records = trial.namesIn(trashInfo, ".trashinfo");
+        EXPECT_TRUE(trialHeld.check(records == trashed))
+            << "a record without its item, or the reverse: " << ::testing::PrintToString(records) << " for "
+            << ::testing::PrintToString(trashed);
+        held += trialHeld.holds ? 1 : 0;
+        return wasKilled;
+    });
+    std::cout << "undo kill trials: " << trialCount() << " run, " << killed << " killed midway, " << held
+              << " held\n";
+    EXPECT_GT(killed, 0);
+}
+
+} // namespace
+} // namespace korvane::testing

@@ -1,0 +1,225 @@
+"""A confirmed cleanup on a home whose data folder fills up, or turns read-only, at the moment of confirming;
+an Undo after the data folder turned read-only; and a cleanup on a home whose data folder is read-only from
+the start, so that the history lives in the temporary fallback and the items go to a Trash on their own
+volume. After a restart, every item is in its place, or in the
+Trash and counted in the history; and where nothing could be recorded, the page said so and nothing moved.
+
+Runs itself in a private mount namespace. Run inside `dbus-run-session`: full_disk_road.py KORVANE_EXECUTABLE"""
+
+import os
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from korvane_desktop import Desktop, Failure, Korvane, make_cache_home, move_every_candidate, quit_cleanly, \
+    run_test, wait_until, write_settings
+
+ITEMS = 4
+REFUSAL = "Nothing was moved to the Trash, because the cleanup history could not be written"
+UNDO_REFUSAL = "Nothing was restored, because the cleanup history could not be written"
+RECORDED = re.compile(r"^Clean, Cleanup dashboard, .*, (\d+) succeeded, 0 failed")
+
+
+def mount(*arguments):
+    subprocess.run(["mount", *arguments], check=True)
+
+
+def make_home(root):
+    home = pathlib.Path(tempfile.mkdtemp(prefix="korvane-home-", dir=root))
+    make_cache_home(home, {f"app{i}/f": 8192 for i in range(ITEMS)})
+    write_settings(home, {"korvane.macOnboardingCompleted.v1": "true"})
+    (home / ".local/share/Korvane").mkdir(parents=True)
+    return home
+
+
+def items_of(home):
+    return [home / ".cache" / f"app{index}" for index in range(ITEMS)]
+
+
+def trashed(trash):
+    files = trash / "files"
+    return sorted(p.name for p in files.iterdir()) if files.is_dir() else []
+
+
+def check_every_item(home, trash, recorded):
+    """Each item in its place, or in the Trash and among the `recorded`."""
+    names = trashed(trash)
+    for item in items_of(home):
+        if item.exists() == (item.name in names):
+            raise Failure(f"{item.name} is in {'both places' if item.exists() else 'neither place'}")
+    if len(names) != recorded:
+        raise Failure(f"the Trash holds {names}, the history counts {recorded} moved")
+
+
+def confirm_with(korvane, fault):
+    """Scans, ticks every candidate and confirms the move just after `fault` struck."""
+    korvane.press("Cleanup Review")
+    korvane.press("Start New Scan")
+    korvane.find("Move Selected to Trash", timeout=60)
+    boxes = wait_until(lambda: [b for b in korvane.all(role="check box")
+                                if (b.name or "").startswith("Cleanup candidate ")] or None, what="the candidates")
+    for box in boxes:
+        if not korvane.is_checked(box):
+            box.queryAction().doAction(0)
+    korvane.press("Move Selected to Trash")
+    korvane.find("Move selected items to Trash?")
+    fault()
+    korvane.all("Move Selected to Trash", "push button")[-1].queryAction().doAction(0)
+
+
+def recorded_moves(korvane):
+    """How many moves the history counts; a history without a cleanup shows none within a few seconds."""
+    korvane.press("Restore History")
+    try:
+        rows = wait_until(lambda: [m for n in korvane.all() if (m := RECORDED.match(n.name or ""))], timeout=8,
+                          what="a cleanup in the history")
+    except Failure:
+        return 0
+    return sum(int(m.group(1)) for m in rows)
+
+
+def refused(desktop, executable, root, name, fault):
+    """The data folder, a small volume of its own, fails at the moment of confirming."""
+    home = make_home(root)
+    data = home / ".local/share/Korvane"
+    mount("-t", "tmpfs", "-o", "size=256k", "tmpfs", str(data))
+    try:
+        korvane = Korvane(desktop, executable, home, {"TMPDIR": str(root)})
+        confirm_with(korvane, lambda: fault(data))
+        # Where the button was pressed: the cleanup page still lists the candidates.
+        wait_until(lambda: any(REFUSAL in (n.name or "") for n in korvane.all()), timeout=30,
+                   what=f"the page to say why nothing moved ({name})")
+        if not korvane.has("Move Selected to Trash", "push button"):
+            raise Failure(f"the candidates left the page ({name})")
+        time.sleep(0.5)
+        desktop.screenshot(os.path.join(os.environ.get("KORVANE_ROAD_SHOTS", str(root)), f"refused-{name}.png"))
+        quit_cleanly(korvane)
+        while subprocess.run(["umount", "-l", str(data)], capture_output=True).returncode == 0:
+            pass
+
+        korvane = Korvane(desktop, executable, home, {"TMPDIR": str(root)})
+        check_every_item(home, home / ".local/share/Trash", recorded_moves(korvane))
+        if trashed(home / ".local/share/Trash"):
+            raise Failure(f"items moved although nothing could be recorded ({name})")
+        quit_cleanly(korvane)
+    finally:
+        subprocess.run(["umount", "-l", str(data)], capture_output=True)
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def undo_refused(desktop, executable, root):
+    """The data folder turns read-only after the cleanup; Undo then puts nothing back, and says so."""
+    home = make_home(root)
+    data = home / ".local/share/Korvane"
+    trash = home / ".local/share/Trash"
+    try:
+        korvane = Korvane(desktop, executable, home, {"TMPDIR": str(root)})
+        confirm_with(korvane, lambda: None)
+        korvane.find("Undo", timeout=60)
+        read_only(data)
+        korvane.press("Undo")
+        wait_until(lambda: any(UNDO_REFUSAL in (n.name or "") for n in korvane.all()), timeout=30,
+                   what="the result page to say why nothing came back")
+        time.sleep(0.5)
+        desktop.screenshot(os.path.join(os.environ.get("KORVANE_ROAD_SHOTS", str(root)), "undo-refused.png"))
+        if len(trashed(trash)) != ITEMS:
+            raise Failure(f"items left the Trash although nothing could be recorded: {trashed(trash)}")
+        quit_cleanly(korvane)
+        subprocess.run(["umount", "-l", str(data)], check=True)
+
+        korvane = Korvane(desktop, executable, home, {"TMPDIR": str(root)})
+        check_every_item(home, trash, recorded_moves(korvane))
+        quit_cleanly(korvane)
+    finally:
+        subprocess.run(["umount", "-l", str(data)], capture_output=True)
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def fill(data):
+    descriptor = os.open(data / "filler", os.O_WRONLY | os.O_CREAT, 0o600)
+    try:
+        while os.write(descriptor, b"\0" * 4096):
+            pass
+    except OSError:
+        pass
+    finally:
+        os.close(descriptor)
+
+
+def read_only(data):
+    # The program holds its lock open for writing, so a read-only mount goes over the folder instead.
+    mount("--bind", str(data), str(data))
+    mount("-o", "remount,bind,ro", str(data))
+
+
+def in_the_fallback(desktop, executable, root):
+    """`~/.local/share` read-only from the start: the history goes to the temporary fallback, and the items
+    to the Trash of their own volume, the home's. The next launch, with the data folder back, reads the
+    fallback."""
+    volume = pathlib.Path(tempfile.mkdtemp(prefix="korvane-volume-", dir=root))
+    mount("-t", "tmpfs", "-o", "size=64m", "tmpfs", str(volume))
+    home = make_home(volume)
+    share = home / ".local/share"
+    # A first launch: the data folder was never made, and now cannot be.
+    (share / "Korvane").rmdir()
+    try:
+        mount("--bind", str(share), str(share))
+        mount("-o", "remount,bind,ro", str(share))
+        korvane = Korvane(desktop, executable, home, {"TMPDIR": str(root)})
+        confirm_with(korvane, lambda: None)
+        try:
+            korvane.find("Undo", timeout=60)
+        finally:
+            desktop.screenshot(os.path.join(os.environ.get("KORVANE_ROAD_SHOTS", str(root)), "fallback.png"))
+        quit_cleanly(korvane)
+        trash = volume / f".Trash-{os.geteuid()}"
+        if len(trashed(trash)) != ITEMS:
+            raise Failure(f"expected every item in {trash}, found {trashed(trash)}")
+        subprocess.run(["umount", str(share)], check=True)
+
+        korvane = Korvane(desktop, executable, home, {"TMPDIR": str(root)})
+        check_every_item(home, trash, recorded_moves(korvane))
+        quit_cleanly(korvane)
+        if (home / ".local/share/Korvane/cleanup-audit-log.json").stat().st_size == 0:
+            raise Failure("the data folder's log is empty")
+    finally:
+        subprocess.run(["umount", "-l", str(share)], capture_output=True)
+        subprocess.run(["umount", "-l", str(volume)], capture_output=True)
+        shutil.rmtree(volume, ignore_errors=True)
+
+
+def main(executable):
+    root = pathlib.Path(tempfile.mkdtemp(prefix="korvane-full-"))
+    desktop = Desktop(window_manager=True)
+    try:
+        refused(desktop, executable, root, "full", fill)
+        refused(desktop, executable, root, "read-only", read_only)
+        undo_refused(desktop, executable, root)
+        in_the_fallback(desktop, executable, root)
+    finally:
+        desktop.close()
+        shutil.rmtree(root, ignore_errors=True)
+
+
+def in_private_mounts():
+    """Runs this script again in a mount namespace of its own; False where the kernel refuses one."""
+    if os.environ.get("KORVANE_PRIVATE_MOUNTS"):
+        return True
+    command = ["unshare", "-m", "--propagation", "private"] if os.geteuid() == 0 else \
+        ["unshare", "-Urm", "--propagation", "private"]
+    if subprocess.run([*command, "true"], capture_output=True).returncode != 0:
+        return False
+    env = dict(os.environ, KORVANE_PRIVATE_MOUNTS="1")
+    sys.exit(subprocess.run([*command, sys.executable, *sys.argv], env=env).returncode)
+
+
+if __name__ == "__main__":
+    if not in_private_mounts():
+        print("The kernel gives this user no mount namespace")
+        print("0 passed, 0 failed, 1 skipped")
+        sys.exit(0)
+    run_test(main)
