@@ -86,6 +86,17 @@ PanelCard {
         onClicked: card.history.restoreSelected()
         Layout.fillWidth: true
     }
+    // Under the button that was pressed: why the restore left items in the Trash, or did not start.
+    KText {
+        visible: text !== ""
+        text: card.history.restoreMessage
+        size: 12
+        weight: Font.Medium
+        color: Theme.palette.caution
+        wrapMode: Text.Wrap
+        elide: Text.ElideNone
+        Layout.fillWidth: true
+    }
     RowLayout {
         visible: !card.history.showsRestoreButton
         spacing: 6

@@ -25,6 +25,12 @@ RestoreHistoryPresenter::RestoreHistoryPresenter(DashboardPresenter& dashboard, 
             &RestoreHistoryPresenter::refreshEntries);
     connect(cleaner, &CleanerViewModel::resultsChanged, this, &RestoreHistoryPresenter::refreshSnapshot);
     connect(cleaner, &CleanerViewModel::phaseChanged, this, &RestoreHistoryPresenter::changed);
+    // Every run begins by clearing the messages, so a later run's error is never shown as this page's.
+    connect(cleaner, &CleanerViewModel::errorMessageChanged, this, [this, cleaner] {
+        if (!cleaner->errorMessage())
+            restoreAskedHere_ = false;
+        emit changed();
+    });
     connect(&dashboard_, &DashboardPresenter::languageChanged, this, [this] {
         refreshRows();
         refreshTexts();
@@ -95,8 +101,16 @@ void RestoreHistoryPresenter::toggleAll() {
 }
 
 void RestoreHistoryPresenter::restoreSelected() {
-    if (canRestore())
-        dashboard_.handleRestoreOutcome(selectedEligibleIDs());
+    if (!canRestore())
+        return;
+    dashboard_.handleRestoreOutcome(selectedEligibleIDs());
+    restoreAskedHere_ = true;
+    emit changed();
+}
+
+QString RestoreHistoryPresenter::restoreMessage() const {
+    const auto& error = dashboard_.dependencies().cleanerViewModel->errorMessage();
+    return restoreAskedHere_ && error ? *error : QString();
 }
 
 void RestoreHistoryPresenter::revealOriginal(int row) {

@@ -33,6 +33,7 @@ class RestoreHistoryPresenter : public QObject {
     Q_PROPERTY(QString restoreButtonTitle READ restoreButtonTitle NOTIFY changed)
     Q_PROPERTY(bool canRestore READ canRestore NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(QString restoreMessage READ restoreMessage NOTIFY changed)
 
     // The last restore.
     Q_PROPERTY(bool showsLastRestore READ showsLastRestore NOTIFY changed)
@@ -64,6 +65,8 @@ public:
     bool busy() const;
 
     bool showsLastRestore() const;
+    /// Why a restore asked for here did not bring everything back; empty once another run begins.
+    QString restoreMessage() const;
     QString lastRestoreFigure() const;
     QString lastRestoreCaption() const;
 
@@ -108,6 +111,7 @@ private:
     CandidateIDs eligibleIDs_;
     CandidateIDs selectedIDs_;
     std::vector<CleanupAuditEntry> entries_;
+    bool restoreAskedHere_ = false;
     CleanupAuditChainReport chainReport_;
     int chainVerifications_ = 0;
     bool showingAllHistory_ = false;

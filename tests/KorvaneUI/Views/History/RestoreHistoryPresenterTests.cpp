@@ -96,6 +96,27 @@ TEST_F(RestoreHistoryTest, RestoresOnlyTheTickedItemsAndKeepsTicksOfWhatIsStillE
     EXPECT_EQ(history().chainReport().status, CleanupAuditChainStatus::intact);
 }
 
+// The reason stands under the button that was pressed, and goes when another run begins.
+TEST_F(RestoreHistoryTest, ARestoreThatCouldNotStartSaysWhyUnderItsButton) {
+    oldFiles({".cache/a", ".cache/b"});
+    cleanAll();
+    history().toggleAll();
+    EXPECT_EQ(history().restoreMessage(), "");
+    home.rename(".local/share/Korvane", ".local/share/Korvane-gone");
+    home.write(".local/share/Korvane", "");
+    history().restoreSelected();
+    settle();
+
+    EXPECT_EQ(trashed().size(), 2U);
+    EXPECT_THAT(history().restoreMessage().toStdString(),
+                HasSubstr("Nothing was restored, because the cleanup history could not be written"));
+    EXPECT_EQ(history().lastRestoreCaption(), "0 restored, 2 failed");
+
+    presenter().select(MacDashboardSection::cleanup);
+    scan();
+    EXPECT_EQ(history().restoreMessage(), "");
+}
+
 TEST_F(RestoreHistoryTest, ARecordedCleanupIsRevealOnlyAfterARelaunch) {
     CleanupAuditEntry recorded = entry(1000, 4096);
     CleanedItem item;
