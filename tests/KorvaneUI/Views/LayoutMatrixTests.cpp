@@ -165,9 +165,20 @@ struct LayoutMatrixTest : DashboardTest {
             faults.append(place + fault);
     }
 
+    /// A page, then with every disclosure on it opened.
     void lookAt(const char* section) {
         presenter().select(section);
         look(section);
+        bool opened = false;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            const QVariant expanded = item->property("expanded");
+            if (item->isVisible() && expanded.isValid() && !expanded.toBool()) {
+                item->setProperty("expanded", true);
+                opened = true;
+            }
+        });
+        if (opened)
+            look(QString::fromUtf8(section) + QStringLiteral(" opened"));
     }
 
     void expectNoFaults() {
@@ -225,17 +236,11 @@ TEST_F(LayoutMatrixTest, AnAddedProjectFolderWithOldBuildFolders) {
     for (const char* project : {"Projects/site", "Projects/api"})
         ASSERT_TRUE(dependencies.customFolderStore->addFolder(home.url(project)));
     scan();
+    model().ignoreCandidates(model().report().candidates.front());
     for (const Variant& variant : matrix()) {
         open(variant);
         for (const char* section : {"cleanup", "reviewEvidence", "dashboard", "settings"})
             lookAt(section);
-        // The evidence page with its details opened.
-        presenter().select("reviewEvidence");
-        visit(window->contentItem(), [](QQuickItem* item) {
-            if (QByteArray(item->metaObject()->className()).startsWith("CategoriesAccessExportCard_QMLTYPE"))
-                item->setProperty("expanded", true);
-        });
-        look("reviewEvidence opened");
     }
     expectNoFaults();
 }

@@ -58,8 +58,10 @@ Item {
                 Layout.fillWidth: true
             }
         }
-        RowLayout {
+        // The selection goes under the button where the two do not fit side by side.
+        Flow {
             spacing: 12
+            Layout.fillWidth: layout.narrow
             Layout.alignment: layout.narrow ? Qt.AlignLeft : Qt.AlignRight
             KButton {
                 text: header.toggleTitle
