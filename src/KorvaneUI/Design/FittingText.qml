@@ -20,7 +20,7 @@ KText {
         const full = Theme.fontSize(size);
         const fits = fittedWidth > 0 && longestWord.advanceWidth > fittedWidth
                          ? fittedWidth / longestWord.advanceWidth : 1;
-        return Math.max(Math.round(full * 0.7), Math.floor(full * fits));
+        return Math.max(Math.round(full * 0.6), Math.floor(full * fits));
     }
 
     // Measured at the full size, so that the size chosen never feeds back into it.

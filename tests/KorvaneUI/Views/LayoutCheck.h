@@ -20,10 +20,12 @@ public:
     QStringList faults() {
         texts_.clear();
         symbols_.clear();
+        charts_.clear();
         found_.clear();
         walk(window_->contentItem(), nullptr, {}, 1.0);
         overlaps();
         symbolsAtFirstLine();
+        chartsInARow();
         return found_;
     }
 
@@ -35,10 +37,16 @@ private:
         // The innermost clipping item above, and what of the window it leaves in view.
         QQuickItem* clipper = nullptr;
         QRectF inView;
+        // The card that holds it.
+        QRectF card;
     };
 
+    // Of the QML type, or of one made from it.
     static bool isA(const QQuickItem* item, const char* type) {
-        return QByteArray(item->metaObject()->className()).startsWith(type);
+        for (const QMetaObject* meta = item->metaObject(); meta; meta = meta->superClass())
+            if (QByteArray(meta->className()).startsWith(type))
+                return true;
+        return false;
     }
     static bool isText(const QQuickItem* item) { return item->inherits("QQuickText"); }
     static bool isCardSurface(const QQuickItem* item) {
@@ -95,8 +103,12 @@ private:
             checkInsideCards(item, rect, cards);
         } else if (isA(item, "Symbol_QMLTYPE")) {
             symbols_.append({item, layer, rect, clipper, inView});
+        } else if (item->inherits("korvane::StorageSparklineView") && !cards.isEmpty()) {
+            charts_.append({item, layer, rect, clipper, inView, cards.last().first});
         }
-        for (QQuickItem* child : item->childItems()) {
+        if (isCardSurface(item))
+            cards.append({rect, item});
+        else for (QQuickItem* child : item->childItems()) {
             if (isCardSurface(child) && child->isVisible() && std::abs(child->width() - item->width()) < 1 &&
                 std::abs(child->height() - item->height()) < 1) {
                 cards.append({rect, item});
@@ -121,6 +133,9 @@ private:
 
     void checkInsideCards(QQuickItem* item, const QRectF& rect,
                           const QList<QPair<QRectF, QQuickItem*>>& cards) {
+        // A text cut down to nothing draws nothing.
+        if (rect.isEmpty())
+            return;
         for (const auto& [card, owner] : cards) {
             const QRectF grown = card.adjusted(-1, -1, 1, 1);
             if (!grown.contains(rect))
@@ -224,7 +239,7 @@ private:
                     continue;
                 const qreal gap = text.rect.left() - symbol.rect.right();
                 if (gap < 0 || gap > 20 || text.rect.bottom() < symbol.rect.top() ||
-                    text.rect.top() > symbol.rect.bottom() + 14)
+                    text.rect.top() > symbol.rect.center().y())
                     continue;
                 if (!led || text.rect.top() < led->rect.top())
                     led = &text;
@@ -243,7 +258,20 @@ private:
         }
     }
 
+    // Cards side by side, their tops level, draw their charts at one height.
+    void chartsInARow() {
+        for (const Shown& chart : charts_)
+            for (const Shown& other : charts_)
+                if (chart.item != other.item && std::abs(chart.card.top() - other.card.top()) < 1 &&
+                    chart.rect.top() > other.rect.top() + 1)
+                    fault(QStringLiteral("a chart at %1 stands %2 px below the chart of the card beside it at %3")
+                              .arg(format(chart.rect))
+                              .arg(qRound(chart.rect.top() - other.rect.top()))
+                              .arg(format(other.rect)));
+    }
+
     QQuickWindow* window_;
+    QList<Shown> charts_;
     QList<Shown> texts_;
     QList<Shown> symbols_;
     QStringList found_;

@@ -7,6 +7,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <filesystem>
@@ -130,6 +132,7 @@ struct LayoutMatrixTest : DashboardTest {
         render();
         const QString place = variant_.name() + u' ' + where + QStringLiteral(": ");
         record(place, LayoutCheck(window.get()).faults());
+        shoot(where);
         std::vector<QQuickItem*> scrolling;
         visit(window->contentItem(), [&](QQuickItem* item) {
             if (item->inherits("QQuickFlickable") && item->isVisible() &&
@@ -141,6 +144,7 @@ struct LayoutMatrixTest : DashboardTest {
                 item->setProperty("contentY", item->property("contentHeight").toReal() - item->height());
             render();
             record(place + QStringLiteral("scrolled to the end: "), LayoutCheck(window.get()).faults());
+            shoot(where + QStringLiteral(" end"));
             for (QQuickItem* item : scrolling)
                 item->setProperty("contentY", 0);
         }
@@ -158,6 +162,17 @@ struct LayoutMatrixTest : DashboardTest {
         for (const QString& message : std::as_const(messages))
             faults.append(place + message);
         messages.clear();
+    }
+
+    /// With KORVANE_LAYOUT_SHOTS set to a folder, what was looked at is kept there, to be looked at again.
+    void shoot(const QString& where) {
+        const QString folder = qEnvironmentVariable("KORVANE_LAYOUT_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QString name = variant_.name() + u' ' + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                       u' ' + where;
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+        window->grabWindow().save(folder + u'/' + name + QStringLiteral(".png"));
     }
 
     void record(const QString& place, const QStringList& found) {
@@ -298,6 +313,43 @@ TEST_F(LayoutMatrixTest, ThousandsFoundThenMovedAndAFailure) {
         open(variant);
         for (const char* section : {"cleanup", "restoreHistory", "dashboard"})
             lookAt(section);
+    }
+    expectNoFaults();
+}
+
+// The memory reading is the longest of its row; its chart still stands where the others do.
+TEST_F(LayoutMatrixTest, TheChartsOfAReadingsRowStandLevel) {
+    for (const Variant& variant : matrix()) {
+        presenter().setTextScale(variant.scale);
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import QtQuick.Window
+            import Korvane.Views
+            Window {
+                width: 760; height: 300
+                Row {
+                    spacing: 12
+                    Repeater {
+                        model: ["12%", "9.4\u00a0GB / 15.5\u00a0GB", "3.1\u00a0GB"]
+                        ResourceMetricCard {
+                            required property string modelData
+                            width: 220
+                            card: ({ title: "Reading", value: modelData, subtitle: "Of the last minute", tint: "accent",
+                                     series: [0.2, 0.4, 0.3, 0.6], hasChart: true, hasProgress: false, progress: 0, pill: "Trend",
+                                     seriesLabel: "", seriesValue: "" })
+                        }
+                    }
+                }
+            })",
+                          QUrl(QStringLiteral("qrc:/readings.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        variant_ = variant;
+        look(QStringLiteral("readings"));
+        closeWindow();
     }
     expectNoFaults();
 }

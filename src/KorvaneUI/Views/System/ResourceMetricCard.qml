@@ -39,9 +39,8 @@ Glass {
             size: 26
             weight: Font.DemiBold
             mono: true
-            // A figure shrinks before it breaks, and breaks onto a second line before it is cut.
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
+            // A figure keeps to one line, as in the other cards of its row, and shrinks before it is cut.
+            maximumLineCount: 1
             elide: Text.ElideRight
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Math.round(Theme.fontSize(26) * 0.75)
