@@ -49,6 +49,9 @@ T.Button {
                 size: 13
                 weight: Font.DemiBold
                 maximumLineCount: 1
+                // A label a little too long for its button shrinks before it is cut short.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(Theme.fontSize(13) * 0.8)
                 horizontalAlignment: Text.AlignHCenter
                 Accessible.ignored: true
                 color: control.primary ? Theme.palette.accentForeground

@@ -108,13 +108,15 @@ private:
         }
         if (isCardSurface(item))
             cards.append({rect, item});
-        else for (QQuickItem* child : item->childItems()) {
-            if (isCardSurface(child) && child->isVisible() && std::abs(child->width() - item->width()) < 1 &&
-                std::abs(child->height() - item->height()) < 1) {
-                cards.append({rect, item});
-                break;
+        else
+            for (QQuickItem* child : item->childItems()) {
+                if (isCardSurface(child) && child->isVisible() &&
+                    std::abs(child->width() - item->width()) < 1 &&
+                    std::abs(child->height() - item->height()) < 1) {
+                    cards.append({rect, item});
+                    break;
+                }
             }
-        }
         // What scrolls is only clipped by its view, which lies in the card.
         if (item->inherits("QQuickFlickable"))
             cards.clear();
@@ -235,7 +237,9 @@ private:
         for (const Shown& symbol : symbols_) {
             const Shown* led = nullptr;
             for (const Shown& text : texts_) {
-                if (text.layer != symbol.layer || text.item->property("wrapMode").toInt() == 0)
+                // What scrolls under a symbol that stays is not beside it.
+                if (text.layer != symbol.layer || text.clipper != symbol.clipper ||
+                    text.item->property("wrapMode").toInt() == 0)
                     continue;
                 const qreal gap = text.rect.left() - symbol.rect.right();
                 if (gap < 0 || gap > 20 || text.rect.bottom() < symbol.rect.top() ||
@@ -264,7 +268,8 @@ private:
             for (const Shown& other : charts_)
                 if (chart.item != other.item && std::abs(chart.card.top() - other.card.top()) < 1 &&
                     chart.rect.top() > other.rect.top() + 1)
-                    fault(QStringLiteral("a chart at %1 stands %2 px below the chart of the card beside it at %3")
+                    fault(QStringLiteral(
+                              "a chart at %1 stands %2 px below the chart of the card beside it at %3")
                               .arg(format(chart.rect))
                               .arg(qRound(chart.rect.top() - other.rect.top()))
                               .arg(format(other.rect)));

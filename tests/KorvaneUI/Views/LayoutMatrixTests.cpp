@@ -3,11 +3,11 @@
 #include "KorvaneUI/Views/Frame/DashboardFixture.h"
 #include "KorvaneUI/Views/LayoutCheck.h"
 
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QImage>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -169,8 +169,8 @@ struct LayoutMatrixTest : DashboardTest {
         const QString folder = qEnvironmentVariable("KORVANE_LAYOUT_SHOTS");
         if (folder.isEmpty())
             return;
-        QString name = variant_.name() + u' ' + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                       u' ' + where;
+        QString name = variant_.name() + u' ' +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + u' ' + where;
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
         window->grabWindow().save(folder + u'/' + name + QStringLiteral(".png"));
     }
