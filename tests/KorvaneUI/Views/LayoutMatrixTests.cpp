@@ -159,6 +159,12 @@ struct LayoutMatrixTest : DashboardTest {
                 toolbarHeight = item->height();
             }
         });
+        // A tile of the evidence timeline keeps a tile's width, alone or not.
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (QByteArray(item->metaObject()->className()).startsWith("StorageEvidenceTimelineTile_QMLTYPE") &&
+                item->isVisible() && item->width() > 2 * 300 + 12)
+                faults.append(place + QStringLiteral("a timeline tile is %1 wide").arg(qRound(item->width())));
+        });
         for (const QString& message : std::as_const(messages))
             faults.append(place + message);
         messages.clear();
