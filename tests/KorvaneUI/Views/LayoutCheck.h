@@ -81,6 +81,12 @@ private:
         return text->mapRectToScene(QRectF(x, y, width, height));
     }
 
+    // A symbol on a filled tile of its own aligns as the tile does, not as a bare symbol.
+    static bool inTile(const QQuickItem* symbol) {
+        const QQuickItem* parent = symbol->parentItem();
+        return parent && parent->inherits("QQuickRectangle") && parent->width() >= symbol->width() + 8;
+    }
+
     static bool isControl(const QQuickItem* item) {
         return item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput") ||
                item->inherits("QQuickTextEdit");
@@ -101,7 +107,7 @@ private:
             checkInsideCards(item, drawn, cards);
         } else if (isControl(item)) {
             checkInsideCards(item, rect, cards);
-        } else if (isA(item, "Symbol_QMLTYPE")) {
+        } else if (isA(item, "Symbol_QMLTYPE") && !inTile(item)) {
             symbols_.append({item, layer, rect, clipper, inView});
         } else if (item->inherits("korvane::StorageSparklineView") && !cards.isEmpty()) {
             charts_.append({item, layer, rect, clipper, inView, cards.last().first});
@@ -254,7 +260,7 @@ private:
                 led->rect.height() / std::max(1, led->item->property("lineCount").toInt());
             const qreal centre = symbol.rect.center().y();
             const qreal firstLineCentre = led->rect.top() + lineHeight / 2;
-            if (std::abs(centre - firstLineCentre) > std::max(4.0, lineHeight / 2))
+            if (std::abs(centre - firstLineCentre) > std::max(3.0, lineHeight * 0.3))
                 fault(QStringLiteral("a symbol at %1 sits %2 px off the first line of %3 at %4")
                           .arg(format(symbol.rect))
                           .arg(qRound(centre - firstLineCentre))

@@ -43,6 +43,7 @@ std::vector<Variant> matrix() {
         return {{{1240, 820}, "large", false, "en"},
                 {{1024, 700}, "extraLarge", false, "en"},
                 {{1024, 700}, "extraLarge", true, "de"},
+                {{1240, 820}, "large", true, "de"},
                 {{1024, 700}, "extraLarge", false, "ko"}};
     std::vector<Variant> all;
     for (const QSize size : {QSize(1024, 700), QSize(1240, 820)})
@@ -159,11 +160,56 @@ struct LayoutMatrixTest : DashboardTest {
                 toolbarHeight = item->height();
             }
         });
+        // A review card's pill stands at the right of its title's first line, or at the left under its
+        // subtitle: in one of two places on every card, never elsewhere.
+        visit(window->contentItem(), [&](QQuickItem* card) {
+            const QByteArray type = card->metaObject()->className();
+            if (!card->isVisible() ||
+                !(type.startsWith("EvidenceCard_QMLTYPE") ||
+                  type.startsWith("RecurringSafetyReviewCard_QMLTYPE") || isEvidenceCard(card)))
+                return;
+            QQuickItem* title = nullptr;
+            QQuickItem* subtitle = nullptr;
+            QQuickItem* pill = nullptr;
+            visit(card, [&](QQuickItem* item) {
+                if (!item->isVisible())
+                    return;
+                const QByteArray kind = item->metaObject()->className();
+                if (!title && kind.startsWith("FittingText_QMLTYPE") && item->property("size").toReal() == 19)
+                    title = item;
+                else if (title && !subtitle && item->inherits("QQuickText") &&
+                         item->property("lineHeight").toReal() == 1.5)
+                    subtitle = item;
+                else if (title && !pill && isPill(item))
+                    pill = item;
+            });
+            if (!title || !pill)
+                return;
+            const QRectF t = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+            const QRectF p = pill->mapRectToScene(QRectF(0, 0, pill->width(), pill->height()));
+            const qreal firstLine =
+                title->property("contentHeight").toReal() / std::max(1, title->property("lineCount").toInt());
+            const bool beside =
+                std::abs(p.center().y() - (t.top() + firstLine / 2)) <= 4 && p.left() >= t.right();
+            const qreal below = subtitle
+                                    ? subtitle->mapRectToScene(QRectF(0, 0, 1, subtitle->height())).bottom()
+                                    : t.bottom();
+            const bool under = std::abs(p.left() - t.left()) <= 2 && p.top() >= below;
+            if (!beside && !under)
+                faults.append(place +
+                              QStringLiteral("the pill \"%1\" of \"%2\" stands at %3,%4, neither beside "
+                                             "the title nor under the subtitle")
+                                  .arg(pill->property("text").toString(), title->property("text").toString())
+                                  .arg(qRound(p.x()))
+                                  .arg(qRound(p.y())));
+        });
         // A tile of the evidence timeline keeps a tile's width, alone or not.
         visit(window->contentItem(), [&](QQuickItem* item) {
-            if (QByteArray(item->metaObject()->className()).startsWith("StorageEvidenceTimelineTile_QMLTYPE") &&
+            if (QByteArray(item->metaObject()->className())
+                    .startsWith("StorageEvidenceTimelineTile_QMLTYPE") &&
                 item->isVisible() && item->width() > 2 * 300 + 12)
-                faults.append(place + QStringLiteral("a timeline tile is %1 wide").arg(qRound(item->width())));
+                faults.append(place +
+                              QStringLiteral("a timeline tile is %1 wide").arg(qRound(item->width())));
         });
         for (const QString& message : std::as_const(messages))
             faults.append(place + message);
@@ -180,6 +226,15 @@ struct LayoutMatrixTest : DashboardTest {
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
         window->grabWindow().save(folder + u'/' + name + QStringLiteral(".png"));
     }
+
+    static bool isOfType(const QQuickItem* item, const char* type) {
+        for (const QMetaObject* meta = item->metaObject(); meta; meta = meta->superClass())
+            if (QByteArray(meta->className()).startsWith(type))
+                return true;
+        return false;
+    }
+    static bool isEvidenceCard(const QQuickItem* item) { return isOfType(item, "EvidenceCard_QMLTYPE"); }
+    static bool isPill(const QQuickItem* item) { return isOfType(item, "Pill_QMLTYPE"); }
 
     void record(const QString& place, const QStringList& found) {
         for (const QString& fault : found)
