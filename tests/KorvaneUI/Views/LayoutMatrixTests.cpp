@@ -351,10 +351,9 @@ TEST_F(LayoutMatrixTest, NothingFoundAndTheSystemPages) {
 }
 
 TEST_F(LayoutMatrixTest, ThousandsFoundThenMovedAndAFailure) {
-    for (int index = 0; index < 3000; ++index)
-        home.file(".cache/npm/_cacache/content-v2/" + std::to_string(index % 40) + "/entry-" +
-                      std::to_string(index),
-                  4096 + index);
+    // Each folder of the cache is a candidate of its own.
+    for (int index = 0; index < 2000; ++index)
+        home.file(".cache/package-" + std::to_string(index) + "/entry", 4096 + index);
     home.file(".cache/thumbnails/large/a.png", 90000);
     home.makeOld();
     onboarded();
