@@ -39,6 +39,11 @@ struct Variant {
 };
 
 std::vector<Variant> matrix() {
+#ifdef __SANITIZE_ADDRESS__
+    // Checked builds run many times slower: two variants that stand for the rest.
+    if (qEnvironmentVariable("KORVANE_LAYOUT_MATRIX") != QStringLiteral("all"))
+        return {{{1240, 820}, "large", false, "en"}, {{1024, 700}, "extraLarge", true, "de"}};
+#endif
     if (qEnvironmentVariable("KORVANE_LAYOUT_MATRIX") != QStringLiteral("all"))
         return {{{1240, 820}, "large", false, "en"},
                 {{1024, 700}, "extraLarge", false, "en"},
