@@ -13,7 +13,8 @@ QString KorvaneCopy::text(const QString& korean, const QString& english) const {
 }
 
 QString KorvaneCopy::byteSizeText(qint64 byteCount) const {
-    return QString::fromStdString(ByteSizeFormatter::string(byteCount, locale()));
+    // A size never breaks from its unit at the end of a line.
+    return QString::fromStdString(ByteSizeFormatter::string(byteCount, locale())).replace(u' ', QChar::Nbsp);
 }
 
 QString KorvaneCopy::dateTimeText(Date date) const {

@@ -9,7 +9,7 @@ KText {
     // size chosen inside the layout's pass would change what the layout measures, and it would go round again.
     property real fittedWidth: 0
     // How far the longest word may shrink before it is broken.
-    property real minimumScale: 0.7
+    property real minimumScale: 0.6
     // The call can come after the heading is gone, when its page was left in the same turn.
     onWidthChanged: Qt.callLater(() => {
         if (fitting)

@@ -12,7 +12,8 @@ T.Button {
     property real horizontalPadding_: 15
     property bool destructive: false
 
-    implicitHeight: Math.max(42, contentItem.implicitHeight + 16)
+    // One height and one line: a label too long for the width given is cut short at its end.
+    implicitHeight: 42
     implicitWidth: Math.max(42, contentItem.implicitWidth + 2 * horizontalPadding_)
     leftPadding: horizontalPadding_
     rightPadding: horizontalPadding_
@@ -48,9 +49,10 @@ T.Button {
                 text: control.text
                 size: 13
                 weight: Font.DemiBold
-                // A narrow button, as in the detail panel at large text, takes a second line.
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
+                maximumLineCount: 1
+                // A label a little too long for its button shrinks before it is cut short.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(Theme.fontSize(13) * 0.8)
                 horizontalAlignment: Text.AlignHCenter
                 Accessible.ignored: true
                 color: control.primary ? Theme.palette.accentForeground

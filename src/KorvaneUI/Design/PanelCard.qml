@@ -32,12 +32,16 @@ Item {
         RowLayout {
             spacing: 12
             Layout.fillWidth: true
+            // At the title's first line, however many lines the title takes.
             Item {
                 implicitWidth: 22
-                implicitHeight: 22
+                implicitHeight: Math.max(22, heading.firstLineHeight)
+                Layout.alignment: Qt.AlignTop
                 Symbol { anchors.centerIn: parent; name: card.symbol; size: 14; color: card.tint }
             }
             FittingText {
+                id: heading
+                readonly property real firstLineHeight: lineCount > 0 ? contentHeight / lineCount : height
                 text: card.title
                 size: 17
                 weight: Font.DemiBold

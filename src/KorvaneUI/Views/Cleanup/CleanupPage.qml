@@ -68,11 +68,14 @@ Item {
                     T.SplitView.minimumWidth: 500
                 }
                 CleanupDetailPanel {
+                    // Larger text needs a wider column, or its sizes and buttons no longer fit their lines.
+                    readonly property real textFactor: Math.max(1, Theme.textScaleFactor / 1.16)
                     cleanup: cleanupPresenter
                     T.SplitView.minimumWidth: 220
-                    T.SplitView.maximumWidth: 360
+                    T.SplitView.maximumWidth: 360 * textFactor
                     // A third of the width to begin with; a drag sets it from then on.
-                    T.SplitView.preferredWidth: Math.max(220, Math.min(360, split.width * 0.3, split.width - 516))
+                    T.SplitView.preferredWidth: Math.max(220, Math.min(360 * textFactor, split.width * 0.3 * textFactor,
+                                                                       split.width - 516))
                 }
             }
             // Ctrl+Delete edits the text while the search field has the focus.

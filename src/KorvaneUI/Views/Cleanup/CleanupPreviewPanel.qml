@@ -91,7 +91,27 @@ Item {
                     // arranging one that the repeater has just destroyed.
                     EqualColumns {
                         id: reportCells
-                        columns: report.width >= 3 * 96 ? Math.max(1, Math.min(3, reportRepeater.count)) : 1
+                        // From the panel's width, never the layout's that holds the cells: three cells where
+                        // each holds the longest word of the titles, else one under another.
+                        readonly property real reportWidth: preview.width - 2 * 16 - 2 * 10
+                        readonly property real cellNeeds: Math.max(96, Math.ceil(longestTitleWord.advanceWidth) + 18 + 2)
+                        columns: reportWidth >= 3 * cellNeeds + 2 * columnSpacing
+                                 ? Math.max(1, Math.min(3, reportRepeater.count)) : 1
+                        TextMetrics {
+                            id: longestTitleWord
+                            font.family: Theme.monoFamily
+                            font.weight: Font.Medium
+                            font.capitalization: Font.AllUppercase
+                            font.pixelSize: Theme.textScaleFactor > 0 ? Theme.fontSize(10.5) : 1
+                            text: {
+                                let longest = "";
+                                for (const cell of preview.detail.reportCells)
+                                    for (const word of String(cell.title).split(/\s+/))
+                                        if (word.length > longest.length)
+                                            longest = word;
+                                return longest;
+                            }
+                        }
                         columnSpacing: 8
                         rowSpacing: 8
                         Layout.fillWidth: true

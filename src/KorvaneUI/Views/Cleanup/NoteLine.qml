@@ -2,8 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import Korvane.Design
 
-// A symbol and a short note beside it, wrapping as needed.
-RowLayout {
+// A symbol and a short note beside it, wrapping as needed. A positioner, whose size follows its note's only
+// after the layout that holds it is done: the note has its width in one pass, and the symbol stands at its
+// first line.
+Row {
+    id: line
+
     property string symbol
     property string text
     property color tint: Theme.palette.ink3
@@ -11,13 +15,20 @@ RowLayout {
     spacing: 8
     Layout.fillWidth: true
 
-    Symbol { name: parent.symbol; size: 12; color: parent.tint; Layout.alignment: Qt.AlignTop; Layout.topMargin: 2 }
+    Symbol {
+        y: Math.max(0, (note.firstLineHeight - height) / 2)
+        name: line.symbol
+        size: 12
+        color: line.tint
+    }
     KText {
-        text: parent.text
+        id: note
+        readonly property real firstLineHeight: lineCount > 0 ? contentHeight / lineCount : height
+        width: line.width - 12 - line.spacing
+        text: line.text
         size: 13
-        color: parent.tint
+        color: line.tint
         wrapMode: Text.Wrap
         elide: Text.ElideNone
-        Layout.fillWidth: true
     }
 }

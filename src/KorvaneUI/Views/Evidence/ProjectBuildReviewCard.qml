@@ -17,14 +17,12 @@ EvidenceCard {
         property string symbol
         property color tint
         property string value
-        implicitWidth: 160
+        width: figures.cellWidth
         implicitHeight: Math.max(92, figureColumn.implicitHeight + 20)
         radius: 14
         color: Theme.palette.elevated3
         border.width: 1
         border.color: Theme.palette.line
-        Layout.fillWidth: true
-        Layout.minimumWidth: 160
         Accessible.role: Accessible.StaticText
         Accessible.name: label + ", " + value
         ColumnLayout {
@@ -66,9 +64,11 @@ EvidenceCard {
         pillKind: "safe"
         Layout.fillWidth: true
     }
-    GridLayout {
+    // The columns follow the card's width, which the page sets, never the grid's own.
+    EqualColumns {
+        id: figures
         visible: card.evidence.hasProjectOpportunities
-        columns: Math.max(1, Math.min(3, Math.floor((width + 10) / (170 + 10))))
+        columns: Math.max(1, Math.min(3, Math.floor((card.width - 2 * card.padding + 10) / (170 + 10))))
         columnSpacing: 10
         rowSpacing: 10
         Layout.fillWidth: true
@@ -151,33 +151,37 @@ EvidenceCard {
             }
         }
     }
-    GridLayout {
+    // A positioner: the note takes its width from the card in one pass, beside the buttons where both fit.
+    Flow {
         id: footer
-        readonly property bool narrow: width < 640
-        columns: narrow ? 1 : 2
-        columnSpacing: 10
-        rowSpacing: 10
+        readonly property bool narrow: card.width - 2 * card.padding < 640
+        spacing: 10
         Layout.fillWidth: true
         KText {
+            width: footer.narrow ? footer.width : footer.width - footerButtons.width - footer.spacing
+            height: footer.narrow ? implicitHeight : Math.max(implicitHeight, footerButtons.height)
+            verticalAlignment: Text.AlignVCenter
             text: Copy.current.text("전역 개발자 캐시와 시스템 위치는 제외합니다. 항목 선택은 정리 항목 검토 화면에서만 합니다.", "Global developer caches and system locations are excluded here. Choices stay in the existing review screen.")
             size: 11.8
             weight: Font.Medium
             color: Theme.palette.ink3
             wrapMode: Text.Wrap
             elide: Text.ElideNone
-            Layout.fillWidth: true
         }
         Flow {
+            id: footerButtons
             spacing: 10
-            Layout.fillWidth: footer.narrow
-            Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+            width: footer.narrow ? footer.width
+                                 : reviewButton.implicitWidth + (settingsButton.visible ? spacing + settingsButton.implicitWidth : 0)
             KButton {
+                id: reviewButton
                 text: Copy.current.text("정리 항목 검토", "Open cleanup review")
                 symbol: "list.bullet.clipboard"
                 onClicked: card.evidence.open("cleanup")
             }
             // Offered once the settings have their page.
             KButton {
+                id: settingsButton
                 visible: card.presenter.offers("settings")
                 text: Copy.current.text("프로젝트 폴더 설정", "Project folder settings")
                 symbol: "folder.badge.plus"

@@ -47,13 +47,20 @@ Rectangle {
                 spacing: 8
                 Layout.fillWidth: true
                 KText {
+                    id: projectTitle
                     text: row.opportunity.title
                     size: 13.6
                     weight: Font.DemiBold
                     wrapMode: Text.Wrap
                     elide: Text.ElideNone
-                    width: Math.min(implicitWidth, parent.width)
+                    // Measured apart: a wrapped text's own width would follow the width given to it.
+                    width: Math.min(Math.ceil(projectTitleWidth.advanceWidth) + 1, parent.width)
                     Accessible.ignored: true
+                    TextMetrics {
+                        id: projectTitleWidth
+                        font: projectTitle.font
+                        text: projectTitle.text
+                    }
                 }
                 KText {
                     text: row.opportunity.sizeText

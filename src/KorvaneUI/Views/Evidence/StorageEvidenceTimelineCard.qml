@@ -19,8 +19,9 @@ EvidenceCard {
     // repeater has just destroyed.
     EqualColumns {
         id: grid
-        // As many tiles of at least 300 points as fit; fewer tiles share the whole width.
-        columns: Math.max(1, Math.min(tiles.count, Math.floor((width + 12) / (300 + 12))))
+        // As many columns of at least 300 points as the card's width holds, however many tiles there are: a lone
+        // tile keeps a tile's width.
+        columns: Math.max(1, Math.floor((card.width - 2 * card.padding + 12) / (300 + 12)))
         columnSpacing: 12
         rowSpacing: 12
         Layout.fillWidth: true

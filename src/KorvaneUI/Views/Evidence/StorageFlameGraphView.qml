@@ -31,6 +31,8 @@ Item {
             readonly property real share: isFinite(modelData.width) ? Math.max(0, Math.min(modelData.width, Math.max(1 - start, 0))) : 0
             readonly property real slot: share * graph.width
             readonly property color tint: graph.tint(modelData.depth)
+            // The deeper tints are dim on the dark ground: the labels take a lighter one.
+            readonly property color labelTint: Theme.dark ? Qt.lighter(tint, 1.4) : tint
 
             x: start * graph.width
             y: Math.max(modelData.depth - 1, 0) * 38
@@ -62,7 +64,7 @@ Item {
                     size: 10.5
                     weight: Font.DemiBold
                     mono: true
-                    color: segment.tint
+                    color: segment.labelTint
                     maximumLineCount: 1
                     elide: Text.ElideMiddle
                     Accessible.ignored: true
@@ -74,7 +76,7 @@ Item {
                     size: 9.5
                     weight: Font.Medium
                     mono: true
-                    color: segment.tint
+                    color: segment.labelTint
                     maximumLineCount: 1
                     Accessible.ignored: true
                 }

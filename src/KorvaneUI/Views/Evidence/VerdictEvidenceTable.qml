@@ -22,6 +22,9 @@ ColumnLayout {
     // The labels share one column, as wide as the widest of them up to a limit, so that a larger text size does
     // not break a word. Measured from the font, so that the rows have the width before they are first arranged.
     readonly property real labelWidth: {
+        // Read, so that a change of the text size measures again: the call alone does not follow the font.
+        if (labelFont.font.pixelSize <= 0)
+            return 62;
         let widest = 62;
         for (const label of labels)
             widest = Math.max(widest, labelMetrics.advanceWidth(label));

@@ -10,7 +10,8 @@ Item {
     required property DashboardPresenter presenter
 
     visible: presenter.onboardingCompleted
-    implicitHeight: visible ? Math.max(44, buttons.implicitHeight + 20) : 0
+    // One height on every page, with its buttons or without: a button is 42 high.
+    implicitHeight: visible ? 42 + 20 : 0
 
     Loader {
         id: buttons

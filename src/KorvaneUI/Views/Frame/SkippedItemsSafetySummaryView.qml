@@ -40,7 +40,8 @@ Rectangle {
         // the repeater has just destroyed. Fewer buckets than columns share the whole width.
         EqualColumns {
             id: buckets
-            columns: Math.max(1, Math.min(bucketRepeater.count, Math.floor((column.width + 8) / (146 + 8))))
+            // From the card's width, not the layout's that holds the grid.
+            columns: Math.max(1, Math.min(bucketRepeater.count, Math.floor((view.width - 2 * 12 + 8) / (146 + 8))))
             columnSpacing: 8
             rowSpacing: 8
             Layout.fillWidth: true

@@ -12,7 +12,9 @@ Item {
     readonly property InsightSectionPresenter insight: insightPresenter
     // The list keeps 420 points, the panel 300 of 260 to 360.
     readonly property bool wide: width >= 420 + 18 + 300
-    readonly property real panelWidth: Math.max(260, Math.min(360, 300, width - 18 - 420))
+    // Larger text needs a wider panel, or its long words no longer fit a line.
+    readonly property real panelWidth: Math.max(260, Math.min(360, 300 * Math.max(1, Theme.textScaleFactor / 1.16),
+                                                              width - 18 - 420))
 
     InsightSectionPresenter {
         id: insightPresenter

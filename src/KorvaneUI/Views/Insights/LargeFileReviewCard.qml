@@ -13,75 +13,85 @@ PanelCard {
     symbol: "doc.text.magnifyingglass"
     tint: Theme.palette.caution
 
-    // The count goes under the pill where the panel is too narrow for both.
-    Flow {
-        id: badges
-        spacing: 8
+    // A positioner: each text has its width from the card before its height is read, in one pass. A layout
+    // reads a wrapped text's height before it gives it a width, and keeps that height.
+    Column {
+        spacing: 10
         Layout.fillWidth: true
-        Pill { text: Copy.current.text("수동 검토 전용", "Manual review only"); kind: "caution" }
-        KText {
-            id: count
-            text: card.section.largeFileCountText
-            // Measured apart: a wrapped text's own width would follow the width given to it.
-            width: Math.min(Math.ceil(countWidth.advanceWidth) + 1, badges.width)
-            height: Math.max(implicitHeight, 20)
-            verticalAlignment: Text.AlignVCenter
-            size: 10.5
-            weight: Font.Medium
-            mono: true
-            color: Theme.palette.ink4
-            wrapMode: Text.Wrap
-            TextMetrics {
-                id: countWidth
-                font: count.font
-                text: count.text
+        // The count goes under the pill where the panel is too narrow for both.
+        Flow {
+            id: badges
+            spacing: 8
+            width: parent.width
+            Pill { text: Copy.current.text("수동 검토 전용", "Manual review only"); kind: "caution" }
+            KText {
+                id: count
+                text: card.section.largeFileCountText
+                // Measured apart: a wrapped text's own width would follow the width given to it.
+                width: Math.min(Math.ceil(countWidth.advanceWidth) + 1, badges.width)
+                height: Math.max(implicitHeight, 20)
+                verticalAlignment: Text.AlignVCenter
+                size: 10.5
+                weight: Font.Medium
+                mono: true
+                color: Theme.palette.ink4
+                wrapMode: Text.Wrap
+                TextMetrics {
+                    id: countWidth
+                    font: count.font
+                    text: count.text
+                }
             }
         }
-    }
-    KText {
-        text: Copy.current.text("오래된 대용량 파일만 표시합니다. 최근 수정된 파일은 보류되며, 행을 직접 선택하고 휴지통 이동을 확인하기 전에는 아무 항목도 선택되거나 이동되지 않습니다.",
-                                "Only older large files are listed. Recently modified files stay held back; nothing is selected or moved unless you choose rows and confirm Trash.")
-        size: 14.5
-        color: Theme.palette.ink3
-        wrapMode: Text.Wrap
-        elide: Text.ElideNone
-        Layout.fillWidth: true
-    }
-    CapsuleLabel {
-        text: card.section.selectionPill
-        textSize: 11
-        weight: Font.DemiBold
-        mono: true
-        fill: Theme.palette.elevated2
-        ink: card.section.hasSelection ? Theme.palette.caution : Theme.palette.ink4
-        Layout.maximumWidth: parent.width
-    }
-    // A positioner holds the steps: a change of language replaces them, and a layout can still be arranging one
-    // that the repeater has just destroyed.
-    Column {
-        id: reviewSteps
-        spacing: 8
-        Layout.fillWidth: true
-        Repeater {
-            model: card.section.reviewSteps
-            RowLayout {
-                required property string modelData
-                spacing: 8
-                width: reviewSteps.width
-                Symbol {
-                    name: "checkmark.shield"
-                    size: 12
-                    color: Theme.palette.safe
-                    Layout.alignment: Qt.AlignTop
-                    Layout.topMargin: 2
-                }
-                KText {
-                    text: modelData
-                    size: 12.5
-                    color: Theme.palette.ink3
-                    wrapMode: Text.Wrap
-                    elide: Text.ElideNone
-                    Layout.fillWidth: true
+        KText {
+            text: Copy.current.text("오래된 대용량 파일만 표시합니다. 최근 수정된 파일은 보류되며, 행을 직접 선택하고 휴지통 이동을 확인하기 전에는 아무 항목도 선택되거나 이동되지 않습니다.",
+                                    "Only older large files are listed. Recently modified files stay held back; nothing is selected or moved unless you choose rows and confirm Trash.")
+            size: 14.5
+            color: Theme.palette.ink3
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+            width: parent.width
+        }
+        CapsuleLabel {
+            text: card.section.selectionPill
+            textSize: 11
+            weight: Font.DemiBold
+            mono: true
+            fill: Theme.palette.elevated2
+            ink: card.section.hasSelection ? Theme.palette.caution : Theme.palette.ink4
+            width: Math.min(implicitWidth, parent.width)
+        }
+        // A positioner holds the steps: a change of language replaces them, and a layout can still be arranging one
+        // that the repeater has just destroyed.
+        Column {
+            id: reviewSteps
+            spacing: 8
+            width: parent.width
+            Repeater {
+                model: card.section.reviewSteps
+                // The symbol stands at the text's first line, however many lines it wraps to.
+                Item {
+                    required property string modelData
+                    width: reviewSteps.width
+                    height: Math.max(stepSymbol.height, stepText.height)
+                    Symbol {
+                        id: stepSymbol
+                        y: Math.max(0, (stepText.firstLineHeight - height) / 2)
+                        name: "checkmark.shield"
+                        size: 12
+                        color: Theme.palette.safe
+                    }
+                    KText {
+                        id: stepText
+                        readonly property real firstLineHeight: lineCount > 0 ? contentHeight / lineCount : height
+                        x: stepSymbol.width + 8
+                        width: parent.width - x
+                        text: modelData
+                        size: 12.5
+                        color: Theme.palette.ink3
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideNone
+                    }
                 }
             }
         }

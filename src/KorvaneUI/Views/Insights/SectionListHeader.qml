@@ -26,42 +26,45 @@ Item {
         onActivated: header.toggle()
     }
 
-    GridLayout {
+    // Placed by bindings, from the header's width: the button and the selection beside the title where they fit
+    // with room for it, else under it. Each text has its width in one pass.
+    Item {
         id: layout
-        // The button and the selection move under the title when the panel is narrow.
-        readonly property bool narrow: header.width < 600
+        readonly property real actionsWidth: toggleButton.implicitWidth + actions.spacing + selection.implicitWidth
+        readonly property bool narrow: width < actionsWidth + 12 + 240
         anchors.fill: parent
         anchors.leftMargin: 16
         anchors.rightMargin: 16
         anchors.topMargin: 14
         anchors.bottomMargin: 14
-        columns: narrow ? 1 : 2
-        columnSpacing: 12
-        rowSpacing: 10
+        implicitHeight: narrow ? actions.y + actions.height : Math.max(subtitleText.y + subtitleText.height, actions.height)
 
-        ColumnLayout {
-            spacing: 3
-            Layout.fillWidth: true
-            FittingText {
-                text: header.title
-                size: 20
-                weight: Font.Bold
-                wrapMode: Text.Wrap
-                elide: Text.ElideNone
-                Layout.fillWidth: true
-                Accessible.role: Accessible.Heading
-            }
-            KText {
-                text: header.subtitle
-                size: 13
-                color: Theme.palette.ink3
-                Layout.fillWidth: true
-            }
+        FittingText {
+            id: titleText
+            width: layout.narrow ? layout.width : layout.width - layout.actionsWidth - 12
+            text: header.title
+            size: 20
+            weight: Font.Bold
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+            Accessible.role: Accessible.Heading
         }
-        RowLayout {
+        KText {
+            id: subtitleText
+            y: titleText.height + 3
+            width: titleText.width
+            text: header.subtitle
+            size: 13
+            color: Theme.palette.ink3
+        }
+        Flow {
+            id: actions
+            x: layout.narrow ? 0 : layout.width - width
+            y: layout.narrow ? subtitleText.y + subtitleText.height + 10 : 0
+            width: layout.narrow ? layout.width : layout.actionsWidth
             spacing: 12
-            Layout.alignment: layout.narrow ? Qt.AlignLeft : Qt.AlignRight
             KButton {
+                id: toggleButton
                 text: header.toggleTitle
                 symbol: header.toggleSymbol
                 enabled: header.toggleEnabled
@@ -69,6 +72,7 @@ Item {
                 onClicked: header.toggle()
             }
             CapsuleLabel {
+                id: selection
                 text: header.selectionText
                 fill: header.hasSelection ? Theme.palette.accent : Theme.palette.elevated3
                 ink: header.hasSelection ? Theme.palette.accentForeground : Theme.palette.ink4

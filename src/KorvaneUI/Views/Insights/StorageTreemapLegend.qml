@@ -51,6 +51,9 @@ ColumnLayout {
                     implicitHeight: 14
                     radius: 4
                     color: Theme.tileFill(modelData.role)
+                    // Outlined as the unknown tiles are, where their fill is close to the ground.
+                    border.width: modelData.role === "neutral" && Theme.dark ? 1 : 0
+                    border.color: Qt.rgba(Theme.palette.ink4.r, Theme.palette.ink4.g, Theme.palette.ink4.b, 0.55)
                     Accessible.ignored: true
                 }
                 ColumnLayout {

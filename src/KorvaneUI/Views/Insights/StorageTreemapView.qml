@@ -60,7 +60,10 @@ Rectangle {
                 color: Theme.tileFill(cell.tileRole)
                 opacity: cell.down ? 0.85 : 1
                 border.width: 1
-                border.color: cell.hovered ? Theme.palette.lineStrong : Theme.palette.lineSoft
+                // The unknown tiles' fill is close to the ground in the dark scheme: their outline shows them.
+                border.color: cell.tileRole === "neutral" && Theme.dark
+                                  ? Qt.rgba(Theme.palette.ink4.r, Theme.palette.ink4.g, Theme.palette.ink4.b, cell.hovered ? 0.8 : 0.55)
+                                  : (cell.hovered ? Theme.palette.lineStrong : Theme.palette.lineSoft)
             }
             contentItem: Item {
                 clip: true

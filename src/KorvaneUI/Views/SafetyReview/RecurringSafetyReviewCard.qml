@@ -11,6 +11,8 @@ Item {
     required property DashboardPresenter presenter
     readonly property SafetyReviewPresenter review: reviewPresenter
     readonly property int columns: Math.max(1, Math.floor((width - 36 + 12) / 312))
+    // The width inside a tile, from the card's: a grid whose columns followed its own width could swing.
+    readonly property real tileBodyWidth: (width - 36 - (columns - 1) * 12) / columns - 28
 
     SafetyReviewPresenter {
         id: reviewPresenter
@@ -89,23 +91,12 @@ Item {
         width: parent.width - 36
         spacing: 14
 
-        GridLayout {
-            columns: header.implicitWidth + pill.implicitWidth + 12 <= column.width ? 2 : 1
-            columnSpacing: 12
-            rowSpacing: 12
+        ReviewCardHeader {
+            title: Copy.current.text("정기 안전 검토", "Recurring Safety Review")
+            subtitle: Copy.current.text("설정한 검토 주기와 범위만 저장합니다. 항목 확인과 선택은 항상 수동이며 자동으로 정리하지 않습니다.", "Profiles and cadence only help you return to review evidence. Item selection stays manual, and items are never auto-deleted.")
+            pillText: Copy.current.text("알림 전용 · 자동 삭제 없음", "Reminders only · never auto-delete")
+            pillKind: "safe"
             Layout.fillWidth: true
-            ReviewSectionHeader {
-                id: header
-                title: Copy.current.text("정기 안전 검토", "Recurring Safety Review")
-                subtitle: Copy.current.text("설정한 검토 주기와 범위만 저장합니다. 항목 확인과 선택은 항상 수동이며 자동으로 정리하지 않습니다.", "Profiles and cadence only help you return to review evidence. Item selection stays manual, and items are never auto-deleted.")
-                Layout.fillWidth: true
-            }
-            Pill {
-                id: pill
-                kind: "safe"
-                text: Copy.current.text("알림 전용 · 자동 삭제 없음", "Reminders only · never auto-delete")
-                Layout.alignment: Qt.AlignTop
-            }
         }
 
         GridLayout {
@@ -130,7 +121,7 @@ Item {
                     Layout.fillWidth: true
                 }
                 GridLayout {
-                    columns: width >= 2 * 160 + 8 ? 2 : 1
+                    columns: card.tileBodyWidth >= 2 * 160 + 8 ? 2 : 1
                     columnSpacing: 8
                     rowSpacing: 8
                     Layout.fillWidth: true
@@ -200,7 +191,7 @@ Item {
                     detail: Copy.current.text("휴지통으로 옮긴 용량은 아직 확보된 여유 공간이 아니며 스캔 예상치와도 별도로 확인해야 합니다. 비우기 전에 복원 가능 항목과 원래 위치를 확인하세요.", "Bytes moved to Trash are separate from scan estimates and are not the same as recovered disk space. Review restore and reveal options before emptying Trash.")
                 }
                 GridLayout {
-                    columns: width >= 2 * 132 + 10 ? 2 : 1
+                    columns: card.tileBodyWidth >= 2 * 132 + 10 ? 2 : 1
                     columnSpacing: 10
                     rowSpacing: 10
                     Layout.fillWidth: true

@@ -24,11 +24,20 @@ Rectangle {
         anchors.margins: 8
         spacing: 8
 
-        Symbol { name: "folder.fill"; size: 15; color: Theme.palette.safe }
+        // At the name's first line, however many lines the name and path take.
+        Symbol {
+            name: "folder.fill"
+            size: 15
+            color: Theme.palette.safe
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: Math.max(0, (folderName.firstLineHeight - height) / 2)
+        }
         ColumnLayout {
             spacing: 2
             Layout.fillWidth: true
             KText {
+                id: folderName
+                readonly property real firstLineHeight: lineCount > 0 ? contentHeight / lineCount : height
                 text: folderRow.name
                 size: 15
                 weight: Font.DemiBold

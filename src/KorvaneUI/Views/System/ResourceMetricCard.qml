@@ -31,7 +31,8 @@ Glass {
 
         RowLayout {
             Layout.fillWidth: true
-            KText { text: tile.card.title; size: 12; weight: Font.DemiBold; color: Theme.palette.ink3; wrapMode: Text.WordWrap; Layout.fillWidth: true }
+            // One line, as in the other cards of its row, so that their charts stand level.
+            KText { text: tile.card.title; size: 12; weight: Font.DemiBold; color: Theme.palette.ink3; maximumLineCount: 1; Layout.fillWidth: true }
             Pill { text: tile.card.pill }
         }
         KText {
@@ -39,9 +40,11 @@ Glass {
             size: 26
             weight: Font.DemiBold
             mono: true
-            // A figure shrinks before it breaks, and breaks onto a second line before it is cut.
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
+            // A figure keeps to one line of one height, as in the other cards of its row, whatever script it is
+            // in, and shrinks before it is cut.
+            maximumLineCount: 1
+            lineHeightMode: Text.FixedHeight
+            lineHeight: Math.ceil(Theme.fontSize(26) * 1.3)
             elide: Text.ElideRight
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Math.round(Theme.fontSize(26) * 0.75)

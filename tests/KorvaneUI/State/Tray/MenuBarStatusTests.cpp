@@ -110,10 +110,10 @@ TEST(MenuBarStrings, PercentsThermalStatesAndNotificationTexts) {
     EXPECT_EQ(english.notificationTitle(
                   std::vector<KorvaneMenuBarReminder>{{Kind::thermalPressure, Severity::critical}}),
               "Korvane Critical Status");
-    EXPECT_EQ(english.reminderMessage(warnings[0], low), "Free space 8% · 80 bytes left");
+    EXPECT_EQ(english.reminderMessage(warnings[0], low), "Free space 8% · 80\u00A0bytes left");
     EXPECT_EQ(
         english.notificationBody(warnings, low),
-        "Free space 8% · 80 bytes left and High memory pressure · review running apps in Memory Analysis"
+        "Free space 8% · 80\u00A0bytes left and High memory pressure · review running apps in Memory Analysis"
         " · Review only; Korvane does not clean anything from notifications.");
     EXPECT_EQ(english.reminderMessage({Kind::thermalPressure, Severity::critical}, low),
               "Thermal pressure Critical · pause heavy work");
@@ -122,7 +122,7 @@ TEST(MenuBarStrings, PercentsThermalStatesAndNotificationTexts) {
         korean.notificationBody(warnings, low).endsWith(" · 검토 알림일 뿐이며 정리를 실행하지 않습니다."));
     EXPECT_EQ(korean.freeSpaceText(snapshot(200, 50)).section(QStringLiteral(" · "), 1), "여유 25%");
     EXPECT_TRUE(english.freeSpaceText(snapshot(200, 100)).endsWith(" · 50% free"));
-    EXPECT_TRUE(english.usedSpaceText(snapshot(100, 150)).startsWith("0 bytes / "));
+    EXPECT_TRUE(english.usedSpaceText(snapshot(100, 150)).startsWith("0\u00A0bytes / "));
 }
 
 } // namespace

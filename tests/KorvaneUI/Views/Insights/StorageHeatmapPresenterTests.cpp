@@ -61,12 +61,13 @@ TEST(StorageHeatmapPresenter, WordsEachFolderForItsRowAndItsTile) {
 
     const auto& rows = heatmap.rows()->entries();
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0].badgeText, QStringLiteral("Some recovery possible · Recoverable ≥100 bytes"));
+    EXPECT_EQ(rows[0].badgeText, QStringLiteral("Some recovery possible · Recoverable ≥100\u00A0bytes"));
     EXPECT_EQ(rows[0].barFactor, 1);
     // Cut short: the amount is shown, the tier is not known.
     EXPECT_EQ(rows[1].countLine, "3 items scanned · partial");
-    EXPECT_EQ(rows[1].badgeText, "Recoverable 300 bytes");
-    EXPECT_EQ(rows[1].accessibilityDetail, "400 bytes, 3 items scanned, Recoverable 300 bytes, partial");
+    EXPECT_EQ(rows[1].badgeText, "Recoverable 300\u00A0bytes");
+    EXPECT_EQ(rows[1].accessibilityDetail,
+              "400\u00A0bytes, 3 items scanned, Recoverable 300\u00A0bytes, partial");
     EXPECT_EQ(rows[2].badgeText, "Unknown");
     EXPECT_EQ(rows[2].barFactor, 0.03);
     EXPECT_EQ(heatmap.cells()->entries().at(1).item.displayName, ".cache");
@@ -78,8 +79,8 @@ TEST(StorageHeatmapPresenter, WordsEachFolderForItsRowAndItsTile) {
 
     const QVariantList tiles = heatmap.overlayTiles();
     ASSERT_EQ(tiles.size(), 4);
-    EXPECT_EQ(tiles[0].toMap().value("value").toString(), "1.18 KB");
-    EXPECT_EQ(tiles[2].toMap().value("value").toString(), "300 bytes");
+    EXPECT_EQ(tiles[0].toMap().value("value").toString(), "1.18\u00A0KB");
+    EXPECT_EQ(tiles[2].toMap().value("value").toString(), "300\u00A0bytes");
     EXPECT_EQ(tiles[3].toMap().value("detail").toString(), "1 item");
 
     heatmap.update(insights, ScanReport{}, AppLanguage::korean);

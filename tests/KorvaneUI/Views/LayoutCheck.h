@@ -1,0 +1,291 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTextLayout>
+
+#include <functional>
+
+namespace korvane::testing {
+
+/// What a designer would object to in a drawn window, read from its items' geometry: two texts over one
+/// another, a text or control outside the card that holds it, a text wider than its box, a word broken inside
+/// itself or a size broken from its unit, and a symbol beside wrapping text that does not sit at its first
+/// line. Every item counts, scrolled into view or not, so that one look covers a whole page.
+class LayoutCheck {
+public:
+    explicit LayoutCheck(QQuickWindow* window) : window_(window) {}
+
+    QStringList faults() {
+        texts_.clear();
+        symbols_.clear();
+        charts_.clear();
+        found_.clear();
+        walk(window_->contentItem(), nullptr, {}, 1.0);
+        overlaps();
+        symbolsAtFirstLine();
+        chartsInARow();
+        return found_;
+    }
+
+private:
+    struct Shown {
+        QQuickItem* item;
+        QQuickItem* layer;
+        QRectF rect;
+        // The innermost clipping item above, and what of the window it leaves in view.
+        QQuickItem* clipper = nullptr;
+        QRectF inView;
+        // The card that holds it.
+        QRectF card;
+    };
+
+    // Of the QML type, or of one made from it.
+    static bool isA(const QQuickItem* item, const char* type) {
+        for (const QMetaObject* meta = item->metaObject(); meta; meta = meta->superClass())
+            if (QByteArray(meta->className()).startsWith(type))
+                return true;
+        return false;
+    }
+    static bool isText(const QQuickItem* item) { return item->inherits("QQuickText"); }
+    static bool isCardSurface(const QQuickItem* item) {
+        return isA(item, "Glass_QMLTYPE") || isA(item, "CardSurface_QMLTYPE");
+    }
+
+    static QString describe(const QQuickItem* item) {
+        QString text = item->property("text").toString().simplified();
+        if (text.size() > 48)
+            text = text.left(46) + u'…';
+        QString type = QString::fromLatin1(item->metaObject()->className()).section(u'_', 0, 0);
+        return QStringLiteral("%1 %2").arg(type,
+                                           text.isEmpty() ? QStringLiteral("(no text)") : u'"' + text + u'"');
+    }
+
+    // The part of a text that is drawn: its lines, placed by its alignment inside its box.
+    static QRectF drawnRect(QQuickItem* text) {
+        const qreal width = text->property("contentWidth").toReal();
+        const qreal height = text->property("contentHeight").toReal();
+        const int horizontal = text->property("effectiveHorizontalAlignment").toInt();
+        const int vertical = text->property("verticalAlignment").toInt();
+        qreal x = 0;
+        if (horizontal & Qt::AlignRight)
+            x = text->width() - width;
+        else if (horizontal & Qt::AlignHCenter)
+            x = (text->width() - width) / 2;
+        qreal y = 0;
+        if (vertical & Qt::AlignBottom)
+            y = text->height() - height;
+        else if (vertical & Qt::AlignVCenter)
+            y = (text->height() - height) / 2;
+        return text->mapRectToScene(QRectF(x, y, width, height));
+    }
+
+    // A symbol on a filled tile of its own aligns as the tile does, not as a bare symbol.
+    static bool inTile(const QQuickItem* symbol) {
+        const QQuickItem* parent = symbol->parentItem();
+        return parent && parent->inherits("QQuickRectangle") && parent->width() >= symbol->width() + 8;
+    }
+
+    static bool isControl(const QQuickItem* item) {
+        return item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput") ||
+               item->inherits("QQuickTextEdit");
+    }
+
+    void walk(QQuickItem* item, QQuickItem* layer, QList<QPair<QRectF, QQuickItem*>> cards, qreal opacity,
+              QQuickItem* clipper = nullptr, QRectF inView = QRectF(-1e6, -1e6, 2e6, 2e6)) {
+        if (!item->isVisible())
+            return;
+        opacity *= item->opacity();
+        if (opacity < 0.05)
+            return;
+        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (isText(item) && !item->property("text").toString().trimmed().isEmpty()) {
+            const QRectF drawn = drawnRect(item);
+            texts_.append({item, layer, drawn, clipper, inView});
+            checkText(item, drawn);
+            checkInsideCards(item, drawn, cards);
+        } else if (isControl(item)) {
+            checkInsideCards(item, rect, cards);
+        } else if (isA(item, "Symbol_QMLTYPE") && !inTile(item)) {
+            symbols_.append({item, layer, rect, clipper, inView});
+        } else if (item->inherits("korvane::StorageSparklineView") && !cards.isEmpty()) {
+            charts_.append({item, layer, rect, clipper, inView, cards.last().first});
+        }
+        if (isCardSurface(item))
+            cards.append({rect, item});
+        else
+            for (QQuickItem* child : item->childItems()) {
+                if (isCardSurface(child) && child->isVisible() &&
+                    std::abs(child->width() - item->width()) < 1 &&
+                    std::abs(child->height() - item->height()) < 1) {
+                    cards.append({rect, item});
+                    break;
+                }
+            }
+        // What scrolls is only clipped by its view, which lies in the card.
+        if (item->inherits("QQuickFlickable"))
+            cards.clear();
+        if (item->clip()) {
+            clipper = item;
+            inView = inView.intersected(rect);
+        }
+        for (QQuickItem* child : item->childItems())
+            walk(child, layer ? layer : child, cards, opacity, clipper, inView);
+    }
+
+    void fault(const QString& text) {
+        if (!found_.contains(text))
+            found_.append(text);
+    }
+
+    void checkInsideCards(QQuickItem* item, const QRectF& rect,
+                          const QList<QPair<QRectF, QQuickItem*>>& cards) {
+        // A text cut down to nothing draws nothing.
+        if (rect.isEmpty())
+            return;
+        for (const auto& [card, owner] : cards) {
+            const QRectF grown = card.adjusted(-1, -1, 1, 1);
+            if (!grown.contains(rect))
+                fault(QStringLiteral("%1 at %2 is drawn outside its card %3 at %4")
+                          .arg(describe(item), format(rect), describe(owner), format(card)));
+        }
+    }
+
+    static QString format(const QRectF& rect) {
+        return QStringLiteral("(%1,%2 %3×%4)")
+            .arg(qRound(rect.x()))
+            .arg(qRound(rect.y()))
+            .arg(qRound(rect.width()))
+            .arg(qRound(rect.height()));
+    }
+
+    // Where a text's lines end, laid out as the text lays them out.
+    static QList<int> lineEnds(QQuickItem* item, QString text) {
+        const QFont font = item->property("font").value<QFont>();
+        text.replace(u'\n', QChar::LineSeparator);
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(static_cast<QTextOption::WrapMode>(item->property("wrapMode").toInt()));
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QList<int> ends;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(item->width());
+            ends.append(line.textStart() + line.textLength());
+        }
+        layout.endLayout();
+        if (!ends.isEmpty())
+            ends.removeLast();
+        return ends;
+    }
+
+    static bool breaksWithinWords(QChar character) {
+        // Hangul and the Chinese and Japanese scripts break between syllables and characters.
+        const QChar::Script script = character.script();
+        return script == QChar::Script_Hangul || script == QChar::Script_Han ||
+               script == QChar::Script_Hiragana || script == QChar::Script_Katakana;
+    }
+
+    void checkText(QQuickItem* item, const QRectF& drawn) {
+        const QString text = item->property("text").toString();
+        const int wrapMode = item->property("wrapMode").toInt();
+        const bool elides = item->property("elide").toInt() != 0;
+        const qreal box = item->width();
+        if (!elides && item->property("contentWidth").toReal() > box + 1.5)
+            fault(QStringLiteral("%1 is %2 wide in a box of %3")
+                      .arg(describe(item))
+                      .arg(qRound(drawn.width()))
+                      .arg(qRound(box)));
+        if (wrapMode == 0 || item->property("lineCount").toInt() < 2)
+            return;
+        static const QRegularExpression unit(QStringLiteral("^(B|kB|KB|MB|GB|TB|bytes|Byte)\\b"));
+        static const QRegularExpression number(QStringLiteral("[0-9][0-9.,]*\\s*$"));
+        for (const int end : lineEnds(item, text)) {
+            if (end <= 0 || end >= text.size())
+                continue;
+            const QChar before = text.at(end - 1);
+            const QChar after = text.at(end);
+            if (before.isLetterOrNumber() && after.isLetterOrNumber() && !breaksWithinWords(before) &&
+                !breaksWithinWords(after)) {
+                fault(QStringLiteral("%1 breaks a word: \"%2|%3\"")
+                          .arg(describe(item), text.mid(std::max(0, end - 8), std::min(8, end)),
+                               text.mid(end, 8)));
+            }
+            if (number.match(text.left(end)).hasMatch() && unit.match(text.mid(end).trimmed()).hasMatch())
+                fault(QStringLiteral("%1 breaks a size from its unit: \"%2|%3\"")
+                          .arg(describe(item), text.mid(std::max(0, end - 8), std::min(8, end)),
+                               text.mid(end, 4)));
+        }
+    }
+
+    void overlaps() {
+        for (qsizetype first = 0; first < texts_.size(); ++first) {
+            for (qsizetype second = first + 1; second < texts_.size(); ++second) {
+                const Shown& a = texts_[first];
+                const Shown& b = texts_[second];
+                if (a.layer != b.layer)
+                    continue;
+                // Two texts that scroll together meet wherever they are; others only where both show.
+                const QRectF common =
+                    a.clipper == b.clipper
+                        ? a.rect.intersected(b.rect)
+                        : a.rect.intersected(a.inView).intersected(b.rect.intersected(b.inView));
+                if (common.width() > 2 && common.height() > 2)
+                    fault(QStringLiteral("%1 at %2 and %3 at %4 overlap")
+                              .arg(describe(a.item), format(a.rect), describe(b.item), format(b.rect)));
+            }
+        }
+    }
+
+    // A symbol that leads a text: the text just to its right, starting within its height.
+    void symbolsAtFirstLine() {
+        for (const Shown& symbol : symbols_) {
+            const Shown* led = nullptr;
+            for (const Shown& text : texts_) {
+                // What scrolls under a symbol that stays is not beside it.
+                if (text.layer != symbol.layer || text.clipper != symbol.clipper ||
+                    text.item->property("wrapMode").toInt() == 0)
+                    continue;
+                const qreal gap = text.rect.left() - symbol.rect.right();
+                if (gap < 0 || gap > 20 || text.rect.bottom() < symbol.rect.top() ||
+                    text.rect.top() > symbol.rect.center().y())
+                    continue;
+                if (!led || text.rect.top() < led->rect.top())
+                    led = &text;
+            }
+            if (!led)
+                continue;
+            const qreal lineHeight =
+                led->rect.height() / std::max(1, led->item->property("lineCount").toInt());
+            const qreal centre = symbol.rect.center().y();
+            const qreal firstLineCentre = led->rect.top() + lineHeight / 2;
+            if (std::abs(centre - firstLineCentre) > std::max(3.0, lineHeight * 0.3))
+                fault(QStringLiteral("a symbol at %1 sits %2 px off the first line of %3 at %4")
+                          .arg(format(symbol.rect))
+                          .arg(qRound(centre - firstLineCentre))
+                          .arg(describe(led->item), format(led->rect)));
+        }
+    }
+
+    // Cards side by side, their tops level, draw their charts at one height.
+    void chartsInARow() {
+        for (const Shown& chart : charts_)
+            for (const Shown& other : charts_)
+                if (chart.item != other.item && std::abs(chart.card.top() - other.card.top()) < 1 &&
+                    chart.rect.top() > other.rect.top() + 1)
+                    fault(QStringLiteral(
+                              "a chart at %1 stands %2 px below the chart of the card beside it at %3")
+                              .arg(format(chart.rect))
+                              .arg(qRound(chart.rect.top() - other.rect.top()))
+                              .arg(format(other.rect)));
+    }
+
+    QQuickWindow* window_;
+    QList<Shown> charts_;
+    QList<Shown> texts_;
+    QList<Shown> symbols_;
+    QStringList found_;
+};
+
+} // namespace korvane::testing

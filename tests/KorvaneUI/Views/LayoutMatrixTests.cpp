@@ -1,0 +1,423 @@
+#include "KorvaneUI/Design/SymbolImageProvider.h"
+#include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
+#include "KorvaneUI/Views/Frame/DashboardFixture.h"
+#include "KorvaneUI/Views/LayoutCheck.h"
+
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+// Every page in the states a user reaches, in each size, text scale, scheme and language of the matrix,
+// looked at with `LayoutCheck` from its top and with every scrolling part at its end.
+// KORVANE_LAYOUT_MATRIX=all walks the whole matrix; without it, a part that stands for it.
+namespace korvane::testing {
+namespace {
+
+struct Variant {
+    QSize size;
+    const char* scale;
+    bool dark;
+    const char* language;
+
+    QString name() const {
+        return QStringLiteral("%1x%2 %3 %4 %5")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(scale, dark ? "dark" : "light", language);
+    }
+};
+
+std::vector<Variant> matrix() {
+#ifdef __SANITIZE_ADDRESS__
+    // Checked builds run many times slower: two variants that stand for the rest.
+    if (qEnvironmentVariable("KORVANE_LAYOUT_MATRIX") != QStringLiteral("all"))
+        return {{{1240, 820}, "large", false, "en"}, {{1024, 700}, "extraLarge", true, "de"}};
+#endif
+    if (qEnvironmentVariable("KORVANE_LAYOUT_MATRIX") != QStringLiteral("all"))
+        return {{{1240, 820}, "large", false, "en"},
+                {{1024, 700}, "extraLarge", false, "en"},
+                {{1024, 700}, "extraLarge", true, "de"},
+                {{1240, 820}, "large", true, "de"},
+                {{1024, 700}, "extraLarge", false, "ko"}};
+    std::vector<Variant> all;
+    for (const QSize size : {QSize(1024, 700), QSize(1240, 820)})
+        for (const char* scale : {"large", "extraLarge"})
+            for (const bool dark : {false, true})
+                for (const char* language : {"en", "ko", "de"})
+                    all.push_back({size, scale, dark, language});
+    return all;
+}
+
+QStringList messages;
+
+void collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        messages.append(message);
+}
+
+struct LayoutMatrixTest : DashboardTest {
+    LayoutMatrixTest() {
+        messages.clear();
+        previous = qInstallMessageHandler(collect);
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
+    }
+    ~LayoutMatrixTest() override {
+        closeWindow();
+        qInstallMessageHandler(previous);
+    }
+
+    void closeWindow() {
+        if (window) {
+            window->hide();
+            window.release()->deleteLater();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    void open(const Variant& variant) {
+        closeWindow();
+        variant_ = variant;
+        auto& dashboard = presenter();
+        dashboard.setLanguage(variant.language);
+        dashboard.setAppearanceMode(variant.dark ? "dark" : "light");
+        dashboard.setTextScale(variant.scale);
+        QQmlComponent component(&engine,
+                                QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+            {{QStringLiteral("presenter"), QVariant::fromValue(&dashboard)}})));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        window->resize(variant.size);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        toolbarHeight = -1;
+    }
+
+    static bool loading(QQuickItem* root) {
+        if (root->inherits("QQuickLoader") && root->property("status").toInt() == 2)
+            return true;
+        const auto children = root->childItems();
+        return std::any_of(children.begin(), children.end(),
+                           [](QQuickItem* child) { return loading(child); });
+    }
+
+    void render() {
+        EXPECT_TRUE(eventually([&] { return !loading(window->contentItem()); }));
+        // Two frames: what the first arranges, the second draws.
+        for (int frame = 0; frame < 2; ++frame) {
+            bool drawn = false;
+            const auto connection =
+                QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { drawn = true; });
+            window->update();
+            EXPECT_TRUE(eventually([&] { return drawn; }));
+            QObject::disconnect(connection);
+        }
+    }
+
+    static void visit(QQuickItem* root, const std::function<void(QQuickItem*)>& each) {
+        for (QQuickItem* child : root->childItems()) {
+            each(child);
+            visit(child, each);
+        }
+    }
+
+    /// Looks at the window as it stands, then with every scrolling part at its end.
+    void look(const QString& where) {
+        render();
+        const QString place = variant_.name() + u' ' + where + QStringLiteral(": ");
+        record(place, LayoutCheck(window.get()).faults());
+        shoot(where);
+        std::vector<QQuickItem*> scrolling;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (item->inherits("QQuickFlickable") && item->isVisible() &&
+                item->property("contentHeight").toReal() > item->height() + 1)
+                scrolling.push_back(item);
+        });
+        if (!scrolling.empty()) {
+            for (QQuickItem* item : scrolling)
+                item->setProperty("contentY", item->property("contentHeight").toReal() - item->height());
+            render();
+            record(place + QStringLiteral("scrolled to the end: "), LayoutCheck(window.get()).faults());
+            shoot(where + QStringLiteral(" end"));
+            for (QQuickItem* item : scrolling)
+                item->setProperty("contentY", 0);
+        }
+        // The toolbar has one height on every page.
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (QByteArray(item->metaObject()->className()).startsWith("DashboardToolbar_QMLTYPE") &&
+                item->isVisible()) {
+                if (toolbarHeight >= 0 && std::abs(item->height() - toolbarHeight) > 0.5)
+                    faults.append(place + QStringLiteral("the toolbar is %1 high, %2 on the page before")
+                                              .arg(item->height())
+                                              .arg(toolbarHeight));
+                toolbarHeight = item->height();
+            }
+        });
+        // A review card's pill stands at the right of its title's first line, or at the left under its
+        // subtitle: in one of two places on every card, never elsewhere.
+        visit(window->contentItem(), [&](QQuickItem* card) {
+            const QByteArray type = card->metaObject()->className();
+            if (!card->isVisible() ||
+                !(type.startsWith("EvidenceCard_QMLTYPE") ||
+                  type.startsWith("RecurringSafetyReviewCard_QMLTYPE") || isEvidenceCard(card)))
+                return;
+            QQuickItem* title = nullptr;
+            QQuickItem* subtitle = nullptr;
+            QQuickItem* pill = nullptr;
+            visit(card, [&](QQuickItem* item) {
+                if (!item->isVisible())
+                    return;
+                const QByteArray kind = item->metaObject()->className();
+                if (!title && kind.startsWith("FittingText_QMLTYPE") && item->property("size").toReal() == 19)
+                    title = item;
+                else if (title && !subtitle && item->inherits("QQuickText") &&
+                         item->property("lineHeight").toReal() == 1.5)
+                    subtitle = item;
+                else if (title && !pill && isPill(item))
+                    pill = item;
+            });
+            if (!title || !pill)
+                return;
+            const QRectF t = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+            const QRectF p = pill->mapRectToScene(QRectF(0, 0, pill->width(), pill->height()));
+            const qreal firstLine =
+                title->property("contentHeight").toReal() / std::max(1, title->property("lineCount").toInt());
+            const bool beside =
+                std::abs(p.center().y() - (t.top() + firstLine / 2)) <= 4 && p.left() >= t.right();
+            const qreal below = subtitle
+                                    ? subtitle->mapRectToScene(QRectF(0, 0, 1, subtitle->height())).bottom()
+                                    : t.bottom();
+            const bool under = std::abs(p.left() - t.left()) <= 2 && p.top() >= below;
+            if (!beside && !under)
+                faults.append(place +
+                              QStringLiteral("the pill \"%1\" of \"%2\" stands at %3,%4, neither beside "
+                                             "the title nor under the subtitle")
+                                  .arg(pill->property("text").toString(), title->property("text").toString())
+                                  .arg(qRound(p.x()))
+                                  .arg(qRound(p.y())));
+        });
+        // A tile of the evidence timeline keeps a tile's width, alone or not.
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (QByteArray(item->metaObject()->className())
+                    .startsWith("StorageEvidenceTimelineTile_QMLTYPE") &&
+                item->isVisible() && item->width() > 2 * 300 + 12)
+                faults.append(place +
+                              QStringLiteral("a timeline tile is %1 wide").arg(qRound(item->width())));
+        });
+        for (const QString& message : std::as_const(messages))
+            faults.append(place + message);
+        messages.clear();
+    }
+
+    /// With KORVANE_LAYOUT_SHOTS set to a folder, what was looked at is kept there, to be looked at again.
+    void shoot(const QString& where) {
+        const QString folder = qEnvironmentVariable("KORVANE_LAYOUT_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QString name = variant_.name() + u' ' +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + u' ' + where;
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+        window->grabWindow().save(folder + u'/' + name + QStringLiteral(".png"));
+    }
+
+    static bool isOfType(const QQuickItem* item, const char* type) {
+        for (const QMetaObject* meta = item->metaObject(); meta; meta = meta->superClass())
+            if (QByteArray(meta->className()).startsWith(type))
+                return true;
+        return false;
+    }
+    static bool isEvidenceCard(const QQuickItem* item) { return isOfType(item, "EvidenceCard_QMLTYPE"); }
+    static bool isPill(const QQuickItem* item) { return isOfType(item, "Pill_QMLTYPE"); }
+
+    void record(const QString& place, const QStringList& found) {
+        for (const QString& fault : found)
+            faults.append(place + fault);
+    }
+
+    /// A page, then with every disclosure on it opened.
+    void lookAt(const char* section) {
+        presenter().select(section);
+        look(section);
+        bool opened = false;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            const QVariant expanded = item->property("expanded");
+            if (item->isVisible() && expanded.isValid() && !expanded.toBool()) {
+                item->setProperty("expanded", true);
+                opened = true;
+            }
+        });
+        if (opened)
+            look(QString::fromUtf8(section) + QStringLiteral(" opened"));
+    }
+
+    void expectNoFaults() {
+        EXPECT_THAT(faults, IsEmpty()) << faults.join(u'\n').toStdString();
+        if (!faults.isEmpty())
+            std::cerr << faults.size() << " faults\n";
+    }
+
+    /// A file whose blocks are on the disk, as the insight scan counts them.
+    void bigFile(const char* relative, std::int64_t bytes) {
+        const FileURL url = home.file(relative, 1);
+        const int descriptor = ::open(url.path().c_str(), O_WRONLY);
+        ASSERT_GE(descriptor, 0);
+        ASSERT_EQ(::posix_fallocate(descriptor, 0, bytes), 0);
+        ::close(descriptor);
+    }
+
+    void userFiles() {
+        constexpr std::int64_t mebibyte = 1 << 20;
+        bigFile("Videos/Lisbon trip 2023/GX010042.MP4", 160 * mebibyte);
+        bigFile("Downloads/debian-12.5.0-amd64-netinst.iso", 120 * mebibyte);
+        bigFile("Documents/Archive/thesis-drafts-2019.tar", 110 * mebibyte);
+        home.file("Downloads/invoice-2024-03.pdf", 20000);
+        home.file("Downloads/install-dev-tools.sh", 300);
+        for (const char* copy :
+             {"Pictures/IMG_2041.jpg", "Downloads/IMG_2041.jpg", "Desktop/IMG_2041 (copy).jpg"}) {
+            const FileURL url = home.file(copy, 1);
+            std::ofstream(url.path(), std::ios::binary) << std::string(2 << 20, 'p');
+        }
+        // What the insight scan may not read.
+        home.file("Documents/Private/keys.txt", 4000);
+        std::filesystem::permissions(home.url("Documents/Private").path(), std::filesystem::perms::none);
+        home.makeOld();
+    }
+
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::permissions(home.url("Documents/Private").path(), std::filesystem::perms::owner_all,
+                                     ignored);
+    }
+
+    QtMessageHandler previous = nullptr;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    Variant variant_{};
+    qreal toolbarHeight = -1;
+    QStringList faults;
+};
+
+TEST_F(LayoutMatrixTest, AnAddedProjectFolderWithOldBuildFolders) {
+    oldFiles({"Projects/site/package.json", "Projects/site/node_modules/left-pad/index.js",
+              "Projects/site/dist/bundle.js", "Projects/api/node_modules/x/y.js", ".cache/a"});
+    onboarded();
+    presenter();
+    for (const char* project : {"Projects/site", "Projects/api"})
+        ASSERT_TRUE(dependencies.customFolderStore->addFolder(home.url(project)));
+    scan();
+    model().ignoreCandidates(model().report().candidates.front());
+    for (const Variant& variant : matrix()) {
+        open(variant);
+        for (const char* section : {"cleanup", "reviewEvidence", "dashboard", "settings"})
+            lookAt(section);
+    }
+    expectNoFaults();
+}
+
+TEST_F(LayoutMatrixTest, EachInsightSectionEnteredFirstRightAfterAnInsightScan) {
+    userFiles();
+    onboarded();
+    for (const Variant& variant : matrix()) {
+        for (const char* section : {"largeFiles", "downloads", "duplicates", "security", "heatmap"}) {
+            closeWindow();
+            presenter_.reset();
+            open(variant);
+            presenter().select("heatmap");
+            presenter().startInsightsScan();
+            settle();
+            lookAt(section);
+        }
+    }
+    expectNoFaults();
+}
+
+TEST_F(LayoutMatrixTest, NothingFoundAndTheSystemPages) {
+    onboarded();
+    scan();
+    for (const Variant& variant : matrix()) {
+        open(variant);
+        for (const char* section : {"dashboard", "cleanup", "reviewEvidence", "restoreHistory", "system",
+                                    "cpuAnalysis", "memoryAnalysis", "settings", "heatmap"})
+            lookAt(section);
+    }
+    expectNoFaults();
+}
+
+TEST_F(LayoutMatrixTest, ThousandsFoundThenMovedAndAFailure) {
+    // Each folder of the cache is a candidate of its own.
+    for (int index = 0; index < 2000; ++index)
+        home.file(".cache/package-" + std::to_string(index) + "/entry", 4096 + index);
+    home.file(".cache/thumbnails/large/a.png", 90000);
+    home.makeOld();
+    onboarded();
+    scan();
+    for (const Variant& variant : matrix()) {
+        open(variant);
+        for (const char* section : {"cleanup", "reviewEvidence", "dashboard"})
+            lookAt(section);
+    }
+    // Part of what was chosen is gone before the move: the result names what could not be moved.
+    model().selection().selectAllCandidates();
+    home.remove(".cache/thumbnails");
+    presenter().beginMoveSelectedToTrash();
+    presenter().confirmMoveSelectedToTrash();
+    settle();
+    for (const Variant& variant : matrix()) {
+        open(variant);
+        for (const char* section : {"cleanup", "restoreHistory", "dashboard"})
+            lookAt(section);
+    }
+    expectNoFaults();
+}
+
+// The memory reading is the longest of its row; its chart still stands where the others do.
+TEST_F(LayoutMatrixTest, TheChartsOfAReadingsRowStandLevel) {
+    for (const Variant& variant : matrix()) {
+        presenter().setTextScale(variant.scale);
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import QtQuick.Window
+            import Korvane.Views
+            Window {
+                width: 760; height: 300
+                Row {
+                    spacing: 12
+                    Repeater {
+                        model: ["12%", "9.4\u00a0GB / 15.5\u00a0GB", "3.1\u00a0GB"]
+                        ResourceMetricCard {
+                            required property string modelData
+                            width: 220
+                            card: ({ title: "Reading", value: modelData, subtitle: "Of the last minute", tint: "accent",
+                                     series: [0.2, 0.4, 0.3, 0.6], hasChart: true, hasProgress: false, progress: 0, pill: "Trend",
+                                     seriesLabel: "", seriesValue: "" })
+                        }
+                    }
+                }
+            })",
+                          QUrl(QStringLiteral("qrc:/readings.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        variant_ = variant;
+        look(QStringLiteral("readings"));
+        closeWindow();
+    }
+    expectNoFaults();
+}
+
+} // namespace
+} // namespace korvane::testing
