@@ -15,8 +15,9 @@ Item {
 
     Loader {
         id: buttons
+        // Never switched off: a loader that is switched on again while it still makes its item in the
+        // background keeps both, and the buttons would stand twice. Each button is made only while offered.
         asynchronous: true
-        active: toolbar.presenter.showsAccessButton || toolbar.presenter.showsScanButton
         anchors.right: parent.right
         anchors.rightMargin: 24
         anchors.verticalCenter: parent.verticalCenter
