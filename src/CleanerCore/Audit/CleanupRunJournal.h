@@ -73,4 +73,20 @@ struct JournaledRun {
     std::optional<std::string> journalFailure;
 };
 
+/// Starts the journal, and only once it is on the disk hands it to `perform`, which does the run.
+template <class Result, class Items, class Perform>
+JournaledRun<Result> runJournaled(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
+                                  const Items& items, Perform&& perform) {
+    JournaledRun<Result> attempt;
+    std::optional<CleanupRunJournal> journal;
+    try {
+        journal = CleanupRunJournal::start(auditLogURL, requested, items);
+    } catch (const std::exception& error) {
+        attempt.journalFailure = error.what();
+        return attempt;
+    }
+    attempt.result = std::forward<Perform>(perform)(journal);
+    return attempt;
+}
+
 } // namespace korvane

@@ -116,6 +116,14 @@ struct Trial : CleanupFixture {
         return trashed;
     }
 
+    /// Every Trash record with its item, and every item with its record.
+    void expectARecordForEachItem(const Names& trashed, Held& held) const {
+        const Names records = namesIn(trashInfo, ".trashinfo");
+        EXPECT_TRUE(held.check(records == trashed))
+            << "a record without its item, or the reverse: " << ::testing::PrintToString(records) << " for "
+            << ::testing::PrintToString(trashed);
+    }
+
     /// What the next launch records of the killed run, if it left one.
     std::optional<CleanupAuditEntry> recovered() const {
         const auto runs = CleanupRunJournal::unfinished(log(), files);
@@ -164,10 +172,7 @@ TEST(KilledRun, ACleanupKilledAtAnyMomentLeavesNothingUnrecorded) {
             recorded.insert(item.destinationURL->lastPathComponent());
         }
         EXPECT_TRUE(trialHeld.check(recorded == trashed)) << "a move out of the log";
-        const Names records = trial.namesIn(trashInfo, ".trashinfo");
-        EXPECT_TRUE(trialHeld.check(records == trashed))
-            << "a record without its item, or the reverse: " << ::testing::PrintToString(records) << " for "
-            << ::testing::PrintToString(trashed);
+        trial.expectARecordForEachItem(trashed, trialHeld);
         held += trialHeld.holds ? 1 : 0;
         return wasKilled;
     });
@@ -195,10 +200,7 @@ TEST(KilledRun, AnUndoKilledAtAnyMomentLeavesNothingUnrecorded) {
         EXPECT_TRUE(
             trialHeld.check((entry ? entry->succeededItemCount : 0) == itemCount - std::ssize(trashed)))
             << "a move out of the log";
-        const Names records = trial.namesIn(trashInfo, ".trashinfo");
-        EXPECT_TRUE(trialHeld.check(records == trashed))
-            << "a record without its item, or the reverse: " << ::testing::PrintToString(records) << " for "
-            << ::testing::PrintToString(trashed);
+        trial.expectARecordForEachItem(trashed, trialHeld);
         held += trialHeld.holds ? 1 : 0;
         return wasKilled;
     });

@@ -34,17 +34,10 @@ void CleanerViewModel::cleanSelectedCandidates(CleaningMode mode, const Selectio
     operations_.run(
         [&work = work_, requested, scope = activeScope_, mode, started,
          logURL = auditRecorder_.auditLogURL()](const std::stop_token& stop) {
-            JournaledRun<CleanResult> attempt;
-            std::optional<CleanupRunJournal> journal;
-            try {
-                journal = CleanupRunJournal::start(logURL, *started, *requested);
-            } catch (const std::exception& error) {
-                attempt.journalFailure = error.what();
-                return attempt;
-            }
-            attempt.result =
-                work.performCleanup(*requested, *scope, mode, stop, CleanupRunJournal::observer(journal));
-            return attempt;
+            return runJournaled<CleanResult>(logURL, *started, *requested, [&](auto& journal) {
+                return work.performCleanup(*requested, *scope, mode, stop,
+                                           CleanupRunJournal::observer(journal));
+            });
         },
         [this, run, requested, scope = activeScope_, mode, started](JournaledRun<CleanResult> attempt,
                                                                     const std::stop_token& stop) {
@@ -95,16 +88,9 @@ void CleanerViewModel::restoreCleanedItems(const CandidateIDs& ids, const Outcom
         [&work = work_, batches, items, started,
          logURL = auditRecorder_.auditLogURL()](const std::stop_token& stop) {
             // The disk shows what a killed restore put back; its journal stays until its entry is saved.
-            JournaledRun<RestoreResult> attempt;
-            std::optional<CleanupRunJournal> journal;
-            try {
-                journal = CleanupRunJournal::start(logURL, *started, *items);
-            } catch (const std::exception& error) {
-                attempt.journalFailure = error.what();
-                return attempt;
-            }
-            attempt.result = work.performRestore(*batches, stop, CleanupRunJournal::restoreObserver(journal));
-            return attempt;
+            return runJournaled<RestoreResult>(logURL, *started, *items, [&](auto& journal) {
+                return work.performRestore(*batches, stop, CleanupRunJournal::restoreObserver(journal));
+            });
         },
         [this, run, items, started](JournaledRun<RestoreResult> attempt, const std::stop_token&) {
             if (attempt.journalFailure) {
