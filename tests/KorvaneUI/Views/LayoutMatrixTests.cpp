@@ -2,6 +2,7 @@
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 #include "KorvaneUI/Views/Frame/DashboardFixture.h"
 #include "KorvaneUI/Views/LayoutCheck.h"
+#include "KorvaneUI/Views/PageFixture.h"
 
 #include <QImage>
 #include <QQmlComponent>
@@ -105,16 +106,8 @@ struct LayoutMatrixTest : DashboardTest {
         toolbarHeight = -1;
     }
 
-    static bool loading(QQuickItem* root) {
-        if (root->inherits("QQuickLoader") && root->property("status").toInt() == 2)
-            return true;
-        const auto children = root->childItems();
-        return std::any_of(children.begin(), children.end(),
-                           [](QQuickItem* child) { return loading(child); });
-    }
-
     void render() {
-        EXPECT_TRUE(eventually([&] { return !loading(window->contentItem()); }));
+        EXPECT_TRUE(eventually([&] { return !isLoading(window->contentItem()); }));
         // Two frames: what the first arranges, the second draws.
         for (int frame = 0; frame < 2; ++frame) {
             bool drawn = false;

@@ -14,6 +14,10 @@
 #include "Support/Qt/QtTesting.h"
 #include "Support/TemporaryHome.h"
 
+#include <QQuickItem>
+
+#include <algorithm>
+
 namespace korvane::testing {
 
 using Phase = CleanerViewModel::Phase;
@@ -145,5 +149,13 @@ struct PageTest : ::testing::Test {
     std::optional<DashboardPresenter> dashboard;
     PagePresenterSet pageSet;
 };
+
+// Whether a loader below `root` is still reading its file or making its item.
+inline bool isLoading(QQuickItem* root) {
+    if (root->inherits("QQuickLoader") && root->property("status").toInt() == 2)
+        return true;
+    const auto children = root->childItems();
+    return std::any_of(children.begin(), children.end(), [](QQuickItem* child) { return isLoading(child); });
+}
 
 } // namespace korvane::testing

@@ -124,19 +124,10 @@ struct QmlViews {
         }
     }
 
-    // Whether a loader below `root` is still reading its file or making its item.
-    static bool loading(QQuickItem* root) {
-        if (root->inherits("QQuickLoader") && root->property("status").toInt() == 2)
-            return true;
-        const auto children = root->childItems();
-        return std::any_of(children.begin(), children.end(),
-                           [](QQuickItem* child) { return loading(child); });
-    }
-
     // Painted items draw only when a frame is made; the pages and dialogs are read in the background first.
     static void render(QQuickWindow* window) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        EXPECT_TRUE(eventually([&] { return !loading(window->contentItem()); }));
+        EXPECT_TRUE(eventually([&] { return !isLoading(window->contentItem()); }));
         bool drawn = false;
         const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
         window->update();
