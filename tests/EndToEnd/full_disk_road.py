@@ -128,6 +128,21 @@ def undo_refused(desktop, executable, root):
         desktop.screenshot(os.path.join(os.environ.get("KORVANE_ROAD_SHOTS", str(root)), "undo-refused.png"))
         if len(trashed(trash)) != ITEMS:
             raise Failure(f"items left the Trash although nothing could be recorded: {trashed(trash)}")
+
+        # The restore history says it under its own button, once that button was pressed.
+        korvane.press("Restore History")
+        korvane.press("Select All")
+        if any(UNDO_REFUSAL in (n.name or "") for n in korvane.all()):
+            raise Failure("the restore history told of a restore that was not asked for there")
+        wait_until(lambda: next((b for b in korvane.all(role="push button")
+                                 if (b.name or "").startswith("Try Restoring") and korvane.is_enabled(b)), None),
+                   what="the restore button").queryAction().doAction(0)
+        wait_until(lambda: any(UNDO_REFUSAL in (n.name or "") for n in korvane.all()), timeout=30,
+                   what="the restore history to say why nothing came back")
+        time.sleep(0.5)
+        desktop.screenshot(os.path.join(os.environ.get("KORVANE_ROAD_SHOTS", str(root)), "history-refused.png"))
+        if len(trashed(trash)) != ITEMS:
+            raise Failure(f"items left the Trash although nothing could be recorded: {trashed(trash)}")
         quit_cleanly(korvane)
         subprocess.run(["umount", "-l", str(data)], check=True)
 
