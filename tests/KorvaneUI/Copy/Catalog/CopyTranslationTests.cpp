@@ -229,6 +229,9 @@ TEST(CopyTranslation, WordsCountsAsEachLanguageDoes) {
         {AppLanguage::japanese, "3 days ago", "3 日前"},
         {AppLanguage::french, "1 day ago", "il y a 1 jour"},
         {AppLanguage::french, "12 items", "12 éléments"},
+        // A count is no first half of a German compound, as "Cache items" is.
+        {AppLanguage::german, "13 items", "13 Elemente"},
+        {AppLanguage::german, "Cache items", "Cache-Elemente"},
         {AppLanguage::japanese, "12 of 40 reviewed", "40 件中 12 件を確認しました"},
         {AppLanguage::japanese, "2d 5h", "2 日 5 時間"},
         {AppLanguage::german, "2d 5h", "2 T 5 Std."},
