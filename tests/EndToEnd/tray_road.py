@@ -35,13 +35,22 @@ def settings(home):
 
 
 def notifications(desktop):
-    """How many notifications dunst has had: shown, waiting and in its history."""
-    total = 0
-    for which in ("displayed", "waiting", "history"):
-        counted = subprocess.run(["dunstctl", "count", which], env=desktop.env, capture_output=True, text=True,
-                                 timeout=10)
-        total += int(counted.stdout.strip() or 0) if counted.returncode == 0 else 0
-    return total
+    """How many notifications dunst has had: shown, waiting and in its history. One that moves from shown to
+    the history between two questions would count twice or not at all, so the count is asked until it holds."""
+    def count():
+        total = 0
+        for which in ("displayed", "waiting", "history"):
+            counted = subprocess.run(["dunstctl", "count", which], env=desktop.env, capture_output=True,
+                                     text=True, timeout=10)
+            total += int(counted.stdout.strip() or 0) if counted.returncode == 0 else 0
+        return total
+    last = count()
+    for _ in range(10):
+        now = count()
+        if now == last:
+            return now
+        last = now
+    return last
 
 
 def tray_icon(desktop, korvane):
@@ -174,8 +183,8 @@ def main(executable):
                                                            "korvane.menuBarReminderLastDeliveredAt": time.time() - age})
             open_popover(desktop, korvane, "the popover (3)")
             time.sleep(3)
-            if notifications(desktop) != expected:
-                raise Failure(f"{notifications(desktop)} reminders after {age} s, not {expected}")
+            if (count := notifications(desktop)) != expected:
+                raise Failure(f"{count} reminders after {age} s, not {expected}")
             stop(korvane)
 
         # With the service gone, a delivery fails: no time is stored and the switch stays on.
