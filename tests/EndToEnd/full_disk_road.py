@@ -111,6 +111,16 @@ def refused(desktop, executable, root, name, fault):
         shutil.rmtree(home, ignore_errors=True)
 
 
+def said_nothing_came_back(desktop, korvane, trash, root, page, shot):
+    """The page says why a restore put nothing back, and every item is still in the Trash."""
+    wait_until(lambda: any(UNDO_REFUSAL in (n.name or "") for n in korvane.all()), timeout=30,
+               what=f"{page} to say why nothing came back")
+    time.sleep(0.5)
+    desktop.screenshot(os.path.join(os.environ.get("KORVANE_ROAD_SHOTS", str(root)), f"{shot}.png"))
+    if len(trashed(trash)) != ITEMS:
+        raise Failure(f"items left the Trash although nothing could be recorded: {trashed(trash)}")
+
+
 def undo_refused(desktop, executable, root):
     """The data folder turns read-only after the cleanup; Undo then puts nothing back, and says so."""
     home = make_home(root)
@@ -122,12 +132,7 @@ def undo_refused(desktop, executable, root):
         korvane.find("Undo", timeout=60)
         read_only(data)
         korvane.press("Undo")
-        wait_until(lambda: any(UNDO_REFUSAL in (n.name or "") for n in korvane.all()), timeout=30,
-                   what="the result page to say why nothing came back")
-        time.sleep(0.5)
-        desktop.screenshot(os.path.join(os.environ.get("KORVANE_ROAD_SHOTS", str(root)), "undo-refused.png"))
-        if len(trashed(trash)) != ITEMS:
-            raise Failure(f"items left the Trash although nothing could be recorded: {trashed(trash)}")
+        said_nothing_came_back(desktop, korvane, trash, root, "the result page", "undo-refused")
 
         # The restore history says it under its own button, once that button was pressed.
         korvane.press("Restore History")
@@ -137,12 +142,7 @@ def undo_refused(desktop, executable, root):
         wait_until(lambda: next((b for b in korvane.all(role="push button")
                                  if (b.name or "").startswith("Try Restoring") and korvane.is_enabled(b)), None),
                    what="the restore button").queryAction().doAction(0)
-        wait_until(lambda: any(UNDO_REFUSAL in (n.name or "") for n in korvane.all()), timeout=30,
-                   what="the restore history to say why nothing came back")
-        time.sleep(0.5)
-        desktop.screenshot(os.path.join(os.environ.get("KORVANE_ROAD_SHOTS", str(root)), "history-refused.png"))
-        if len(trashed(trash)) != ITEMS:
-            raise Failure(f"items left the Trash although nothing could be recorded: {trashed(trash)}")
+        said_nothing_came_back(desktop, korvane, trash, root, "the restore history", "history-refused")
         quit_cleanly(korvane)
         subprocess.run(["umount", "-l", str(data)], check=True)
 
