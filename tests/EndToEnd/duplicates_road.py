@@ -7,10 +7,10 @@ Run inside `dbus-run-session`: duplicates_road.py KORVANE_EXECUTABLE"""
 import json
 import os
 import pathlib
-import tempfile
 import time
 
-from korvane_desktop import Desktop, Failure, Korvane, quit_cleanly, run_test, trash_names, wait_until, write_settings
+from korvane_desktop import (Desktop, Failure, Korvane, quit_cleanly, run_test, scratch_folder, trash_names,
+                             wait_until, write_settings)
 
 MIB = 1 << 20
 # The insight scan looks in the user's folders. Documents is where a keeper is preferred.
@@ -75,7 +75,7 @@ def confirm_move(korvane):
 
 
 def main(executable):
-    home = pathlib.Path(tempfile.mkdtemp(prefix="korvane-home-"))
+    home = pathlib.Path(scratch_folder("korvane-home-"))
     make_copies(home, b"a")
     write_settings(home, {"korvane.macOnboardingCompleted.v1": "true"})
     desktop = Desktop(window_manager=True)

@@ -8,11 +8,10 @@ Run inside `dbus-run-session`: history_road.py KORVANE_EXECUTABLE"""
 import json
 import pathlib
 import re
-import tempfile
 import time
 
 from korvane_desktop import (Desktop, Failure, Korvane, clean_everything, make_cache_home, quit_cleanly, run_test,
-                             trash_names, wait_until, write_settings)
+                             scratch_folder, trash_names, wait_until, write_settings)
 
 CACHE_FILES = {"thumbnails/large/one.png": 300_000, "pip/http/wheel.bin": 500_000}
 INTACT = re.compile(r"Record integrity: no entry was changed or removed across the (\d+) checked records")
@@ -46,7 +45,7 @@ def integrity(korvane):
 
 
 def main(executable):
-    home = tempfile.mkdtemp(prefix="korvane-home-")
+    home = scratch_folder("korvane-home-")
     make_cache_home(home, CACHE_FILES)
     write_settings(home, {"korvane.macOnboardingCompleted.v1": "true"})
     desktop = Desktop(window_manager=True)

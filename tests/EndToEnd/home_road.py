@@ -6,9 +6,9 @@ Run inside `dbus-run-session`: home_road.py KORVANE_EXECUTABLE"""
 import os
 import pathlib
 import stat
-import tempfile
 
-from korvane_desktop import Desktop, Failure, Korvane, make_cache_home, quit_cleanly, run_test, wait_until
+from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, quit_cleanly, run_test, scratch_folder,
+                             wait_until)
 
 CACHE_FILES = {"thumbnails/large/one.png": 300_000, "pip/http/wheel.bin": 500_000}
 
@@ -21,9 +21,9 @@ def fake_opener(folder, log):
 
 
 def main(executable):
-    home = tempfile.mkdtemp(prefix="korvane-home-")
+    home = scratch_folder("korvane-home-")
     make_cache_home(home, CACHE_FILES)
-    tools = tempfile.mkdtemp(prefix="korvane-tools-")
+    tools = scratch_folder("korvane-tools-")
     opened = pathlib.Path(tools) / "opened.txt"
     fake_opener(tools, opened)
     desktop = Desktop(window_manager=True)

@@ -7,11 +7,10 @@ Run inside `dbus-run-session`: keyboard_road.py KORVANE_EXECUTABLE"""
 import os
 import pathlib
 import subprocess
-import tempfile
 import time
 
-from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, quit_cleanly, run_test, trash_names,
-                             wait_until)
+from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, quit_cleanly, run_test, scratch_folder,
+                             trash_names, wait_until)
 
 CACHE_FILES = {
     "thumbnails/large/one.png": 300_000,
@@ -56,7 +55,7 @@ def make_copies(home):
 
 
 def main(executable):
-    home = tempfile.mkdtemp(prefix="korvane-home-")
+    home = scratch_folder("korvane-home-")
     make_cache_home(home, CACHE_FILES)
     make_copies(home)
     desktop = Desktop(window_manager=True)

@@ -1,6 +1,7 @@
 """Runs the real Korvane on a private X display, D-Bus session and accessibility bus, and drives it through
 AT-SPI by accessible names, as a screen reader would. Every run gets a temporary home."""
 
+import atexit
 import os
 import pathlib
 import shutil
@@ -15,6 +16,22 @@ import pyatspi
 
 class Failure(AssertionError):
     pass
+
+
+def scratch_folder(prefix="korvane-home-"):
+    """A temporary folder that goes when the road ends, however it ends: a road's files can be large, and CI
+    many runs share one disk. Folders that a road locked away are opened first."""
+    path = tempfile.mkdtemp(prefix=prefix)
+
+    def remove():
+        for folder, folders, _ in os.walk(path):
+            for name in folders:
+                if not os.path.islink(os.path.join(folder, name)):
+                    os.chmod(os.path.join(folder, name), 0o700)
+        shutil.rmtree(path, ignore_errors=True)
+
+    atexit.register(remove)
+    return path
 
 
 def wait_until(predicate, timeout=20.0, what="condition"):

@@ -8,11 +8,10 @@ import os
 import pathlib
 import re
 import subprocess
-import tempfile
 import time
 
-from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, quit_cleanly, run_test, trash_names,
-                             wait_until)
+from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, quit_cleanly, run_test, scratch_folder,
+                             trash_names, wait_until)
 
 CACHE_FILES = {
     "thumbnails/large/one.png": 300_000,
@@ -45,7 +44,7 @@ def lock_away(folder):
 
 
 def main(executable):
-    home = tempfile.mkdtemp(prefix="korvane-home-")
+    home = scratch_folder("korvane-home-")
     make_cache_home(home, {**CACHE_FILES, "someone-else/data.bin": 40_000})
     locked = lock_away(pathlib.Path(home) / ".cache/someone-else")
     desktop = Desktop(window_manager=True)

@@ -9,12 +9,12 @@ import os
 import pathlib
 import subprocess
 import sys
-import tempfile
 import time
 
 import pyatspi
 
-from korvane_desktop import Desktop, Failure, Korvane, quit_cleanly, run_test, wait_until, write_settings
+from korvane_desktop import (Desktop, Failure, Korvane, quit_cleanly, run_test, scratch_folder, wait_until,
+                             write_settings)
 
 PROGRAM = pathlib.Path(__file__).with_name("little_window.py")
 
@@ -35,11 +35,11 @@ def desktop_entry(folder, window_class, name):
 
 
 def main(executable):
-    home = pathlib.Path(tempfile.mkdtemp(prefix="korvane-home-"))
+    home = pathlib.Path(scratch_folder("korvane-home-"))
     write_settings(home, {"korvane.macOnboardingCompleted.v1": "true"})
     applications = home / ".local/share/applications"
     applications.mkdir(parents=True)
-    logs = pathlib.Path(tempfile.mkdtemp(prefix="korvane-programs-"))
+    logs = pathlib.Path(scratch_folder("korvane-programs-"))
     desktop = Desktop(window_manager=True)
     programs = {}
     try:

@@ -7,14 +7,13 @@ Run inside `dbus-run-session`: settings_road.py KORVANE_EXECUTABLE"""
 
 import os
 import pathlib
-import tempfile
 import threading
 import time
 
 import pyatspi
 
-from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, quit_cleanly, run_test, wait_until,
-                             write_settings)
+from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, quit_cleanly, run_test, scratch_folder,
+                             wait_until, write_settings)
 from home_road import fake_opener
 
 CACHE_FILES = {"thumbnails/large/one.png": 300_000, "pip/http/wheel.bin": 500_000}
@@ -64,7 +63,7 @@ def choose_folder(korvane, desktop, folder):
 
 
 def main(executable):
-    home = tempfile.mkdtemp(prefix="korvane-home-")
+    home = scratch_folder("korvane-home-")
     make_cache_home(home, CACHE_FILES)
     project = pathlib.Path(home) / "Projects/build"
     project.mkdir(parents=True)
@@ -73,7 +72,7 @@ def main(executable):
     os.utime(project / "cache.bin", (old, old))
     os.utime(project, (old, old))
     (pathlib.Path(home) / ".ssh").mkdir(mode=0o700)
-    tools = tempfile.mkdtemp(prefix="korvane-tools-")
+    tools = scratch_folder("korvane-tools-")
     opened = pathlib.Path(tools) / "opened.txt"
     fake_opener(tools, opened)
     env = {"PATH": f"{tools}:{os.environ.get('PATH', '/usr/bin:/bin')}"}
@@ -163,7 +162,7 @@ def main(executable):
         quit_cleanly(korvane)
 
         # Settings that cannot be written: the first launch says so at once, where the user is.
-        unwritable = tempfile.mkdtemp(prefix="korvane-home-")
+        unwritable = scratch_folder("korvane-home-")
         make_cache_home(unwritable, CACHE_FILES)
         (pathlib.Path(unwritable) / ".config").mkdir(exist_ok=True)
         (pathlib.Path(unwritable) / ".config/Korvane").write_text("a file where the folder would be")

@@ -6,10 +6,10 @@ Run inside `dbus-run-session`: system_road.py KORVANE_EXECUTABLE"""
 import os
 import re
 import subprocess
-import tempfile
 import time
 
-from korvane_desktop import Desktop, Failure, Korvane, quit_cleanly, run_test, wait_until, write_settings
+from korvane_desktop import (Desktop, Failure, Korvane, quit_cleanly, run_test, scratch_folder, wait_until,
+                             write_settings)
 
 TREND = re.compile(r"^(\d+) samples, (\d+)% to (\d+)%$")
 
@@ -30,7 +30,7 @@ def open_cpu_page(korvane):
 
 
 def main(executable):
-    home = tempfile.mkdtemp(prefix="korvane-home-")
+    home = scratch_folder("korvane-home-")
     write_settings(home, {"korvane.macOnboardingCompleted.v1": "true"})
     desktop = Desktop(window_manager=True)
     loops = []

@@ -12,13 +12,12 @@ import pathlib
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 import dbus
 import pyatspi
 
-from korvane_desktop import Desktop, Failure, Korvane, run_test, wait_until, write_settings
+from korvane_desktop import Desktop, Failure, Korvane, run_test, scratch_folder, wait_until, write_settings
 
 INTERVAL = 21_600
 
@@ -116,7 +115,7 @@ def main(executable):
         # A namespace of its own, so that the tmpfs goes with the test.
         os.environ["KORVANE_PRIVATE_MOUNTS"] = "1"
         os.execvp("unshare", ["unshare", "--mount", "--propagation", "private", sys.executable, *sys.argv])
-    home = tempfile.mkdtemp(prefix="korvane-home-")
+    home = scratch_folder("korvane-home-")
     subprocess.run(["mount", "-t", "tmpfs", "-o", "size=16m", "tmpfs", home], check=True)
     # About 6 % stays free: the low-disk reminder's condition.
     with open(os.path.join(home, "filler"), "wb") as stream:

@@ -11,14 +11,13 @@ import pathlib
 import re
 import shutil
 import subprocess
-import tempfile
 import threading
 import time
 
 import pyatspi
 
-from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, quit_cleanly, run_test, trash_names,
-                             wait_until)
+from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, quit_cleanly, run_test, scratch_folder,
+                             trash_names, wait_until)
 
 CACHE_FILES = {"thumbnails/normal/a.png": 64 * 1024, "fontconfig/cache-1": 128 * 1024}
 SOCKET = "wayland-korvane-road"
@@ -118,7 +117,7 @@ def a_later_launch_brings_the_window_forward(desktop, executable, home, korvane)
 def main(executable):
     if not shutil.which("weston"):
         raise Failure("weston is not installed")
-    home = pathlib.Path(tempfile.mkdtemp(prefix="korvane-home-"))
+    home = pathlib.Path(scratch_folder("korvane-home-"))
     make_cache_home(home, CACHE_FILES)
     desktop = WaylandDesktop()
     try:

@@ -11,13 +11,12 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 import pyatspi
 
 from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, move_every_candidate, run_test,
-                             trash_names, wait_until, write_settings)
+                             scratch_folder, trash_names, wait_until, write_settings)
 
 
 def window_of(desktop, pid):
@@ -88,10 +87,10 @@ def process_on_the_bus(pid):
 
 
 def relaunches_into_the_new_version(desktop, executable):
-    folder = pathlib.Path(tempfile.mkdtemp(prefix="korvane-installed-"))
+    folder = pathlib.Path(scratch_folder("korvane-installed-"))
     installed = folder / "korvane"
     shutil.copy2(executable, installed)
-    home = tempfile.mkdtemp(prefix="korvane-home-")
+    home = scratch_folder("korvane-home-")
     # Each item holds many files, so that the cleanup is still checking them when the relaunch is asked for.
     make_cache_home(home, {f"app{i}/f{j}": 1 for i in range(8) for j in range(12000)})
     write_settings(home, {"korvane.macOnboardingCompleted.v1": "true"})
@@ -154,7 +153,7 @@ def relaunches_into_the_new_version(desktop, executable):
 
 
 def main(executable):
-    home = tempfile.mkdtemp(prefix="korvane-home-")
+    home = scratch_folder("korvane-home-")
     desktop = Desktop(window_manager=True)
     try:
         korvane = Korvane(desktop, executable, home)
