@@ -13,10 +13,12 @@
 #include <QApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <nlohmann/json.hpp>
 
@@ -259,6 +261,58 @@ TEST_F(QmlTest, EqualColumnsShareTheirWidthWithoutALayoutLoop) {
     EXPECT_EQ(cells[1]->x(), 110);
     EXPECT_EQ(cells[2]->y(), 10);
     EXPECT_EQ(laid->implicitHeight(), 20);
+    expectNoWarnings();
+}
+
+// Incubates a millisecond a turn of the event loop, as a busy machine may between frames.
+struct SlowIncubation : QQmlIncubationController {
+    SlowIncubation() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (incubatingObjectCount() > 0)
+                incubateFor(1);
+        });
+        timer.start(0);
+    }
+    QTimer timer;
+};
+
+// No part of a page is in the window before the page is whole. Made in parts between frames, a page's inner
+// layouts were arranged before their cards had a width, and on a busy machine one of them went round until Qt
+// Quick gave up with a polish loop.
+TEST_F(QmlTest, APageIsInTheWindowOnlyOnceItIsWhole) {
+    onboarded();
+    SlowIncubation slow;
+    engine.setIncubationController(&slow);
+    QQuickWindow* window = showDashboard(presenter());
+    ASSERT_TRUE(window);
+    QQuickItem* router = nullptr;
+    visit(window->contentItem(), [&](QQuickItem* item) {
+        if (QByteArray(item->metaObject()->className()).startsWith("ContentRouter_QMLTYPE"))
+            router = item;
+    });
+    ASSERT_TRUE(router);
+    QStringList halfMade;
+    const auto connection = QObject::connect(window, &QQuickWindow::afterAnimating, [&] {
+        visit(router, [&](QQuickItem* item) {
+            if (item->inherits("QQuickLoader") && item->property("status").toInt() == 2 &&
+                !halfMade.contains(presenter().contentPage()))
+                halfMade.append(presenter().contentPage());
+        });
+    });
+    for (const char* section : {"settings", "reviewEvidence", "duplicates", "restoreHistory", "cleanup"}) {
+        presenter().select(section);
+        render(window);
+        int shown = 0;
+        visit(router, [&](QQuickItem* item) {
+            if (item->inherits("QQuickLoader") && item->isVisible() && item->width() > 0 &&
+                item->property("item").value<QQuickItem*>())
+                ++shown;
+        });
+        EXPECT_GE(shown, 1) << section;
+    }
+    QObject::disconnect(connection);
+    engine.setIncubationController(nullptr);
+    EXPECT_THAT(halfMade, IsEmpty()) << halfMade.join(u' ').toStdString();
     expectNoWarnings();
 }
 
