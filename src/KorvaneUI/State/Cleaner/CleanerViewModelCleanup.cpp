@@ -33,8 +33,8 @@ void CleanerViewModel::cleanSelectedCandidates(CleaningMode mode, const Selectio
         CleanupAuditEntry::forClean({}, mode, *requested, CleanupAuditSource::cleanupDashboard, clock_()));
     operations_.run(
         [&work = work_, requested, scope = activeScope_, mode, started,
-         logURL = auditRecorder_.auditLogURL()](const std::stop_token& stop) {
-            return runJournaled<CleanResult>(logURL, *started, *requested, [&](auto& journal) {
+         journals = auditRecorder_.journalPlace()](const std::stop_token& stop) {
+            return runJournaled<CleanResult>(journals.ready(), *started, *requested, [&](auto& journal) {
                 return work.performCleanup(*requested, *scope, mode, stop,
                                            CleanupRunJournal::observer(journal));
             });
@@ -86,9 +86,9 @@ void CleanerViewModel::restoreCleanedItems(const CandidateIDs& ids, const Outcom
         CleanupAuditEntry::forRestore({}, *items, CleanupAuditSource::cleanupDashboard, clock_()));
     operations_.run(
         [&work = work_, batches, items, started,
-         logURL = auditRecorder_.auditLogURL()](const std::stop_token& stop) {
+         journals = auditRecorder_.journalPlace()](const std::stop_token& stop) {
             // The disk shows what a killed restore put back; its journal stays until its entry is saved.
-            return runJournaled<RestoreResult>(logURL, *started, *items, [&](auto& journal) {
+            return runJournaled<RestoreResult>(journals.ready(), *started, *items, [&](auto& journal) {
                 return work.performRestore(*batches, stop, CleanupRunJournal::restoreObserver(journal));
             });
         },

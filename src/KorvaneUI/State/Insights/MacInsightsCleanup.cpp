@@ -169,8 +169,9 @@ void MacInsightsViewModel::cleanSelected(MacInsightFileSection section,
                          ineligibilityNotice,
                          started->id};
     operations_.run(
-        [&work = work_, input, started, logURL = auditRecorder_.auditLogURL()](const std::stop_token& stop) {
-            return performCleanup(work, *input, stop, logURL, *started);
+        [&work = work_, input, started,
+         journals = auditRecorder_.journalPlace()](const std::stop_token& stop) {
+            return performCleanup(work, *input, stop, journals.ready(), *started);
         },
         [this, run](CleanupOutcome outcome, const std::stop_token& stop) {
             if (outcome.journalFailure) {

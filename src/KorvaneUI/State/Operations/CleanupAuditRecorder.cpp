@@ -3,6 +3,8 @@
 #include "Host/PrivateFolders.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <set>
 
@@ -74,7 +76,12 @@ CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDe
     queue_.post([this, fileManager = std::move(fileManager)] {
         // Read first: recording a run would keep aside what cannot be read, and leave nothing to tell of.
         auto unusable = store_.load().unusable;
-        const std::vector<FileURL> setAside = recoverEarlierRuns(*fileManager);
+        std::vector<FileURL> setAside;
+        {
+            // The runs that wait for this go on, whatever it meets.
+            const auto recorded = qScopeGuard([this] { recordingEarlierRuns_.set_value(); });
+            setAside = recoverEarlierRuns(*fileManager);
+        }
         auto loaded = store_.load();
         if (unusable && !loaded.unusable) {
             unusable->isKeptAside = true;

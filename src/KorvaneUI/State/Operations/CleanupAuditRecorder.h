@@ -6,6 +6,7 @@
 #include "KorvaneUI/State/Operations/Mailbox.h"
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,18 @@ public:
 
     /// Where a cleanup or a restore keeps its journal until its entry, with the journal's id, is recorded.
     const FileURL& auditLogURL() const { return store_.fileURL(); }
+    /// The same place, for a run's thread. A journal begun before the launch has recorded what earlier runs
+    /// left would be taken for one of them, and the run would be recorded twice.
+    struct JournalPlace {
+        FileURL auditLogURL;
+        std::shared_future<void> earlierRunsRecorded;
+        /// Waits until the launch has recorded the earlier runs.
+        const FileURL& ready() const {
+            earlierRunsRecorded.wait();
+            return auditLogURL;
+        }
+    };
+    JournalPlace journalPlace() const { return {store_.fileURL(), earlierRunsRecorded_}; }
     /// Why a cleanup or a restore did not start: its journal could not be written.
     QString journalFailureMessage(CleanupAuditOperation operation, const std::string& reason) const;
 
@@ -71,6 +84,8 @@ private:
     std::optional<QString> recoveryNotice_;
     int pendingWrites_ = 0;
     Mailbox answers_;
+    std::promise<void> recordingEarlierRuns_;
+    const std::shared_future<void> earlierRunsRecorded_ = recordingEarlierRuns_.get_future().share();
 
     // Only the queue's thread uses these two.
     const CleanupAuditStore store_;

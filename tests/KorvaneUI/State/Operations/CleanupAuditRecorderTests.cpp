@@ -165,4 +165,20 @@ TEST_F(CleanupAuditRecorderTest, RecordsWhatAnEarlierRunLeftInTheFallback) {
                 ::testing::IsEmpty());
 }
 
+// A run begun while the launch still records what killed runs left is not one of them: taken for one, it was
+// recorded twice, once with nothing done, and its journal was gone before it ended.
+TEST_F(CleanupAuditRecorderTest, ARunBegunDuringTheLaunchIsNotTakenForAKilledOne) {
+    // A long log keeps the launch busy for a while.
+    for (int time = 1; time <= 100; ++time) {
+        store.append(entryAt(time));
+    }
+    CleanupAuditRecorder recorder(store, defaults, fileManager);
+    const CleanupAuditEntry running = entryAt(101);
+    const CleanupRunJournal journal(recorder.journalPlace().ready(), running);
+    ASSERT_TRUE(eventually([&] { return recorder.isAuditLogLoaded(); }));
+    EXPECT_EQ(store.loadEntries().size(), 100);
+    EXPECT_TRUE(
+        home.exists("data/" + CleanupRunJournal::fileURL(store.fileURL(), running.id).lastPathComponent()));
+}
+
 } // namespace korvane::testing
