@@ -35,7 +35,7 @@ ColumnLayout {
         id: overlayTiles
         Layout.fillWidth: true
         columns: Math.max(1, Math.min(4, overlayRepeater.count,
-                                      Math.floor((overlay.width + columnSpacing) / (138 + columnSpacing))))
+                                      Math.floor((overlayTiles.width + columnSpacing) / (138 + columnSpacing))))
         columnSpacing: 8
         rowSpacing: 8
         verticalItemAlignment: Grid.AlignVCenter

@@ -33,7 +33,7 @@ ColumnLayout {
         Layout.fillWidth: true
         // Wide enough for the longest tier name at the text size in force.
         columns: Math.max(1, Math.min(tierRepeater.count,
-                                      Math.floor((legend.width + columnSpacing) / (Theme.fontSize(180) + columnSpacing))))
+                                      Math.floor((tiers.width + columnSpacing) / (Theme.fontSize(180) + columnSpacing))))
         columnSpacing: 8
         rowSpacing: 8
         verticalItemAlignment: Grid.AlignVCenter
