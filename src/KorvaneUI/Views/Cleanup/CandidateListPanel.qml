@@ -32,13 +32,14 @@ Item {
             Layout.topMargin: 12
             Layout.bottomMargin: 14
 
-            // One row while everything fits; the badge and the pill go below the title otherwise.
+            // One row while everything fits; the badge and the pill go below the title otherwise. Its width is
+            // the panel's less the margins: a column count read from the grid's own width could swing.
             GridLayout {
                 id: headerRow
                 readonly property real pillsWidth: selectionPill.implicitWidth
                                                    + (ignoreBadge.visible ? ignoreBadge.implicitWidth + pills.spacing : 0)
                 readonly property bool oneRow: titleBlock.implicitWidth + pillsWidth + visibleToggle.implicitWidth
-                                               + 2 * columnSpacing <= width
+                                               + 2 * columnSpacing <= panel.width - 4 * 10
                 columns: oneRow ? 3 : 2
                 columnSpacing: 12
                 rowSpacing: 8
@@ -49,10 +50,13 @@ Item {
                     Layout.fillWidth: true
                     Layout.row: 0
                     Layout.column: 0
+                    // A long word, as in German, shrinks before it is cut.
                     KText {
                         text: Copy.current.cleanupCandidatesTitle()
                         size: 20
                         weight: Font.Bold
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.round(Theme.fontSize(20) * 0.7)
                         Layout.fillWidth: true
                         Accessible.role: Accessible.Heading
                     }

@@ -75,7 +75,7 @@ Item {
                                 size: 13
                                 weight: Font.DemiBold
                                 maximumLineCount: 1
-                                Layout.fillWidth: implicitWidth > width
+                                // The name keeps its words; the category, wanting none, has what is left.
                                 Layout.maximumWidth: implicitWidth
                                 Layout.minimumWidth: Math.min(implicitWidth, 60)
                             }
@@ -98,6 +98,7 @@ Item {
                                 color: Theme.palette.ink4
                                 maximumLineCount: 1
                                 Layout.fillWidth: true
+                                Layout.preferredWidth: 0
                                 Accessible.ignored: true
                             }
                         }

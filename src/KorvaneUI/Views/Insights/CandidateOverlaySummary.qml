@@ -60,7 +60,7 @@ ColumnLayout {
                     anchors.topMargin: 8
                     anchors.bottomMargin: 8
                     spacing: 3
-                    KText { Layout.fillWidth: true; text: tile.modelData.title; size: 10.5; weight: Font.Medium; mono: true; font.capitalization: Font.AllUppercase; color: tile.tint; Accessible.ignored: true }
+                    KText { Layout.fillWidth: true; text: tile.modelData.title; size: 10.5; weight: Font.Medium; mono: true; font.capitalization: Font.AllUppercase; color: tile.tint; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Math.round(font.pixelSize * 0.8); Accessible.ignored: true }
                     KText { Layout.fillWidth: true; text: tile.modelData.value; size: 14; weight: Font.DemiBold; mono: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Math.round(font.pixelSize * 0.75); Accessible.ignored: true }
                     KText { Layout.fillWidth: true; text: tile.modelData.detail; size: 11.5; color: Theme.palette.ink4; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Math.round(font.pixelSize * 0.85); Accessible.ignored: true }
                 }

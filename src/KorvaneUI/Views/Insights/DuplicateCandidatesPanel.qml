@@ -50,18 +50,28 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 12
                 spacing: 8
-                RowLayout {
-                    spacing: 10
+                // The pill at the right of the title while both fit on a line, else under it: the title is never
+                // cut for it. Placed by bindings, as a review card's header is.
+                Item {
+                    id: gateHead
+                    readonly property bool pillBeside: gateTitleWidth.advanceWidth + 10 + gatePill.implicitWidth <= width
                     Layout.fillWidth: true
+                    implicitHeight: pillBeside ? Math.max(gateTitle.height, gatePill.height) : gatePill.y + gatePill.height
+                    TextMetrics { id: gateTitleWidth; font: gateTitle.font; text: gateTitle.text }
                     KText {
                         id: gateTitle
+                        width: gateHead.pillBeside ? gateHead.width - gatePill.implicitWidth - 10 : gateHead.width
                         text: Copy.current.text("바이트 단위 동일성 검증", "Byte-identical review gate")
                         size: 14
                         weight: Font.DemiBold
-                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideNone
                         Accessible.ignored: true
                     }
                     Pill {
+                        id: gatePill
+                        x: gateHead.pillBeside ? gateHead.width - width : 0
+                        y: gateHead.pillBeside ? 0 : gateTitle.height + 6
                         text: Copy.current.text("전체 파일 SHA-256", "Full-file SHA-256")
                         kind: "safe"
                         Accessible.ignored: true

@@ -59,7 +59,7 @@ ColumnLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 1
-                    KText { Layout.fillWidth: true; text: modelData.title; size: 11.5; weight: Font.DemiBold; color: Theme.palette.ink2; Accessible.ignored: true }
+                    KText { Layout.fillWidth: true; text: modelData.title; size: 11.5; weight: Font.DemiBold; color: Theme.palette.ink2; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Math.round(font.pixelSize * 0.8); Accessible.ignored: true }
                     KText { Layout.fillWidth: true; text: modelData.range; size: 10; mono: true; color: Theme.palette.ink4; Accessible.ignored: true }
                 }
             }

@@ -232,6 +232,7 @@ TEST(CopyTranslation, WordsCountsAsEachLanguageDoes) {
         // A count is no first half of a German compound, as "Cache items" is.
         {AppLanguage::german, "13 items", "13 Elemente"},
         {AppLanguage::german, "Cache items", "Cache-Elemente"},
+        {AppLanguage::german, "2 duplicate groups · 5 files", "2 doppelte Gruppen · 5 Dateien"},
         {AppLanguage::japanese, "12 of 40 reviewed", "40 件中 12 件を確認しました"},
         {AppLanguage::japanese, "2d 5h", "2 日 5 時間"},
         {AppLanguage::german, "2d 5h", "2 T 5 Std."},
