@@ -118,6 +118,16 @@ struct QmlViews {
         return window;
     }
 
+    // The last item below `root` made from the QML type `type`.
+    static QQuickItem* itemOfType(QQuickItem* root, const char* type) {
+        QQuickItem* found = nullptr;
+        visit(root, [&](QQuickItem* item) {
+            if (QByteArray(item->metaObject()->className()).startsWith(QByteArray(type) + "_QMLTYPE"))
+                found = item;
+        });
+        return found;
+    }
+
     // Every item below `root` in the scene, depth first.
     static void visit(QQuickItem* root, const std::function<void(QQuickItem*)>& each) {
         for (QQuickItem* child : root->childItems()) {
@@ -285,11 +295,7 @@ TEST_F(QmlTest, APageIsInTheWindowOnlyOnceItIsWhole) {
     engine.setIncubationController(&slow);
     QQuickWindow* window = showDashboard(presenter());
     ASSERT_TRUE(window);
-    QQuickItem* router = nullptr;
-    visit(window->contentItem(), [&](QQuickItem* item) {
-        if (QByteArray(item->metaObject()->className()).startsWith("ContentRouter_QMLTYPE"))
-            router = item;
-    });
+    QQuickItem* router = itemOfType(window->contentItem(), "ContentRouter");
     ASSERT_TRUE(router);
     QStringList halfMade;
     const auto connection = QObject::connect(window, &QQuickWindow::afterAnimating, [&] {
@@ -321,11 +327,7 @@ TEST_F(QmlTest, ARailTooShortForItsSectionsScrolls) {
     onboarded();
     QQuickWindow* window = showDashboard(presenter());
     ASSERT_TRUE(window);
-    QQuickItem* rail = nullptr;
-    visit(window->contentItem(), [&](QQuickItem* item) {
-        if (QByteArray(item->metaObject()->className()).startsWith("IconRail_QMLTYPE"))
-            rail = item;
-    });
+    QQuickItem* rail = itemOfType(window->contentItem(), "IconRail");
     ASSERT_TRUE(rail);
     const auto scrollBar = [&] {
         QQuickItem* found = nullptr;
