@@ -74,19 +74,17 @@ class Desktop:
     def __init__(self, width=1400, height=900, window_manager=False):
         self.processes = []
         self.programs = []
-        read, write = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
-                                 "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
-        os.close(write)
-        self.processes.append(xvfb)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read, 16)
-            if not chunk:
-                raise Failure("Xvfb did not start")
-            number += chunk
-        os.close(read)
-        self.display = ":" + number.decode().strip()
+        # Servers started side by side can meet on one display number; one that cannot be reached is replaced.
+        for _ in range(5):
+            xvfb, self.display = self._start_server(width, height)
+            if subprocess.run(["xdotool", "getdisplaygeometry"], env=dict(os.environ, DISPLAY=self.display),
+                              capture_output=True, timeout=20).returncode == 0:
+                self.processes.append(xvfb)
+                break
+            xvfb.kill()
+            xvfb.wait()
+        else:
+            raise Failure("no display could be reached")
         self.runtime = tempfile.mkdtemp(prefix="korvane-runtime-")
         os.chmod(self.runtime, 0o700)
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime)
@@ -94,12 +92,34 @@ class Desktop:
                     "QT_QPA_PLATFORM"):
             self.env.pop(key, None)
         if window_manager and shutil.which("openbox"):
-            self.processes.append(subprocess.Popen(["openbox"], env=self.env, stderr=subprocess.DEVNULL))
+            for _ in range(3):
+                openbox = subprocess.Popen(["openbox"], env=self.env, stderr=subprocess.DEVNULL)
+                time.sleep(0.5)
+                if openbox.poll() is None:
+                    self.processes.append(openbox)
+                    break
+            else:
+                raise Failure("the window manager did not start")
         launcher = "/usr/libexec/at-spi-bus-launcher"
         if os.path.exists(launcher):
             self.processes.append(subprocess.Popen([launcher, "--launch-immediately", "--a11y=1"], env=self.env,
                                                    stderr=subprocess.DEVNULL))
             time.sleep(0.5)
+
+    @staticmethod
+    def _start_server(width, height):
+        read, write = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
+                                 "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read, 16)
+            if not chunk:
+                raise Failure("Xvfb did not start")
+            number += chunk
+        os.close(read)
+        return xvfb, ":" + number.decode().strip()
 
     def screenshot(self, path, geometry=None):
         command = ["import", "-display", self.display, "-window", "root"]
