@@ -36,7 +36,7 @@ def make_home():
 
 def df_share(path):
     output = subprocess.run(["df", "--output=pcent", str(path)], check=True, capture_output=True, text=True).stdout
-    return output.split()[-1]
+    return int(output.split()[-1].rstrip("%"))
 
 
 def main(executable, screenshots=None):
@@ -44,6 +44,8 @@ def main(executable, screenshots=None):
     write_settings(home, {"korvane.macOnboardingCompleted.v1": "true", "korvane.cleanupIgnoreItems.v1": "["})
     desktop = Desktop(window_manager=True)
     try:
+        # The card reads the disk once; other writers on the machine may move it by a point before it shows.
+        launched = df_share(home)
         korvane = Korvane(desktop, executable, home)
         korvane.find("Could not load ignored cleanup items. The saved ignore list was backed up and reset: "
                      "Expected JSON")
@@ -52,12 +54,11 @@ def main(executable, screenshots=None):
         korvane.press("OK")
 
         # The home card's share counts the blocks reserved for root as `df` does: neither used nor free.
-        before = df_share(home)
         shown = wait_until(lambda: [n.name for n in korvane.all() if (n.name or "").endswith("%")
                                     and (n.name or "")[:-1].isdigit()], what="the used share")
-        after = df_share(home)
-        if not {before, after} & set(shown):
-            raise Failure(f"the home card says {shown}, df says {before}")
+        readings = (launched, df_share(home))
+        if not any(min(readings) <= int(share[:-1]) <= max(readings) for share in shown):
+            raise Failure(f"the home card says {shown}, df says {readings[0]}% at launch and {readings[1]}% now")
         if screenshots:
             desktop.screenshot(pathlib.Path(screenshots) / "linked-home.png")
 
