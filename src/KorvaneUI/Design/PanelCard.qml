@@ -13,7 +13,8 @@ Item {
     property real padding: nestedInGlass ? 0 : 20
     default property alias content: body.data
 
-    implicitWidth: column.implicitWidth + 2 * padding
+    // From its parts, which count while hidden, so that a card that takes the width of its words has one.
+    implicitWidth: Math.max(heading.implicitWidth + 34, body.implicitWidth) + 2 * padding
     implicitHeight: column.implicitHeight + 2 * padding
 
     Glass {
@@ -23,6 +24,11 @@ Item {
         level: 2
     }
 
+    // Nothing is laid out while the card has no width. A page made in the background completes the layouts
+    // inside a card before the layout that gives the card its width, and a frame can come between: arranged
+    // at a width below nothing, nested wrapping texts went round until Qt Quick gave up with a polish loop.
+    readonly property bool hasWidth: width > 2 * padding
+
     ColumnLayout {
         id: column
         anchors.fill: parent
@@ -30,6 +36,7 @@ Item {
         spacing: 14
 
         RowLayout {
+            visible: card.hasWidth
             spacing: 12
             Layout.fillWidth: true
             // At the title's first line, however many lines the title takes.
@@ -52,6 +59,7 @@ Item {
         }
         ColumnLayout {
             id: body
+            visible: card.hasWidth
             spacing: 10
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -152,9 +152,7 @@ struct PageTest : ::testing::Test {
 
 // Whether a loader below `root` is still reading its file or making its item.
 inline bool isLoading(QQuickItem* root) {
-    // A page's loader is out of the window until its page is whole; its place in the window tells.
-    if ((root->inherits("QQuickLoader") || root->property("file").isValid()) &&
-        root->property("status").toInt() == 2)
+    if (root->inherits("QQuickLoader") && root->property("status").toInt() == 2)
         return true;
     const auto children = root->childItems();
     return std::any_of(children.begin(), children.end(), [](QQuickItem* child) { return isLoading(child); });

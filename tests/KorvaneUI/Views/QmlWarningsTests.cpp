@@ -13,12 +13,10 @@
 #include <QApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <nlohmann/json.hpp>
 
@@ -274,51 +272,31 @@ TEST_F(QmlTest, EqualColumnsShareTheirWidthWithoutALayoutLoop) {
     expectNoWarnings();
 }
 
-// Incubates a millisecond a turn of the event loop, as a busy machine may between frames.
-struct SlowIncubation : QQmlIncubationController {
-    SlowIncubation() {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (incubatingObjectCount() > 0)
-                incubateFor(1);
-        });
-        timer.start(0);
-    }
-    QTimer timer;
-};
-
-// No part of a page is in the window before the page is whole. Made in parts between frames, a page's inner
-// layouts were arranged before their cards had a width, and on a busy machine one of them went round until Qt
-// Quick gave up with a polish loop.
-TEST_F(QmlTest, APageIsInTheWindowOnlyOnceItIsWhole) {
-    onboarded();
-    SlowIncubation slow;
-    engine.setIncubationController(&slow);
-    QQuickWindow* window = showDashboard(presenter());
+// A card with no width yet lays out nothing: made in the background, a page's cards can be arranged before
+// the layout around them gives them a width, and at a width below nothing their nested texts went round in a
+// polish loop. A card that takes the width of its words still shows them.
+TEST_F(QmlTest, ACardLaysOutNothingUntilItHasAWidth) {
+    QQuickWindow* window =
+        show("import QtQuick\nimport QtQuick.Window\nimport QtQuick.Layouts\nimport Korvane.Design\n"
+             "Window { width: 500; height: 600\n"
+             "PanelCard { objectName: 'narrow'; width: 0; title: 'Held Back or Skipped Items'; symbol: "
+             "'lock.fill'\n"
+             "  KText { objectName: 'narrowText'; text: 'Some items were held back'; wrapMode: Text.Wrap;"
+             "  Layout.fillWidth: true } }\n"
+             "PanelCard { objectName: 'loose'; y: 200; title: 'Selected'; symbol: 'chart.pie.fill'\n"
+             "  KText { objectName: 'looseText'; text: '2 items'; Layout.fillWidth: true } } }");
     ASSERT_TRUE(window);
-    QQuickItem* router = itemOfType(window->contentItem(), "ContentRouter");
-    ASSERT_TRUE(router);
-    QStringList halfMade;
-    const auto connection = QObject::connect(window, &QQuickWindow::afterAnimating, [&] {
-        visit(router, [&](QQuickItem* item) {
-            if (item->inherits("QQuickLoader") && item->property("status").toInt() == 2 &&
-                !halfMade.contains(presenter().contentPage()))
-                halfMade.append(presenter().contentPage());
-        });
-    });
-    for (const char* section : {"settings", "reviewEvidence", "duplicates", "restoreHistory", "cleanup"}) {
-        presenter().select(section);
-        render(window);
-        int shown = 0;
-        visit(router, [&](QQuickItem* item) {
-            if (item->inherits("QQuickLoader") && item->isVisible() && item->width() > 0 &&
-                item->property("item").value<QQuickItem*>())
-                ++shown;
-        });
-        EXPECT_GE(shown, 1) << section;
-    }
-    QObject::disconnect(connection);
-    engine.setIncubationController(nullptr);
-    EXPECT_THAT(halfMade, IsEmpty()) << halfMade.join(u' ').toStdString();
+    const auto named = [&](const char* name) {
+        return window->findChild<QQuickItem*>(QString::fromUtf8(name));
+    };
+    EXPECT_FALSE(named("narrowText")->isVisible());
+    EXPECT_GT(named("loose")->width(), 2 * 20);
+    EXPECT_TRUE(named("looseText")->isVisible());
+    EXPECT_GT(named("looseText")->width(), 0);
+    named("narrow")->setWidth(300);
+    render(window);
+    EXPECT_TRUE(named("narrowText")->isVisible());
+    EXPECT_EQ(named("narrowText")->width(), 300 - 2 * 20);
     expectNoWarnings();
 }
 

@@ -10,23 +10,10 @@ Item {
     readonly property string page: presenter.contentPage
 
     // A page is read from its file when it is first shown, not with the window: a launch shows one of them.
-    // The page is kept out of the window until it is whole: made in parts between frames, its inner layouts
-    // were arranged before their cards had a width, and on a busy machine one went round in a polish loop.
-    component PageLoader: Item {
-        id: place
+    component PageLoader: Loader {
+        asynchronous: true
         required property string file
-        property alias active: loader.active
-        readonly property alias status: loader.status
-        implicitHeight: loader.implicitHeight
-        visible: active
-        Loader {
-            id: loader
-            asynchronous: true
-            parent: status === Loader.Ready ? place : null
-            width: place.width
-            height: place.height
-            Component.onCompleted: setSource(Qt.resolvedUrl(place.file), { presenter: router.presenter })
-        }
+        Component.onCompleted: setSource(Qt.resolvedUrl(file), { presenter: router.presenter })
     }
 
     PageLoader {
