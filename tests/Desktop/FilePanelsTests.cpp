@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdio>
+
 // The panels are widgets, which need a graphical application; drawn nowhere.
 std::unique_ptr<QCoreApplication> makeTestApplication(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -153,11 +155,19 @@ public:
     }
     /// The next call that the portal took.
     QJsonObject call() {
-        // A line may arrive in pieces, and late on a loaded machine.
+        // A line may arrive in pieces, and late on a loaded machine; a line that is no call is passed over.
         QDeadlineTimer deadline(30000);
-        while (!portal_.canReadLine() && !deadline.hasExpired())
-            portal_.waitForReadyRead(int(deadline.remainingTime()));
-        return QJsonDocument::fromJson(portal_.readLine()).object();
+        while (!deadline.hasExpired()) {
+            while (!portal_.canReadLine() && !deadline.hasExpired())
+                portal_.waitForReadyRead(int(deadline.remainingTime()));
+            const QByteArray line = portal_.readLine();
+            const QJsonObject call = QJsonDocument::fromJson(line).object();
+            if (call.contains(QStringLiteral("method")))
+                return call;
+            if (!line.trimmed().isEmpty())
+                std::fprintf(stderr, "the portal said: %s", line.constData());
+        }
+        return {};
     }
 
 private:
