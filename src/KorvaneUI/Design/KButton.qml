@@ -14,7 +14,7 @@ T.Button {
 
     // One height and one line: a label too long for the width given is cut short at its end.
     implicitHeight: 42
-    implicitWidth: Math.max(42, contentItem.implicitWidth + 2 * horizontalPadding_)
+    implicitWidth: Math.max(42, implicitContentWidth + 2 * horizontalPadding_)
     leftPadding: horizontalPadding_
     rightPadding: horizontalPadding_
     focusPolicy: Qt.StrongFocus

@@ -8,8 +8,10 @@ T.ToolTip {
     delay: 600
     padding: 8
     margins: 6
-    implicitWidth: Math.min(contentItem.implicitWidth + leftPadding + rightPadding, 360)
-    implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
+    // The content's size as the control keeps it: reading the content itself would make it before the tip is
+    // complete, which a tip let go of half made never finishes.
+    implicitWidth: Math.min(implicitContentWidth + leftPadding + rightPadding, 360)
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
     // Below the control, centred: the toolbar's controls sit at the window's top edge.
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? parent.height + 6 : 0

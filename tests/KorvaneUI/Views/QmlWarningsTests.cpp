@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -298,6 +299,102 @@ TEST_F(QmlTest, ACardLaysOutNothingUntilItHasAWidth) {
     EXPECT_TRUE(named("narrowText")->isVisible());
     EXPECT_EQ(named("narrowText")->width(), 300 - 2 * 20);
     expectNoWarnings();
+}
+
+// Makes what the background would make, one piece of work a time, as a frame would between its paints.
+struct SteppedIncubation : QQmlIncubationController {
+    void step() {
+        std::atomic<bool> more{false};
+        incubateWhile(&more);
+    }
+    void finish() {
+        while (incubatingObjectCount() > 0)
+            step();
+    }
+};
+
+// What an engine says when it goes: an object that was begun and never completed is only told then.
+QStringList wordsAtTheEnd(std::unique_ptr<QQmlEngine> engine) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QStringList before = warnings;
+    engine.reset();
+    return warnings.mid(before.size());
+}
+
+std::unique_ptr<QQmlEngine> programEngine() {
+    auto engine = std::make_unique<QQmlEngine>();
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine->addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
+    return engine;
+}
+
+// A control whose parts are read before it is complete, made in the background and let go of half made,
+// left its creation open in the engine for good. Qt then holds back every later binding error until the
+// engine goes, and says at the quit that items were still being made.
+TEST_F(QmlTest, AControlLetGoOfHalfMadeLeavesNoCreationOpen) {
+    for (const char* control : {
+             "KButton { text: 'Move Selected to Trash'; symbol: 'trash' }",
+             "Item { KToolTip { text: 'Tip'; visible: true } }",
+             "SymbolLink { text: 'Open'; symbol: 'folder' }",
+             "MenuBarActionButton { text: 'Open Korvane'; symbol: 'sparkles' }",
+             "LanguageMenu { model: [{ name: 'English' }, { name: 'Deutsch' }] }",
+             "FilterPicker { title: 'Show'; options: [{ title: 'All' }, { title: 'Safe' }] }",
+         }) {
+        SCOPED_TRACE(control);
+        auto engine = programEngine();
+        SteppedIncubation incubation;
+        engine->setIncubationController(&incubation);
+        QQmlComponent component(engine.get());
+        component.setData(QByteArray("import QtQuick\nimport Korvane.Design\nimport Korvane.Views\n"
+                                     "Item { Loader { asynchronous: true; sourceComponent: Component {\n"
+                                     "  Column { Repeater { model: 4; ") +
+                              control + " } } } } }",
+                          QUrl(QStringLiteral("qrc:/test.qml")));
+        ASSERT_FALSE(component.isError()) << component.errorString().toStdString();
+        for (int steps = 0; steps < 40; ++steps) {
+            std::unique_ptr<QObject> page(component.create());
+            ASSERT_TRUE(page);
+            for (int step = 0; step < steps && incubation.incubatingObjectCount() > 0; ++step)
+                incubation.step();
+        }
+        incubation.finish();
+        expectNoWarnings();
+        EXPECT_THAT(wordsAtTheEnd(std::move(engine)), IsEmpty());
+        warnings.clear();
+    }
+}
+
+// A section chosen while the last one's page is still being made lets that page go half made.
+TEST_F(QmlTest, APageLeftWhileItIsMadeLeavesNoCreationOpen) {
+    onboarded();
+    oldFiles({".cache/a"});
+    auto& dashboard = presenter();
+    auto engine = programEngine();
+    SteppedIncubation incubation;
+    engine->setIncubationController(&incubation);
+    QQmlComponent component(engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml")));
+    std::unique_ptr<QObject> window(
+        component.createWithInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(&dashboard)}}));
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    incubation.finish();
+    for (const MacDashboardSection section :
+         {MacDashboardSection::settings, MacDashboardSection::restoreHistory, MacDashboardSection::cleanup,
+          MacDashboardSection::system, MacDashboardSection::duplicates, MacDashboardSection::heatmap}) {
+        for (int steps = 1; steps < 30; ++steps) {
+            dashboard.select(section);
+            // The page's file is read on the loader's thread first.
+            ASSERT_TRUE(eventually([&] { return incubation.incubatingObjectCount() > 0; }));
+            for (int step = 0; step < steps && incubation.incubatingObjectCount() > 0; ++step)
+                incubation.step();
+            dashboard.select(MacDashboardSection::dashboard);
+            incubation.finish();
+            // What was made whole but is no longer wanted goes on the next turn of the event loop.
+            QCoreApplication::processEvents();
+        }
+    }
+    window.reset();
+    expectNoWarnings();
+    EXPECT_THAT(wordsAtTheEnd(std::move(engine)), IsEmpty());
 }
 
 // The rail's scroll bar is read from its file only when the rail is too short for its sections.

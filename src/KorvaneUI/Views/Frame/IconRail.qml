@@ -126,13 +126,12 @@ Item {
         }
     }
     // Only a window too short for every section scrolls the rail.
-    Loader {
-        active: upper.height > 0 && upper.contentHeight > upper.height
-        asynchronous: true
+    BackgroundLoader {
+        wanted: upper.height > 0 && upper.contentHeight > upper.height
         anchors.right: upper.right
         y: upper.y
         height: upper.height
-        source: active ? Qt.resolvedUrl("RailScrollBar.qml") : ""
+        source: Qt.resolvedUrl("RailScrollBar.qml")
         onLoaded: item.flickable = upper
     }
 
@@ -145,12 +144,11 @@ Item {
 
         SafetyModeMark { anchors.horizontalCenter: parent.horizontalCenter }
         // Where updates can be looked for. It comes a frame after the rest: it is a control template.
-        Loader {
+        BackgroundLoader {
             readonly property var updates: rail.presenter.updateAction
-            active: updates !== null && updates.available
-            asynchronous: true
+            wanted: updates !== null && updates.available
             anchors.horizontalCenter: parent.horizontalCenter
-            source: active ? Qt.resolvedUrl("RailUpdateButton.qml") : ""
+            source: Qt.resolvedUrl("RailUpdateButton.qml")
             onLoaded: item.updates = Qt.binding(() => updates)
         }
         Column {

@@ -9,7 +9,7 @@ LinkButton {
     required property string symbol
 
     leftPadding: 17
-    implicitWidth: contentItem.implicitWidth + 8 + leftPadding
+    implicitWidth: implicitContentWidth + 8 + leftPadding
 
     Symbol {
         x: 5

@@ -15,7 +15,7 @@ T.Popup {
     parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: Math.max(460, Math.min(520, parent ? parent.width - 80 : 520))
-    implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
     padding: 24
     modal: true
     focus: true

@@ -25,8 +25,8 @@ T.Button {
         text: control.text.split(/\s+/).reduce((a, b) => a.length >= b.length ? a : b, "")
     }
 
-    implicitHeight: Math.max(38, contentItem.implicitHeight + 18)
-    implicitWidth: contentItem.implicitWidth + 28
+    implicitHeight: Math.max(38, implicitContentHeight + 18)
+    implicitWidth: implicitContentWidth + 28
     leftPadding: 14
     rightPadding: 14
     focusPolicy: Qt.StrongFocus
