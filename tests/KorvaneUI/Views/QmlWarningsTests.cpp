@@ -372,9 +372,10 @@ TEST_F(QmlTest, APageLeftWhileItIsMadeLeavesNoCreationOpen) {
     auto engine = programEngine();
     SteppedIncubation incubation;
     engine->setIncubationController(&incubation);
-    QQmlComponent component(engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml")));
-    std::unique_ptr<QObject> window(
-        component.createWithInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(&dashboard)}}));
+    QQmlComponent component(engine.get(),
+                            QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml")));
+    std::unique_ptr<QObject> window(component.createWithInitialProperties(
+        {{QStringLiteral("presenter"), QVariant::fromValue(&dashboard)}}));
     ASSERT_TRUE(window) << component.errorString().toStdString();
     incubation.finish();
     for (const MacDashboardSection section :
