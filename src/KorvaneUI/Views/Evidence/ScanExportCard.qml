@@ -19,13 +19,23 @@ PanelCard {
     tint: Theme.palette.accent
     nestedInGlass: true
 
+    // Half the card's inner width: two buttons stand side by side only where both labels fit in it.
+    readonly property real halfWidth: (width - 2 * padding - 8) / 2
+
     component ExportButton: KButton {
         required property string format
         required property bool redacted
         enabled: card.exportsEnabled
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
         onClicked: card.exportRequested(format, redacted)
+    }
+    // A pair of buttons, stacked in a card too narrow for their labels side by side.
+    component ButtonPair: EqualColumns {
+        required property Item first
+        required property Item second
+        columns: Math.max(first.implicitWidth, second.implicitWidth) <= card.halfWidth ? 2 : 1
+        columnSpacing: 8
+        rowSpacing: 8
+        Layout.fillWidth: true
     }
 
     KText {
@@ -36,16 +46,21 @@ PanelCard {
         elide: Text.ElideNone
         Layout.fillWidth: true
     }
-    RowLayout {
-        spacing: 8
-        Layout.fillWidth: true
+    ButtonPair {
+        id: redactedPair
+        first: redactedJSON
+        second: redactedCSV
         ExportButton {
+            id: redactedJSON
+            width: redactedPair.cellWidth
             text: Copy.current.exportRedactedJSONTitle()
             symbol: "eye.slash"
             format: "json"
             redacted: true
         }
         ExportButton {
+            id: redactedCSV
+            width: redactedPair.cellWidth
             text: Copy.current.exportRedactedCSVTitle()
             symbol: "tablecells.badge.ellipsis"
             format: "csv"
@@ -88,16 +103,21 @@ PanelCard {
             elide: Text.ElideNone
             Layout.fillWidth: true
         }
-        RowLayout {
-            spacing: 8
-            Layout.fillWidth: true
+        ButtonPair {
+            id: fullPair
+            first: fullJSON
+            second: fullCSV
             ExportButton {
+                id: fullJSON
+                width: fullPair.cellWidth
                 text: Copy.current.exportJSONTitle()
                 symbol: "doc.badge.gearshape"
                 format: "json"
                 redacted: false
             }
             ExportButton {
+                id: fullCSV
+                width: fullPair.cellWidth
                 text: Copy.current.exportCSVTitle()
                 symbol: "tablecells"
                 format: "csv"
