@@ -10,9 +10,10 @@
 namespace korvane::testing {
 
 /// What a designer would object to in a drawn window, read from its items' geometry: two texts over one
-/// another, a text or control outside the card that holds it, a text wider than its box, a word broken inside
-/// itself or a size broken from its unit, and a symbol beside wrapping text that does not sit at its first
-/// line. Every item counts, scrolled into view or not, so that one look covers a whole page.
+/// another, a text or control outside the card that holds it, a text wider than its box, a figure cut short,
+/// a word broken inside itself or a size broken from its unit, and a symbol beside wrapping text that does
+/// not sit at its first line. Every item counts, scrolled into view or not, so that one look covers a whole
+/// page.
 class LayoutCheck {
 public:
     explicit LayoutCheck(QQuickWindow* window) : window_(window) {}
@@ -197,6 +198,9 @@ private:
                       .arg(describe(item))
                       .arg(qRound(drawn.width()))
                       .arg(qRound(box)));
+        // A name may be cut short; a figure that is no longer says something else.
+        if (elides && item->property("truncated").toBool() && !text.isEmpty() && text.front().isDigit())
+            fault(QStringLiteral("%1 is a figure cut short").arg(describe(item)));
         if (wrapMode == 0 || item->property("lineCount").toInt() < 2)
             return;
         static const QRegularExpression unit(QStringLiteral("^(B|kB|KB|MB|GB|TB|bytes|Byte)\\b"));

@@ -47,7 +47,7 @@ Glass {
             lineHeight: Math.ceil(Theme.fontSize(26) * 1.3)
             elide: Text.ElideRight
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Math.round(Theme.fontSize(26) * 0.75)
+            minimumPixelSize: Math.round(Theme.fontSize(26) * 0.5)
             Layout.fillWidth: true
         }
         StorageSparklineView {
