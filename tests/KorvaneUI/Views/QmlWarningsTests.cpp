@@ -398,6 +398,54 @@ TEST_F(QmlTest, APageLeftWhileItIsMadeLeavesNoCreationOpen) {
     EXPECT_THAT(wordsAtTheEnd(std::move(engine)), IsEmpty());
 }
 
+// A page keeps its content's width whether or not it scrolls: a width that followed the scroll bar would
+// change the height that decides whether there is one, and a page about as tall as the window went round in a
+// polish loop.
+TEST_F(QmlTest, APageKeepsItsWidthWhetherOrNotItScrolls) {
+    onboarded();
+    oldFiles({".cache/a"});
+    auto& dashboard = presenter();
+    QQuickWindow* window = showDashboard(dashboard);
+    ASSERT_TRUE(window);
+    for (const auto& [section, type] : std::initializer_list<std::pair<MacDashboardSection, const char*>>{
+             {MacDashboardSection::dashboard, "HomePage"},
+             {MacDashboardSection::settings, "SettingsPage"},
+             {MacDashboardSection::reviewEvidence, "EvidencePage"},
+             {MacDashboardSection::system, "SystemPulsePage"},
+             {MacDashboardSection::restoreHistory, "RestoreHistoryPage"}}) {
+        SCOPED_TRACE(type);
+        dashboard.select(section);
+        render(window);
+        const auto content = [&]() -> QQuickItem* {
+            QQuickItem* page = itemOfType(window->contentItem(), type);
+            auto* flickable = page && page->inherits("QQuickFlickable") ? page : nullptr;
+            if (page && !flickable)
+                visit(page, [&](QQuickItem* item) {
+                    if (!flickable && item->inherits("QQuickFlickable"))
+                        flickable = item;
+                });
+            return flickable
+                       ? qvariant_cast<QQuickItem*>(flickable->property("contentItem"))->childItems().value(0)
+                       : nullptr;
+        };
+        const auto scrolls = [&] {
+            QQuickItem* flickable = content()->parentItem()->parentItem();
+            return flickable->property("contentHeight").toReal() > flickable->height();
+        };
+        window->resize(1024, 700);
+        render(window);
+        ASSERT_TRUE(content());
+        const bool scrolledShort = scrolls();
+        const qreal shortWidth = content()->width();
+        window->resize(1024, 2600);
+        render(window);
+        EXPECT_FALSE(scrolls());
+        EXPECT_EQ(content()->width(), shortWidth) << (scrolledShort ? "scrolls at 700" : "fits at 700");
+        window->resize(1240, 820);
+    }
+    expectNoWarnings();
+}
+
 // The rail's scroll bar is read from its file only when the rail is too short for its sections.
 TEST_F(QmlTest, ARailTooShortForItsSectionsScrolls) {
     onboarded();

@@ -48,8 +48,9 @@ Flickable {
 
     ColumnLayout {
         id: content
-        // Clear of the scroll bar while there is one.
-        width: Math.min(page.width - (page.contentHeight > page.height ? 14 : 0), 1200)
+        // Clear of the scroll bar, there or not: a width that followed whether the page scrolls would change the
+        // height that decides it.
+        width: Math.min(page.width - 14, 1200)
         x: (page.width - width) / 2
         spacing: 14
 

@@ -24,8 +24,9 @@ Item {
 
         ColumnLayout {
             id: content
-            // Clear of the scroll bar while there is one.
-            width: Math.min(flick.width - 40 - (flick.contentHeight > flick.height ? 14 : 0), 1100)
+            // Clear of the scroll bar, there or not: a width that followed whether the page scrolls would change the
+            // height that decides it.
+            width: Math.min(flick.width - 40 - 14, 1100)
             x: 20
             y: 20
             spacing: 14

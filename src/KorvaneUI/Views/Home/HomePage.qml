@@ -26,8 +26,9 @@ Flickable {
 
     ColumnLayout {
         id: content
-        // Clear of the scroll bar while there is one, and centred in what it leaves.
-        readonly property real gutter: page.contentHeight > page.height ? 16 : 0
+        // Clear of the scroll bar, there or not, and centred in what it leaves: a width that followed whether the
+        // page scrolls would change the height that decides it.
+        readonly property real gutter: 16
         width: Math.min(page.width - gutter, 1200)
         x: (page.width - gutter - width) / 2
         spacing: 20

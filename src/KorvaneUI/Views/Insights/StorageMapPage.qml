@@ -39,8 +39,9 @@ Item {
             id: content
             x: 16
             y: 16
-            // Clear of the scroll bar while there is one.
-            width: scroller.width - 32 - (scroller.contentHeight > scroller.height ? 8 : 0)
+            // Clear of the scroll bar, there or not: a width that followed whether the list scrolls would change
+            // the height that decides it.
+            width: scroller.width - 32 - 8
             spacing: 12
 
             RowLayout {

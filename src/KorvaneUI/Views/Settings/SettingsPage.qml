@@ -23,8 +23,9 @@ Flickable {
 
     ColumnLayout {
         id: content
-        // Clear of the scroll bar while there is one.
-        width: Math.min(page.width - (page.contentHeight > page.height ? 14 : 0), 760) - 40
+        // Clear of the scroll bar, there or not: a width that followed whether the page scrolls would change the
+        // height that decides it.
+        width: Math.min(page.width - 14, 760) - 40
         x: (page.width - width) / 2
         y: 20
         spacing: 16

@@ -36,7 +36,9 @@ Glass {
 
         ColumnLayout {
             id: content
-            width: flick.width - (flick.contentHeight > flick.height ? 14 : 0)
+            // Clear of the scroll bar, there or not: a width that followed whether the page scrolls would change
+            // the height that decides it.
+            width: flick.width - 14
             spacing: 14
 
             PanelCard {

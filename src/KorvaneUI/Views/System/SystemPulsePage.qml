@@ -34,7 +34,9 @@ Glass {
         id: content
         x: 20
         y: 20
-        width: flick.width - 40 - (flick.contentHeight > flick.height ? 14 : 0)
+        // Clear of the scroll bar, there or not: a width that followed whether the page scrolls would change the
+        // height that decides it.
+        width: flick.width - 40 - 14
         spacing: 14
 
         RowLayout {
