@@ -44,7 +44,8 @@ def main(executable, screenshots=None):
     write_settings(home, {"korvane.macOnboardingCompleted.v1": "true", "korvane.cleanupIgnoreItems.v1": "["})
     desktop = Desktop(window_manager=True)
     try:
-        # The card reads the disk once; other writers on the machine may move it by a point before it shows.
+        # The card reads the disk once; other writers on the machine may move it by a point before it shows, and
+        # back. Counting the blocks reserved for root as used or free would be further off than that.
         launched = df_share(home)
         korvane = Korvane(desktop, executable, home)
         korvane.find("Could not load ignored cleanup items. The saved ignore list was backed up and reset: "
@@ -57,7 +58,7 @@ def main(executable, screenshots=None):
         shown = wait_until(lambda: [n.name for n in korvane.all() if (n.name or "").endswith("%")
                                     and (n.name or "")[:-1].isdigit()], what="the used share")
         readings = (launched, df_share(home))
-        if not any(min(readings) <= int(share[:-1]) <= max(readings) for share in shown):
+        if not any(min(readings) - 1 <= int(share[:-1]) <= max(readings) + 1 for share in shown):
             raise Failure(f"the home card says {shown}, df says {readings[0]}% at launch and {readings[1]}% now")
         if screenshots:
             desktop.screenshot(pathlib.Path(screenshots) / "linked-home.png")
