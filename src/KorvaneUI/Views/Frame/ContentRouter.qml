@@ -49,98 +49,98 @@ Item {
 
             PageLoader {
                 wanted: router.page === "home"
-                    anchors.fill: parent
+                anchors.fill: parent
                 file: "HomePage.qml"
             }
 
             PageLoader {
                 wanted: router.page === "preScan"
-                    anchors.fill: parent
+                anchors.fill: parent
                 file: "PreScanCard.qml"
             }
 
             PageLoader {
                 wanted: router.page === "homeAccess"
-                    anchors.fill: parent
+                anchors.fill: parent
                 file: "HomeFolderAccessPanel.qml"
             }
 
             // The cleanup page shows the progress of what runs, for the home as well.
             PageLoader {
                 wanted: router.page === "cleanup" || router.page === "progress"
-                    anchors.fill: parent
+                anchors.fill: parent
                 file: "CleanupPage.qml"
             }
 
             PageLoader {
                 wanted: router.page === "restoreHistory"
-                    anchors.fill: parent
+                anchors.fill: parent
                 file: "RestoreHistoryPage.qml"
             }
 
             PageLoader {
                 wanted: router.page === "settings"
-                    anchors.fill: parent
+                anchors.fill: parent
                 file: "SettingsPage.qml"
             }
 
             PageLoader {
                 wanted: router.page === "reviewEvidence"
-                    anchors.fill: parent
+                anchors.fill: parent
                 file: "EvidencePage.qml"
             }
 
             PageLoader {
                 wanted: router.page === "system"
-                    anchors.fill: parent
+                anchors.fill: parent
                 file: "SystemPulsePage.qml"
             }
 
             PageLoader {
                 wanted: router.page === "cpuAnalysis"
-                    anchors.fill: parent
+                anchors.fill: parent
                 file: "CpuAnalysisPage.qml"
             }
 
             PageLoader {
                 wanted: router.page === "memoryAnalysis"
-                    anchors.fill: parent
+                anchors.fill: parent
                 file: "MemoryAnalysisPage.qml"
             }
 
             PageLoader {
                 wanted: router.page === "iosGuide"
-                    anchors.fill: parent
+                anchors.fill: parent
                 file: "IOSGuidePage.qml"
             }
 
             PageLoader {
                 wanted: router.page === "success"
-                    anchors.fill: parent
+                anchors.fill: parent
                 file: "CleanupSuccessView.qml"
             }
 
             PageLoader {
                 wanted: router.page === "insightPreScan" || router.page === "insightProgress"
-                    anchors.fill: parent
+                anchors.fill: parent
                 file: "InsightGatePage.qml"
             }
 
             PageLoader {
                 wanted: router.page === "heatmap"
-                    anchors.fill: parent
+                anchors.fill: parent
                 file: "StorageMapPage.qml"
             }
 
             PageLoader {
                 wanted: router.page === "insightFiles"
-                    anchors.fill: parent
+                anchors.fill: parent
                 file: "InsightFileSectionPage.qml"
             }
 
             PageLoader {
                 wanted: router.page === "noCandidates" || router.page === "allSkipped"
-                    anchors.fill: parent
+                anchors.fill: parent
                 file: "CleanupEmptyState.qml"
             }
         }
