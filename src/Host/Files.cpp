@@ -107,6 +107,29 @@ void GrowingFile::append(std::string_view bytes) const {
     }
 }
 
+void GrowingFile::overwrite(std::size_t offset, std::string_view bytes) const {
+    // Where the file appends, pwrite appends too.
+    const int flags = fcntl(file_.get(), F_GETFL);
+    if (flags == -1 || fcntl(file_.get(), F_SETFL, flags & ~O_APPEND) != 0) {
+        throw FileError(errno, url_);
+    }
+    int error = 0;
+    while (!bytes.empty()) {
+        const auto count = pwrite(file_.get(), bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (count >= 0) {
+            bytes.remove_prefix(count);
+            offset += count;
+        } else if (errno != EINTR) {
+            error = errno;
+            break;
+        }
+    }
+    fcntl(file_.get(), F_SETFL, flags);
+    if (error != 0) {
+        throw FileError(error, url_);
+    }
+}
+
 void GrowingFile::sync() const {
     if (fsync(file_.get()) != 0) {
         throw FileError(errno, url_);

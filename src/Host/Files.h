@@ -40,6 +40,8 @@ public:
 
     const FileURL& url() const { return url_; }
     void append(std::string_view bytes) const;
+    /// Writes over bytes that the file already holds, which takes no new room on the disk.
+    void overwrite(std::size_t offset, std::string_view bytes) const;
     /// Waits until what was written, and the file's name, are on the disk.
     void sync() const;
 

@@ -4,23 +4,31 @@
 #include "Host/JsonCoding.h"
 #include "Host/LockedFile.h"
 
+#include <cerrno>
 #include <cmath>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
-// The first line is the run's entry as it was asked for. Each of the run's items then has a line
+// The first line is the run's entry as it was asked for. A line of blanks keeps room for `{"ended": {...}}`,
+// written over it once the run has come to its end. Each of the run's items then has a line
 // `{"requested": item}`, written before anything moves; for a cleanup, that item has only its candidate. A
 // cleanup adds the item itself, as it is in the Trash, once it has moved, and `{"failed": item}` for an item
 // that it could not clean. A restore adds `{"failed": item}` for each item that it could not restore.
+// Earlier versions wrote neither the room nor the end.
 namespace korvane {
 namespace {
 
 constexpr std::string_view marker = ".unfinished-";
 constexpr const char* requestedKey = "requested";
 constexpr const char* failedKey = "failed";
-// Far more than a run of a hundred thousand items needs.
-constexpr std::size_t maximumBytes = 256 * 1024 * 1024;
+constexpr const char* endedKey = "ended";
+constexpr const char* cancelledKey = "wasCancelled";
+constexpr std::size_t maximumBytes = CleanupRunJournal::maximumBytes;
+// Room for the end, which a full disk must not keep out.
+constexpr std::size_t endRoom = 64;
+constexpr const char* historyReason = "the cleanup history could not be written";
 
 std::string line(const Json& json) {
     return json.dump() + '\n';
@@ -55,6 +63,16 @@ auto adding(std::optional<CleanupRunJournal>& journal) {
     };
 }
 
+/// Once the journal has failed, why the next item must not move.
+auto halting(std::optional<CleanupRunJournal>& journal, std::string (*reason)(const std::string&)) {
+    return [&journal, reason]() -> std::optional<std::string> {
+        if (journal && journal->failure()) {
+            return reason(*journal->failure());
+        }
+        return std::nullopt;
+    };
+}
+
 struct Lines {
     CleanupAuditEntry started;
     std::vector<CleanedItem> requested;
@@ -62,6 +80,8 @@ struct Lines {
     std::vector<CleanedItem> done;
     /// Of a cleanup or a restore, by the operation of the first line.
     std::vector<Json> failed;
+    /// Whether the run was cut short, if it came to its end.
+    std::optional<bool> endedCancelled;
 };
 
 std::optional<Lines> linesIn(const std::string& bytes) {
@@ -81,6 +101,10 @@ std::optional<Lines> linesIn(const std::string& bytes) {
             }
         } else if (json.is_object() && json.contains(failedKey)) {
             read->failed.push_back(json[failedKey]);
+        } else if (json.is_object() && json.contains(endedKey)) {
+            const Json& ended = json[endedKey];
+            read->endedCancelled = !ended.is_object() || !ended.contains(cancelledKey) ||
+                                   !ended[cancelledKey].is_boolean() || ended[cancelledKey].get<bool>();
         } else if (auto item = decoded<CleanedItem>(json)) {
             read->done.push_back(std::move(*item));
         }
@@ -96,17 +120,21 @@ CleanupAuditEntry recorded(const CleanupAuditEntry& started, CleanupAuditEntry d
     return done;
 }
 
-/// Finds in the Trash what a killed cleanup moved there without saying so: an item of a record that names
-/// its place, deleted since the run began. Of several, the newest, if it is the item that was found there.
+/// Finds in the Trash what a cleanup moved there without saying so: an item of a record that names its place,
+/// written since the run began, and that is the candidate itself, as a move into the Trash keeps its
+/// identity. Of a candidate without an identity, the newest. The time is the record's own file's: the date in
+/// it is local time without a zone, and reads as another instant after the zone changed.
 class TrashSearch {
 public:
     TrashSearch(const FileManager& fileManager, Date since)
-        // A record has whole seconds.
-        : fileManager_(fileManager), since_(Date::fromUnixSeconds(std::floor(since.unixSeconds()))) {}
+        // A file's time may trail the clock by a tick, and a record has whole seconds.
+        : fileManager_(fileManager), since_(Date::fromUnixSeconds(std::floor(since.unixSeconds()) - 1)) {}
 
     std::optional<CleanedItem> find(const CleanupCandidate& candidate) {
         std::optional<CleanedItem> found;
         Date newest;
+        const bool hasIdentity = candidate.resourceIdentity && candidate.resourceIdentity->systemNumber &&
+                                 candidate.resourceIdentity->systemFileNumber;
         for (const FileURL& root : rootsFor(candidate.url.parent())) {
             const auto& byOriginal = recordsIn(root);
             const auto records = byOriginal.find(candidate.url);
@@ -114,7 +142,7 @@ public:
                 continue;
             }
             for (const TrashRecord::Entry& record : records->second) {
-                if (record.deletionDate < since_ || (found && record.deletionDate <= newest)) {
+                if (record.recorded < since_ || (found && record.recorded <= newest)) {
                     continue;
                 }
                 const FileURL url = root.appending(record.name);
@@ -129,14 +157,18 @@ public:
                     continue;
                 }
                 const auto identity = FileResourceIdentity::of(*status, fileManager_);
-                if (candidate.resourceIdentity && !candidate.resourceIdentity->isSameItem(identity)) {
+                if (hasIdentity && !candidate.resourceIdentity->isSameItem(identity)) {
                     continue;
                 }
                 found = CleanedItem{.candidate = candidate,
                                     .destinationURL = url,
                                     .restoreSourceRootURL = root,
                                     .restoreSourceIdentity = identity};
-                newest = record.deletionDate;
+                newest = record.recorded;
+                if (hasIdentity) {
+                    // One item is in one place.
+                    return found;
+                }
             }
         }
         return found;
@@ -184,25 +216,31 @@ private:
 
 CleanupAuditEntry cleanup(const Lines& lines, const FileManager& fileManager) {
     const CleanupAuditEntry& started = lines.started;
+    // A run that did not come to its end was cut short.
     CleanResult result{.cleanedItems = lines.done,
                        .failedItems = decodedAll<FailedCleanItem>(lines.failed),
-                       .wasCancelled = true};
-    if (started.mode == CleaningMode::moveToTrash) {
-        // Each item is said to have moved just after its move: a kill in between leaves it unsaid.
-        std::unordered_set<std::string> said;
-        for (const CleanedItem& item : lines.done) {
-            said.insert(item.candidate.id);
+                       .wasCancelled = lines.endedCancelled.value_or(true)};
+    // Each item is said to have moved just after its move: a kill in between, or a journal that could take
+    // no more, leaves it unsaid.
+    std::unordered_set<std::string> said;
+    for (const CleanedItem& item : lines.done) {
+        said.insert(item.candidate.id);
+    }
+    for (const FailedCleanItem& item : result.failedItems) {
+        said.insert(item.candidate.id);
+    }
+    TrashSearch trash(fileManager, started.occurredAt);
+    for (const CleanedItem& item : lines.requested) {
+        if (said.contains(item.candidate.id)) {
+            continue;
         }
-        for (const FailedCleanItem& item : result.failedItems) {
-            said.insert(item.candidate.id);
-        }
-        TrashSearch trash(fileManager, started.occurredAt);
-        for (const CleanedItem& item : lines.requested) {
-            if (!said.contains(item.candidate.id)) {
-                if (auto found = trash.find(item.candidate)) {
-                    result.cleanedItems.push_back(std::move(*found));
-                }
-            }
+        if (auto found =
+                started.mode == CleaningMode::moveToTrash ? trash.find(item.candidate) : std::nullopt) {
+            result.cleanedItems.push_back(std::move(*found));
+        } else if (!result.wasCancelled) {
+            // A run that went through every item failed each that it did not clean; the journal could not
+            // hold why, and it holds no more only once it failed.
+            result.failedItems.push_back({item.candidate, CleanupRunJournal::cleanupStopReason({})});
         }
     }
     return recorded(started,
@@ -222,15 +260,21 @@ bool isBack(const CleanedItem& item, const FileManager& fileManager) {
 }
 
 CleanupAuditEntry restore(const Lines& lines, const FileManager& fileManager) {
-    RestoreResult result{.wasCancelled = true};
+    RestoreResult result{.wasCancelled = lines.endedCancelled.value_or(true)};
     // What is on the disk holds over what the file says.
+    std::set<std::string> said;
     for (FailedRestoreItem& item : decodedAll<FailedRestoreItem>(lines.failed)) {
+        said.insert(item.cleanedItem.candidate.id);
         if (!isBack(item.cleanedItem, fileManager)) {
             result.failedItems.push_back(std::move(item));
         }
     }
     for (const CleanedItem& item : lines.requested) {
-        if (isBack(item, fileManager)) {
+        if (!isBack(item, fileManager)) {
+            if (!result.wasCancelled && !said.contains(item.candidate.id)) {
+                result.failedItems.push_back({item, CleanupRunJournal::restoreStopReason({})});
+            }
+        } else {
             result.restoredItems.push_back({item, item.candidate.url});
             try {
                 fileManager.forgetRestoredItem(*item.destinationURL, item.candidate.url);
@@ -260,8 +304,11 @@ std::vector<FileURL> journalsBeside(const FileURL& auditLogURL) {
 } // namespace
 
 CleanupRunJournal::CleanupRunJournal(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
-                                     std::span<const CleanedItem> requestedItems) {
+                                     std::span<const CleanedItem> requestedItems, std::size_t byteLimit)
+    : byteLimit_(byteLimit) {
     std::string text = line(Json(requested));
+    endOffset_ = text.size();
+    text += std::string(endRoom, ' ') + '\n';
     for (const CleanedItem& item : requestedItems) {
         text += line(Json{{requestedKey, Json(item)}});
     }
@@ -274,8 +321,12 @@ CleanupRunJournal::CleanupRunJournal(const FileURL& auditLogURL, const CleanupAu
         throw FileError(error.errorNumber(), folder);
     }
     try {
+        if (text.size() > byteLimit_) {
+            throw FileError(EFBIG, file_->url());
+        }
         file_->append(text);
         file_->sync();
+        size_ = text.size();
     } catch (const FileError& error) {
         // Without its first line the file would say nothing, and stay for good.
         try {
@@ -287,13 +338,14 @@ CleanupRunJournal::CleanupRunJournal(const FileURL& auditLogURL, const CleanupAu
 }
 
 CleanupRunJournal CleanupRunJournal::start(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
-                                           std::span<const CleanupCandidate> candidates) {
+                                           std::span<const CleanupCandidate> candidates,
+                                           std::size_t byteLimit) {
     std::vector<CleanedItem> items;
     items.reserve(candidates.size());
     for (const CleanupCandidate& candidate : candidates) {
         items.push_back({.candidate = candidate});
     }
-    return {auditLogURL, requested, items};
+    return {auditLogURL, requested, items, byteLimit};
 }
 
 CleanupRunJournal CleanupRunJournal::start(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
@@ -314,21 +366,52 @@ void CleanupRunJournal::add(const FailedRestoreItem& item) noexcept {
 }
 
 CleanupObserver CleanupRunJournal::observer(std::optional<CleanupRunJournal>& journal) {
-    return {.cleaned = adding(journal), .failed = adding(journal)};
+    return {
+        .cleaned = adding(journal), .failed = adding(journal), .halted = halting(journal, cleanupStopReason)};
 }
 
 RestoreFailureObserver CleanupRunJournal::restoreObserver(std::optional<CleanupRunJournal>& journal) {
-    return adding(journal);
+    return {.failed = adding(journal), .halted = halting(journal, restoreStopReason)};
+}
+
+std::string CleanupRunJournal::cleanupStopReason(const std::string& failure) {
+    return std::string("Not moved to the Trash, because ") + historyReason +
+           (failure.empty() ? std::string() : ": " + failure);
+}
+
+std::string CleanupRunJournal::restoreStopReason(const std::string& failure) {
+    return std::string("Not restored, because ") + historyReason +
+           (failure.empty() ? std::string() : ": " + failure);
 }
 
 void CleanupRunJournal::add(const Json& json) noexcept {
+    if (!file_ || failure_) {
+        return;
+    }
+    // The reason names the folder, where the user has to make room.
+    const FileURL folder = file_->url().parent();
+    try {
+        const std::string text = line(json);
+        if (size_ + text.size() > byteLimit_) {
+            throw FileError(EFBIG, file_->url());
+        }
+        file_->append(text);
+        size_ += text.size();
+    } catch (const FileError& error) {
+        // A line cut short is dropped when the file is read.
+        failure_ = FileError(error.errorNumber(), folder).what();
+    } catch (const std::exception& error) {
+        failure_ = error.what();
+    }
+}
+
+void CleanupRunJournal::end(bool wasCancelled) noexcept {
     try {
         if (file_) {
-            file_->append(line(json));
+            file_->overwrite(endOffset_, Json{{endedKey, {{cancelledKey, wasCancelled}}}}.dump());
         }
     } catch (const std::exception&) {
-        // A line cut short is dropped when the file is read.
-        file_.reset();
+        // The next launch takes the run for one that was cut short.
     }
 }
 

@@ -28,25 +28,39 @@ public:
 
     /// Starts the file with the entry of the run as it was asked for, and the items that it was asked to
     /// clean or restore, and waits until it is on the disk. Throws FileError.
+    /// The file never grows past `byteLimit`, so that a launch can always read it.
     CleanupRunJournal(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
-                      std::span<const CleanedItem> requestedItems = {});
+                      std::span<const CleanedItem> requestedItems = {}, std::size_t byteLimit = maximumBytes);
     // Nothing may move before the file is on the disk: a move that no file names is lost to the history if
     // the process ends. So where it cannot be written these throw FileError, and the run must not start.
     /// Of a cleanup of `candidates`.
     static CleanupRunJournal start(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
-                                   std::span<const CleanupCandidate> candidates);
+                                   std::span<const CleanupCandidate> candidates,
+                                   std::size_t byteLimit = maximumBytes);
     /// Of a restore of `items`.
     static CleanupRunJournal start(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
                                    std::span<const CleanedItem> items);
 
+    /// Far more than a run of a hundred thousand items needs, and what a launch reads of one.
+    static constexpr std::size_t maximumBytes = 256 * 1024 * 1024;
+
     /// An item that a cleanup moved or removed, or that a run could not clean or restore, from the run's
-    /// thread. A failure to write ends the journal and never the run.
+    /// thread. Once a line cannot be written the journal takes no more, and says why.
     void add(const CleanedItem& item) noexcept;
     void add(const FailedCleanItem& item) noexcept;
     void add(const FailedRestoreItem& item) noexcept;
-    /// Tell `journal`, if there is one, of each item of a cleanup, and of each failure of a restore.
+    /// Why the journal took no more lines, naming its folder, if it failed.
+    const std::optional<std::string>& failure() const { return failure_; }
+    /// Says that the run came to its end, cut short or not, so that a launch that finds the file knows that
+    /// an item it does not name failed. Written in room kept for it at the start.
+    void end(bool wasCancelled) noexcept;
+    /// Tell `journal`, if there is one, of each item of a cleanup, and of each failure of a restore; and
+    /// once it can take no more, stop the run.
     static CleanupObserver observer(std::optional<CleanupRunJournal>& journal);
     static RestoreFailureObserver restoreObserver(std::optional<CleanupRunJournal>& journal);
+    /// The reasons of the items that a run did not move or restore, because its journal failed.
+    static std::string cleanupStopReason(const std::string& failure);
+    static std::string restoreStopReason(const std::string& failure);
 
     static FileURL fileURL(const FileURL& auditLogURL, const Uuid& entryID);
     /// Keeps each file whose first line cannot be read under a new name beside the log, where no launch reads
@@ -63,6 +77,11 @@ private:
     void add(const Json& json) noexcept;
 
     std::optional<GrowingFile> file_;
+    std::size_t size_ = 0;
+    std::size_t byteLimit_;
+    /// Where the room for the last line begins.
+    std::size_t endOffset_ = 0;
+    std::optional<std::string> failure_;
 };
 
 /// What a run did, or why it never started.
@@ -71,12 +90,14 @@ struct JournaledRun {
     Result result;
     /// Why its journal could not be written, in which case nothing was tried.
     std::optional<std::string> journalFailure;
+    /// Why its journal failed during the run, after which nothing more moved.
+    std::optional<std::string> journalStop;
 };
 
 /// Starts the journal, and only once it is on the disk hands it to `perform`, which does the run.
 template <class Result, class Items, class Perform>
 JournaledRun<Result> runJournaled(const FileURL& auditLogURL, const CleanupAuditEntry& requested,
-                                  const Items& items, Perform&& perform) {
+                                  const Items& items, const std::stop_token& stop, Perform&& perform) {
     JournaledRun<Result> attempt;
     std::optional<CleanupRunJournal> journal;
     try {
@@ -86,6 +107,9 @@ JournaledRun<Result> runJournaled(const FileURL& auditLogURL, const CleanupAudit
         return attempt;
     }
     attempt.result = std::forward<Perform>(perform)(journal);
+    attempt.result.wasCancelled = attempt.result.wasCancelled || stop.stop_requested();
+    journal->end(attempt.result.wasCancelled);
+    attempt.journalStop = journal->failure();
     return attempt;
 }
 

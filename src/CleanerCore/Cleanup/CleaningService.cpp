@@ -21,6 +21,11 @@ CleanResult CleaningService::clean(std::span<const CleanupCandidate> candidates,
     const Run run{SafePathPolicy(rootURLsOf(locations), fileManager_), eligibilityPolicy, mode, stop};
     CleanResult result;
     for (const CleanupCandidate& candidate : candidates) {
+        if (auto halt = observer.haltReason()) {
+            result.failedItems.push_back({candidate, std::move(*halt)});
+            observer(result.failedItems.back());
+            continue;
+        }
         try {
             auto cleaned = stop.stop_requested() ? std::nullopt : cleanOne(candidate, run);
             if (!cleaned) {

@@ -10,14 +10,19 @@
 #include <optional>
 #include <span>
 #include <stop_token>
+#include <string>
 
 namespace korvane {
 
 /// Told of each item as soon as it has been moved or removed, or has failed, on the thread of the run.
-/// Neither call may throw.
+/// No call may throw.
 struct CleanupObserver {
     std::function<void(const CleanedItem&)> cleaned;
     std::function<void(const FailedCleanItem&)> failed;
+    /// Asked before each item: why nothing more may change, once what the observer keeps cannot be kept.
+    std::function<std::optional<std::string>()> halted;
+
+    std::optional<std::string> haltReason() const { return halted ? halted() : std::nullopt; }
 
     void operator()(const CleanedItem& item) const {
         if (cleaned) {
@@ -37,6 +42,7 @@ public:
     explicit CleaningService(const FileManager& fileManager) : fileManager_(fileManager) {}
 
     /// One item's failure never stops the others. Cancelling takes effect before the next change on disk.
+    /// Once the observer halts, each item left fails with its reason.
     CleanResult clean(std::span<const CleanupCandidate> candidates, std::span<const ScanLocation> locations,
                       CleaningMode mode, const CleanupEligibilityPolicy& eligibilityPolicy,
                       const std::stop_token& stop = {}, const CleanupObserver& observer = {}) const;

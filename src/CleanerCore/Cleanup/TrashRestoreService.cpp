@@ -19,13 +19,15 @@ RestoreResult TrashRestoreService::restore(std::span<const CleanedItem> items,
     RestoreResult result;
     const auto fail = [&](const CleanedItem& item, std::string reason) {
         result.failedItems.push_back({item, std::move(reason)});
-        if (onFailed) {
-            onFailed(result.failedItems.back());
-        }
+        onFailed(result.failedItems.back());
     };
     for (const CleanedItem& item : items) {
         if (stop.stop_requested()) {
             break;
+        }
+        if (auto halt = onFailed.haltReason()) {
+            fail(item, std::move(*halt));
+            continue;
         }
         try {
             restoreItem(item, pathPolicy, eligibilityPolicy);

@@ -10,12 +10,24 @@
 #include <optional>
 #include <span>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 namespace korvane {
 
-/// Told of each item that could not be restored, on the thread of the run. It must not throw.
-using RestoreFailureObserver = std::function<void(const FailedRestoreItem&)>;
+/// Told of each item that could not be restored, on the thread of the run. No call may throw.
+struct RestoreFailureObserver {
+    std::function<void(const FailedRestoreItem&)> failed;
+    /// Asked before each item: why nothing more may move, once what the observer keeps cannot be kept.
+    std::function<std::optional<std::string>()> halted;
+
+    void operator()(const FailedRestoreItem& item) const {
+        if (failed) {
+            failed(item);
+        }
+    }
+    std::optional<std::string> haltReason() const { return halted ? halted() : std::nullopt; }
+};
 
 /// Moves cleaned items back from the Trash. It never replaces, renames or merges anything.
 class TrashRestoreService {
@@ -25,7 +37,8 @@ public:
     explicit TrashRestoreService(const FileManager& fileManager,
                                  std::optional<std::vector<FileURL>> allowedTrashRootURLs = std::nullopt);
 
-    /// One item's failure never stops the others. Cancelling takes effect before the next item.
+    /// One item's failure never stops the others. Cancelling takes effect before the next item. Once the
+    /// observer halts, each item left fails with its reason.
     RestoreResult restore(std::span<const CleanedItem> items, std::span<const ScanLocation> locations,
                           const CleanupEligibilityPolicy& eligibilityPolicy, const std::stop_token& stop = {},
                           const RestoreFailureObserver& onFailed = {}) const;

@@ -59,7 +59,7 @@ std::optional<FileURL> pathOf(std::string_view value, const FileURL& top) {
     return path->starts_with('/') ? FileURL(*path) : top.appending(*path);
 }
 
-std::optional<Entry> entryOf(std::string name, std::string_view text, const FileURL& top) {
+std::optional<Entry> entryOf(std::string name, std::string_view text, const FileURL& top, Date recorded) {
     const auto lines = split(text, '\n');
     if (lines.empty() || trimmed(lines.front()) != header) {
         return std::nullopt;
@@ -79,7 +79,7 @@ std::optional<Entry> entryOf(std::string name, std::string_view text, const File
     if (!original || !deletionDate) {
         return std::nullopt;
     }
-    return Entry{std::move(name), std::move(*original), *deletionDate};
+    return Entry{std::move(name), std::move(*original), *deletionDate, recorded};
 }
 
 std::size_t longestName(const Directory& info) {
@@ -142,8 +142,13 @@ struct RecordsOf {
 
     std::optional<Entry> read(const std::string& name) const {
         try {
-            return entryOf(name, readFile(info.url().appending(name + std::string(suffix)), longestRecord),
-                           top);
+            const std::string recordName = name + std::string(suffix);
+            const auto status = FileStatus::at(info.descriptor(), recordName.c_str());
+            if (!status) {
+                return std::nullopt;
+            }
+            return entryOf(name, readFile(info.url().appending(recordName), longestRecord), top,
+                           status->modified.date());
         } catch (const FileError&) {
             return std::nullopt;
         }

@@ -20,7 +20,10 @@ void remove(const Directory& info, const std::string& name);
 struct Entry {
     std::string name;
     FileURL original;
+    /// Local time without a zone, as the format has it: the same record reads another instant elsewhere.
     Date deletionDate;
+    /// When the record's own file was last written, which no zone shifts.
+    Date recorded;
 };
 
 /// The records of the Trash that `filesFolder` belongs to, less those that cannot be read. Throws FileError

@@ -2,6 +2,7 @@
 #include "CleanerCore/Cleanup/CleanupFixture.h"
 #include "CleanerCore/Cleanup/TrashRestoreService.h"
 #include "CleanerCore/Support/Totals.h"
+#include "Support/TimeZone.h"
 
 #include <gmock/gmock.h>
 
@@ -12,10 +13,14 @@
 namespace korvane::testing {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::Field;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
+using ::testing::StartsWith;
 
 const std::string trashInfo = ".local/share/Trash/info";
 
@@ -30,11 +35,30 @@ struct Killed : CleanupFixture {
 
     FileURL auditLog() const { return home.url("data/log.json"); }
 
-    void startCleanup(Date at) {
+    void startCleanup(Date at, bool failsAfterItsFirstLines = false) {
         started = CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, candidates,
                                               CleanupAuditSource::cleanupDashboard, at);
-        journal = CleanupRunJournal::start(auditLog(), started, candidates);
+        const auto limit =
+            failsAfterItsFirstLines ? firstLinesSize(candidates) : CleanupRunJournal::maximumBytes;
+        journal = CleanupRunJournal::start(auditLog(), started, candidates, limit);
         ASSERT_TRUE(journal);
+    }
+
+    /// How long the journal of the started run is before its first item, as a journal elsewhere shows.
+    template <class Items>
+    std::size_t firstLinesSize(const Items& items) const {
+        const FileURL probe = home.url("probe/log.json");
+        CleanupRunJournal::start(probe, started, items);
+        return home.read("probe/" + CleanupRunJournal::fileURL(probe, started.id).lastPathComponent()).size();
+    }
+
+    /// Cleans every candidate, telling the journal, and ends it as a run does.
+    CleanResult cleanAll(const std::stop_token& stopping = {}) {
+        const CleanResult result =
+            CleaningService(files).clean(candidates, locations, CleaningMode::moveToTrash, policy, stopping,
+                                         CleanupRunJournal::observer(journal));
+        journal->end(result.wasCancelled);
+        return result;
     }
 
     /// Moves the first `count` candidates; the journal hears of the first `said` of them.
@@ -54,12 +78,12 @@ struct Killed : CleanupFixture {
     }
 
     /// Cleans all three, then starts to restore them.
-    void startRestore() {
+    void startRestore(bool failsAfterItsFirstLines = false) {
         moved = clean().cleanedItems;
         ASSERT_THAT(moved, SizeIs(3));
         started = CleanupAuditEntry::forRestore({}, moved, CleanupAuditSource::cleanupDashboard, Date::now());
-        journal = CleanupRunJournal::start(auditLog(), started, moved);
-        ASSERT_TRUE(journal);
+        journal.emplace(auditLog(), started, moved,
+                        failsAfterItsFirstLines ? firstLinesSize(moved) : CleanupRunJournal::maximumBytes);
     }
 
     /// Puts back the first `count` items, as the restore center would.
@@ -69,7 +93,7 @@ struct Killed : CleanupFixture {
         ASSERT_THAT(result.restoredItems, SizeIs(count));
     }
 
-    CleanupAuditEntry recovered() const {
+    CleanupAuditEntry recovered(bool wasCancelled = true) const {
         const auto runs = CleanupRunJournal::unfinished(auditLog(), files);
         EXPECT_THAT(runs, SizeIs(1));
         if (runs.empty()) {
@@ -81,7 +105,7 @@ struct Killed : CleanupFixture {
         EXPECT_EQ(runs[0].entry.operation, started.operation);
         EXPECT_EQ(runs[0].entry.requestedItemCount, 3);
         EXPECT_EQ(runs[0].entry.requestedBytes, started.requestedBytes);
-        EXPECT_TRUE(runs[0].entry.wasCancelled);
+        EXPECT_EQ(runs[0].entry.wasCancelled, wasCancelled);
         return runs[0].entry;
     }
 
@@ -207,6 +231,7 @@ TEST(CleanupRunJournal, ACleanupForgetsTheRecordsOfItemsThatNeverMoved) {
     // Killed between the record of "c/b" and its move; the older record is another program's.
     record("b", "2099-01-01T00:00:00");
     record("b.2", "2000-01-01T00:00:00");
+    f.home.setModified(trashInfo + "/b.2.trashinfo", 946'684'800);
     // Killed between making the record of "other/c" and writing it; the older one is another program's.
     f.home.write(trashInfo + "/c.trashinfo", "");
     f.home.write(trashInfo + "/c.old.trashinfo", "");
@@ -260,6 +285,139 @@ TEST(CleanupRunJournal, ReadsAJournalThatNamesNoRequestedItems) {
     f.move(2, 1);
     // An earlier version wrote no requested items, so the Trash is not searched.
     EXPECT_THAT(f.recovered().cleanedItems, ElementsAre(f.moved[0]));
+}
+
+// The line of the first move cannot be written. Nothing moves after it, each item left fails with a reason
+// that names the history, and a launch in another zone finds the item whose line was lost by its identity.
+TEST(CleanupRunJournal, AJournalThatFailsMidwayStopsTheCleanupAndALaunchInAnyZoneCountsItAll) {
+    for (const char* zone : {eastZone, westZone}) {
+        SCOPED_TRACE(zone);
+        Killed f;
+        CleanResult result;
+        {
+            const InTimeZone run(runZone);
+            f.startCleanup(Date::now() - 1, true);
+            result = f.cleanAll();
+        }
+        ASSERT_THAT(result.cleanedItems, SizeIs(1));
+        EXPECT_EQ(result.cleanedItems[0].candidate.url, f.home.url("c/a"));
+        EXPECT_THAT(result.failedItems, SizeIs(2));
+        EXPECT_THAT(
+            result.failedItems,
+            Each(Field(&FailedCleanItem::reason,
+                       AllOf(StartsWith("Not moved to the Trash, because the cleanup history could not be "
+                                        "written: "),
+                             HasSubstr(f.home.url("data").path())))));
+        EXPECT_TRUE(f.journal->failure());
+        EXPECT_TRUE(f.home.exists("c/b"));
+        EXPECT_TRUE(f.home.exists("other/c"));
+
+        const InTimeZone later(zone);
+        const CleanupAuditEntry entry = f.recovered(false);
+        EXPECT_EQ(entry.cleanedItems, result.cleanedItems);
+        EXPECT_EQ(entry.succeededItemCount, 1);
+        EXPECT_EQ(entry.failedItemCount, 2);
+    }
+}
+
+// A kill between a move and its line, and the next launch in another zone.
+TEST(CleanupRunJournal, ALaunchInAnotherZoneFindsTheMoveThatAKillLeftUnsaid) {
+    for (const char* zone : {eastZone, westZone}) {
+        SCOPED_TRACE(zone);
+        Killed f;
+        {
+            const InTimeZone run(runZone);
+            f.startCleanup(Date::now() - 1);
+            f.move(2, 1);
+        }
+        const InTimeZone later(zone);
+        EXPECT_EQ(f.recovered().cleanedItems, f.moved);
+    }
+}
+
+// The entry says what the run did: cancelled only if it was cut short, and each failure that it knows of,
+// also those that the journal could no longer hold.
+TEST(CleanupRunJournal, ARunThatCameToItsEndIsRecordedAsItEnded) {
+    struct Case {
+        const char* name;
+        bool failsAfterItsFirstLines;
+        std::function<void(Killed&)> before;
+        bool cancelAfterTheFirst;
+        std::size_t succeeded;
+        std::size_t failed;
+        bool wasCancelled;
+    };
+    const auto none = [](Killed&) {};
+    const auto changeAll = [](Killed& f) {
+        f.home.write("c/a/inside", "changed");
+        f.home.write("c/b", "changed");
+        f.home.write("other/c", "changed");
+    };
+    const Case cases[] = {
+        {"every item moved", false, none, false, 3, 0, false},
+        {"every item failed, and the journal held none of it", true, changeAll, false, 0, 3, false},
+        {"every item failed", false, changeAll, false, 0, 3, false},
+        {"cancelled after the first", false, none, true, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Killed f;
+        f.startCleanup(Date::now() - 1, c.failsAfterItsFirstLines);
+        c.before(f);
+        std::stop_source stopping;
+        CleanupObserver observer = CleanupRunJournal::observer(f.journal);
+        if (c.cancelAfterTheFirst) {
+            observer.cleaned = [&, add = observer.cleaned](const CleanedItem& item) {
+                add(item);
+                stopping.request_stop();
+            };
+        }
+        const CleanResult result = CleaningService(f.files).clean(
+            f.candidates, f.locations, CleaningMode::moveToTrash, f.policy, stopping.get_token(), observer);
+        f.journal->end(result.wasCancelled);
+        ASSERT_THAT(result.cleanedItems, SizeIs(c.succeeded));
+        ASSERT_THAT(result.failedItems, SizeIs(c.failed));
+
+        const CleanupAuditEntry entry = f.recovered(c.wasCancelled);
+        EXPECT_EQ(entry.cleanedItems, result.cleanedItems);
+        EXPECT_EQ(entry.succeededItemCount, c.succeeded);
+        EXPECT_EQ(entry.failedItemCount, c.failed);
+    }
+}
+
+TEST(CleanupRunJournal, ARestoreStopsOnceItsJournalFailsAndIsRecordedAsItEnded) {
+    Killed f;
+    f.startRestore(true);
+    // Its failure is the first line, which cannot be written.
+    f.home.write("c/b", "new");
+    const RestoreResult result = TrashRestoreService(f.files).restore(
+        f.moved, f.locations, f.policy, {}, CleanupRunJournal::restoreObserver(f.journal));
+    f.journal->end(result.wasCancelled);
+    ASSERT_THAT(result.restoredItems, SizeIs(1));
+    ASSERT_THAT(result.failedItems, SizeIs(2));
+    EXPECT_THAT(result.failedItems[1].reason,
+                StartsWith("Not restored, because the cleanup history could not be written: "));
+    EXPECT_TRUE(f.home.exists(CleanupFixture::trashedFiles + "/c"));
+
+    const CleanupAuditEntry entry = f.recovered(false);
+    EXPECT_EQ(entry.succeededItemCount, 1);
+    EXPECT_EQ(entry.failedItemCount, 2);
+}
+
+// A user may update between a kill and the next launch.
+TEST(CleanupRunJournal, ReadsAJournalOfTheEarlierFormat) {
+    Killed f;
+    f.startCleanup(Date::now() - 1);
+    f.move(2, 1);
+    const std::string name =
+        "data/" + CleanupRunJournal::fileURL(f.auditLog(), f.started.id).lastPathComponent();
+    std::string bytes = f.home.read(name);
+    // That format had no room for the end.
+    const std::size_t room = bytes.find('\n') + 1;
+    bytes.erase(room, bytes.find('\n', room) + 1 - room);
+    f.home.remove(name);
+    f.home.write(name, bytes);
+    EXPECT_EQ(f.recovered().cleanedItems, f.moved);
 }
 
 } // namespace

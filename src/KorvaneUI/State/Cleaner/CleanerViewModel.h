@@ -113,6 +113,8 @@ private:
     void completeCleanup(const Run& run, CleanResult result, const SharedScanScope& scope);
     void completeRestore(const Run& run, RestoreResult result);
     void listAgain(std::span<const RestoredCleanedItem> restoredItems);
+    void tellOfJournalStop(const Run& run, CleanupAuditOperation operation,
+                           const std::optional<std::string>& reason);
     void refuseRun(const Run& run, CleanupAuditOperation operation, const std::string& reason,
                    std::span<const CleanedItem> restoreItems = {});
     void endRun(const Run& run, const Outcome& outcome);

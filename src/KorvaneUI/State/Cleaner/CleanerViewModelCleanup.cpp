@@ -34,10 +34,11 @@ void CleanerViewModel::cleanSelectedCandidates(CleaningMode mode, const Selectio
     operations_.run(
         [&work = work_, requested, scope = activeScope_, mode, started,
          journals = auditRecorder_.journalPlace()](const std::stop_token& stop) {
-            return runJournaled<CleanResult>(journals.ready(), *started, *requested, [&](auto& journal) {
-                return work.performCleanup(*requested, *scope, mode, stop,
-                                           CleanupRunJournal::observer(journal));
-            });
+            return runJournaled<CleanResult>(
+                journals.ready(), *started, *requested, stop, [&](auto& journal) {
+                    return work.performCleanup(*requested, *scope, mode, stop,
+                                               CleanupRunJournal::observer(journal));
+                });
         },
         [this, run, requested, scope = activeScope_, mode, started](JournaledRun<CleanResult> attempt,
                                                                     const std::stop_token& stop) {
@@ -52,6 +53,7 @@ void CleanerViewModel::cleanSelectedCandidates(CleaningMode mode, const Selectio
             entry.id = started->id;
             auditRecorder_.recordAudit(entry);
             completeCleanup(run, std::move(result), scope);
+            tellOfJournalStop(run, CleanupAuditOperation::clean, attempt.journalStop);
         });
     lastRestoreResult_.reset();
     setPhase(Phase::cleaning);
@@ -88,7 +90,7 @@ void CleanerViewModel::restoreCleanedItems(const CandidateIDs& ids, const Outcom
         [&work = work_, batches, items, started,
          journals = auditRecorder_.journalPlace()](const std::stop_token& stop) {
             // The disk shows what a killed restore put back; its journal stays until its entry is saved.
-            return runJournaled<RestoreResult>(journals.ready(), *started, *items, [&](auto& journal) {
+            return runJournaled<RestoreResult>(journals.ready(), *started, *items, stop, [&](auto& journal) {
                 return work.performRestore(*batches, stop, CleanupRunJournal::restoreObserver(journal));
             });
         },
@@ -103,6 +105,7 @@ void CleanerViewModel::restoreCleanedItems(const CandidateIDs& ids, const Outcom
             entry.id = started->id;
             auditRecorder_.recordAudit(entry);
             completeRestore(run, std::move(result));
+            tellOfJournalStop(run, CleanupAuditOperation::restore, attempt.journalStop);
         });
     setPhase(Phase::restoring);
 }
@@ -150,6 +153,14 @@ void CleanerViewModel::refuseRun(const Run& run, CleanupAuditOperation operation
     emit resultsChanged();
     // The candidates of a refused cleanup all stay for review; Undo stays on the page it was pressed on.
     setPhase(operation == CleanupAuditOperation::restore ? run.phaseBefore : restingPhase());
+}
+
+// What moved stays recorded; the page says why the rest did not, in place of the failure notice.
+void CleanerViewModel::tellOfJournalStop(const Run& run, CleanupAuditOperation operation,
+                                         const std::optional<std::string>& reason) {
+    if (reason && run.resultsGeneration == resultsGeneration_) {
+        setMessages(auditRecorder_.journalStopMessage(operation, *reason), noticeMessage_);
+    }
 }
 
 CleanerViewModel::Run CleanerViewModel::beginRun(QString partialFailureNotice, QString cancellationNotice) {

@@ -132,12 +132,8 @@ RestoreResult CleanerWork::performRestore(std::span<const RestoreBatch> batches,
         }
         const SecurityScopedAccess access(securityScopeHost, scope->securityScopedFolders,
                                           scope->homeAccessBookmark);
-        const auto accessible =
-            splitByFolderAccess(items, access, total.failedItems, [&](const FailedRestoreItem& failure) {
-                if (onFailed) {
-                    onFailed(failure);
-                }
-            });
+        const auto accessible = splitByFolderAccess(
+            items, access, total.failedItems, [&](const FailedRestoreItem& failure) { onFailed(failure); });
         RestoreResult result = dependencies.restore(accessible, scope->locations,
                                                     scope->cleanupEligibilityPolicy, stop, onFailed);
         append(total.restoredItems, std::move(result.restoredItems));

@@ -29,6 +29,8 @@ struct CleanupOutcome {
     bool started = true;
     /// Why its journal could not be written, in which case nothing was tried.
     std::optional<std::string> journalFailure;
+    /// Why its journal failed during the run, after which nothing more moved.
+    std::optional<std::string> journalStop;
 };
 
 // Moving an extra copy is safe only while the copy that stays is the one that was hashed.
@@ -91,7 +93,8 @@ CleanupOutcome performCleanup(const MacInsightsWork& work, const CleanupInput& i
             clean(std::span(candidate, 1));
         }
     }
-    return {std::move(result)};
+    journal->end(result.wasCancelled || stop.stop_requested());
+    return {.result = std::move(result), .journalStop = journal->failure()};
 }
 
 } // namespace
@@ -185,6 +188,12 @@ void MacInsightsViewModel::cleanSelected(MacInsightFileSection section,
                 return;
             }
             completeCleanup(run, std::move(outcome.result), outcome.started, stop.stop_requested());
+            // What moved stays recorded; the page says why the rest did not, in place of the failure notice.
+            if (outcome.journalStop && operations_.isCurrent(run.generation)) {
+                setMessages(
+                    auditRecorder_.journalStopMessage(CleanupAuditOperation::clean, *outcome.journalStop),
+                    noticeMessage_);
+            }
         });
     setPhase(Phase::cleaning);
     setMessages(std::nullopt, std::nullopt);

@@ -130,6 +130,27 @@ QString CleanupAuditRecorder::journalFailureMessage(CleanupAuditOperation operat
                          text);
 }
 
+QString CleanupAuditRecorder::journalStopMessage(CleanupAuditOperation operation,
+                                                 const std::string& reason) const {
+    const KorvaneCopy copy(currentLanguage(defaults_));
+    const QString text = QString::fromStdString(reason);
+    return operation == CleanupAuditOperation::restore
+               ? copy.text(
+                     "복원을 멈췄습니다. 이미 복원한 항목은 기록에 남고, 나머지는 정리 기록을 쓸 수 없어 "
+                     "휴지통에 그대로 있습니다: " +
+                         text,
+                     "The restore stopped. What was restored so far stays recorded; the rest stays in the "
+                     "Trash, because the cleanup history could not be written: " +
+                         text)
+               : copy.text(
+                     "정리를 멈췄습니다. 이미 휴지통으로 옮긴 항목은 기록에 남고, 나머지는 정리 기록을 쓸 "
+                     "수 없어 옮기지 않았습니다: " +
+                         text,
+                     "The cleanup stopped. What was moved to the Trash so far stays recorded; the rest was "
+                     "not moved, because the cleanup history could not be written: " +
+                         text);
+}
+
 std::vector<FileURL> CleanupAuditRecorder::recoverEarlierRuns(const FileManager& fileManager) const {
     std::vector<FileURL> logs{store_.fileURL()};
     const auto& fallback = store_.otherFallbackFileURL();

@@ -62,6 +62,8 @@ public:
     JournalPlace journalPlace() const { return {store_.fileURL(), earlierRunsRecorded_}; }
     /// Why a cleanup or a restore did not start: its journal could not be written.
     QString journalFailureMessage(CleanupAuditOperation operation, const std::string& reason) const;
+    /// Why a cleanup or a restore stopped midway: its journal could take no more.
+    QString journalStopMessage(CleanupAuditOperation operation, const std::string& reason) const;
 
 signals:
     void changed();
