@@ -1,6 +1,7 @@
 #include "CleanerCore/Audit/CleanupRunJournal.h"
 #include "CleanerCore/Cleanup/CleanupFixture.h"
 #include "CleanerCore/Cleanup/TrashRestoreService.h"
+#include "Support/TimeZone.h"
 
 #include <gmock/gmock.h>
 
@@ -15,8 +16,9 @@
 
 // A run killed at any moment: once the next launch has recovered it, every item is whole in one place, every
 // item in the Trash has its record and every record its item, and the recovered entry counts exactly what
-// moved. Each trial forks the run and kills it after a delay that steps across the run's length.
-// KORVANE_KILL_TRIALS sets how many trials of each kind run.
+// moved. Each trial forks the run and kills it after a delay that steps across the run's length; the run is
+// in UTC, and the next launch in a zone east or west of it, by turns. KORVANE_KILL_TRIALS sets how many
+// trials of each kind run.
 namespace korvane::testing {
 namespace {
 
@@ -57,24 +59,30 @@ struct Trial : CleanupFixture {
 
     FileURL log() const { return home.url("data/log.json"); }
 
-    void cleanWithJournal() const {
+    /// With a `byteLimit`, the journal holds that much and no more, as on a disk that fills up.
+    void cleanWithJournal(std::size_t byteLimit = CleanupRunJournal::maximumBytes) const {
         const auto started = CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, candidates,
                                                          CleanupAuditSource::cleanupDashboard, Date::now());
-        std::optional<CleanupRunJournal> journal = CleanupRunJournal::start(log(), started, candidates);
-        CleaningService(files).clean(candidates, locations, CleaningMode::moveToTrash, policy, {},
-                                     CleanupRunJournal::observer(journal));
+        std::optional<CleanupRunJournal> journal =
+            CleanupRunJournal::start(log(), started, candidates, byteLimit);
+        const CleanResult result =
+            CleaningService(files).clean(candidates, locations, CleaningMode::moveToTrash, policy, {},
+                                         CleanupRunJournal::observer(journal));
+        journal->end(result.wasCancelled);
     }
 
     void restoreWithJournal(const std::vector<CleanedItem>& moved) const {
         const auto started =
             CleanupAuditEntry::forRestore({}, moved, CleanupAuditSource::cleanupDashboard, Date::now());
         std::optional<CleanupRunJournal> journal = CleanupRunJournal::start(log(), started, moved);
-        TrashRestoreService(files).restore(moved, locations, policy, {},
-                                           CleanupRunJournal::restoreObserver(journal));
+        const RestoreResult result = TrashRestoreService(files).restore(
+            moved, locations, policy, {}, CleanupRunJournal::restoreObserver(journal));
+        journal->end(result.wasCancelled);
     }
 
     /// Runs `run` in a child, killed after `delay` unless it ended first; gives whether it was killed.
     static bool killedAfter(Clock::duration delay, const std::function<void()>& run) {
+        const InTimeZone zone(runZone);
         const pid_t child = fork();
         if (child == 0) {
             run();
@@ -124,8 +132,9 @@ struct Trial : CleanupFixture {
             << ::testing::PrintToString(trashed);
     }
 
-    /// What the next launch records of the killed run, if it left one.
-    std::optional<CleanupAuditEntry> recovered() const {
+    /// What the next launch, in `zone`, records of the killed run, if it left one.
+    std::optional<CleanupAuditEntry> recovered(const char* zone) const {
+        const InTimeZone later(zone);
         const auto runs = CleanupRunJournal::unfinished(log(), files);
         EXPECT_LE(runs.size(), 1);
         return runs.empty() ? std::nullopt : std::optional(runs[0].entry);
@@ -133,12 +142,15 @@ struct Trial : CleanupFixture {
 };
 
 /// Steps the kill across a run of about `length`, and gives how many trials killed it before its end.
-int killAcross(Clock::duration length, const std::function<bool(Clock::duration)>& trial) {
+/// The trial is given the delay of its kill and the zone of the next launch.
+int killAcross(Clock::duration length, const std::function<bool(Clock::duration, const char*)>& trial) {
     const int count = trialCount();
     int killed = 0;
     for (int index = 0; index < count; ++index) {
         // Half a step in, and a little past the end, so that the first moments and the last are tried too.
-        killed += trial(length * (2 * index + 1) / (2 * count) * 11 / 10) ? 1 : 0;
+        killed +=
+            trial(length * (2 * index + 1) / (2 * count) * 11 / 10, index % 2 == 0 ? eastZone : westZone) ? 1
+                                                                                                          : 0;
     }
     return killed;
 }
@@ -157,15 +169,15 @@ Clock::duration lengthOf(const std::function<void(Trial&)>& prepare,
     return Clock::now() - start;
 }
 
-TEST(KilledRun, ACleanupKilledAtAnyMomentLeavesNothingUnrecorded) {
-    const auto clean = [](const Trial& trial) { trial.cleanWithJournal(); };
+/// Kills cleanups across their length; gives the tally.
+void killCleanupsAcross(const char* kind, const std::function<void(const Trial&)>& clean) {
     const Clock::duration length = lengthOf([](Trial&) {}, clean);
     int held = 0;
-    const int killed = killAcross(length, [&](Clock::duration delay) {
+    const int killed = killAcross(length, [&](Clock::duration delay, const char* zone) {
         Held trialHeld;
         Trial trial;
         const bool wasKilled = Trial::killedAfter(delay, [&] { clean(trial); });
-        const auto entry = trial.recovered();
+        const auto entry = trial.recovered(zone);
         const Names trashed = trial.expectEveryItemWhole(trialHeld);
         Names recorded;
         for (const CleanedItem& item : entry ? entry->cleanedItems : std::vector<CleanedItem>()) {
@@ -176,9 +188,35 @@ TEST(KilledRun, ACleanupKilledAtAnyMomentLeavesNothingUnrecorded) {
         held += trialHeld.holds ? 1 : 0;
         return wasKilled;
     });
-    std::cout << "cleanup kill trials: " << trialCount() << " run, " << killed << " killed midway, " << held
+    std::cout << kind << " kill trials: " << trialCount() << " run, " << killed << " killed midway, " << held
               << " held\n";
     EXPECT_GT(killed, 0);
+}
+
+TEST(KilledRun, ACleanupKilledAtAnyMomentLeavesNothingUnrecorded) {
+    killCleanupsAcross("cleanup", [](const Trial& trial) { trial.cleanWithJournal(); });
+}
+
+// The journal takes its first lines and one more, and the run stops after the next move.
+TEST(KilledRun, ACleanupWhoseJournalFailsMidwayKilledAtAnyMomentLeavesNothingUnrecorded) {
+    std::size_t firstLines = 0;
+    const Trial measuring;
+    measuring.cleanWithJournal();
+    for (const std::string& name : measuring.home.names("data")) {
+        const std::string bytes = measuring.home.read("data/" + name);
+        // The first lines, the room for the end, the requested items, and one moved item.
+        std::size_t end = 0;
+        for (int line = 0; line < 2 + itemCount + 1; ++line) {
+            end = bytes.find('\n', end) + 1;
+        }
+        firstLines = end;
+    }
+    ASSERT_GT(firstLines, 0);
+    const Trial unkilled;
+    unkilled.cleanWithJournal(firstLines);
+    ASSERT_EQ(unkilled.namesIn(CleanupFixture::trashedFiles).size(), 2) << "the run went on";
+    killCleanupsAcross("midway journal failure",
+                       [&](const Trial& trial) { trial.cleanWithJournal(firstLines); });
 }
 
 TEST(KilledRun, AnUndoKilledAtAnyMomentLeavesNothingUnrecorded) {
@@ -190,12 +228,12 @@ TEST(KilledRun, AnUndoKilledAtAnyMomentLeavesNothingUnrecorded) {
     const auto restore = [&](const Trial& trial) { trial.restoreWithJournal(moved); };
     const Clock::duration length = lengthOf(prepare, restore);
     int held = 0;
-    const int killed = killAcross(length, [&](Clock::duration delay) {
+    const int killed = killAcross(length, [&](Clock::duration delay, const char* zone) {
         Held trialHeld;
         Trial trial;
         prepare(trial);
         const bool wasKilled = Trial::killedAfter(delay, [&] { restore(trial); });
-        const auto entry = trial.recovered();
+        const auto entry = trial.recovered(zone);
         const Names trashed = trial.expectEveryItemWhole(trialHeld);
         EXPECT_TRUE(
             trialHeld.check((entry ? entry->succeededItemCount : 0) == itemCount - std::ssize(trashed)))
