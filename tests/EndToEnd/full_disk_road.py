@@ -1,5 +1,6 @@
 """A confirmed cleanup on a home whose data folder fills up, or turns read-only, at the moment of confirming;
-an Undo after the data folder turned read-only; and a cleanup on a home whose data folder is read-only from
+one whose data folder fills up once the run has begun, so that its journal fails midway and the next launch
+is in another time zone; an Undo after the data folder turned read-only; and a cleanup on a home whose data folder is read-only from
 the start, so that the history lives in the temporary fallback and the items go to a Trash on their own
 volume. After a restart, every item is in its place, or in the
 Trash and counted in the history; and where nothing could be recorded, the page said so and nothing moved.
@@ -13,6 +14,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 from korvane_desktop import Desktop, Failure, Korvane, make_cache_home, move_every_candidate, quit_cleanly, \
@@ -22,6 +24,11 @@ ITEMS = 4
 REFUSAL = "Nothing was moved to the Trash, because the cleanup history could not be written"
 UNDO_REFUSAL = "Nothing was restored, because the cleanup history could not be written"
 RECORDED = re.compile(r"^Clean, Cleanup dashboard, .*, (\d+) succeeded, 0 failed")
+STOPPED = "The cleanup stopped. What was moved to the Trash so far stays recorded; the rest was not moved, " \
+          "because the cleanup history could not be written"
+ENDED = re.compile(r"^Clean, Cleanup dashboard, .*, (\d+) succeeded, (\d+) failed, (.*)$")
+# Folders of many files, so that checking each again takes long enough for the disk to fill in between.
+MIDWAY_ITEMS, MIDWAY_FILES = 6, 2000
 
 
 def mount(*arguments):
@@ -154,6 +161,77 @@ def undo_refused(desktop, executable, root):
         shutil.rmtree(home, ignore_errors=True)
 
 
+def journal_of(data):
+    return next((p for p in data.iterdir() if ".unfinished-" in p.name), None)
+
+
+def fill_once_journaled(data):
+    """Fills the volume as soon as the run's journal is there, from a thread of its own; gives that thread."""
+    def watch():
+        deadline = time.monotonic() + 60
+        while journal_of(data) is None and time.monotonic() < deadline:
+            pass
+        fill(data)
+    thread = threading.Thread(target=watch)
+    thread.start()
+    return thread
+
+
+def moved_lines(journal):
+    """How many moves the journal holds a line of."""
+    count = 0
+    for line in journal.read_text(errors="replace").splitlines():
+        if line.startswith("{") and '"destinationURL"' in line and not line.startswith(('{"requested"', '{"failed"')):
+            count += 1
+    return count
+
+
+def stopped_midway(desktop, executable, root):
+    """The data folder fills up once the journal is begun: the run stops at the first line that cannot be
+    written, the page says so, nothing moves after it unrecorded, and a launch in another zone counts it all."""
+    home = pathlib.Path(tempfile.mkdtemp(prefix="korvane-home-", dir=root))
+    make_cache_home(home, {f"app{i}/f{j}": 1 for i in range(MIDWAY_ITEMS) for j in range(MIDWAY_FILES)})
+    write_settings(home, {"korvane.macOnboardingCompleted.v1": "true"})
+    data = home / ".local/share/Korvane"
+    data.mkdir(parents=True)
+    trash = home / ".local/share/Trash"
+    mount("-t", "tmpfs", "-o", "size=256k", "tmpfs", str(data))
+    try:
+        korvane = Korvane(desktop, executable, home, {"TMPDIR": str(root), "TZ": "UTC"})
+        filling = []
+        confirm_with(korvane, lambda: filling.append(fill_once_journaled(data)))
+        filling[0].join()
+        wait_until(lambda: any(STOPPED in (n.name or "") for n in korvane.all()), timeout=60,
+                   what="the page to say why the cleanup stopped")
+        time.sleep(0.5)
+        desktop.screenshot(os.path.join(os.environ.get("KORVANE_ROAD_SHOTS", str(root)), "stopped-midway.png"))
+        quit_cleanly(korvane)
+        names = trashed(trash)
+        journal = journal_of(data)
+        if journal is None:
+            raise Failure("the journal went although the run's entry could not be saved")
+        said = moved_lines(journal)
+        # The line of the move just before the stop is the one that could not be written.
+        if len(names) > said + 1 or len(names) == MIDWAY_ITEMS:
+            raise Failure(f"{len(names)} items moved, the journal holds {said} moves: the run went on")
+        (data / "filler").unlink()
+
+        korvane = Korvane(desktop, executable, home, {"TMPDIR": str(root), "TZ": "Asia/Tokyo"})
+        korvane.press("Restore History")
+        row = wait_until(lambda: next((m for n in korvane.all() if (m := ENDED.match(n.name or ""))), None),
+                         what="the stopped cleanup in the history")
+        for item in (home / ".cache" / f"app{i}" for i in range(MIDWAY_ITEMS)):
+            if item.exists() == (item.name in names):
+                raise Failure(f"{item.name} is in {'both places' if item.exists() else 'neither place'}")
+        succeeded, failed = int(row.group(1)), int(row.group(2))
+        if (succeeded, failed) != (len(names), MIDWAY_ITEMS - len(names)) or row.group(3).endswith("cancelled"):
+            raise Failure(f"the history says {row.group(0)!r}, the Trash holds {names}")
+        quit_cleanly(korvane)
+    finally:
+        subprocess.run(["umount", "-l", str(data)], capture_output=True)
+        shutil.rmtree(home, ignore_errors=True)
+
+
 def fill(data):
     descriptor = os.open(data / "filler", os.O_WRONLY | os.O_CREAT, 0o600)
     try:
@@ -213,6 +291,7 @@ def main(executable):
     try:
         refused(desktop, executable, root, "full", fill)
         refused(desktop, executable, root, "read-only", read_only)
+        stopped_midway(desktop, executable, root)
         undo_refused(desktop, executable, root)
         in_the_fallback(desktop, executable, root)
     finally:

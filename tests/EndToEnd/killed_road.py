@@ -1,7 +1,8 @@
 """The program killed with SIGKILL while it runs a cleanup of many files, then so again with the last move
 unsaid in its journal, and killed while it puts cleaned items back. Each time, every item is then whole, either
 in its place or in the Trash with its record, and the next launch shows the run in the history as cancelled,
-with as many items as reached the Trash, or came back from it.
+with as many items as reached the Trash, or came back from it. Each run is in UTC and the next launch in a
+zone east or west of it, as after a journey: the Trash records' dates are local time without a zone.
 
 Run inside `dbus-run-session`: killed_road.py KORVANE_EXECUTABLE"""
 
@@ -21,6 +22,8 @@ from korvane_desktop import Desktop, Failure, Korvane, clean_everything, make_ca
 ITEMS, FILES = 8, 3000
 # A restore checks no file inside its items, so it is caught by watching for the first to come back.
 RESTORED_FILES = 5
+RUN_ZONE = {"TZ": "UTC"}
+EAST, WEST = {"TZ": "Asia/Tokyo"}, {"TZ": "America/Los_Angeles"}
 
 
 def row(operation):
@@ -106,10 +109,10 @@ def forget_last_move(home):
         journal.write_text("".join(lines[:-1]))
 
 
-def killed_cleanup(desktop, executable, unsaid_last_move):
+def killed_cleanup(desktop, executable, unsaid_last_move, next_zone):
     home = make_home(FILES)
     try:
-        korvane = Korvane(desktop, executable, home)
+        korvane = Korvane(desktop, executable, home, RUN_ZONE)
         korvane.press("Cleanup Review")
         korvane.press("Start New Scan")
         korvane.find("Move Selected to Trash", timeout=60)
@@ -123,7 +126,7 @@ def killed_cleanup(desktop, executable, unsaid_last_move):
         if unsaid_last_move:
             forget_last_move(home)
 
-        korvane = Korvane(desktop, executable, home)
+        korvane = Korvane(desktop, executable, home, next_zone)
         # The journal hears of each item just after its move; one that a kill left unsaid is found in the Trash.
         recorded = recorded_count(korvane, "Clean")
         if recorded != trashed:
@@ -133,10 +136,10 @@ def killed_cleanup(desktop, executable, unsaid_last_move):
         shutil.rmtree(home, ignore_errors=True)
 
 
-def killed_restore(desktop, executable):
+def killed_restore(desktop, executable, next_zone):
     home = make_home(RESTORED_FILES)
     try:
-        korvane = Korvane(desktop, executable, home)
+        korvane = Korvane(desktop, executable, home, RUN_ZONE)
         clean_everything(korvane)
         if check_every_item(home, RESTORED_FILES) != ITEMS:
             raise Failure("not every item reached the Trash")
@@ -148,7 +151,7 @@ def killed_restore(desktop, executable):
         if not journals(home):
             raise Failure("the restore ended before it was killed")
 
-        korvane = Korvane(desktop, executable, home)
+        korvane = Korvane(desktop, executable, home, next_zone)
         recorded = recorded_count(korvane, "Restore")
         if recorded != ITEMS - trashed:
             raise Failure(f"the history says {recorded} items came back, {ITEMS - trashed} are in their place")
@@ -164,9 +167,9 @@ def killed_restore(desktop, executable):
 def main(executable):
     desktop = Desktop(window_manager=True)
     try:
-        killed_cleanup(desktop, executable, unsaid_last_move=False)
-        killed_cleanup(desktop, executable, unsaid_last_move=True)
-        killed_restore(desktop, executable)
+        killed_cleanup(desktop, executable, unsaid_last_move=False, next_zone=WEST)
+        killed_cleanup(desktop, executable, unsaid_last_move=True, next_zone=EAST)
+        killed_restore(desktop, executable, next_zone=EAST)
     finally:
         desktop.close()
 

@@ -204,12 +204,15 @@ TEST(KilledRun, ACleanupWhoseJournalFailsMidwayKilledAtAnyMomentLeavesNothingUnr
     measuring.cleanWithJournal();
     for (const std::string& name : measuring.home.names("data")) {
         const std::string bytes = measuring.home.read("data/" + name);
-        // The first lines, the room for the end, the requested items, and one moved item.
+        // The first lines, the room for the end, the requested items, and one moved item, with room to spare
+        // for a line a few digits longer but not for a second.
         std::size_t end = 0;
+        std::size_t lineStart = 0;
         for (int line = 0; line < 2 + itemCount + 1; ++line) {
+            lineStart = end;
             end = bytes.find('\n', end) + 1;
         }
-        firstLines = end;
+        firstLines = end + (end - lineStart) / 2;
     }
     ASSERT_GT(firstLines, 0);
     const Trial unkilled;
