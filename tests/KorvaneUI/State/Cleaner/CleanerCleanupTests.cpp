@@ -1,10 +1,16 @@
 #include "CleanerCore/Audit/CleanupAuditChain.h"
 #include "KorvaneUI/State/Cleaner/CleanerFixture.h"
+#include "Support/FileSizeLimit.h"
 
 #include <filesystem>
 
 namespace korvane::testing {
 namespace {
+
+using ::testing::Each;
+using ::testing::Field;
+using ::testing::SizeIs;
+using ::testing::StartsWith;
 
 /// The operation does its first item, waits at the gate, and goes on unless it was stopped meanwhile.
 template <class Operation>
@@ -278,6 +284,63 @@ TEST_F(CleanerCleanupTest, MovesNothingWhenItsJournalCannotBeWritten) {
                 HasSubstr("Nothing was restored, because the cleanup history could not be written"));
     EXPECT_EQ(model().phase(), Phase::finished);
     EXPECT_TRUE(model().canRestoreLastClean());
+}
+
+// The journal takes its first lines and no more: the line of the first item that moves, or fails, cannot be
+// written. That item is recorded all the same at the next launch; nothing after it moves, and the page says
+// why.
+TEST_F(CleanerCleanupTest, StopsOnceItsJournalCannotGrowAndSaysWhy) {
+    oldFiles({".cache/a", ".cache/b", ".cache/c"});
+    std::atomic<bool> isFull = true;
+    const auto whileFull = [&](auto live) {
+        return [&, live](auto&&... arguments) {
+            std::optional<FileSizeLimit> limit;
+            if (isFull) {
+                limit.emplace(FileSizeLimit::ofJournalIn(home, "audit"));
+            }
+            return live(arguments...);
+        };
+    };
+    work.dependencies.cleanup = whileFull(work.dependencies.cleanup);
+    work.dependencies.restore = whileFull(work.dependencies.restore);
+    scan();
+    cleanAll();
+    EXPECT_THAT(trashed(), SizeIs(1));
+    EXPECT_THAT(
+        model().errorMessage().value_or("").toStdString(),
+        HasSubstr("The cleanup stopped. What was moved to the Trash so far stays recorded; the rest was "
+                  "not moved, because the cleanup history could not be written: "));
+    ASSERT_TRUE(model().lastCleanResult());
+    EXPECT_THAT(
+        model().lastCleanResult()->failedItems,
+        Each(Field(&FailedCleanItem::reason,
+                   StartsWith("Not moved to the Trash, because the cleanup history could not be written"))));
+    EXPECT_THAT(model().lastCleanResult()->failedItems, SizeIs(2));
+    EXPECT_THAT(listed(), SizeIs(2));
+
+    // An Undo whose first item fails: the rest stays in the Trash.
+    isFull = false;
+    restoreAll();
+    cleanAll();
+    ASSERT_THAT(trashed(), SizeIs(3));
+    isFull = true;
+    home.write(".cache/a", "new");
+    home.write(".cache/b", "new");
+    home.write(".cache/c", "new");
+    restoreAll();
+    EXPECT_THAT(trashed(), SizeIs(3));
+    EXPECT_THAT(
+        model().errorMessage().value_or("").toStdString(),
+        HasSubstr("The restore stopped. What was restored so far stays recorded; the rest stays in the "
+                  "Trash, because the cleanup history could not be written: "));
+    ASSERT_TRUE(model().lastRestoreResult());
+    const auto& failed = model().lastRestoreResult()->failedItems;
+    ASSERT_THAT(failed, SizeIs(3));
+    EXPECT_THAT(failed[0].reason, HasSubstr("already exists"));
+    EXPECT_THAT(failed[1].reason,
+                StartsWith("Not restored, because the cleanup history could not be written"));
+    EXPECT_THAT(failed[2].reason,
+                StartsWith("Not restored, because the cleanup history could not be written"));
 }
 
 TEST_F(CleanerCleanupTest, LeavesAloneWhatLiesInAFolderThatASandboxKeepsClosed) {

@@ -1,4 +1,5 @@
 #include "KorvaneUI/State/Insights/InsightsFixture.h"
+#include "Support/FileSizeLimit.h"
 
 namespace korvane::testing {
 namespace {
@@ -63,6 +64,27 @@ TEST_F(InsightsCleanupTest, MovesNothingWhenItsJournalCannotBeWritten) {
                 ::testing::HasSubstr(
                     "Nothing was moved to the Trash, because the cleanup history could not be written"));
     EXPECT_THAT(model().auditEntries(), IsEmpty());
+}
+
+// The line of the first extra copy cannot be written: the second stays, and the page says why.
+TEST_F(InsightsCleanupTest, StopsOnceItsJournalCannotGrowAndSaysWhy) {
+    work.cleanupProvider = [this, live = work.cleanupProvider](auto&&... arguments) {
+        const FileSizeLimit full(FileSizeLimit::ofJournalIn(home, "audit"));
+        return live(arguments...);
+    };
+    scanThreeCopies();
+    model().selectAll(Section::duplicates);
+    clean(Section::duplicates);
+
+    EXPECT_THAT(trashed(), SizeIs(1));
+    EXPECT_THAT(
+        model().errorMessage().value_or("").toStdString(),
+        ::testing::HasSubstr("The cleanup stopped. What was moved to the Trash so far stays recorded"));
+    ASSERT_TRUE(model().lastCleanResult());
+    ASSERT_THAT(model().lastCleanResult()->failedItems, SizeIs(1));
+    EXPECT_THAT(
+        model().lastCleanResult()->failedItems[0].reason,
+        ::testing::StartsWith("Not moved to the Trash, because the cleanup history could not be written"));
 }
 
 TEST_F(InsightsCleanupTest, MovesNoExtraCopyOnceItsKeeperWasDeletedOrChanged) {
