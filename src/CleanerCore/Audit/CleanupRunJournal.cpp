@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -262,7 +261,7 @@ bool isBack(const CleanedItem& item, const FileManager& fileManager) {
 CleanupAuditEntry restore(const Lines& lines, const FileManager& fileManager) {
     RestoreResult result{.wasCancelled = lines.endedCancelled.value_or(true)};
     // What is on the disk holds over what the file says.
-    std::set<std::string> said;
+    std::unordered_set<std::string> said;
     for (FailedRestoreItem& item : decodedAll<FailedRestoreItem>(lines.failed)) {
         said.insert(item.cleanedItem.candidate.id);
         if (!isBack(item.cleanedItem, fileManager)) {

@@ -21,7 +21,7 @@ namespace korvane {
 class CleanupRunJournal {
 public:
     struct Unfinished {
-        /// A cancelled run, with the id of the entry that was never saved.
+        /// The run, with the id of the entry that was never saved: cancelled unless it ended uncancelled.
         CleanupAuditEntry entry;
         FileURL fileURL;
     };
@@ -70,7 +70,7 @@ public:
     /// and each other item that it was asked to move to the Trash and that came there since it began; it
     /// failed where the file says it failed. A restore has put back each item that is in its place again, and
     /// what it left of that item's record in the Trash is removed; it failed for each other item where the
-    /// file says so.
+    /// file says so. A run that ended uncancelled also failed each item that it neither did nor named.
     static std::vector<Unfinished> unfinished(const FileURL& auditLogURL, const FileManager& fileManager);
 
 private:
