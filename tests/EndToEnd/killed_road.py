@@ -1,7 +1,7 @@
 """The program killed with SIGKILL while it runs a cleanup of many files, then so again with the last move
 unsaid in its journal, and killed while it puts cleaned items back. Each time, every item is then whole, either
-in its place or in the Trash with its record, and the next launch shows the run in the history as cancelled,
-with as many items as reached the Trash, or came back from it. Each run is in UTC and the next launch in a
+in its place or in the Trash with its record, and the next launch shows the run in the history, cancelled
+unless the kill came only after its end, with as many items as reached the Trash, or came back from it. Each run is in UTC and the next launch in a
 zone east or west of it, as after a journey: the Trash records' dates are local time without a zone.
 
 Run inside `dbus-run-session`: killed_road.py KORVANE_EXECUTABLE"""
@@ -27,7 +27,7 @@ EAST, WEST = {"TZ": "Asia/Tokyo"}, {"TZ": "America/Los_Angeles"}
 
 
 def row(operation):
-    return re.compile(rf"^{operation}, Cleanup dashboard, .*, (\d+) succeeded, 0 failed, .*, cancelled$")
+    return re.compile(rf"^{operation}, Cleanup dashboard, .*, (\d+) succeeded, 0 failed, (.*)$")
 
 
 def items_of(home):
@@ -87,11 +87,15 @@ def check_every_item(home, files):
 
 
 def recorded_count(korvane, operation):
-    """The count of the cancelled run in the history."""
+    """The count of the killed run in the history. A run that came to its end before the kill, and only had no
+    time to save its entry, went through every item and is not cancelled."""
     korvane.press("Restore History")
     found = wait_until(lambda: next((m for n in korvane.all() if (m := row(operation).match(n.name or ""))), None),
                        what=f"the killed {operation.lower()} in the history")
-    return int(found.group(1))
+    count = int(found.group(1))
+    if not found.group(2).endswith("cancelled") and count != ITEMS:
+        raise Failure(f"a run cut short is recorded as ended: {found.group(0)!r}")
+    return count
 
 
 def quit_without_journals(korvane, home):

@@ -309,6 +309,7 @@ TEST(CleanupRunJournal, AJournalThatFailsMidwayStopsTheCleanupAndALaunchInAnyZon
                                         "written: "),
                              HasSubstr(f.home.url("data").path())))));
         EXPECT_TRUE(f.journal->failure());
+        EXPECT_TRUE(f.home.exists(CleanupFixture::trashedFiles + "/a"));
         EXPECT_TRUE(f.home.exists("c/b"));
         EXPECT_TRUE(f.home.exists("other/c"));
 

@@ -184,6 +184,8 @@ void killCleanupsAcross(const char* kind, const std::function<void(const Trial&)
             recorded.insert(item.destinationURL->lastPathComponent());
         }
         EXPECT_TRUE(trialHeld.check(recorded == trashed)) << "a move out of the log";
+        EXPECT_TRUE(trialHeld.check(wasKilled || (entry && !entry->wasCancelled)))
+            << "a run that ended, cancelled";
         trial.expectARecordForEachItem(trashed, trialHeld);
         held += trialHeld.holds ? 1 : 0;
         return wasKilled;
@@ -241,6 +243,8 @@ TEST(KilledRun, AnUndoKilledAtAnyMomentLeavesNothingUnrecorded) {
         EXPECT_TRUE(
             trialHeld.check((entry ? entry->succeededItemCount : 0) == itemCount - std::ssize(trashed)))
             << "a move out of the log";
+        EXPECT_TRUE(trialHeld.check(wasKilled || (entry && !entry->wasCancelled)))
+            << "a run that ended, cancelled";
         trial.expectARecordForEachItem(trashed, trialHeld);
         held += trialHeld.holds ? 1 : 0;
         return wasKilled;
