@@ -39,6 +39,7 @@ std::optional<FileStatus> FileStatus::at(int folderDescriptor, const char* name)
         .size = static_cast<std::int64_t>(raw.stx_size),
         .allocatedSize = static_cast<std::int64_t>(raw.stx_blocks * 512),
         .modified = timeOf(raw.stx_mtime),
+        .changed = timeOf(raw.stx_ctime),
         .born = raw.stx_mask & STATX_BTIME ? std::optional(timeOf(raw.stx_btime)) : std::nullopt,
         .isMountPoint = (raw.stx_attributes & (STATX_ATTR_MOUNT_ROOT | STATX_ATTR_AUTOMOUNT)) != 0,
     };

@@ -31,6 +31,9 @@ struct FileStatus {
     std::int64_t size = 0;
     std::int64_t allocatedSize = 0;
     FileTime modified;
+    /// Moves with every write and every change of the status, whatever the modification time is set to,
+    /// and with a rename too: so it is no part of an identity.
+    FileTime changed;
     /// Absent where the file system keeps none.
     std::optional<FileTime> born;
     /// Something is mounted here, or would be if it were opened.

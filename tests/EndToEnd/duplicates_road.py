@@ -1,6 +1,6 @@
 """Three identical old files in the user's folders, through the real program: they are one duplicate group whose
 keeper cannot be ticked; moving the extras takes two to the Trash, removes the group and writes one audit entry;
-and with the keeper deleted after the scan, nothing moves.
+and with the keeper deleted, or rewritten with its time set back, after the scan, nothing moves.
 
 Run inside `dbus-run-session`: duplicates_road.py KORVANE_EXECUTABLE"""
 
@@ -123,6 +123,25 @@ def main(executable):
         for relative in COPIES[1:]:
             if not (home / relative).exists():
                 raise Failure(f"{relative} left although its keeper was gone")
+
+        # A keeper rewritten with its time set back, as `cp -p` leaves it, no longer holds the extras' bytes.
+        make_copies(home, b"c")
+        korvane.press("Scan Again")
+        korvane.find(GROUP, "heading", timeout=60)
+        # The extras of the run before are the same paths, and may still be ticked.
+        for box in copy_boxes(korvane):
+            if box.name.endswith("Extra copy") and not korvane.is_checked(box):
+                box.queryAction().doAction(0)
+        korvane.find("2 selected extras will be moved to Trash")
+        keeper = home / COPIES[0]
+        times = keeper.stat()
+        keeper.write_bytes(b"d" * (20 * MIB))
+        os.utime(keeper, ns=(times.st_atime_ns, times.st_mtime_ns))
+        confirm_move(korvane)
+        wait_until(lambda: len(audit_entries(home)) == 3, timeout=60, what="the run beside a rewritten keeper")
+        korvane.find("0 moved to Trash, 2 failed", timeout=60)
+        if len(trash_names(home)) != 2:
+            raise Failure(f"a copy moved although its keeper was rewritten: {trash_names(home)}")
         quit_cleanly(korvane)
     finally:
         desktop.close()

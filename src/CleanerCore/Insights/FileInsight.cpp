@@ -4,6 +4,16 @@
 #include "Host/JsonCoding.h"
 
 namespace korvane {
+
+void to_json(Json& json, const FileTime& time) {
+    json = {{"seconds", time.seconds}, {"nanoseconds", time.nanoseconds}};
+}
+
+void from_json(const Json& json, FileTime& time) {
+    readMember(json, "seconds", time.seconds);
+    readMember(json, "nanoseconds", time.nanoseconds);
+}
+
 namespace {
 
 void members(auto& file, auto visit) {
@@ -15,6 +25,7 @@ void members(auto& file, auto visit) {
     visit("lastModified", file.lastModified);
     visit("resourceIdentity", file.resourceIdentity);
     visit("linkCount", file.linkCount);
+    visit("changeTime", file.changeTime);
     visit("kind", file.kind);
     visit("detail", file.detail);
     visit("safety", file.safety);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CleanerCore/Scan/CleanupCandidate.h"
+#include "Host/FileStatus.h"
 
 namespace korvane {
 
@@ -24,6 +25,9 @@ struct FileInsight {
     /// As the walk saw it, which for a duplicate is as it was hashed.
     std::optional<FileResourceIdentity> resourceIdentity;
     std::optional<std::int64_t> linkCount;
+    /// For a duplicate, the change time as the walk saw it before hashing. A rewrite that sets the
+    /// modification time back leaves the identity as it was, but not this.
+    std::optional<FileTime> changeTime;
     FileInsightKind kind = FileInsightKind::largeFile;
     std::string detail;
     CleanupSafety safety = CleanupSafety::caution;
@@ -38,6 +42,8 @@ struct FileInsight {
     bool operator==(const FileInsight&) const = default;
 };
 
+void to_json(Json& json, const FileTime& time);
+void from_json(const Json& json, FileTime& time);
 void to_json(Json& json, const FileInsight& file);
 void from_json(const Json& json, FileInsight& file);
 

@@ -11,6 +11,7 @@ FileInsight FileRecord::insight(FileInsightKind kind, std::string detail,
          .lastModified = lastModified(),
          .resourceIdentity = FileResourceIdentity::of(status, fileManager),
          .linkCount = isDirectory() ? std::nullopt : std::optional<std::int64_t>(status.linkCount),
+         .changeTime = kind == FileInsightKind::duplicate ? std::optional(status.changed) : std::nullopt,
          .kind = kind,
          .detail = std::move(detail),
          .safety =

@@ -101,6 +101,10 @@ SafePathPolicy::SafePathPolicy(std::span<const FileURL> locations, const FileMan
 }
 
 void SafePathPolicy::validateCleanupTarget(const FileURL& url) const {
+    // Resolved, an item that became a link would be judged, and named, by wherever it leads.
+    if (const auto status = fileManager_.status(url); status && status->isSymbolicLink()) {
+        throw CleaningError(CleaningError::symbolicLink, url);
+    }
     const FileURL key = fileManager_.resolvingSymbolicLinks(url);
     refuseHome(key);
     if (isProtectedUserDataPath(url, fileManager_.layout())) {

@@ -6,9 +6,32 @@
 #include "Host/Trash/TrashRecord.h"
 
 #include <cerrno>
+#include <typeinfo>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace korvane {
 namespace {
+
+bool refusesNewNames(const Directory& folder) {
+    return faccessat(folder.descriptor(), ".", W_OK | X_OK, AT_EACCESS) != 0;
+}
+
+// A rename names its item when it fails, but where a folder that it needed refused, only that folder tells
+// the user what to mend. Changes of the item keep their own reasons.
+void blameRefusingFolder(const FileError& error, std::initializer_list<const Directory*> folders) {
+    if (typeid(error) != typeid(FileError) ||
+        !(error.is(std::errc::permission_denied) || error.is(std::errc::operation_not_permitted) ||
+          error.is(std::errc::read_only_file_system))) {
+        return;
+    }
+    for (const Directory* folder : folders) {
+        if (refusesNewNames(*folder)) {
+            throw FileError(error.errorNumber(), folder->url());
+        }
+    }
+}
 
 // The item is back. Records emptied away with the info folder are no reason to say otherwise.
 void removeRecord(const Directory& trash, const std::string& name) {
@@ -47,8 +70,9 @@ TrashedItem moveToTrash(const FileURL& url, const FileStatus& expected, const Ho
     } catch (const ItemStrandedError&) {
         // Its record is what lets the user get it back.
         throw;
-    } catch (const FileError&) {
+    } catch (const FileError& error) {
         TrashRecord::remove(trash->info, target.name);
+        blameRefusingFolder(error, {&trash->files});
         throw;
     }
 }
@@ -60,7 +84,12 @@ void restoreFromTrash(const FileURL& trashedURL, const FileURL& destination, con
 
     const Place source{files, trashedURL.lastPathComponent()};
     verifyUnchanged(source, expected);
-    moveChecked(source, {parent, destination.lastPathComponent()}, expected);
+    try {
+        moveChecked(source, {parent, destination.lastPathComponent()}, expected);
+    } catch (const FileError& error) {
+        blameRefusingFolder(error, {&files, &parent});
+        throw;
+    }
     removeRecord(trash, source.name);
 }
 

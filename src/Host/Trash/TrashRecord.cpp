@@ -128,7 +128,8 @@ bool claim(const TrashFolder& trash, const std::string& name, std::string_view t
     } else if (error == EEXIST) {
         return false;
     }
-    throw FileError(error, trash.info.url().appending(recordName));
+    // The folder is what refused or is full; the name was only just made up.
+    throw FileError(error, trash.info.url());
 }
 
 // The `info` folder beside a `files` folder.

@@ -86,6 +86,13 @@ TEST(CleaningService, RefusesOnlyTheItemThatIsNoLongerSafe) {
         {"now a link",
          [](F& f) { f.home.rename("c/item", "c/real"), f.home.link("c/item", f.home.url("c/real")); }, isLink,
          "c/item"},
+        {"now a link out of the scope",
+         [](F& f) {
+             f.home.folder("Documents");
+             f.home.rename("c/item", "Documents/precious");
+             f.home.link("c/item", f.home.url("Documents/precious"));
+         },
+         isLink, "c/item", "Documents/precious/sub/a"},
         {"hides protected data", [](F& f) { f.home.file("c/item/sub/.x/keys.kdbx"); }, isProtected,
          "c/item/sub/.x/keys.kdbx"},
         {"is protected itself",
@@ -176,6 +183,25 @@ TEST_F(CleaningServiceTest, WhatCannotBeReadOrMovedFailsAndLeavesNoRecord) {
     EXPECT_THAT(reasonsIn(clean()), ElementsAre(unreadable + home.url("c/item/.closed").text(),
                                                 "Permission denied: " + home.url("other/a").text()));
     EXPECT_THAT(home.names(trashedFiles + "/../info"), IsEmpty());
+}
+
+TEST(CleaningService, ATrashFolderThatRefusesIsNamedInPlaceOfTheItem) {
+    for (const char* refusing : {"files", "info"}) {
+        SCOPED_TRACE(refusing);
+        CleanupFixture f;
+        f.home.file("c/a");
+        f.home.folder(".local/share/Trash/files");
+        f.home.folder(".local/share/Trash/info");
+        const UnprivilegedUser user(f.home);
+        f.scan();
+        const std::string folder = std::string(".local/share/Trash/") + refusing;
+        ASSERT_EQ(chmod(f.home.url(folder).path().c_str(), 0500), 0);
+
+        EXPECT_THAT(reasonsIn(f.clean()), ElementsAre("Permission denied: " + f.home.url(folder).text()));
+        EXPECT_TRUE(f.home.exists("c/a"));
+        ASSERT_EQ(chmod(f.home.url(folder).path().c_str(), 0700), 0);
+        EXPECT_THAT(f.home.names(".local/share/Trash/info"), IsEmpty());
+    }
 }
 
 TEST(CleaningService, JudgesTheNewestDateByWhatTheScanCounted) {

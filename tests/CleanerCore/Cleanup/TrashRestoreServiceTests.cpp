@@ -5,11 +5,14 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 namespace korvane::testing {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::SizeIs;
 
 /// After "c/sub/item" and "other/fine" were moved to the Trash.
@@ -126,6 +129,22 @@ TEST(TrashRestoreService, RefusesOnlyTheItemThatCannotGoBackSafely) {
         EXPECT_EQ(f.home.exists(trashed), wasInTrash);
         EXPECT_TRUE(f.home.exists(record));
         EXPECT_TRUE(f.home.exists("other/fine"));
+    }
+}
+
+TEST(TrashRestoreService, AFolderThatRefusesIsNamedInPlaceOfTheItem) {
+    for (const std::string& refusing : {Cleaned::trashedFiles, std::string("c/sub")}) {
+        SCOPED_TRACE(refusing);
+        Cleaned f;
+        const UnprivilegedUser user(f.home);
+        ASSERT_EQ(chmod(f.home.url(refusing).path().c_str(), 0500), 0);
+
+        const RestoreResult result = f.restore();
+        ASSERT_THAT(result.failedItems, Not(IsEmpty()));
+        EXPECT_EQ(result.failedItems[0].reason, "Permission denied: " + f.home.url(refusing).text());
+        EXPECT_TRUE(f.home.exists(trashed));
+        EXPECT_TRUE(f.home.exists(record));
+        ASSERT_EQ(chmod(f.home.url(refusing).path().c_str(), 0700), 0);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "CleanerCore/Insights/HashedContent.h"
 #include "CleanerCore/Safety/CleaningError.h"
 #include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 
@@ -14,8 +15,8 @@ constexpr const char* builtInIneligibleSelectionMessage =
 
 struct CleanupInput {
     std::vector<CleanupCandidate> candidates;
-    /// The keeper of each candidate that is an extra copy of a duplicate group.
-    std::unordered_map<FileURL, FileInsight> keepers;
+    /// Each candidate that is an extra copy of a duplicate group.
+    std::unordered_map<FileURL, HashedDuplicate> duplicates;
     std::optional<ResolvedHomeAccessBookmark> bookmark;
     std::vector<ScanLocation> locations;
     std::shared_ptr<const CleanupEligibilityPolicy> policy;
@@ -33,14 +34,47 @@ struct CleanupOutcome {
     std::optional<std::string> journalStop;
 };
 
-// Moving an extra copy is safe only while the copy that stays is the one that was hashed.
-std::optional<std::string> keeperChange(const FileInsight& keeper, const FileManager& fileManager) {
-    const auto identity = FileResourceIdentity::capture(keeper.url, fileManager);
-    if (keeper.resourceIdentity && identity && *identity == *keeper.resourceIdentity) {
-        return std::nullopt;
+// Moving an extra copy is safe only while it and the copy that stays still hold what was hashed. A keeper
+// is read again once a run; after that its change time stands for what was read.
+class DuplicateCheck {
+public:
+    DuplicateCheck(const FileManager& fileManager, const std::stop_token& stop)
+        : fileManager_(fileManager), stop_(stop) {}
+
+    /// The reason why the extra copy may not move; none when it may, or when it was stopped.
+    std::optional<std::string> refusal(const HashedDuplicate& duplicate) {
+        FileInsight keeper = duplicate.keeper;
+        const auto known = keepers_.find(keeper.url);
+        if (known != keepers_.end() && !known->second) {
+            return changed(keeper.url);
+        }
+        if (known != keepers_.end()) {
+            keeper.changeTime = known->second;
+        }
+        const HashedContent kept =
+            HashedContent::of(keeper, duplicate.digest, known == keepers_.end(), fileManager_, stop_);
+        if (kept.outcome == HashedContent::stopped) {
+            return std::nullopt;
+        }
+        keepers_.insert_or_assign(keeper.url, kept.changeTime);
+        if (kept.outcome == HashedContent::changed) {
+            return changed(keeper.url);
+        }
+        const HashedContent extra =
+            HashedContent::of(duplicate.extra, duplicate.digest, false, fileManager_, stop_);
+        return extra.outcome == HashedContent::changed ? changed(duplicate.extra.url) : std::nullopt;
     }
-    return CleaningError(CleaningError::cleanupCandidateChanged, keeper.url).errorDescription();
-}
+
+private:
+    static std::optional<std::string> changed(const FileURL& url) {
+        return CleaningError(CleaningError::cleanupCandidateChanged, url).errorDescription();
+    }
+
+    const FileManager& fileManager_;
+    const std::stop_token& stop_;
+    /// What each keeper's change time was when it was last proven; none for one found changed.
+    std::unordered_map<FileURL, std::optional<FileTime>> keepers_;
+};
 
 void append(CleanResult& into, CleanResult from) {
     std::ranges::move(from.cleanedItems, std::back_inserter(into.cleanedItems));
@@ -69,7 +103,7 @@ CleanupOutcome performCleanup(const MacInsightsWork& work, const CleanupInput& i
         if (const auto refusal = access.refusal(candidate.url)) {
             result.failedItems.push_back({candidate, *refusal});
             observer(result.failedItems.back());
-        } else if (input.keepers.contains(candidate.url)) {
+        } else if (input.duplicates.contains(candidate.url)) {
             extras.push_back(&candidate);
         } else {
             free.push_back(candidate);
@@ -81,14 +115,19 @@ CleanupOutcome performCleanup(const MacInsightsWork& work, const CleanupInput& i
     };
     clean(free);
     // One at a time, so that each keeper is looked at just before its extra copy moves.
+    DuplicateCheck check(*input.fileManager, stop);
     for (const CleanupCandidate* candidate : extras) {
         if (result.wasCancelled || stop.stop_requested()) {
             result.wasCancelled = true;
             break;
         }
-        if (const auto change = keeperChange(input.keepers.at(candidate->url), *input.fileManager)) {
-            result.failedItems.push_back({*candidate, *change});
+        const auto refusal = check.refusal(input.duplicates.at(candidate->url));
+        if (refusal) {
+            result.failedItems.push_back({*candidate, *refusal});
             observer(result.failedItems.back());
+        } else if (stop.stop_requested()) {
+            result.wasCancelled = true;
+            break;
         } else {
             clean(std::span(candidate, 1));
         }
@@ -153,8 +192,9 @@ void MacInsightsViewModel::cleanSelected(MacInsightFileSection section,
     auto input = std::make_shared<CleanupInput>();
     for (const FileInsight* file : eligible) {
         input->candidates.push_back(file->cleanupCandidate(CleanupCategory::customFolder));
-        if (const auto keeper = keeperByExtraPath_.find(file->url); keeper != keeperByExtraPath_.end()) {
-            input->keepers.try_emplace(file->url, keeper->second);
+        if (const auto duplicate = duplicateByExtraPath_.find(file->url);
+            duplicate != duplicateByExtraPath_.end()) {
+            input->duplicates.try_emplace(file->url, duplicate->second);
         }
     }
     input->bookmark = activeHomeAccessBookmark_;

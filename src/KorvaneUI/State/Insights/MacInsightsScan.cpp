@@ -90,7 +90,7 @@ void MacInsightsViewModel::applyScanResult(MacStorageInsightReport report) {
     duplicateKeeperIDs_.clear();
     duplicateKeeperRecommendationByFileID_.clear();
     blockedCleanupPaths_.clear();
-    keeperByExtraPath_.clear();
+    duplicateByExtraPath_.clear();
     for (const FileInsight& finding : report_.securityFindings) {
         blockedCleanupPaths_.insert(finding.url);
     }
@@ -105,7 +105,7 @@ void MacInsightsViewModel::applyScanResult(MacStorageInsightReport report) {
             duplicateKeeperRecommendationByFileID_.try_emplace(recommendation->keeperID, *recommendation);
         }
         for (const FileInsight& extra : group.extraFiles()) {
-            keeperByExtraPath_.try_emplace(extra.url, *keeper);
+            duplicateByExtraPath_.try_emplace(extra.url, HashedDuplicate{*keeper, extra, group.id});
         }
     }
 

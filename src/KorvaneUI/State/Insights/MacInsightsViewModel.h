@@ -25,6 +25,14 @@ namespace korvane {
 struct SystemMetricHistory;
 class UserDefaults;
 
+/// An extra copy of a duplicate group as the scan hashed it, beside the copy that stays.
+struct HashedDuplicate {
+    FileInsight keeper;
+    FileInsight extra;
+    /// The group's id: the content that both held.
+    std::string digest;
+};
+
 /// Where the short metric history is kept between launches, and how often it is written.
 struct SystemMetricHistoryPersistence {
     UserDefaults& defaults;
@@ -221,8 +229,8 @@ private:
     std::unordered_map<std::string, DuplicateKeeperRecommendation> duplicateKeeperRecommendationByFileID_;
     DuplicateReviewSnapshot duplicateReviewSnapshot_;
     std::unordered_set<FileURL> blockedCleanupPaths_;
-    /// The keeper of each extra copy's path, whichever section lists it.
-    std::unordered_map<FileURL, FileInsight> keeperByExtraPath_;
+    /// Each extra copy's path, whichever section lists it.
+    std::unordered_map<FileURL, HashedDuplicate> duplicateByExtraPath_;
     std::vector<ScanLocation> cleanupAllowedLocations_;
     std::shared_ptr<const CleanupEligibilityPolicy> cleanupEligibilityPolicy_;
 

@@ -1,5 +1,8 @@
+#include "Host/Sha256.h"
 #include "KorvaneUI/State/Insights/InsightsFixture.h"
 #include "Support/FileSizeLimit.h"
+
+#include <sys/stat.h>
 
 namespace korvane::testing {
 namespace {
@@ -23,6 +26,10 @@ struct InsightsCleanupTest : InsightsTest {
     }
 
     const FileInsight& keeper() { return *model().report().duplicateGroups[0].keeper(); }
+
+    double lastModified(const std::string& path) const {
+        return fileManager->status(home.url(path))->modified.date().unixSeconds();
+    }
 };
 
 TEST_F(InsightsCleanupTest, CleansTheExtraCopiesOfADuplicateGroupAndRecordsThem) {
@@ -119,6 +126,74 @@ TEST_F(InsightsCleanupTest, MovesNoExtraCopyOnceItsKeeperWasDeletedOrChanged) {
     }
 }
 
+// cp -p, rsync -t and touch -r set the modification time back, so the identity stays as it was.
+TEST_F(InsightsCleanupTest, MovesNoExtraCopyOnceACopyWasRewrittenWithItsTimeSetBack) {
+    const std::string kept = "Documents/a.bin";
+    const std::string extra = "Downloads/c.bin";
+    const std::string otherBytes(20 << 20, 'y');
+    const auto rewrite = [&](const std::string& path) {
+        const double modified = lastModified(path);
+        home.write(path, otherBytes);
+        home.setModified(path, modified);
+    };
+    const auto touchStatus = [&](const std::string& path) {
+        ASSERT_EQ(chmod(home.url(path).path().c_str(), 0600), 0);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> afterScan;
+        /// The copies that still move, and the one that each failure names.
+        std::vector<std::string> moved;
+        std::optional<std::string> named;
+    };
+    const Case cases[] = {
+        {"keeper rewritten", [&] { rewrite(kept); }, {}, kept},
+        {"keeper swapped for another file of its name",
+         [&] {
+             const double modified = lastModified(kept);
+             home.write("Documents/new", otherBytes);
+             home.setModified("Documents/new", modified);
+             home.rename("Documents/new", kept);
+         },
+         {},
+         kept},
+        {"an extra rewritten", [&] { rewrite(extra); }, {"b.bin"}, extra},
+        {"both touched, their bytes kept",
+         [&] { touchStatus(kept), touchStatus(extra); },
+         {"b.bin", "c.bin"},
+         std::nullopt},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.name);
+        viewModel.reset();
+        for (const char* folder : {".local/share/Trash", "Documents", "Desktop", "Downloads"}) {
+            home.remove(folder);
+        }
+        for (const char* path : {"Documents/a.bin", "Desktop/b.bin", "Downloads/c.bin"}) {
+            home.file(path, 20 << 20);
+        }
+        home.makeOld();
+        scan();
+        ASSERT_EQ(names({keeper()})[0], kept);
+        home.awaitNextTick();
+        example.afterScan();
+        model().selectAll(Section::duplicates);
+        clean(Section::duplicates);
+
+        std::vector<std::string> moved = trashed();
+        std::ranges::sort(moved);
+        EXPECT_EQ(moved, example.moved);
+        ASSERT_TRUE(model().lastCleanResult());
+        const auto& failures = model().lastCleanResult()->failedItems;
+        EXPECT_EQ(failures.size(), 2 - example.moved.size());
+        for (const FailedCleanItem& failed : failures) {
+            EXPECT_EQ(failed.reason, CleaningError(CleaningError::cleanupCandidateChanged,
+                                                   home.url(example.named.value_or("")))
+                                         .errorDescription());
+        }
+    }
+}
+
 TEST_F(InsightsCleanupTest, ChecksTheKeeperOfAnExtraCopyThatIsCleanedAsALargeFile) {
     home.file("Documents/keep");
     home.file("Downloads/extra");
@@ -140,8 +215,9 @@ TEST_F(InsightsCleanupTest, RewritesTheRowsOfAGroupThatKeepsCopies) {
         home.file(path);
     }
     home.makeOld();
+    const std::string digest = lowercaseHex(Sha256::hash(home.read("Documents/1")));
     fakeReport = report(
-        {.duplicateGroups = {group("g", {"Documents/1", "Documents/2", "Documents/3", "Documents/4"})}});
+        {.duplicateGroups = {group(digest, {"Documents/1", "Documents/2", "Documents/3", "Documents/4"})}});
     scan();
     const std::string keeperID = model().report().duplicateGroups[0].keeper()->id;
     const auto extras = model().duplicateExtras(model().report().duplicateGroups[0]);
@@ -151,7 +227,7 @@ TEST_F(InsightsCleanupTest, RewritesTheRowsOfAGroupThatKeepsCopies) {
 
     ASSERT_THAT(model().report().duplicateGroups, SizeIs(1));
     const DuplicateFileGroup& left = model().report().duplicateGroups[0];
-    EXPECT_EQ(left.id, "g");
+    EXPECT_EQ(left.id, digest);
     EXPECT_EQ(left.keeper()->id, keeperID);
     ASSERT_THAT(left.files, SizeIs(2));
     for (const FileInsight& file : left.files) {

@@ -56,10 +56,14 @@ struct InsightsTest : ::testing::Test {
     FileInsight insight(std::string_view path, FileInsightKind kind = FileInsightKind::largeFile) const {
         const FileURL url = home.url(path);
         const auto identity = FileResourceIdentity::capture(url, *fileManager);
+        const auto status = fileManager->status(url);
         return FileInsight::make({.url = url,
                                   .sizeBytes = identity ? *identity->totalFileAllocatedSize : 0,
                                   .lastModified = identity ? identity->modificationDate : std::nullopt,
                                   .resourceIdentity = identity,
+                                  .changeTime = status && kind == FileInsightKind::duplicate
+                                                    ? std::optional(status->changed)
+                                                    : std::nullopt,
                                   .kind = kind});
     }
 
