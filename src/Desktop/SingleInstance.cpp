@@ -5,6 +5,7 @@
 #include "Host/ProcessReadings.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -55,14 +57,18 @@ SingleInstance::UnusableLock unusableLockAt(const QString& path) {
     return S_ISDIR(status.st_mode) ? folder : S_ISLNK(status.st_mode) ? link : notAPlainFile;
 }
 
-/// For a lock that Qt could not take over: whether the program that wrote it may still run. One on another
-/// computer is not seen from here, so it counts; one that left no readable record is no program.
-bool mayBeHeld(const QLockFile& lock) {
+/// For a lock at `path` that Qt could not take over: whether the program that wrote it may still run. One on
+/// another computer is not seen from here, so it counts.
+bool mayBeHeld(const QLockFile& lock, const QString& path) {
     qint64 pid = 0;
     QString host;
     QString application;
-    if (!lock.getLockInfo(&pid, &host, &application))
-        return false;
+    if (!lock.getLockInfo(&pid, &host, &application)) {
+        // A lock is empty for a moment while its program writes it; one left empty or cut short by a power
+        // cut is older than that.
+        const QDateTime modified = QFileInfo(path).lastModified();
+        return modified.isValid() && std::abs(modified.secsTo(QDateTime::currentDateTime())) < 10;
+    }
     if (!host.isEmpty() && host != QSysInfo::machineHostName())
         return true;
     if (pid <= 0 || pid > std::numeric_limits<std::int32_t>::max())
@@ -110,7 +116,7 @@ bool SingleInstance::becomePrimary() {
     const bool isLocked = lock->tryLock(0);
     if (!isLocked && lock->error() == QLockFile::LockFailedError) {
         unusableLock_ = unusableLockAt(lockPath_);
-        if (unusableLock_ != UnusableLock::none || mayBeHeld(*lock))
+        if (unusableLock_ != UnusableLock::none || mayBeHeld(*lock, lockPath_))
             return false;
     }
     // Else it could not be made (a full or read-only disk), or its owner is gone and it could not be taken
@@ -139,7 +145,8 @@ bool SingleInstance::takeRuntimeLock() {
     runtimeLock_->setStaleLockTime(0);
     if (runtimeLock_->tryLock(0))
         return true;
-    const bool isHeld = runtimeLock_->error() == QLockFile::LockFailedError && mayBeHeld(*runtimeLock_);
+    const bool isHeld =
+        runtimeLock_->error() == QLockFile::LockFailedError && mayBeHeld(*runtimeLock_, runtimeLockPath_);
     runtimeLock_.reset();
     // Without a runtime folder to lock in, the data folder's lock decides alone.
     return !isHeld;

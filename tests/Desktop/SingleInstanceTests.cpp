@@ -108,12 +108,20 @@ TEST(SingleInstance, TheLockOfAGoneProcessIsTakenOver) {
         SCOPED_TRACE(lock);
         TemporaryHome home;
         home.write("Korvane/instance.lock", lock);
+        home.setModified("Korvane/instance.lock", 1'700'000'000);
         SingleInstance instance(home.url("Korvane"));
         EXPECT_TRUE(instance.becomePrimary());
         EXPECT_TRUE(home.read("Korvane/instance.lock").starts_with(std::to_string(getpid()) + "\n"));
         SingleInstance second(home.url("Korvane"));
         EXPECT_FALSE(second.becomePrimary());
     }
+
+    // One that is being written this moment may still be a program's.
+    TemporaryHome home;
+    home.write("Korvane/instance.lock", "");
+    SingleInstance instance(home.url("Korvane"));
+    EXPECT_FALSE(instance.becomePrimary());
+    EXPECT_EQ(instance.unusableLock(), SingleInstance::UnusableLock::none);
 }
 
 // A data folder that cannot be written, after a crash that left its lock there or after a clean quit: the
