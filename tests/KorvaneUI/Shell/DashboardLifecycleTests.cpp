@@ -1,3 +1,4 @@
+#include "CleanerCore/Audit/CleanupRunJournal.h"
 #include "Desktop/AccessibilityAnnouncer.h"
 #include "KorvaneUI/Design/KorvaneTheme.h"
 #include "KorvaneUI/Shell/DashboardLifecycle.h"
@@ -76,8 +77,12 @@ TEST_F(DashboardLifecycleTest, AHistoryThatCannotBeReadIsToldAtLaunchAndNotCalle
         TemporaryHome here;
         const FileURL log = here.write("data/cleanup-audit-log.json", R"([{"id": "broken", )");
         const FileURL settings = here.url("settings/Korvane.conf");
-        if (cutShort)
+        if (cutShort) {
             UserDefaults(settings).set(CleanupIgnoreStore::defaultStorageKey, "[");
+            // The same crash left the journal of the run that it ended unreadable.
+            here.write("data/" + CleanupRunJournal::fileURL(log, Uuid::random()).lastPathComponent(),
+                       "[Trash Info]\n");
+        }
         std::optional<UnprivilegedUser> user;
         if (!cutShort) {
             here.write("data/cleanup-audit-log.json", "[]");
@@ -99,7 +104,8 @@ TEST_F(DashboardLifecycleTest, AHistoryThatCannotBeReadIsToldAtLaunchAndNotCalle
         EXPECT_THAT(dashboard.finderRevealAlert()->message.toStdString(), HasSubstr(unreadable));
         if (cutShort) {
             EXPECT_THAT(dashboard.finderRevealAlert()->message.toStdString(),
-                        HasSubstr("Could not load ignored cleanup items"));
+                        AllOf(HasSubstr("Could not load ignored cleanup items"),
+                              HasSubstr("The record of an interrupted cleanup could not be read")));
         }
         EXPECT_EQ(homePage.activityNote().toStdString(), unreadable);
         EXPECT_TRUE(homePage.activityNoteWarns());
