@@ -2,16 +2,24 @@
 
 #include "Host/FileError.h"
 #include "Host/Files.h"
+#include "Host/ProcessReadings.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
+#include <QRegularExpression>
+#include <QSysInfo>
 #include <QThread>
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,16 +49,39 @@ QString runtimeFolder() {
 const char* const tokenProperty = "korvaneActivationToken";
 
 /// Why no program could hold the lock at `path`, or nothing when it is a plain file that one may hold.
-QString unusableLockReason(const QString& path) {
+SingleInstance::UnusableLock unusableLockAt(const QString& path) {
+    using enum SingleInstance::UnusableLock;
     struct stat status {};
     if (lstat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
-        return {};
-    const QString what = S_ISDIR(status.st_mode)   ? QStringLiteral("a folder")
-                         : S_ISLNK(status.st_mode) ? QStringLiteral("a link")
-                                                   : QStringLiteral("not a plain file");
-    return QStringLiteral("Korvane cannot start: its lock %1 is %2, so no Korvane can hold it. Remove or "
-                          "rename it, then start Korvane again.")
-        .arg(path, what);
+        return none;
+    return S_ISDIR(status.st_mode) ? folder : S_ISLNK(status.st_mode) ? link : notAPlainFile;
+}
+
+/// For a lock at `path` that Qt could not take over: whether the program that wrote it may still run. One on
+/// another computer is not seen from here, so it counts.
+bool mayBeHeld(const QLockFile& lock, const QString& path) {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!lock.getLockInfo(&pid, &host, &application)) {
+        // A lock is empty for a moment while its program writes it; one left empty or cut short by a power
+        // cut is older than that.
+        const QDateTime modified = QFileInfo(path).lastModified();
+        return modified.isValid() && std::abs(modified.secsTo(QDateTime::currentDateTime())) < 10;
+    }
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        return true;
+    if (pid <= 0 || pid > std::numeric_limits<std::int32_t>::max())
+        return false;
+    const auto process = readProcess(static_cast<std::int32_t>(pid));
+    if (!process || process->hasEnded)
+        return false;
+    // A number that another program took since: its executable has another name.
+    QString running = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    if (running.isEmpty() || application.isEmpty())
+        return true;
+    running.remove(QRegularExpression(QStringLiteral(" \\(deleted\\)$")));
+    return QFileInfo(running).fileName() == application;
 }
 
 } // namespace
@@ -60,9 +91,11 @@ SingleInstance::SingleInstance(const FileURL& dataFolder, QObject* parent) : QOb
     lockPath_ = QString::fromLocal8Bit(folder + "/instance.lock");
     // A socket path is short; the folder's digest names it, so that each data folder has its own.
     const QByteArray digest = QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(24);
-    serverName_ =
+    const QString name =
         runtimeFolder() +
-        QStringLiteral("/korvane-%1-%2.socket").arg(QString::number(getuid()), QString::fromLatin1(digest));
+        QStringLiteral("/korvane-%1-%2").arg(QString::number(getuid()), QString::fromLatin1(digest));
+    serverName_ = name + QStringLiteral(".socket");
+    runtimeLockPath_ = name + QStringLiteral(".lock");
     try {
         createDirectories(dataFolder, FileAccess::ownerOnly);
     } catch (const FileError&) {
@@ -76,18 +109,27 @@ SingleInstance::~SingleInstance() {
 }
 
 bool SingleInstance::becomePrimary() {
-    lock_ = std::make_unique<QLockFile>(lockPath_);
+    unusableLock_ = UnusableLock::none;
+    auto lock = std::make_unique<QLockFile>(lockPath_);
     // A lock whose owner is gone is taken over; a live owner is never timed out.
-    lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0)) {
-        if (lock_->error() != QLockFile::LockFailedError) {
-            // Nowhere to keep a lock (a full or read-only disk): run alone rather than not at all.
-            lock_.reset();
-            return true;
-        }
-        lock_.reset();
-        lockProblem_ = unusableLockReason(lockPath_);
+    lock->setStaleLockTime(0);
+    const bool isLocked = lock->tryLock(0);
+    if (!isLocked && lock->error() == QLockFile::LockFailedError) {
+        unusableLock_ = unusableLockAt(lockPath_);
+        if (unusableLock_ != UnusableLock::none || mayBeHeld(*lock, lockPath_))
+            return false;
+    }
+    // Else it could not be made (a full or read-only disk), or its owner is gone and it could not be taken
+    // over (a folder made read-only since): the runtime folder's lock then stands alone.
+    if (!takeRuntimeLock())
         return false;
+    if (isLocked) {
+        lock_ = std::move(lock);
+    } else if (lock->error() == QLockFile::LockFailedError) {
+        // With the runtime lock held, no launch on this computer can be taking it meanwhile.
+        lock->removeStaleLockFile();
+        if (lock->tryLock(0))
+            lock_ = std::move(lock);
     }
     // Whatever socket is left there came from a process that no longer holds the lock.
     QLocalServer::removeServer(serverName_);
@@ -96,6 +138,18 @@ bool SingleInstance::becomePrimary() {
     connect(server_.get(), &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
     server_->listen(serverName_);
     return true;
+}
+
+bool SingleInstance::takeRuntimeLock() {
+    runtimeLock_ = std::make_unique<QLockFile>(runtimeLockPath_);
+    runtimeLock_->setStaleLockTime(0);
+    if (runtimeLock_->tryLock(0))
+        return true;
+    const bool isHeld =
+        runtimeLock_->error() == QLockFile::LockFailedError && mayBeHeld(*runtimeLock_, runtimeLockPath_);
+    runtimeLock_.reset();
+    // Without a runtime folder to lock in, the data folder's lock decides alone.
+    return !isHeld;
 }
 
 void SingleInstance::acceptConnections() {
@@ -149,6 +203,7 @@ bool SingleInstance::askPrimaryToActivate(int timeoutMilliseconds, const QByteAr
 void SingleInstance::release() {
     server_.reset();
     lock_.reset();
+    runtimeLock_.reset();
 }
 
 } // namespace korvane

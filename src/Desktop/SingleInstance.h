@@ -10,8 +10,9 @@
 
 namespace korvane {
 
-/// One running program for each data folder. The first takes a lock of its own in that folder and
-/// listens; a later one asks it to show its window.
+/// One running program for each data folder. The first takes a lock of its own in that folder, another for
+/// it in the runtime folder, and listens; a later one asks it to show its window. The second lock holds where
+/// the first cannot be written or taken over, as in a data folder that is read-only.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -29,9 +30,11 @@ public:
     /// that it is handed to take the focus. Empty when there is none or it is not a plain short word.
     static QByteArray launchActivationToken();
 
+    enum class UnusableLock { none, folder, link, notAPlainFile };
     /// After `becomePrimary` failed: why the lock can be held by no program at all (it is a folder, a link),
-    /// so that there is no first process to ask. Empty when another process holds it.
-    QString lockProblem() const { return lockProblem_; }
+    /// so that there is no first process to ask. None when another process holds it.
+    UnusableLock unusableLock() const { return unusableLock_; }
+    const QString& lockPath() const { return lockPath_; }
     QString serverName() const { return serverName_; }
     /// Lets go of the lock and the socket, so that a relaunched program can take them.
     void release();
@@ -42,11 +45,14 @@ signals:
 
 private:
     void acceptConnections();
+    bool takeRuntimeLock();
 
     QString lockPath_;
-    QString lockProblem_;
+    UnusableLock unusableLock_ = UnusableLock::none;
     QString serverName_;
+    QString runtimeLockPath_;
     std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<QLockFile> runtimeLock_;
     std::unique_ptr<QLocalServer> server_;
 };
 

@@ -42,6 +42,24 @@ FileURL UserDefaults::defaultFileURL(const HomeLayout& layout) {
     return layout.configFolder.appending("Korvane/Korvane.conf");
 }
 
+std::optional<std::string> UserDefaults::storedString(const FileURL& fileURL, std::string_view key) {
+    std::optional<std::string> value;
+    try {
+        const std::string bytes =
+            readFile(resolvingSymbolicLinks(fileURL), std::numeric_limits<std::size_t>::max());
+        for (const std::string_view line : split(bytes, '\n')) {
+            // The last line of a key counts, as when the whole file is read.
+            if (const auto equals = line.find('=');
+                equals != std::string_view::npos && line.substr(0, equals) == key) {
+                value = unescaped(line.substr(equals + 1));
+            }
+        }
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 UserDefaults::UserDefaults(std::optional<FileURL> fileURL, QObject* parent) : QObject(parent) {
     if (!fileURL) {
         return;

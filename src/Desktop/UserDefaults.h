@@ -30,6 +30,9 @@ public:
 
     /// Without a file, the settings last as long as this object.
     explicit UserDefaults(std::optional<FileURL> fileURL = std::nullopt, QObject* parent = nullptr);
+    /// One setting, read from the file and nothing else done: for a launch that must leave the settings to
+    /// the program that runs. None when it is missing or the file cannot be read.
+    static std::optional<std::string> storedString(const FileURL& fileURL, std::string_view key);
 
     std::optional<std::string> string(std::string_view key) const;
     /// None unless the text is a finite number.

@@ -6,6 +6,7 @@
 #include "KorvaneUI/Design/KorvaneTheme.h"
 #include "KorvaneUI/Shell/ApplicationTermination.h"
 #include "KorvaneUI/Shell/DeveloperIDUpdateCoordinator.h"
+#include "KorvaneUI/Shell/KorvaneLaunchFailure.h"
 #include "KorvaneUI/Shell/KorvaneLaunchScanProbe.h"
 #include "KorvaneUI/Shell/KorvaneMacApplicationDelegate.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
@@ -157,12 +158,11 @@ int main(int argc, char* argv[]) {
             KorvaneLaunchScanProbe::configuration(KorvaneLaunchScanProbe::processEnvironment(), *fileManager))
         return runProbeAlone(*probe);
     // A lock that no program can hold has no first process behind it to ask.
-    if (const QString problem = instance.lockProblem(); !problem.isEmpty()) {
-        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
-        return 1;
-    }
+    if (const auto problem = instance.unusableLock(); problem != SingleInstance::UnusableLock::none)
+        return KorvaneLaunchFailure::tell(HomeLayout::current(), [&](AppLanguage language) {
+            return KorvaneLaunchFailure::unusableLockMessage(problem, instance.lockPath(), language);
+        });
     if (instance.askPrimaryToActivate(5000, SingleInstance::launchActivationToken()))
         return 0;
-    std::fputs("Korvane is already running, but did not answer.\n", stderr);
-    return 1;
+    return KorvaneLaunchFailure::tell(HomeLayout::current(), KorvaneLaunchFailure::unansweredMessage);
 }

@@ -1,5 +1,6 @@
 #include "Desktop/SingleInstance.h"
 #include "Desktop/TerminationSignals.h"
+#include "Support/Privileges.h"
 #include "Support/Qt/QtTesting.h"
 #include "Support/TemporaryHome.h"
 
@@ -8,6 +9,9 @@
 
 #include <csignal>
 #include <memory>
+#include <string_view>
+
+#include <unistd.h>
 
 namespace korvane::testing {
 namespace {
@@ -95,12 +99,60 @@ TEST(SingleInstance, OnlyTheActivationLineActivates) {
     EXPECT_EQ(activations.size(), 0);
 }
 
+// The contents of a lock file that a process left behind: its id, its name, its host.
+constexpr std::string_view goneProcesssLock = "999999999\nkorvane\n\n";
+
 TEST(SingleInstance, TheLockOfAGoneProcessIsTakenOver) {
+    // A power cut can leave it empty, or cut short, and no program holds that either.
+    for (const std::string_view lock : {goneProcesssLock, std::string_view(), std::string_view("99")}) {
+        SCOPED_TRACE(lock);
+        TemporaryHome home;
+        home.write("Korvane/instance.lock", lock);
+        home.setModified("Korvane/instance.lock", 1'700'000'000);
+        SingleInstance instance(home.url("Korvane"));
+        EXPECT_TRUE(instance.becomePrimary());
+        EXPECT_TRUE(home.read("Korvane/instance.lock").starts_with(std::to_string(getpid()) + "\n"));
+        SingleInstance second(home.url("Korvane"));
+        EXPECT_FALSE(second.becomePrimary());
+    }
+
+    // One that is being written this moment may still be a program's.
     TemporaryHome home;
-    // The contents of a lock file that a process left behind: its id, its name, its host.
-    home.write("Korvane/instance.lock", "999999999\nkorvane\n\n");
+    home.write("Korvane/instance.lock", "");
     SingleInstance instance(home.url("Korvane"));
-    EXPECT_TRUE(instance.becomePrimary());
+    EXPECT_FALSE(instance.becomePrimary());
+    EXPECT_EQ(instance.unusableLock(), SingleInstance::UnusableLock::none);
+}
+
+// A data folder that cannot be written, after a crash that left its lock there or after a clean quit: the
+// first launch starts, as nothing runs, and a later one asks it to show itself, as on any other folder.
+TEST(SingleInstance, ADataFolderThatCannotBeWrittenHasOneProgramAndNoFalseOne) {
+    for (const bool crashed : {true, false}) {
+        SCOPED_TRACE(crashed ? "after a crash" : "after a clean quit");
+        TemporaryHome home;
+        home.folder("Korvane");
+        if (crashed)
+            home.write("Korvane/instance.lock", goneProcesssLock);
+        PrivateMounts mounts;
+        if (!mounts.isAvailable())
+            GTEST_SKIP() << PrivateMounts::refusal;
+        mounts.readOnly(home.url("Korvane"));
+
+        SingleInstance first(home.url("Korvane"));
+        ASSERT_TRUE(first.becomePrimary());
+        QSignalSpy activations(&first, &SingleInstance::activationRequested);
+        SingleInstance second(home.url("Korvane"));
+        EXPECT_FALSE(second.becomePrimary());
+        EXPECT_EQ(second.unusableLock(), SingleInstance::UnusableLock::none);
+        EXPECT_TRUE(second.askPrimaryToActivate());
+        ASSERT_TRUE(eventually([&] { return activations.size() == 1; }));
+        EXPECT_EQ(home.exists("Korvane/instance.lock"), crashed);
+
+        // Once it has gone, the next takes its place.
+        first.release();
+        SingleInstance third(home.url("Korvane"));
+        EXPECT_TRUE(third.becomePrimary());
+    }
 }
 
 // A lock that no program can hold is said to be the fault, rather than a first program that did not answer.
@@ -109,15 +161,19 @@ TEST(SingleInstance, ALockThatNoProgramCanHoldIsNamed) {
     home.folder("Korvane/instance.lock");
     SingleInstance instance(home.url("Korvane"));
     EXPECT_FALSE(instance.becomePrimary());
-    EXPECT_TRUE(instance.lockProblem().contains(QStringLiteral("instance.lock is a folder")))
-        << instance.lockProblem().toStdString();
+    EXPECT_EQ(instance.unusableLock(), SingleInstance::UnusableLock::folder);
+    EXPECT_EQ(instance.lockPath(), QString::fromStdString(home.url("Korvane/instance.lock").path()));
+    home.link("Linked/instance.lock", home.url("elsewhere"));
+    SingleInstance linked(home.url("Linked"));
+    EXPECT_FALSE(linked.becomePrimary());
+    EXPECT_EQ(linked.unusableLock(), SingleInstance::UnusableLock::link);
 
     // One that a live program holds is no fault of the lock.
     SingleInstance first(home.url("Other"));
     ASSERT_TRUE(first.becomePrimary());
     SingleInstance second(home.url("Other"));
     EXPECT_FALSE(second.becomePrimary());
-    EXPECT_EQ(second.lockProblem(), QString());
+    EXPECT_EQ(second.unusableLock(), SingleInstance::UnusableLock::none);
 }
 
 TEST(TerminationSignals, ArriveOnTheEventLoop) {

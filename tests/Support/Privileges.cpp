@@ -51,6 +51,13 @@ void PrivateMounts::tmpfs(const FileURL& target, const char* options) {
     add("tmpfs", target, "tmpfs", 0, options);
 }
 
+void PrivateMounts::readOnly(const FileURL& target) {
+    bind(target, target);
+    if (mount(nullptr, target.path().c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+        throw FileError(errno, target);
+    }
+}
+
 void PrivateMounts::add(const char* source, const FileURL& target, const char* type, unsigned long flags,
                         const char* options) {
     if (!isAvailable_ || mount(source, target.path().c_str(), type, flags, options) != 0) {

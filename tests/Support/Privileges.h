@@ -31,6 +31,8 @@ public:
 
     void bind(const FileURL& source, const FileURL& target);
     void tmpfs(const FileURL& target, const char* options = "size=16m");
+    /// The folder as it stands, where nothing can be written.
+    void readOnly(const FileURL& target);
 
 private:
     void add(const char* source, const FileURL& target, const char* type, unsigned long flags,

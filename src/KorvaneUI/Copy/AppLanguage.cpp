@@ -40,7 +40,9 @@ QString nativeName(AppLanguage language) {
 }
 
 std::optional<AppLanguage> languageFromLocaleIdentifier(std::string_view identifier) {
-    std::string code = lowercased(identifier);
+    // A POSIX locale carries its encoding and modifier after the name, as in zh_TW.UTF-8 or sr_RS@latin; they
+    // are no part of the language, and read as a region they would hide it.
+    std::string code = lowercased(identifier.substr(0, identifier.find_first_of(".@")));
     std::ranges::replace(code, '_', '-');
     const auto pieces = split(code, '-');
     if (pieces.empty()) {

@@ -22,14 +22,19 @@ using enum AppLanguage;
 
 TEST(AppLanguage, MapsLocaleIdentifiers) {
     const std::vector<std::pair<std::optional<AppLanguage>, std::vector<const char*>>> cases{
-        {simplifiedChinese, {"zh", "zh_hans", "zh-CN", "zh-SG", "zh-Hans-TW", "zh-419-TW", "zh-CN-TW"}},
+        {simplifiedChinese,
+         {"zh", "zh_hans", "zh-CN", "zh-SG", "zh-Hans-TW", "zh-419-TW", "zh-CN-TW", "zh_CN.GB18030",
+          "zh_SG.UTF-8"}},
         {traditionalChinese,
-         {"ZH-HANT", "zh_TW", "zh-hk", "zh--MO", "zh-Hant-CN", "zh-Latn-TW", "zh-yue-HK"}},
-        {english, {"EN", "en_US_POSIX"}},
-        {german, {"de-CH"}},
+         {"ZH-HANT", "zh_TW", "zh-hk", "zh--MO", "zh-Hant-CN", "zh-Latn-TW", "zh-yue-HK", "zh_TW.UTF-8",
+          "zh_HK.Big5HKSCS", "zh_MO@euro", "zh_TW.UTF-8@radical"}},
+        {english, {"EN", "en_US_POSIX", "en_GB.UTF-8", "en_US.ISO-8859-1"}},
+        {german, {"de-CH", "de_DE@euro", "de_AT.UTF-8@euro"}},
         {spanish, {"es-419"}},
-        {korean, {"ko-KR"}},
-        {std::nullopt, {"", "-", "C", "pt-BR", "yue-HK", "english", " en"}},
+        {korean, {"ko-KR", "ko_KR.EUC-KR"}},
+        {std::nullopt,
+         {"", "-", "C", "C.UTF-8", "POSIX", ".UTF-8", "@latin", "sr_RS@latin", "pt_BR.UTF-8", "pt-BR",
+          "yue-HK", "english", " en"}},
     };
     for (const auto& [language, identifiers] : cases) {
         for (const char* identifier : identifiers) {

@@ -1,3 +1,4 @@
+#include "CleanerCore/Audit/CleanupRunJournal.h"
 #include "Desktop/AccessibilityAnnouncer.h"
 #include "KorvaneUI/Design/KorvaneTheme.h"
 #include "KorvaneUI/Shell/DashboardLifecycle.h"
@@ -11,6 +12,10 @@
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
 #include "KorvaneUI/Views/Frame/CopyContext.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
+#include "KorvaneUI/Views/Home/HomePresenter.h"
+#include "Support/Privileges.h"
+
+#include <sys/stat.h>
 
 namespace korvane::testing {
 namespace {
@@ -54,7 +59,7 @@ TEST_F(DashboardLifecycleTest, SavedDataThatCannotBeReadIsToldAtOnce) {
         CleanupAuditStore(home.url("audit/log.json")));
     DashboardPresenter dashboard{opened, theme, copy};
     DashboardLifecycle(dashboard, announcer).runAppearTask();
-    ASSERT_TRUE(dashboard.finderRevealAlert());
+    ASSERT_TRUE(eventually([&] { return dashboard.finderRevealAlert().has_value(); }));
     EXPECT_EQ(dashboard.finderRevealAlert()->title, "Saved Data Could Not Be Read");
     EXPECT_THAT(dashboard.finderRevealAlert()->message.toStdString(),
                 AllOf(HasSubstr("Could not load ignored cleanup items"),
@@ -62,6 +67,66 @@ TEST_F(DashboardLifecycleTest, SavedDataThatCannotBeReadIsToldAtOnce) {
 
     DashboardLifecycle(presenter, announcer).runAppearTask();
     EXPECT_FALSE(presenter.finderRevealAlert()) << "Nothing to tell";
+}
+
+// A history cut short or that may not be read is no empty one: the launch's alert names it beside the other
+// saved data, and the home says it in place of "nothing recorded yet".
+TEST_F(DashboardLifecycleTest, AHistoryThatCannotBeReadIsToldAtLaunchAndNotCalledEmpty) {
+    for (const bool cutShort : {true, false}) {
+        SCOPED_TRACE(cutShort ? "cut short" : "no permission to read");
+        TemporaryHome here;
+        const FileURL log = here.write("data/cleanup-audit-log.json", R"([{"id": "broken", )");
+        const FileURL settings = here.url("settings/Korvane.conf");
+        if (cutShort) {
+            UserDefaults(settings).set(CleanupIgnoreStore::defaultStorageKey, "[");
+            // The same crash left the journal of the run that it ended unreadable.
+            here.write("data/" + CleanupRunJournal::fileURL(log, Uuid::random()).lastPathComponent(),
+                       "[Trash Info]\n");
+        }
+        std::optional<UnprivilegedUser> user;
+        if (!cutShort) {
+            here.write("data/cleanup-audit-log.json", "[]");
+            user.emplace(here);
+            ASSERT_EQ(chmod(log.path().c_str(), 0), 0);
+        }
+        auto opened = MacCleanerDashboardDependencies::live(
+            std::make_shared<UserDefaults>(settings),
+            [&here] { return std::make_shared<const FileManager>(here.layout()); },
+            [] { return std::vector<AppCacheRunningApplicationIdentity>(); }, CleanupAuditStore(log));
+        DashboardPresenter dashboard{opened, theme, copy};
+        HomePresenter homePage;
+        homePage.setDashboard(&dashboard);
+        DashboardLifecycle(dashboard, announcer).runAppearTask();
+
+        ASSERT_TRUE(eventually([&] { return dashboard.finderRevealAlert().has_value(); }));
+        EXPECT_EQ(dashboard.finderRevealAlert()->title, "Saved Data Could Not Be Read");
+        const std::string unreadable = KorvaneCopy().unreadableAuditLogStatus(false).toStdString();
+        EXPECT_THAT(dashboard.finderRevealAlert()->message.toStdString(), HasSubstr(unreadable));
+        if (cutShort) {
+            EXPECT_THAT(dashboard.finderRevealAlert()->message.toStdString(),
+                        AllOf(HasSubstr("Could not load ignored cleanup items"),
+                              HasSubstr("The record of an interrupted cleanup could not be read")));
+        }
+        EXPECT_EQ(homePage.activityNote().toStdString(), unreadable);
+        EXPECT_TRUE(homePage.activityNoteWarns());
+        EXPECT_NE(homePage.activityNote(), KorvaneCopy().cleanupHistoryEmptyText());
+
+        // Told once; a window that shows again does not repeat it.
+        dashboard.dismissAlert();
+        DashboardLifecycle(dashboard, announcer).runAppearTask();
+        if (!cutShort) {
+            EXPECT_FALSE(dashboard.finderRevealAlert()) << "told once";
+        }
+        homePage.setDashboard(nullptr);
+    }
+
+    // A history that is only empty says so.
+    HomePresenter homePage;
+    homePage.setDashboard(&presenter);
+    ASSERT_TRUE(eventually([&] { return cleaner.audit().isAuditLogLoaded(); }));
+    EXPECT_EQ(homePage.activityNote(), KorvaneCopy().cleanupHistoryEmptyText());
+    EXPECT_FALSE(homePage.activityNoteWarns());
+    homePage.setDashboard(nullptr);
 }
 
 TEST_F(DashboardLifecycleTest, TheFirstLaunchsDefaultDoesNotResetTheProbesScan) {

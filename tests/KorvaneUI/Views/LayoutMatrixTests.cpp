@@ -375,6 +375,31 @@ TEST_F(LayoutMatrixTest, ThousandsFoundThenMovedAndAFailure) {
     expectNoFaults();
 }
 
+// A history cut short, beside a damaged ignore list: the launch's alert over the home, and the history page,
+// in the languages whose words run longest and in one set in its own font.
+TEST_F(LayoutMatrixTest, AHistoryThatCannotBeReadBesideOtherDamagedData) {
+    home.write(".local/share/Korvane/cleanup-audit-log.json", R"([{"id": "broken", )");
+    onboarded();
+    std::vector<Variant> variants = matrix();
+    for (const char* language : {"fr", "es", "ja"})
+        variants.push_back({{1024, 700}, "extraLarge", false, language});
+    for (const Variant& variant : variants) {
+        // Each launch in its language: the stores word their messages as they load.
+        closeWindow();
+        presenter_.reset();
+        defaults->set("korvane.language", variant.language);
+        defaults->set("korvane.cleanupIgnoreItems.v1", "[");
+        open(variant);
+        presenter().tellOfUnreadableSavedData();
+        ASSERT_TRUE(eventually([&] { return presenter().alertShown(); }));
+        look("dashboard alert");
+        presenter().dismissAlert();
+        lookAt("dashboard");
+        lookAt("restoreHistory");
+    }
+    expectNoFaults();
+}
+
 // The memory reading is the longest of its row; its chart still stands where the others do.
 TEST_F(LayoutMatrixTest, TheChartsOfAReadingsRowStandLevel) {
     for (const Variant& variant : matrix()) {

@@ -13,6 +13,7 @@
 #include "KorvaneUI/State/Cleaner/CleanupReviewFacts.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
 #include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
+#include "KorvaneUI/State/Operations/CleanupAuditRecorder.h"
 #include "KorvaneUI/State/Stores/CleanupIgnoreStore.h"
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
@@ -155,6 +156,18 @@ void DashboardPresenter::refreshFullDiskAccessStatus() {
 }
 
 void DashboardPresenter::tellOfUnreadableSavedData() {
+    CleanupAuditRecorder* audit = dependencies_.auditRecorder.get();
+    // The history loads in the background, and the alert waits for it, so that one alert names all.
+    if (audit && !audit->isAuditLogLoaded()) {
+        if (!waitingForHistory_)
+            waitingForHistory_ = connect(audit, &CleanupAuditRecorder::changed, this, [this, audit] {
+                if (!audit->isAuditLogLoaded())
+                    return;
+                disconnect(std::exchange(waitingForHistory_, {}));
+                tellOfUnreadableSavedData();
+            });
+        return;
+    }
     QStringList messages;
     for (const SettingsStore* store : std::initializer_list<const SettingsStore*>{
              dependencies_.ignoreStore.get(), dependencies_.customFolderStore.get(),
@@ -162,9 +175,19 @@ void DashboardPresenter::tellOfUnreadableSavedData() {
         if (const auto message = store ? store->lastErrorMessage() : std::nullopt)
             messages.append(*message);
     }
-    if (!messages.isEmpty())
-        setAlert(copy().text("저장된 데이터를 읽지 못함", "Saved Data Could Not Be Read"),
-                 messages.join(u'\n'));
+    // Told once: the history page and the home say it for as long as it lasts.
+    if (const auto& unusable = audit ? audit->unusableAuditLog() : std::nullopt;
+        unusable && !hasToldOfUnreadableHistory_) {
+        hasToldOfUnreadableHistory_ = true;
+        messages.append(copy().unreadableAuditLogStatus(unusable->isKeptAside));
+    }
+    if (messages.isEmpty())
+        return;
+    const QString title = copy().text("저장된 데이터를 읽지 못함", "Saved Data Could Not Be Read");
+    // What the launch already told, such as a journal that it could not read, stays in the alert.
+    if (finderRevealAlert_ && finderRevealAlert_->title != title)
+        messages.prepend(finderRevealAlert_->message);
+    setAlert(title, messages.join(u'\n'));
 }
 
 void DashboardPresenter::completeOnboarding() {

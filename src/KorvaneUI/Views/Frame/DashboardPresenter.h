@@ -399,6 +399,9 @@ private:
     bool isShowingInsightCleanConfirmation_ = false;
     std::optional<MacInsightFileSection> pendingInsightSection_;
     std::optional<FinderRevealAlert> finderRevealAlert_;
+    /// Until the history has loaded, for the launch's alert.
+    QMetaObject::Connection waitingForHistory_;
+    bool hasToldOfUnreadableHistory_ = false;
     std::optional<FinderRevealNotice> finderRevealNotice_;
     std::uint64_t nextMessageID_ = 1;
     std::optional<std::string> dismissedCleanupSuccessSignature_;

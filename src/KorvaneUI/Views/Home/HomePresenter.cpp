@@ -260,6 +260,13 @@ void HomePresenter::refresh() {
             {u"sizeText"_qs, sizeText},
             {u"accessibilityLabel"_qs, copy.activityRowAccessibilityLabel(entry, sizeText, dateText)}});
     }
+    // A history that could not be read is not an empty one; what a later save wrote is listed above it.
+    if (const auto& unusable = dependencies.cleanerViewModel->audit().unusableAuditLog()) {
+        state.activityNote = copy.unreadableAuditLogStatus(unusable->isKeptAside);
+        state.activityNoteWarns = true;
+    } else if (state.activityRows.isEmpty()) {
+        state.activityNote = copy.cleanupHistoryEmptyText();
+    }
 
     // The safety checks and the next scan.
     state.safetyChecks = safetyCheckRows(report, language, dashboard_->effectiveDark());

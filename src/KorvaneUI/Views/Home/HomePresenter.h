@@ -51,6 +51,10 @@ class HomePresenter : public QObject {
     // The recent activity: each with `dateText`, `operationText`, `operationKind`, `summary`, `sizeText` and
     // `accessibilityLabel`; three at most.
     Q_PROPERTY(QVariantList activityRows READ activityRows NOTIFY changed)
+    /// Under the rows, or in their place: that nothing is recorded yet, or that the history could not be
+    /// read.
+    Q_PROPERTY(QString activityNote READ activityNote NOTIFY changed)
+    Q_PROPERTY(bool activityNoteWarns READ activityNoteWarns NOTIFY changed)
 
     // The safety checks.
     Q_PROPERTY(QVariantList safetyChecks READ safetyChecks NOTIFY changed)
@@ -94,6 +98,8 @@ public:
     QString usedShareText() const { return state_.usedShareText; }
     QVariantList tiles() const { return state_.tiles; }
     QVariantList activityRows() const { return state_.activityRows; }
+    QString activityNote() const { return state_.activityNote; }
+    bool activityNoteWarns() const { return state_.activityNoteWarns; }
     QVariantList safetyChecks() const { return state_.safetyChecks; }
     double safetyBadgeOpacity() const;
     QVariantList scanModeOptions() const { return state_.scanModeOptions; }
@@ -122,7 +128,8 @@ private:
                reviewableBytes = 0;
         QVariantList legendItems, tiles, activityRows, safetyChecks, scanModeOptions;
         int scanModeIndex = 0;
-        QString scanModeHint;
+        QString scanModeHint, activityNote;
+        bool activityNoteWarns = false;
         bool scanModeEnabled = true;
         bool showsAggressiveCaution = false;
         int customFolderCount = 0;

@@ -37,15 +37,6 @@ Item {
                 onClicked: card.home.viewRestoreHistory()
             }
         }
-        KText {
-            visible: card.home.activityRows.length === 0
-            text: Copy.current.cleanupHistoryEmptyText()
-            size: 12.5
-            color: Theme.palette.ink4
-            wrapMode: Text.Wrap
-            elide: Text.ElideNone
-            Layout.fillWidth: true
-        }
         // A positioner holds the rows: each cleanup replaces them, and a layout can still be arranging one that
         // the repeater has just destroyed.
         Column {
@@ -107,6 +98,15 @@ Item {
                     }
                 }
             }
+        }
+        KText {
+            visible: text.length > 0
+            text: card.home.activityNote
+            size: 12.5
+            color: card.home.activityNoteWarns ? Theme.palette.caution : Theme.palette.ink4
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+            Layout.fillWidth: true
         }
     }
 }
