@@ -43,19 +43,18 @@ std::vector<Variant> matrix() {
 #ifdef __SANITIZE_ADDRESS__
     // Checked builds run many times slower: two variants that stand for the rest.
     if (qEnvironmentVariable("KORVANE_LAYOUT_MATRIX") != QStringLiteral("all"))
-        return {{{1240, 820}, "large", false, "en"}, {{1024, 700}, "extraLarge", true, "de"}};
+        return {{{1240, 820}, "large", false, "en"}, {{1024, 700}, "extraLarge", true, "fr"}};
 #endif
     if (qEnvironmentVariable("KORVANE_LAYOUT_MATRIX") != QStringLiteral("all"))
-        return {{{1240, 820}, "large", false, "en"},
-                {{1024, 700}, "extraLarge", false, "en"},
-                {{1024, 700}, "extraLarge", true, "de"},
-                {{1240, 820}, "large", true, "de"},
-                {{1024, 700}, "extraLarge", false, "ko"}};
+        return {{{1240, 820}, "large", false, "en"},      {{1024, 700}, "extraLarge", false, "en"},
+                {{1024, 700}, "extraLarge", true, "de"},  {{1240, 820}, "large", true, "de"},
+                {{1024, 700}, "extraLarge", false, "ko"}, {{1024, 700}, "extraLarge", false, "fr"},
+                {{1024, 700}, "extraLarge", true, "es"}};
     std::vector<Variant> all;
     for (const QSize size : {QSize(1024, 700), QSize(1240, 820)})
         for (const char* scale : {"large", "extraLarge"})
             for (const bool dark : {false, true})
-                for (const char* language : {"en", "ko", "de"})
+                for (const char* language : {"en", "ko", "ja", "zh-Hans", "zh-Hant", "es", "fr", "de"})
                     all.push_back({size, scale, dark, language});
     return all;
 }
@@ -371,6 +370,59 @@ TEST_F(LayoutMatrixTest, ThousandsFoundThenMovedAndAFailure) {
         open(variant);
         for (const char* section : {"cleanup", "restoreHistory", "dashboard"})
             lookAt(section);
+    }
+    expectNoFaults();
+}
+
+// A search that hides rows already ticked: the notice of the hidden selection leaves the list in sight.
+TEST_F(LayoutMatrixTest, ASearchThatHidesTickedRows) {
+    for (const char* cache : {"thumbnails", "fontconfig", "mesa_shader_cache", "pip", "yarn", "go-build",
+                              "node-gyp", "typescript", "electron", "pnpm", "composer", "gradle"})
+        home.file(std::string(".cache/") + cache + "/entry", 40960);
+    home.makeOld();
+    onboarded();
+    scan();
+    model().selection().selectAllCandidates();
+    model().list().setCandidateSearchText(QStringLiteral("thumbnails"));
+    for (const Variant& variant : matrix()) {
+        open(variant);
+        presenter().select("cleanup");
+        render();
+        QObject* cleanup = nullptr;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (!cleanup && item->property("cleanup").value<QObject*>())
+                cleanup = item->property("cleanup").value<QObject*>();
+        });
+        ASSERT_TRUE(cleanup);
+        ASSERT_GT(cleanup->property("hiddenSelectedCount").toInt(), 0);
+        look(QStringLiteral("cleanup searched"));
+    }
+    expectNoFaults();
+}
+
+// Many duplicate groups: the groups get the room of a short window.
+TEST_F(LayoutMatrixTest, TwentyFiveDuplicateGroups) {
+    for (int group = 0; group < 25; ++group) {
+        const std::string name = "scan-" + std::to_string(1000 + group) + ".jpg";
+        const int copies = group % 4 == 0 ? 3 : 2;
+        for (const char* folder : {"Pictures/", "Downloads/", "Desktop/"}) {
+            if (copies == 2 && std::string(folder) == "Desktop/")
+                continue;
+            // Sparse, past the scan's smallest duplicate, told apart by their ends.
+            const FileURL url = home.file(folder + name, 1);
+            std::filesystem::resize_file(url.path(), (21 << 20) + group);
+            std::ofstream(url.path(), std::ios::binary | std::ios::in | std::ios::ate) << group;
+        }
+    }
+    home.makeOld();
+    onboarded();
+    presenter().select("heatmap");
+    presenter().startInsightsScan();
+    settle();
+    for (const Variant& variant : matrix()) {
+        open(variant);
+        presenter().select("duplicates");
+        look(QStringLiteral("duplicates"));
     }
     expectNoFaults();
 }

@@ -69,6 +69,8 @@ Item {
                 symbol: header.toggleSymbol
                 enabled: header.toggleEnabled
                 implicitHeight: 36
+                // Its label is cut short rather than run out of the card.
+                width: Math.min(implicitWidth, layout.width)
                 onClicked: header.toggle()
             }
             CapsuleLabel {
