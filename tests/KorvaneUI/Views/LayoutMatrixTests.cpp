@@ -404,13 +404,14 @@ TEST_F(LayoutMatrixTest, ASearchThatHidesTickedRows) {
 TEST_F(LayoutMatrixTest, TwentyFiveDuplicateGroups) {
     for (int group = 0; group < 25; ++group) {
         const std::string name = "scan-" + std::to_string(1000 + group) + ".jpg";
-        const int copies = group % 4 == 0 ? 3 : 2;
+        // Within what the scan hashes in all: one group of three copies, the others of two.
+        const int copies = group == 0 ? 3 : 2;
         for (const char* folder : {"Pictures/", "Downloads/", "Desktop/"}) {
             if (copies == 2 && std::string(folder) == "Desktop/")
                 continue;
             // Sparse, past the scan's smallest duplicate, told apart by their ends.
             const FileURL url = home.file(folder + name, 1);
-            std::filesystem::resize_file(url.path(), (21 << 20) + group);
+            std::filesystem::resize_file(url.path(), (20 << 20) + group);
             std::ofstream(url.path(), std::ios::binary | std::ios::in | std::ios::ate) << group;
         }
     }
@@ -419,6 +420,7 @@ TEST_F(LayoutMatrixTest, TwentyFiveDuplicateGroups) {
     presenter().select("heatmap");
     presenter().startInsightsScan();
     settle();
+    ASSERT_EQ(presenter().insights().duplicateReviewGroups().size(), 25U);
     for (const Variant& variant : matrix()) {
         open(variant);
         presenter().select("duplicates");
