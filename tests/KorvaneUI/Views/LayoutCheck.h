@@ -262,14 +262,14 @@ private:
         }
     }
 
-    // A wrapping text keeps a readable measure beside a control: under about twelve characters a line, the
-    // control belongs under it.
+    // A wrapping text keeps a readable measure beside a control: under about sixteen of its font's average
+    // characters a line, the control belongs under it.
     void squeezedBesideControls() {
         for (const Shown& text : texts_) {
             if (text.item->property("wrapMode").toInt() == 0 || text.item->property("lineCount").toInt() < 2)
                 continue;
             const QFontMetricsF metrics(text.item->property("font").value<QFont>());
-            const qreal readable = 12 * metrics.averageCharWidth();
+            const qreal readable = 16 * metrics.averageCharWidth();
             if (text.box.width() >= readable)
                 continue;
             for (const Shown& control : controls_) {
@@ -281,7 +281,7 @@ private:
                     std::max(control.rect.left() - text.box.right(), text.box.left() - control.rect.right());
                 if (gap < -1 || gap > 48)
                     continue;
-                fault(QStringLiteral("%1 wraps in a column of %2 px beside %3, under %4 px for twelve "
+                fault(QStringLiteral("%1 wraps in a column of %2 px beside %3, under %4 px for sixteen "
                                      "characters")
                           .arg(describe(text.item))
                           .arg(qRound(text.box.width()))

@@ -49,7 +49,7 @@ std::vector<Variant> matrix() {
         return {{{1240, 820}, "large", false, "en"},      {{1024, 700}, "extraLarge", false, "en"},
                 {{1024, 700}, "extraLarge", true, "de"},  {{1240, 820}, "large", true, "de"},
                 {{1024, 700}, "extraLarge", false, "ko"}, {{1024, 700}, "extraLarge", false, "fr"},
-                {{1024, 700}, "extraLarge", true, "es"}};
+                {{1024, 700}, "extraLarge", true, "es"},  {{1240, 820}, "large", true, "fr"}};
     std::vector<Variant> all;
     for (const QSize size : {QSize(1024, 700), QSize(1240, 820)})
         for (const char* scale : {"large", "extraLarge"})
