@@ -138,13 +138,15 @@ struct LayoutMatrixTest : DashboardTest {
                 scrolling.push_back(item);
         });
         if (!scrolling.empty()) {
+            // A list's content starts above 0 by its header.
             for (QQuickItem* item : scrolling)
-                item->setProperty("contentY", item->property("contentHeight").toReal() - item->height());
+                item->setProperty("contentY", item->property("originY").toReal() +
+                                                  item->property("contentHeight").toReal() - item->height());
             render();
             record(place + QStringLiteral("scrolled to the end: "), LayoutCheck(window.get()).faults());
             shoot(where + QStringLiteral(" end"));
             for (QQuickItem* item : scrolling)
-                item->setProperty("contentY", 0);
+                item->setProperty("contentY", item->property("originY"));
         }
         // The toolbar has one height on every page.
         visit(window->contentItem(), [&](QQuickItem* item) {
