@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <filesystem>
 #include <fstream>
@@ -427,6 +428,22 @@ TEST_F(LayoutMatrixTest, TwentyFiveDuplicateGroups) {
         open(variant);
         presenter().select("duplicates");
         look(QStringLiteral("duplicates"));
+        if (variant.size.height() > 700 || std::string_view(variant.scale) != "extraLarge")
+            continue;
+        // Where the window is short, the wheel over the gate scrolls the groups.
+        auto* gate = window->findChild<QQuickItem*>(QStringLiteral("reviewGate"));
+        ASSERT_TRUE(gate);
+        QQuickItem* list = gate;
+        while (list && !list->inherits("QQuickListView"))
+            list = list->parentItem();
+        ASSERT_TRUE(list) << variant.name().toStdString() << ": the review gate stays over the groups";
+        const qreal start = list->property("contentY").toReal();
+        const QPointF centre = gate->mapToScene(QPointF(gate->width() / 2, gate->height() / 2));
+        QWheelEvent wheel(centre, window->mapToGlobal(centre), QPoint(0, -120), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window.get(), &wheel);
+        EXPECT_TRUE(eventually([&] { return list->property("contentY").toReal() > start + 10; }))
+            << variant.name().toStdString();
     }
     expectNoFaults();
 }

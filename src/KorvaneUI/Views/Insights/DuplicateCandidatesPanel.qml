@@ -103,8 +103,9 @@ Item {
         }
     }
 
-Rectangle {
+    Rectangle {
         id: gateBox
+        objectName: "reviewGate"
         // In the panel while the groups keep most of its height, else at the head of the list, which it
         // scrolls away with. Its width is the same in both places, and so is its height.
         parent: panel.gateScrolls && list.headerItem ? list.headerItem : fixedGate
