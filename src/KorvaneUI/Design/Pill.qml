@@ -24,7 +24,7 @@ Rectangle {
     // Given less than its one line, it wraps between words: a tag is never cut short.
     implicitWidth: Math.ceil(oneLine.advanceWidth) + 1 + 16
     implicitHeight: label.implicitHeight + 6
-    radius: Math.min(height / 2, 10)
+    radius: label.lineCount > 1 ? 10 : height / 2
     color: colors[1]
     border.width: 1
     border.color: colors[2]

@@ -22,7 +22,7 @@ Rectangle {
 
     implicitWidth: row.implicitWidth + 2 * horizontalPadding
     implicitHeight: row.implicitHeight + 2 * verticalPadding
-    radius: Math.min(height / 2, 14)
+    radius: capsuleText.lineCount > 1 ? 14 : height / 2
     color: fill
     border.width: outline.a > 0 ? 1 : 0
     border.color: outline
@@ -42,6 +42,7 @@ Rectangle {
             color: capsule.ink
         }
         KText {
+            id: capsuleText
             text: capsule.text
             size: capsule.textSize
             weight: capsule.weight
