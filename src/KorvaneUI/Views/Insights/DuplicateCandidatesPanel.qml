@@ -12,12 +12,17 @@ Item {
 
     implicitWidth: 560
     implicitHeight: 420
+    // A short panel gives the groups the room: its gate scrolls with them.
+    readonly property bool gateScrolls: height - 20 - listHeader.height - 1 - (gateBox.height + 24) < height / 2
+
+    // Under the gate where it scrolls, centred in the room left.
     Component {
         id: emptyState
         Item {
-            width: ListView.view.width
-            height: Math.max(empty.height + 32, ListView.view.height - ListView.view.topMargin
-                             - ListView.view.bottomMargin - (ListView.view.headerItem ? ListView.view.headerItem.height : 0))
+            readonly property ListView view: ListView.view
+            width: view ? view.width : 0
+            height: Math.max(empty.height + 32, !view ? 0 : view.height - view.topMargin - view.bottomMargin
+                                                           - (view.headerItem ? view.headerItem.height : 0))
             EmptyStateCard {
                 id: empty
                 anchors.centerIn: parent
@@ -29,8 +34,6 @@ Item {
             }
         }
     }
-    // A short panel gives the groups the room: its gate scrolls with them.
-    readonly property bool gateScrolls: height - 20 - listHeader.height - 1 - (gateBox.height + 24) < height / 2
 
     Glass { anchors.fill: parent; radius: 16; level: 1 }
 
