@@ -21,16 +21,21 @@ Rectangle {
         }
     }
 
-    implicitWidth: label.implicitWidth + 16
+    // Given less than its one line, it wraps between words: a tag is never cut short.
+    implicitWidth: Math.ceil(oneLine.advanceWidth) + 1 + 16
     implicitHeight: label.implicitHeight + 6
-    radius: height / 2
+    radius: label.lineCount > 1 ? 10 : height / 2
     color: colors[1]
     border.width: 1
     border.color: colors[2]
 
+    TextMetrics { id: oneLine; font: label.font; text: label.text }
     KText {
         id: label
         anchors.centerIn: parent
+        width: Math.min(Math.ceil(oneLine.advanceWidth) + 1, pill.width - 16)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
         text: pill.text.toUpperCase()
         size: 10
         weight: Font.Medium
@@ -38,7 +43,6 @@ Rectangle {
         font.letterSpacing: 0.5
         color: pill.colors[0]
         elide: Text.ElideNone
-        maximumLineCount: 1
     }
     Accessible.role: Accessible.StaticText
     Accessible.name: text

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -12,8 +13,9 @@ namespace korvane::testing {
 /// What a designer would object to in a drawn window, read from its items' geometry: two texts over one
 /// another, a text or control outside the card that holds it, a text wider than its box, a figure cut short,
 /// a word broken inside itself or a size broken from its unit, and a symbol beside wrapping text that does
-/// not sit at its first line. Every item counts, scrolled into view or not, so that one look covers a whole
-/// page.
+/// not sit at its first line, a wrapping text squeezed into a narrow column beside a control, and a list
+/// whose visible band is shorter than half of one of its rows. Every item counts, scrolled into view or not,
+/// so that one look covers a whole page.
 class LayoutCheck {
 public:
     explicit LayoutCheck(QQuickWindow* window) : window_(window) {}
@@ -22,11 +24,13 @@ public:
         texts_.clear();
         symbols_.clear();
         charts_.clear();
+        controls_.clear();
         found_.clear();
         walk(window_->contentItem(), nullptr, {}, 1.0);
         overlaps();
         symbolsAtFirstLine();
         chartsInARow();
+        squeezedBesideControls();
         return found_;
     }
 
@@ -40,6 +44,8 @@ private:
         QRectF inView;
         // The card that holds it.
         QRectF card;
+        // A text's box, of which its lines may fill less.
+        QRectF box;
     };
 
     // Of the QML type, or of one made from it.
@@ -103,10 +109,11 @@ private:
         const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         if (isText(item) && !item->property("text").toString().trimmed().isEmpty()) {
             const QRectF drawn = drawnRect(item);
-            texts_.append({item, layer, drawn, clipper, inView});
+            texts_.append({item, layer, drawn, clipper, inView, {}, rect});
             checkText(item, drawn);
             checkInsideCards(item, drawn, cards);
         } else if (isControl(item)) {
+            controls_.append({item, layer, rect, clipper, inView});
             checkInsideCards(item, rect, cards);
         } else if (isA(item, "Symbol_QMLTYPE") && !inTile(item)) {
             symbols_.append({item, layer, rect, clipper, inView});
@@ -124,6 +131,8 @@ private:
                     break;
                 }
             }
+        if (item->inherits("QQuickItemView"))
+            checkBand(item, rect);
         // What scrolls is only clipped by its view, which lies in the card.
         if (item->inherits("QQuickFlickable"))
             cards.clear();
@@ -131,8 +140,17 @@ private:
             clipper = item;
             inView = inView.intersected(rect);
         }
-        for (QQuickItem* child : item->childItems())
+        // A list lays out its rows out of view again as they come into it: only those in view stand where
+        // they will be drawn.
+        const QQuickItem* list = item->parentItem();
+        const bool listContent = list && list->inherits("QQuickItemView") &&
+                                 list->property("contentItem").value<QQuickItem*>() == item;
+        for (QQuickItem* child : item->childItems()) {
+            if (listContent &&
+                !child->mapRectToScene(QRectF(0, 0, child->width(), child->height())).intersects(inView))
+                continue;
             walk(child, layer ? layer : child, cards, opacity, clipper, inView);
+        }
     }
 
     void fault(const QString& text) {
@@ -223,6 +241,57 @@ private:
         }
     }
 
+    // A list shows at least half of any of its rows at once: in a band shorter than that, a row is read
+    // through a slit.
+    void checkBand(QQuickItem* view, const QRectF& rect) {
+        const auto* content = view->property("contentItem").value<QQuickItem*>();
+        if (!content)
+            return;
+        const QObject* header = view->property("headerItem").value<QObject*>();
+        const QObject* footer = view->property("footerItem").value<QObject*>();
+        const qreal band =
+            rect.height() - view->property("topMargin").toReal() - view->property("bottomMargin").toReal();
+        for (const QQuickItem* row : content->childItems()) {
+            if (row == header || row == footer || !row->isVisible() || row->height() / 2 <= band + 1)
+                continue;
+            fault(QStringLiteral("a list at %1 shows %2 px, less than half of its row of %3 px")
+                      .arg(format(rect))
+                      .arg(qRound(band))
+                      .arg(qRound(row->height())));
+            return;
+        }
+    }
+
+    // A wrapping text keeps a readable measure beside a control: under about sixteen of its font's average
+    // characters a line, the control belongs under it.
+    void squeezedBesideControls() {
+        for (const Shown& text : texts_) {
+            if (text.item->property("wrapMode").toInt() == 0 || text.item->property("lineCount").toInt() < 2)
+                continue;
+            const QFontMetricsF metrics(text.item->property("font").value<QFont>());
+            const qreal readable = 16 * metrics.averageCharWidth();
+            if (text.box.width() >= readable)
+                continue;
+            for (const Shown& control : controls_) {
+                if (control.layer != text.layer || control.clipper != text.clipper ||
+                    control.rect.bottom() <= text.box.top() + 1 ||
+                    control.rect.top() >= text.box.bottom() - 1)
+                    continue;
+                const qreal gap =
+                    std::max(control.rect.left() - text.box.right(), text.box.left() - control.rect.right());
+                if (gap < -1 || gap > 48)
+                    continue;
+                fault(QStringLiteral("%1 wraps in a column of %2 px beside %3, under %4 px for sixteen "
+                                     "characters")
+                          .arg(describe(text.item))
+                          .arg(qRound(text.box.width()))
+                          .arg(describe(control.item))
+                          .arg(qRound(readable)));
+                break;
+            }
+        }
+    }
+
     void overlaps() {
         for (qsizetype first = 0; first < texts_.size(); ++first) {
             for (qsizetype second = first + 1; second < texts_.size(); ++second) {
@@ -287,6 +356,7 @@ private:
 
     QQuickWindow* window_;
     QList<Shown> charts_;
+    QList<Shown> controls_;
     QList<Shown> texts_;
     QList<Shown> symbols_;
     QStringList found_;

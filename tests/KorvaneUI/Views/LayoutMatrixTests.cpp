@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <filesystem>
 #include <fstream>
@@ -43,19 +44,18 @@ std::vector<Variant> matrix() {
 #ifdef __SANITIZE_ADDRESS__
     // Checked builds run many times slower: two variants that stand for the rest.
     if (qEnvironmentVariable("KORVANE_LAYOUT_MATRIX") != QStringLiteral("all"))
-        return {{{1240, 820}, "large", false, "en"}, {{1024, 700}, "extraLarge", true, "de"}};
+        return {{{1240, 820}, "large", false, "en"}, {{1024, 700}, "extraLarge", true, "fr"}};
 #endif
     if (qEnvironmentVariable("KORVANE_LAYOUT_MATRIX") != QStringLiteral("all"))
-        return {{{1240, 820}, "large", false, "en"},
-                {{1024, 700}, "extraLarge", false, "en"},
-                {{1024, 700}, "extraLarge", true, "de"},
-                {{1240, 820}, "large", true, "de"},
-                {{1024, 700}, "extraLarge", false, "ko"}};
+        return {{{1240, 820}, "large", false, "en"},      {{1024, 700}, "extraLarge", false, "en"},
+                {{1024, 700}, "extraLarge", true, "de"},  {{1240, 820}, "large", true, "de"},
+                {{1024, 700}, "extraLarge", false, "ko"}, {{1024, 700}, "extraLarge", false, "fr"},
+                {{1024, 700}, "extraLarge", true, "es"},  {{1240, 820}, "large", true, "fr"}};
     std::vector<Variant> all;
     for (const QSize size : {QSize(1024, 700), QSize(1240, 820)})
         for (const char* scale : {"large", "extraLarge"})
             for (const bool dark : {false, true})
-                for (const char* language : {"en", "ko", "de"})
+                for (const char* language : {"en", "ko", "ja", "zh-Hans", "zh-Hant", "es", "fr", "de"})
                     all.push_back({size, scale, dark, language});
     return all;
 }
@@ -139,13 +139,15 @@ struct LayoutMatrixTest : DashboardTest {
                 scrolling.push_back(item);
         });
         if (!scrolling.empty()) {
+            // A list's content starts above 0 by its header.
             for (QQuickItem* item : scrolling)
-                item->setProperty("contentY", item->property("contentHeight").toReal() - item->height());
+                item->setProperty("contentY", item->property("originY").toReal() +
+                                                  item->property("contentHeight").toReal() - item->height());
             render();
             record(place + QStringLiteral("scrolled to the end: "), LayoutCheck(window.get()).faults());
             shoot(where + QStringLiteral(" end"));
             for (QQuickItem* item : scrolling)
-                item->setProperty("contentY", 0);
+                item->setProperty("contentY", item->property("originY"));
         }
         // The toolbar has one height on every page.
         visit(window->contentItem(), [&](QQuickItem* item) {
@@ -396,6 +398,77 @@ TEST_F(LayoutMatrixTest, AHistoryThatCannotBeReadBesideOtherDamagedData) {
         presenter().dismissAlert();
         lookAt("dashboard");
         lookAt("restoreHistory");
+    }
+    expectNoFaults();
+}
+
+// A search that hides rows already ticked: the notice of the hidden selection leaves the list in sight.
+TEST_F(LayoutMatrixTest, ASearchThatHidesTickedRows) {
+    for (const char* cache : {"thumbnails", "fontconfig", "mesa_shader_cache", "pip", "yarn", "go-build",
+                              "node-gyp", "typescript", "electron", "pnpm", "composer", "gradle"})
+        home.file(std::string(".cache/") + cache + "/entry", 40960);
+    home.makeOld();
+    onboarded();
+    scan();
+    model().selection().selectAllCandidates();
+    model().list().setCandidateSearchText(QStringLiteral("thumbnails"));
+    for (const Variant& variant : matrix()) {
+        open(variant);
+        presenter().select("cleanup");
+        render();
+        QObject* cleanup = nullptr;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (!cleanup && item->property("cleanup").value<QObject*>())
+                cleanup = item->property("cleanup").value<QObject*>();
+        });
+        ASSERT_TRUE(cleanup);
+        ASSERT_GT(cleanup->property("hiddenSelectedCount").toInt(), 0);
+        look(QStringLiteral("cleanup searched"));
+    }
+    expectNoFaults();
+}
+
+// Many duplicate groups: the groups get the room of a short window.
+TEST_F(LayoutMatrixTest, TwentyFiveDuplicateGroups) {
+    for (int group = 0; group < 25; ++group) {
+        const std::string name = "scan-" + std::to_string(1000 + group) + ".jpg";
+        // Within what the scan hashes in all: one group of three copies, the others of two.
+        const int copies = group == 0 ? 3 : 2;
+        for (const char* folder : {"Pictures/", "Downloads/", "Desktop/"}) {
+            if (copies == 2 && std::string(folder) == "Desktop/")
+                continue;
+            // Sparse, past the scan's smallest duplicate, told apart by their ends.
+            const FileURL url = home.file(folder + name, 1);
+            std::filesystem::resize_file(url.path(), (20 << 20) + group);
+            std::ofstream(url.path(), std::ios::binary | std::ios::in | std::ios::ate) << group;
+        }
+    }
+    home.makeOld();
+    onboarded();
+    presenter().select("heatmap");
+    presenter().startInsightsScan();
+    settle();
+    ASSERT_EQ(presenter().insights().duplicateReviewGroups().size(), 25U);
+    for (const Variant& variant : matrix()) {
+        open(variant);
+        presenter().select("duplicates");
+        look(QStringLiteral("duplicates"));
+        if (variant.size.height() > 700 || std::string_view(variant.scale) != "extraLarge")
+            continue;
+        // Where the window is short, the wheel over the gate scrolls the groups.
+        auto* gate = window->findChild<QQuickItem*>(QStringLiteral("reviewGate"));
+        ASSERT_TRUE(gate);
+        QQuickItem* list = gate;
+        while (list && !list->inherits("QQuickListView"))
+            list = list->parentItem();
+        ASSERT_TRUE(list) << variant.name().toStdString() << ": the review gate stays over the groups";
+        const qreal start = list->property("contentY").toReal();
+        const QPointF centre = gate->mapToScene(QPointF(gate->width() / 2, gate->height() / 2));
+        QWheelEvent wheel(centre, window->mapToGlobal(centre), QPoint(0, -120), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window.get(), &wheel);
+        EXPECT_TRUE(eventually([&] { return list->property("contentY").toReal() > start + 10; }))
+            << variant.name().toStdString();
     }
     expectNoFaults();
 }

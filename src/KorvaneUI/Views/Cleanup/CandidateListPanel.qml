@@ -64,6 +64,8 @@ Item {
                         text: panel.cleanup.listSubtitle
                         size: 13
                         color: Theme.palette.ink3
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideNone
                         Layout.fillWidth: true
                     }
                 }
@@ -82,6 +84,8 @@ Item {
                         text: panel.cleanup.selectionPillText
                         fill: panel.cleanup.hasSelection ? Theme.palette.accent : Theme.palette.elevated3
                         ink: panel.cleanup.hasSelection ? Theme.palette.accentForeground : Theme.palette.ink4
+                        // A count cut short would say another count.
+                        wraps: true
                         width: Math.min(implicitWidth, headerRow.width)
                     }
                     T.AbstractButton {
@@ -222,17 +226,24 @@ Item {
             Accessible.name: panel.cleanup.hiddenSelectionNote
             Accessible.ignored: !visible
 
-            RowLayout {
+            // The button beside the text while the text keeps a readable measure, else under it. Placed by
+            // bindings, from the notice's width.
+            Item {
                 id: banner
-                anchors.fill: parent
-                anchors.margins: 10
-                spacing: 10
+                readonly property real textX: 24 + 10
+                readonly property bool linkBeside: width - textX - deselectHidden.implicitWidth - 10
+                                                   >= 24 * noteMetrics.averageCharacterWidth
+                x: 10
+                y: 10
+                width: parent.width - 20
+                implicitHeight: linkBeside ? Math.max(24, note.height, deselectHidden.height)
+                                           : Math.max(24, note.height) + 6 + deselectHidden.height
+                FontMetrics { id: noteMetrics; font: note.font }
                 Rectangle {
-                    implicitWidth: 24
-                    implicitHeight: 24
+                    width: 24
+                    height: 24
                     radius: 12
                     color: Theme.palette.tiles.caution
-                    Layout.alignment: Qt.AlignTop
                     Symbol {
                         anchors.centerIn: parent
                         name: "line.3.horizontal.decrease.circle.fill"
@@ -241,14 +252,23 @@ Item {
                     }
                 }
                 KText {
+                    id: note
+                    x: banner.textX
+                    y: Math.max(0, (24 - contentHeight / Math.max(1, lineCount)) / 2)
+                    width: banner.linkBeside ? banner.width - banner.textX - deselectHidden.implicitWidth - 10
+                                             : banner.width - banner.textX
                     text: panel.cleanup.hiddenSelectionNote
                     size: 12.5
                     color: Theme.palette.ink2
                     wrapMode: Text.Wrap
                     elide: Text.ElideNone
-                    Layout.fillWidth: true
                 }
                 LinkButton {
+                    id: deselectHidden
+                    // Under the text, its label lines up with the text's.
+                    x: banner.linkBeside ? banner.width - width : banner.textX - 4
+                    y: banner.linkBeside ? 0 : Math.max(24, note.y + note.height) + 6
+                    width: Math.min(implicitWidth, banner.width - x)
                     text: Copy.current.deselectHiddenTitle()
                     enabled: !panel.cleanup.busy
                     onClicked: panel.cleanup.deselectHiddenCandidates()

@@ -17,10 +17,12 @@ Rectangle {
     property bool upperCase: false
     property real horizontalPadding: 10
     property real verticalPadding: 6
+    /// Given less than its one line, the text wraps between words in place of being cut short.
+    property bool wraps: false
 
     implicitWidth: row.implicitWidth + 2 * horizontalPadding
     implicitHeight: row.implicitHeight + 2 * verticalPadding
-    radius: height / 2
+    radius: capsuleText.lineCount > 1 ? 14 : height / 2
     color: fill
     border.width: outline.a > 0 ? 1 : 0
     border.color: outline
@@ -40,6 +42,7 @@ Rectangle {
             color: capsule.ink
         }
         KText {
+            id: capsuleText
             text: capsule.text
             size: capsule.textSize
             weight: capsule.weight
@@ -47,7 +50,8 @@ Rectangle {
             color: capsule.ink
             font.capitalization: capsule.upperCase ? Font.AllUppercase : Font.MixedCase
             font.letterSpacing: capsule.upperCase ? 0.3 : 0
-            maximumLineCount: 1
+            maximumLineCount: capsule.wraps ? 3 : 1
+            wrapMode: capsule.wraps ? Text.Wrap : Text.NoWrap
             Layout.fillWidth: true
             Accessible.ignored: true
         }

@@ -25,12 +25,16 @@ Item {
         RowLayout {
             spacing: 12
             Layout.fillWidth: true
+            // At the title's first line, however many lines it wraps to.
             Item {
                 implicitWidth: 22
                 implicitHeight: 22
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: Math.max(0, (previewTitle.contentHeight / Math.max(1, previewTitle.lineCount) - 22) / 2)
                 Symbol { anchors.centerIn: parent; name: "checklist.checked"; size: 14; color: preview.detail.previewTint }
             }
             FittingText {
+                id: previewTitle
                 text: Copy.current.text("정리 미리보기", "Cleanup Preview")
                 size: 17
                 weight: Font.DemiBold

@@ -29,20 +29,28 @@ Item {
         anchors.margins: 14
         spacing: 12
 
-        RowLayout {
-            spacing: 12
+        // The button beside the texts while they keep a readable measure, else under them. Placed by
+        // bindings, from the card's width.
+        Item {
+            id: head
+            readonly property bool buttonBeside: width - groupButton.implicitWidth - 12
+                                                 >= 20 * headMetrics.averageCharacterWidth
             Layout.fillWidth: true
-            ColumnLayout {
+            implicitHeight: buttonBeside ? Math.max(texts.height, groupButton.height)
+                                         : texts.height + 10 + groupButton.height
+            FontMetrics { id: headMetrics; font: groupTitle.font }
+            Column {
+                id: texts
+                width: head.buttonBeside ? head.width - groupButton.implicitWidth - 12 : head.width
                 spacing: 4
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignTop
                 KText {
+                    id: groupTitle
                     text: card.model.title
                     size: 16
                     weight: Font.Bold
                     wrapMode: Text.Wrap
                     elide: Text.ElideNone
-                    Layout.fillWidth: true
+                    width: parent.width
                     Accessible.role: Accessible.Heading
                 }
                 KText {
@@ -51,7 +59,7 @@ Item {
                     color: Theme.palette.ink3
                     wrapMode: Text.Wrap
                     elide: Text.ElideNone
-                    Layout.fillWidth: true
+                    width: parent.width
                 }
                 KText {
                     text: card.model.gateLine
@@ -60,7 +68,7 @@ Item {
                     color: Theme.palette.safe
                     wrapMode: Text.Wrap
                     elide: Text.ElideNone
-                    Layout.fillWidth: true
+                    width: parent.width
                 }
                 KText {
                     visible: card.model.hardLinkNote !== ""
@@ -69,7 +77,7 @@ Item {
                     color: Theme.palette.ink4
                     wrapMode: Text.Wrap
                     elide: Text.ElideNone
-                    Layout.fillWidth: true
+                    width: parent.width
                 }
                 KText {
                     text: card.model.statusText
@@ -78,15 +86,18 @@ Item {
                     color: card.model.statusUnavailable ? Theme.palette.ink4 : Theme.palette.ink2
                     wrapMode: Text.Wrap
                     elide: Text.ElideNone
-                    Layout.fillWidth: true
+                    width: parent.width
                 }
             }
             KButton {
+                id: groupButton
+                x: head.buttonBeside ? head.width - width : 0
+                y: head.buttonBeside ? 0 : texts.height + 10
+                width: Math.min(implicitWidth, head.width)
                 text: card.model.buttonTitle
                 symbol: card.model.buttonSymbol
                 enabled: card.model.buttonEnabled
                 implicitHeight: 36
-                Layout.alignment: Qt.AlignTop
                 Accessible.description: card.model.statusText
                 onClicked: card.groupToggled()
             }

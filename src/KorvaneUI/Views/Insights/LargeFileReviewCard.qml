@@ -23,7 +23,11 @@ PanelCard {
             id: badges
             spacing: 8
             width: parent.width
-            Pill { text: Copy.current.text("수동 검토 전용", "Manual review only"); kind: "caution" }
+            Pill {
+                text: Copy.current.text("수동 검토 전용", "Manual review only")
+                kind: "caution"
+                width: Math.min(implicitWidth, badges.width)
+            }
             KText {
                 id: count
                 text: card.section.largeFileCountText

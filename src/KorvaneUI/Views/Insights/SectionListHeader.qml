@@ -31,7 +31,8 @@ Item {
     Item {
         id: layout
         readonly property real actionsWidth: toggleButton.implicitWidth + actions.spacing + selection.implicitWidth
-        readonly property bool narrow: width < actionsWidth + 12 + 240
+        // The title keeps a readable measure beside them: sixteen average characters of its full size.
+        readonly property bool narrow: width < actionsWidth + 12 + Math.max(240, 16 * titleMetrics.averageCharacterWidth)
         anchors.fill: parent
         anchors.leftMargin: 16
         anchors.rightMargin: 16
@@ -39,6 +40,12 @@ Item {
         anchors.bottomMargin: 14
         implicitHeight: narrow ? actions.y + actions.height : Math.max(subtitleText.y + subtitleText.height, actions.height)
 
+        FontMetrics {
+            id: titleMetrics
+            font.family: titleText.font.family
+            font.weight: Font.Bold
+            font.pixelSize: Theme.fontSize(20)
+        }
         FittingText {
             id: titleText
             width: layout.narrow ? layout.width : layout.width - layout.actionsWidth - 12
@@ -69,6 +76,8 @@ Item {
                 symbol: header.toggleSymbol
                 enabled: header.toggleEnabled
                 implicitHeight: 36
+                // Its label is cut short rather than run out of the card.
+                width: Math.min(implicitWidth, layout.width)
                 onClicked: header.toggle()
             }
             CapsuleLabel {
