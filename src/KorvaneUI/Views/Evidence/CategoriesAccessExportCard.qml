@@ -68,17 +68,14 @@ DetailDisclosureCard {
                         required property var modelData
                         spacing: 8
                         width: safetyRows.width
-                        // At the middle of the note's first line, at every text size.
-                        Symbol {
+                        LeadingSymbol {
+                            leads: note
                             name: modelData.symbol
                             size: Theme.textScaleFactor > 0 ? Theme.fontSize(13) : 13
                             color: Theme.palette.ink3
-                            Layout.alignment: Qt.AlignTop
-                            Layout.topMargin: Math.max(0, (note.firstLineHeight - height) / 2)
                         }
                         KText {
                             id: note
-                            readonly property real firstLineHeight: lineCount > 0 ? contentHeight / lineCount : height
                             text: modelData.text
                             size: 15
                             wrapMode: Text.Wrap

@@ -108,14 +108,14 @@ Item {
                     y: 14
                     width: parent.width - 28
                     spacing: 8
-                    Symbol {
-                        Layout.alignment: Qt.AlignTop
-                        Layout.topMargin: 2
+                    LeadingSymbol {
+                        leads: problemText
                         name: "exclamationmark.triangle.fill"
                         size: 14
                         color: Theme.palette.review
                     }
                     KText {
+                        id: problemText
                         text: view.page.problemText
                         size: 13
                         weight: Font.DemiBold
@@ -148,14 +148,14 @@ Item {
                     RowLayout {
                         spacing: 8
                         Layout.fillWidth: true
-                        Symbol {
-                            Layout.alignment: Qt.AlignTop
-                            Layout.topMargin: 2
+                        LeadingSymbol {
+                            leads: restoreFailureText
                             name: "exclamationmark.triangle.fill"
                             size: 14
                             color: Theme.palette.review
                         }
                         KText {
+                            id: restoreFailureText
                             text: view.page.restoreFailureMessage
                             size: 13
                             weight: Font.DemiBold
@@ -279,8 +279,9 @@ Item {
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, parent.width - 24)
                     spacing: 6
-                    Symbol { name: "trash.circle.fill"; size: 13; color: Theme.palette.tiles.accentInk }
+                    LeadingSymbol { leads: assuranceText; name: "trash.circle.fill"; size: 13; color: Theme.palette.tiles.accentInk }
                     KText {
+                        id: assuranceText
                         text: Copy.current.noPermanentDeletionNote()
                         size: 12.5
                         weight: Font.DemiBold
