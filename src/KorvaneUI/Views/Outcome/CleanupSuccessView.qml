@@ -272,7 +272,8 @@ Item {
                 Layout.maximumWidth: column.width
                 implicitWidth: assurance.implicitWidth + 24
                 implicitHeight: assurance.implicitHeight + 14
-                radius: height / 2
+                // A capsule on one line; over two, a rounded box, as a capsule that tall reads as a lozenge.
+                radius: assuranceText.lineCount > 1 ? 14 : height / 2
                 color: Theme.palette.tiles.accent
                 RowLayout {
                     id: assurance
