@@ -448,11 +448,14 @@ TEST_F(LayoutMatrixTest, ThousandsFoundThenMovedAndAFailure) {
             lookAt(section);
     }
     // Part of what was chosen is gone before the move: the result names what could not be moved.
+    presenter().select("cleanup");
     model().selection().selectAllCandidates();
     home.remove(".cache/thumbnails");
     presenter().beginMoveSelectedToTrash();
     presenter().confirmMoveSelectedToTrash();
     settle();
+    ASSERT_TRUE(model().lastCleanResult());
+    ASSERT_EQ(model().lastCleanResult()->failedItems.size(), 1U);
     for (const Variant& variant : matrix()) {
         open(variant);
         for (const char* section : {"cleanup", "restoreHistory", "dashboard"})
