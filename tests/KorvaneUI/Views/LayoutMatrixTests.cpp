@@ -637,8 +637,8 @@ TEST_F(LayoutMatrixTest, TheWheelScrollsTheSettingsPageOnOverTheIgnoreList) {
     ASSERT_TRUE(page->property("moving").toBool());
     turn(list->mapToScene(QPointF(list->width() / 2, 20)));
     QTest::qWait(600);
-    EXPECT_GT(contentY(page), start) << "the page stopped when the list came under the pointer";
-    EXPECT_EQ(contentY(list), 0);
+    EXPECT_GT(contentY(page), start);
+    EXPECT_EQ(contentY(list), 0) << "the list took the wheel from the moving page";
     // Standing over the list, the wheel scrolls it to its end, then the page again.
     page->setProperty("contentY", listTop - window->height() + 300.0);
     render();
