@@ -502,8 +502,13 @@ TEST_F(LayoutMatrixTest, TheChartsOfAReadingsRowStandLevel) {
 }
 
 // The states below are walked in every language: the longest words are the first to break a layout.
-// Without KORVANE_LAYOUT_MATRIX=all, the two sizes in French and Japanese stand for the rest.
+// Without KORVANE_LAYOUT_MATRIX=all, French at the smaller size, Japanese and English stand for the rest; in
+// checked builds, which run many times slower, the first two.
 std::vector<Variant> everyLanguage() {
+#ifdef __SANITIZE_ADDRESS__
+    if (qEnvironmentVariable("KORVANE_LAYOUT_MATRIX") != QStringLiteral("all"))
+        return {{{1024, 700}, "extraLarge", false, "fr"}, {{1240, 820}, "large", true, "ja"}};
+#endif
     if (qEnvironmentVariable("KORVANE_LAYOUT_MATRIX") != QStringLiteral("all"))
         return {{{1024, 700}, "extraLarge", false, "fr"},
                 {{1240, 820}, "large", true, "ja"},
