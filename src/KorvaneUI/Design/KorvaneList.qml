@@ -2,13 +2,26 @@ import QtQuick
 import Korvane.Design
 import QtQuick.Templates as T
 
-// A lazy list: only the rows near the viewport exist.
+// A lazy list: only the rows near the viewport exist. Inside a page that scrolls, it takes the wheel only while
+// the page stands: a page moved by the wheel goes on over it, rather than stopping as the list comes under the
+// pointer; and the list, once at its end, hands the wheel on to the page.
 ListView {
     id: list
+
+    // The page around the list, if it scrolls.
+    readonly property Flickable page: {
+        for (let item = list.parent; item; item = item.parent)
+            if (item instanceof Flickable)
+                return item;
+        return null;
+    }
+
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     reuseItems: true
     keyNavigationEnabled: true
     activeFocusOnTab: true
+    // A list that does not take the wheel leaves it to the page under it.
+    interactive: !(list.page && list.page.moving && !list.moving)
     T.ScrollBar.vertical: KScrollBar {}
 }

@@ -13,9 +13,10 @@ namespace korvane::testing {
 /// What a designer would object to in a drawn window, read from its items' geometry: two texts over one
 /// another, a text or control outside the card that holds it, a text wider than its box, a figure cut short,
 /// a word broken inside itself or a size broken from its unit, and a symbol beside wrapping text that does
-/// not sit at its first line, a wrapping text squeezed into a narrow column beside a control, and a list
-/// whose visible band is shorter than half of one of its rows. Every item counts, scrolled into view or not,
-/// so that one look covers a whole page.
+/// not sit at its first line, a wrapping text squeezed into a narrow column beside a control, a list whose
+/// visible band is shorter than half of one of its rows, a control drawn under another control or a scroll
+/// bar, and a path broken other than after a separator. Every item counts, scrolled into view or not, so that
+/// one look covers a whole page.
 class LayoutCheck {
 public:
     explicit LayoutCheck(QQuickWindow* window) : window_(window) {}
@@ -31,6 +32,8 @@ public:
         symbolsAtFirstLine();
         chartsInARow();
         squeezedBesideControls();
+        controlsUnderControls();
+        pathsBrokenInsideWords();
         return found_;
     }
 
@@ -333,7 +336,7 @@ private:
                 led->rect.height() / std::max(1, led->item->property("lineCount").toInt());
             const qreal centre = symbol.rect.center().y();
             const qreal firstLineCentre = led->rect.top() + lineHeight / 2;
-            if (std::abs(centre - firstLineCentre) > std::max(3.0, lineHeight * 0.3))
+            if (std::abs(centre - firstLineCentre) > std::max(2.0, lineHeight * 0.15))
                 fault(QStringLiteral("a symbol at %1 sits %2 px off the first line of %3 at %4")
                           .arg(format(symbol.rect))
                           .arg(qRound(centre - firstLineCentre))
@@ -352,6 +355,96 @@ private:
                               .arg(format(chart.rect))
                               .arg(qRound(chart.rect.top() - other.rect.top()))
                               .arg(format(other.rect)));
+    }
+
+    // A control partly under another control, or under a scroll bar drawn over it: one of the two cannot be
+    // pressed where it is drawn. A control inside another is part of it.
+    void controlsUnderControls() {
+        QList<Shown> controls;
+        const std::function<void(QQuickItem*, QQuickItem*, qreal, QQuickItem*, QRectF)> collect =
+            [&](QQuickItem* item, QQuickItem* layer, qreal opacity, QQuickItem* clipper, QRectF inView) {
+                if (!item->isVisible())
+                    return;
+                opacity *= item->opacity();
+                if (opacity < 0.05)
+                    return;
+                const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                if ((isControl(item) || item->inherits("QQuickScrollBar")) && !rect.isEmpty())
+                    controls.append({item, layer, rect, clipper, inView});
+                if (item->clip()) {
+                    clipper = item;
+                    inView = inView.intersected(rect);
+                }
+                for (QQuickItem* child : item->childItems())
+                    collect(child, layer ? layer : child, opacity, clipper, inView);
+            };
+        collect(window_->contentItem(), nullptr, 1.0, nullptr, QRectF(-1e6, -1e6, 2e6, 2e6));
+        const auto inside = [](const QQuickItem* item, const QQuickItem* other) {
+            for (const QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem())
+                if (parent == other)
+                    return true;
+            return false;
+        };
+        for (qsizetype first = 0; first < controls.size(); ++first) {
+            for (qsizetype second = first + 1; second < controls.size(); ++second) {
+                const Shown& a = controls[first];
+                const Shown& b = controls[second];
+                if (a.layer != b.layer || inside(a.item, b.item) || inside(b.item, a.item))
+                    continue;
+                const QRectF common =
+                    a.clipper == b.clipper
+                        ? a.rect.intersected(b.rect)
+                        : a.rect.intersected(a.inView).intersected(b.rect.intersected(b.inView));
+                if (common.width() > 1 && common.height() > 1)
+                    fault(QStringLiteral("%1 at %2 and %3 at %4 are drawn over one another")
+                              .arg(describe(a.item), format(a.rect), describe(b.item), format(b.rect)));
+            }
+        }
+    }
+
+    // A path breaks after a separator, so that each line ends where a folder's name does, or within a name
+    // too wide for a line after one of its own separators; never inside a word, nor at a space within a name.
+    void pathsBrokenInsideWords() {
+        static const QRegularExpression path(QStringLiteral("^(~|\\.{1,2})?/[^/\\n]+/"));
+        static const QString separators = QStringLiteral("/-_.");
+        for (const Shown& shown : std::as_const(texts_)) {
+            QQuickItem* item = shown.item;
+            const QString text = item->property("text").toString();
+            QString plain = text;
+            plain.remove(QChar(0x200B));
+            if (item->property("wrapMode").toInt() == 0 || item->property("lineCount").toInt() < 2 ||
+                !path.match(plain).hasMatch())
+                continue;
+            const QFontMetricsF metrics(item->property("font").value<QFont>());
+            for (const int end : lineEnds(item, text)) {
+                if (end <= 0 || end >= text.size())
+                    continue;
+                int before = end - 1;
+                while (before > 0 && (text.at(before) == QChar(0x200B) || text.at(before) == QChar(0x2060)))
+                    --before;
+                const QString around =
+                    QStringLiteral("\"%1|%2\"")
+                        .arg(text.mid(std::max(0, end - 10), std::min(10, end)).remove(QChar(0x200B)),
+                             text.mid(end, 10).remove(QChar(0x200B)));
+                if (!separators.contains(text.at(before))) {
+                    fault(QStringLiteral("%1 breaks a path after \"%2\", not after a separator: %3")
+                              .arg(describe(item), text.at(before), around));
+                    continue;
+                }
+                if (text.at(before) == u'/')
+                    continue;
+                // Within a name: only one that a line cannot hold.
+                const qsizetype start = text.lastIndexOf(u'/', before) + 1;
+                qsizetype stop = text.indexOf(u'/', before);
+                if (stop < 0)
+                    stop = text.size();
+                QString name = text.mid(start, stop - start + 1);
+                name.remove(QChar(0x200B)).remove(QChar(0x2060));
+                if (metrics.horizontalAdvance(name) <= item->width())
+                    fault(QStringLiteral("%1 breaks \"%2\" within, which fits on a line: %3")
+                              .arg(describe(item), name, around));
+            }
+        }
     }
 
     QQuickWindow* window_;

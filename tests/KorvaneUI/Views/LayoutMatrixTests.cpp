@@ -13,9 +13,12 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
+#include <map>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -211,9 +214,67 @@ struct LayoutMatrixTest : DashboardTest {
                 faults.append(place +
                               QStringLiteral("a timeline tile is %1 wide").arg(qRound(item->width())));
         });
+        resultPage(place);
         for (const QString& message : std::as_const(messages))
             faults.append(place + message);
         messages.clear();
+    }
+
+    /// The result page's buttons are as wide as one another, each row of them centred on the page, and no row
+    /// holds more than the one above it; its figure tiles side by side are as tall as one another.
+    void resultPage(const QString& place) {
+        visit(window->contentItem(), [&](QQuickItem* view) {
+            if (!view->isVisible() || !isOfType(view, "CleanupSuccessView_QMLTYPE"))
+                return;
+            const qreal centre = view->mapToScene(QPointF(view->width() / 2, 0)).x();
+            std::map<int, std::vector<QRectF>> rows;
+            std::vector<QRectF> tiles;
+            visit(view, [&](QQuickItem* item) {
+                if (!item->isVisible())
+                    return;
+                const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                if (isOfType(item, "KButton_QMLTYPE"))
+                    rows[qRound(rect.top())].push_back(rect);
+                else if (isOfType(item, "SuccessMetricTile_QMLTYPE"))
+                    tiles.push_back(rect);
+            });
+            std::size_t above = std::numeric_limits<std::size_t>::max();
+            qreal width = -1;
+            for (const auto& [top, row] : rows) {
+                const auto [left, right] =
+                    std::minmax_element(row.begin(), row.end(),
+                                        [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+                const qreal middle = (left->left() + right->right()) / 2;
+                if (std::abs(middle - centre) > 1.5)
+                    faults.append(place +
+                                  QStringLiteral("the result page's row of %1 buttons at %2 is centred at "
+                                                 "%3, not on the page at %4")
+                                      .arg(row.size())
+                                      .arg(top)
+                                      .arg(qRound(middle))
+                                      .arg(qRound(centre)));
+                if (row.size() > above)
+                    faults.append(place +
+                                  QStringLiteral("the result page has a row of %1 buttons under a row of %2")
+                                      .arg(row.size())
+                                      .arg(above));
+                above = row.size();
+                for (const QRectF& button : row) {
+                    if (width >= 0 && std::abs(button.width() - width) > 1)
+                        faults.append(place + QStringLiteral("the result page's buttons are %1 and %2 wide")
+                                                  .arg(qRound(width))
+                                                  .arg(qRound(button.width())));
+                    width = button.width();
+                }
+            }
+            for (const QRectF& tile : tiles)
+                for (const QRectF& other : tiles)
+                    if (std::abs(tile.top() - other.top()) < 1 && tile.height() > other.height() + 1)
+                        faults.append(place +
+                                      QStringLiteral("the result page's figure tiles are %1 and %2 high")
+                                          .arg(qRound(tile.height()))
+                                          .arg(qRound(other.height())));
+        });
     }
 
     /// With KORVANE_LAYOUT_SHOTS set to a folder, what was looked at is kept there, to be looked at again.
@@ -255,6 +316,30 @@ struct LayoutMatrixTest : DashboardTest {
         });
         if (opened)
             look(QString::fromUtf8(section) + QStringLiteral(" opened"));
+    }
+
+    /// Looks again with the page scrolled to the first item of a type, as a user scrolls to read it.
+    void lookAtFirst(const char* type, const QString& where) {
+        QQuickItem* found = nullptr;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (!found && item->isVisible() && isOfType(item, type))
+                found = item;
+        });
+        ASSERT_TRUE(found) << type;
+        // The page: the outermost of the scrolling areas around it.
+        QQuickItem* page = nullptr;
+        for (QQuickItem* item = found->parentItem(); item; item = item->parentItem())
+            if (item->inherits("QQuickFlickable"))
+                page = item;
+        ASSERT_TRUE(page);
+        const qreal top =
+            found->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y();
+        page->setProperty(
+            "contentY", std::clamp(top - 20, 0.0, page->property("contentHeight").toReal() - page->height()));
+        render();
+        record(variant_.name() + u' ' + where + QStringLiteral(": "), LayoutCheck(window.get()).faults());
+        shoot(where);
+        page->setProperty("contentY", 0);
     }
 
     void expectNoFaults() {
@@ -364,11 +449,14 @@ TEST_F(LayoutMatrixTest, ThousandsFoundThenMovedAndAFailure) {
             lookAt(section);
     }
     // Part of what was chosen is gone before the move: the result names what could not be moved.
+    presenter().select("cleanup");
     model().selection().selectAllCandidates();
     home.remove(".cache/thumbnails");
     presenter().beginMoveSelectedToTrash();
     presenter().confirmMoveSelectedToTrash();
     settle();
+    ASSERT_TRUE(model().lastCleanResult());
+    ASSERT_EQ(model().lastCleanResult()->failedItems.size(), 1U);
     for (const Variant& variant : matrix()) {
         open(variant);
         for (const char* section : {"cleanup", "restoreHistory", "dashboard"})
@@ -506,6 +594,172 @@ TEST_F(LayoutMatrixTest, TheChartsOfAReadingsRowStandLevel) {
         variant_ = variant;
         look(QStringLiteral("readings"));
         closeWindow();
+    }
+    expectNoFaults();
+}
+
+// The states below are walked in every language: the longest words are the first to break a layout.
+// Without KORVANE_LAYOUT_MATRIX=all, French at the smaller size, Japanese and English stand for the rest; in
+// checked builds, which run many times slower, the first two.
+std::vector<Variant> everyLanguage() {
+#ifdef __SANITIZE_ADDRESS__
+    if (qEnvironmentVariable("KORVANE_LAYOUT_MATRIX") != QStringLiteral("all"))
+        return {{{1024, 700}, "extraLarge", false, "fr"}, {{1240, 820}, "large", true, "ja"}};
+#endif
+    if (qEnvironmentVariable("KORVANE_LAYOUT_MATRIX") != QStringLiteral("all"))
+        return {{{1024, 700}, "extraLarge", false, "fr"},
+                {{1240, 820}, "large", true, "ja"},
+                {{1240, 820}, "large", false, "en"}};
+    std::vector<Variant> all;
+    for (const QSize size : {QSize(1024, 700), QSize(1240, 820)})
+        for (const char* scale : {"large", "extraLarge"})
+            for (const bool dark : {false, true})
+                for (const char* language : {"en", "ko", "ja", "zh-Hans", "zh-Hant", "es", "fr", "de"})
+                    all.push_back({size, scale, dark, language});
+    return all;
+}
+
+TEST_F(LayoutMatrixTest, ThousandsMovedToTheTrash) {
+    for (int index = 0; index < 1500; ++index)
+        home.file(".cache/package-" + std::to_string(index) + "/entry", 4096 + index);
+    home.makeOld();
+    onboarded();
+    scan();
+    presenter().select("cleanup");
+    model().selection().selectAllCandidates();
+    presenter().beginMoveSelectedToTrash();
+    presenter().confirmMoveSelectedToTrash();
+    settle();
+    ASSERT_TRUE(model().lastCleanResult());
+    for (const FailedCleanItem& failed : model().lastCleanResult()->failedItems)
+        ADD_FAILURE() << failed.candidate.url.path() << ": " << failed.reason;
+    ASSERT_TRUE(model().lastCleanResult()->failedItems.empty());
+    for (const Variant& variant : everyLanguage()) {
+        open(variant);
+        lookAt("cleanup");
+        // Nothing went wrong: the way on is in sight without scrolling.
+        visit(window->contentItem(), [&](QQuickItem* button) {
+            if (button->isVisible() && isOfType(button, "KButton_QMLTYPE") &&
+                button->property("primary").toBool() &&
+                button->mapToScene(QPointF(0, button->height())).y() > window->height())
+                faults.append(
+                    variant.name() +
+                    QStringLiteral(": \"%1\" is below the fold").arg(button->property("text").toString()));
+        });
+    }
+    expectNoFaults();
+}
+
+TEST_F(LayoutMatrixTest, TenLongCustomFoldersAndTwentyIgnoredItems) {
+    for (int index = 0; index < 20; ++index)
+        home.file(".cache/thumbnail-store-" + std::to_string(index) + "/entry", 8192 + index);
+    const char* folders[] = {"Clients/northwind-holdings/website-redesign/design-system-components-01",
+                             "Clients/northwind-holdings/website-redesign/marketing-landing-pages",
+                             "Projects/open-source/korvane-extensions/localisation_workbench",
+                             "Projects/experiments/machine-learning/notebooks.archive-2019",
+                             "Archive/Photography/2023 Lisbon trip/unedited-raw-exports",
+                             "Work/quarterly-reports/finance-department/consolidated_statements",
+                             "Work/engineering/infrastructure-migration/terraform-modules",
+                             "Studio/video-production/documentary-interviews/proxy-media-cache",
+                             "Research/university-collaboration/sequencing-data/intermediate",
+                             "Sandbox/rust-playground/target-directories/incremental-builds"};
+    for (const char* folder : folders)
+        home.file(std::string(folder) + "/readme.txt", 100);
+    home.makeOld();
+    onboarded();
+    presenter();
+    for (const char* folder : folders)
+        ASSERT_TRUE(dependencies.customFolderStore->addFolder(home.url(folder)));
+    scan();
+    for (int index = 0; index < 20; ++index) {
+        const auto& candidates = model().report().candidates;
+        const auto cache = std::find_if(candidates.begin(), candidates.end(), [](const CleanupCandidate& c) {
+            return c.url.path().find("thumbnail-store-") != std::string::npos;
+        });
+        ASSERT_NE(cache, candidates.end());
+        model().ignoreCandidates(*cache);
+    }
+    ASSERT_EQ(model().ignoredItems().size(), 20U);
+    for (const Variant& variant : everyLanguage()) {
+        open(variant);
+        lookAt("settings");
+        lookAtFirst("CustomFolderRow_QMLTYPE", QStringLiteral("settings at the custom folders"));
+        lookAtFirst("IgnoredItemRow_QMLTYPE", QStringLiteral("settings at the ignore list"));
+    }
+    expectNoFaults();
+}
+
+// A page scrolled by the wheel goes on when the ignore list, a scrolling area of its own, comes under the
+// pointer; the list takes the wheel once the page stands, and hands it back at its end.
+TEST_F(LayoutMatrixTest, TheWheelScrollsTheSettingsPageOnOverTheIgnoreList) {
+    for (int index = 0; index < 20; ++index)
+        home.file(".cache/thumbnail-store-" + std::to_string(index) + "/entry", 8192 + index);
+    home.makeOld();
+    onboarded();
+    scan();
+    while (!model().report().candidates.empty())
+        model().ignoreCandidates(model().report().candidates.front());
+    ASSERT_EQ(model().ignoredItems().size(), 20U);
+    open({{1240, 820}, "large", false, "en"});
+    lookAt("settings");
+    faults.clear();
+    QQuickItem* list = nullptr;
+    visit(window->contentItem(), [&](QQuickItem* item) {
+        if (item->isVisible() && item->inherits("QQuickListView") && item->property("count").toInt() == 20)
+            list = item;
+    });
+    ASSERT_TRUE(list);
+    QQuickItem* page = list->parentItem();
+    while (page && !page->inherits("QQuickFlickable"))
+        page = page->parentItem();
+    ASSERT_TRUE(page);
+    const auto contentY = [](QQuickItem* flickable) { return flickable->property("contentY").toReal(); };
+    quint64 time = 1000;
+    const auto turn = [&](QPointF at) {
+        QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        event.setTimestamp(time += 50);
+        QCoreApplication::sendEvent(window.get(), &event);
+    };
+    const auto wheel = [&](QPointF at, int notches) {
+        for (int notch = 0; notch < notches; ++notch) {
+            turn(at);
+            QTest::qWait(50);
+        }
+        QTest::qWait(600);
+    };
+    // The page moving by the wheel, and the list come under the pointer.
+    const qreal listTop =
+        list->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y();
+    page->setProperty("contentY", listTop - window->height() + 200.0);
+    render();
+    const qreal start = contentY(page);
+    turn(QPointF(list->mapToScene(QPointF(list->width() / 2, 0)).x(), window->height() - 250.0));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page->property("moving").toBool());
+    turn(list->mapToScene(QPointF(list->width() / 2, 20)));
+    QTest::qWait(600);
+    EXPECT_GT(contentY(page), start);
+    EXPECT_EQ(contentY(list), 0) << "the list took the wheel from the moving page";
+    // Standing over the list, the wheel scrolls it to its end, then the page again.
+    page->setProperty("contentY", listTop - window->height() + 300.0);
+    render();
+    const qreal stood = contentY(page);
+    wheel(list->mapToScene(QPointF(list->width() / 2, 40)), 40);
+    EXPECT_EQ(contentY(list), list->property("contentHeight").toReal() - list->height());
+    EXPECT_GT(contentY(page), stood);
+}
+
+TEST_F(LayoutMatrixTest, TheEvidenceAfterAnInsightScanThatMetUnreadableFolders) {
+    userFiles();
+    oldFiles({".cache/fontconfig/a", ".cache/mesa_shader_cache/b", ".local/share/Trash/info/c"});
+    onboarded();
+    presenter().startInsightsScan();
+    settle();
+    scan();
+    for (const Variant& variant : everyLanguage()) {
+        open(variant);
+        lookAt("reviewEvidence");
     }
     expectNoFaults();
 }

@@ -68,8 +68,14 @@ DetailDisclosureCard {
                         required property var modelData
                         spacing: 8
                         width: safetyRows.width
-                        Symbol { name: modelData.symbol; size: 13; color: Theme.palette.ink3; Layout.alignment: Qt.AlignTop }
+                        LeadingSymbol {
+                            leads: note
+                            name: modelData.symbol
+                            size: Theme.textScaleFactor > 0 ? Theme.fontSize(13) : 13
+                            color: Theme.palette.ink3
+                        }
                         KText {
+                            id: note
                             text: modelData.text
                             size: 15
                             wrapMode: Text.Wrap

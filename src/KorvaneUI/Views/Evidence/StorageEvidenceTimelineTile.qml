@@ -29,8 +29,9 @@ Rectangle {
         RowLayout {
             spacing: 8
             Layout.fillWidth: true
-            Symbol { name: tile.point.symbol; size: 14; color: tile.tint; Layout.alignment: Qt.AlignTop }
+            LeadingSymbol { leads: tileTitle; name: tile.point.symbol; size: 14; color: tile.tint }
             KText {
+                id: tileTitle
                 text: tile.point.title
                 size: 13.5
                 weight: Font.DemiBold

@@ -28,14 +28,14 @@ PanelCard {
         Accessible.role: Accessible.StaticText
         Accessible.name: card.history.integrityText
         readonly property color tint: card.history.integrityBroken ? Theme.palette.caution : Theme.palette.ink4
-        Symbol {
+        LeadingSymbol {
+            leads: integrityText
             name: card.history.integrityBroken ? "exclamationmark.triangle" : "link"
             size: 11
             color: parent.tint
-            Layout.alignment: Qt.AlignTop
-            Layout.topMargin: 2
         }
         KText {
+            id: integrityText
             text: card.history.integrityText
             size: 12
             color: parent.tint

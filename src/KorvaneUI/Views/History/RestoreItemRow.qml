@@ -61,14 +61,12 @@ Rectangle {
             spacing: 4
             Layout.fillWidth: true
 
-            KText {
-                text: row.path
+            PathText {
+                path: row.path
                 size: 10.5
                 weight: Font.Medium
                 mono: true
                 color: Theme.palette.ink2
-                wrapMode: Text.WrapAnywhere
-                elide: Text.ElideNone
                 Layout.fillWidth: true
                 Accessible.ignored: true
             }
@@ -85,14 +83,12 @@ Rectangle {
                 color: Theme.palette.ink3
                 Accessible.ignored: true
             }
-            KText {
+            PathText {
                 visible: row.trashPath !== ""
-                text: row.trashPath
+                path: row.trashPath
                 size: 10.5
                 mono: true
                 color: Theme.palette.ink3
-                wrapMode: Text.WrapAnywhere
-                elide: Text.ElideNone
                 Layout.fillWidth: true
                 Accessible.ignored: true
             }

@@ -61,14 +61,14 @@ Item {
                 Layout.fillWidth: true
                 sourceComponent: RowLayout {
                     spacing: 6
-                    Symbol {
+                    LeadingSymbol {
+                        leads: warningText
                         name: "exclamationmark.triangle.fill"
                         size: 11
                         color: Theme.palette.caution
-                        Layout.alignment: Qt.AlignTop
-                        Layout.topMargin: 2
                     }
                     KText {
+                        id: warningText
                         text: Copy.current.aggressiveScanWarningBody()
                         size: 11.5
                         color: Theme.palette.caution

@@ -34,8 +34,9 @@ Rectangle {
                 spacing: 6
                 // Beside the badge it takes the rest of the row, so that the badge ends at the edge.
                 width: header.fitsInOneRow ? header.width - header.badgeWidth : Math.min(implicitWidth, header.width)
-                Symbol { name: tileCard.tile.symbol; size: 12; color: tileCard.ink; Layout.alignment: Qt.AlignTop; Layout.topMargin: 1 }
+                LeadingSymbol { leads: tileTitle; name: tileCard.tile.symbol; size: 12; color: tileCard.ink }
                 FittingText {
+                    id: tileTitle
                     text: tileCard.tile.title
                     size: 11
                     weight: Font.DemiBold

@@ -128,14 +128,14 @@ Item {
                                 required property var modelData
                                 width: allowedRows.width
                                 spacing: 8
-                                Symbol {
-                                    Layout.alignment: Qt.AlignTop
-                                    Layout.topMargin: 3
+                                LeadingSymbol {
+                                    leads: allowedText
                                     name: modelData.symbol
                                     size: 14
                                     color: Theme.palette.ink2
                                 }
                                 KText {
+                                    id: allowedText
                                     Layout.fillWidth: true
                                     text: modelData.text
                                     size: 15

@@ -16,8 +16,9 @@ ColumnLayout {
     RowLayout {
         spacing: 5
         Layout.fillWidth: true
-        Symbol { name: tile.symbol; size: 12; color: tile.tint; Layout.alignment: Qt.AlignTop; Layout.topMargin: 2 }
+        LeadingSymbol { leads: labelText; name: tile.symbol; size: 12; color: tile.tint }
         KText {
+            id: labelText
             text: tile.label
             size: 11.5
             weight: Font.DemiBold

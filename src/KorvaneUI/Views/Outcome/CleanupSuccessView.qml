@@ -108,14 +108,14 @@ Item {
                     y: 14
                     width: parent.width - 28
                     spacing: 8
-                    Symbol {
-                        Layout.alignment: Qt.AlignTop
-                        Layout.topMargin: 2
+                    LeadingSymbol {
+                        leads: problemText
                         name: "exclamationmark.triangle.fill"
                         size: 14
                         color: Theme.palette.review
                     }
                     KText {
+                        id: problemText
                         text: view.page.problemText
                         size: 13
                         weight: Font.DemiBold
@@ -148,14 +148,14 @@ Item {
                     RowLayout {
                         spacing: 8
                         Layout.fillWidth: true
-                        Symbol {
-                            Layout.alignment: Qt.AlignTop
-                            Layout.topMargin: 2
+                        LeadingSymbol {
+                            leads: restoreFailureText
                             name: "exclamationmark.triangle.fill"
                             size: 14
                             color: Theme.palette.review
                         }
                         KText {
+                            id: restoreFailureText
                             text: view.page.restoreFailureMessage
                             size: 13
                             weight: Font.DemiBold
@@ -244,16 +244,16 @@ Item {
                         value: view.page.movedSizeText
                         role: "depth"
                         Layout.fillWidth: true
+                        Layout.fillHeight: true
                         Layout.preferredWidth: 1
-                        Layout.alignment: Qt.AlignTop
                     }
                     SuccessMetricTile {
                         label: Copy.current.spaceReclaimedTitle()
                         value: view.page.reclaimedSizeText
                         role: "neutral"
                         Layout.fillWidth: true
+                        Layout.fillHeight: true
                         Layout.preferredWidth: 1
-                        Layout.alignment: Qt.AlignTop
                     }
                 }
                 KText {
@@ -272,15 +272,17 @@ Item {
                 Layout.maximumWidth: column.width
                 implicitWidth: assurance.implicitWidth + 24
                 implicitHeight: assurance.implicitHeight + 14
-                radius: height / 2
+                // A capsule on one line; over two, a rounded box, as a capsule that tall reads as a lozenge.
+                radius: assuranceText.lineCount > 1 ? 14 : height / 2
                 color: Theme.palette.tiles.accent
                 RowLayout {
                     id: assurance
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, parent.width - 24)
                     spacing: 6
-                    Symbol { name: "trash.circle.fill"; size: 13; color: Theme.palette.tiles.accentInk }
+                    LeadingSymbol { leads: assuranceText; name: "trash.circle.fill"; size: 13; color: Theme.palette.tiles.accentInk }
                     KText {
+                        id: assuranceText
                         text: Copy.current.noPermanentDeletionNote()
                         size: 12.5
                         weight: Font.DemiBold
@@ -292,18 +294,38 @@ Item {
                 }
             }
 
-            // Side by side, each as wide as the widest, while they fit; wrapped otherwise.
-            Flow {
+            // Each as wide as the widest, in a centred block: all in one row while it fits the column, else two to
+            // a row, which may reach past the column to the page's margins, else one to a row. A shorter last row
+            // is centred under the others.
+            Item {
                 id: actions
-                readonly property real buttonWidth: Math.min(column.width,
-                                                             Math.max(undoButton.visible ? undoButton.implicitWidth : 0,
-                                                                      trashButton.implicitWidth, historyButton.implicitWidth,
-                                                                      doneButton.implicitWidth))
-                readonly property int count: undoButton.visible ? 4 : 3
-                Layout.alignment: Qt.AlignHCenter
-                // Rounded up, so that the last button never wraps by a fraction of a point.
-                Layout.preferredWidth: Math.min(column.width, Math.ceil(count * buttonWidth + (count - 1) * spacing) + 1)
-                spacing: 10
+                readonly property var buttons: view.page.canUndo ? [undoButton, trashButton, historyButton, doneButton]
+                                                                 : [trashButton, historyButton, doneButton]
+                readonly property real spacing: 10
+                // Rounded up, so that a label never meets its button's edge by a fraction of a point.
+                readonly property real buttonWidth: Math.ceil(Math.max(undoButton.visible ? undoButton.implicitWidth : 0,
+                                                                       trashButton.implicitWidth, historyButton.implicitWidth,
+                                                                       doneButton.implicitWidth))
+                readonly property real buttonHeight: Math.max(trashButton.implicitHeight, doneButton.implicitHeight)
+                readonly property real pageWidth: scroller.width - 64
+                // From the column's width, which the page sets, not from the layout's arranging.
+                readonly property int perRow: buttons.length * buttonWidth + (buttons.length - 1) * spacing <= column.width
+                                              ? buttons.length
+                                              : 2 * buttonWidth + spacing <= Math.max(column.width, pageWidth) ? 2 : 1
+                readonly property int rows: Math.ceil(buttons.length / perRow)
+                readonly property real cellWidth: Math.min(buttonWidth, pageWidth)
+
+                function place(button) {
+                    const index = actions.buttons.indexOf(button);
+                    const row = Math.floor(index / actions.perRow);
+                    const inRow = Math.min(actions.perRow, actions.buttons.length - row * actions.perRow);
+                    const rowWidth = inRow * actions.cellWidth + (inRow - 1) * actions.spacing;
+                    return Qt.point((column.width - rowWidth) / 2 + (index - row * actions.perRow) * (actions.cellWidth + actions.spacing),
+                                    row * (actions.buttonHeight + actions.spacing));
+                }
+
+                Layout.fillWidth: true
+                implicitHeight: rows * buttonHeight + (rows - 1) * spacing
 
                 KButton {
                     id: undoButton
@@ -311,7 +333,9 @@ Item {
                     symbol: "arrow.uturn.backward"
                     text: Copy.current.undoTitle()
                     Accessible.description: view.page.undoToolTip
-                    width: actions.buttonWidth
+                    x: actions.place(undoButton).x
+                    y: actions.place(undoButton).y
+                    width: actions.cellWidth
                     onClicked: view.page.undo()
                     KToolTip { visible: undoButton.hovered; text: view.page.undoToolTip }
                 }
@@ -320,14 +344,18 @@ Item {
                     symbol: "trash"
                     text: Copy.current.openTrashTitle()
                     enabled: view.page.canOpenTrash
-                    width: actions.buttonWidth
+                    x: actions.place(trashButton).x
+                    y: actions.place(trashButton).y
+                    width: actions.cellWidth
                     onClicked: view.page.openTrash()
                 }
                 KButton {
                     id: historyButton
                     symbol: "arrow.uturn.backward.circle"
                     text: Copy.current.viewRestoreHistoryTitle()
-                    width: actions.buttonWidth
+                    x: actions.place(historyButton).x
+                    y: actions.place(historyButton).y
+                    width: actions.cellWidth
                     onClicked: view.page.viewRestoreHistory()
                 }
                 KButton {
@@ -335,7 +363,9 @@ Item {
                     primary: true
                     symbol: "checkmark"
                     text: Copy.current.doneTitle()
-                    width: actions.buttonWidth
+                    x: actions.place(doneButton).x
+                    y: actions.place(doneButton).y
+                    width: actions.cellWidth
                     onClicked: view.page.dismiss()
                 }
             }

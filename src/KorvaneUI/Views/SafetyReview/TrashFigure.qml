@@ -30,9 +30,9 @@ Rectangle {
         RowLayout {
             spacing: 5
             Layout.fillWidth: true
-            // At the top of its row, where the label's first line is, whatever the label's height.
-            Symbol { name: figure.symbol; size: 11; color: figure.tint; Layout.alignment: Qt.AlignTop; Layout.topMargin: 2 }
+            LeadingSymbol { leads: figureLabel; name: figure.symbol; size: 11; color: figure.tint }
             KText {
+                id: figureLabel
                 text: figure.label
                 size: 11
                 weight: Font.DemiBold

@@ -41,16 +41,14 @@ Rectangle {
                 text: folderRow.name
                 size: 15
                 weight: Font.DemiBold
-                wrapMode: Text.WrapAnywhere
+                wrapMode: Text.Wrap
                 elide: Text.ElideNone
                 Layout.fillWidth: true
             }
-            KText {
-                text: folderRow.path
+            PathText {
+                path: folderRow.path
                 size: 12
                 color: Theme.palette.ink3
-                wrapMode: Text.WrapAnywhere
-                elide: Text.ElideNone
                 Layout.fillWidth: true
             }
         }

@@ -35,12 +35,13 @@ SettingsCard {
         visible: card.settings.ignoredCount > 0
         model: card.settings.ignoredItems
         Layout.fillWidth: true
-        // As tall as its rows, up to about six of them; the rest scroll.
+        // As tall as its rows, up to about six of them; the rest scroll. The rows keep clear of the scroll bar.
         Layout.preferredHeight: Math.min(contentHeight, 460)
+        rightMargin: 14
         Accessible.role: Accessible.List
         Accessible.name: card.title
         delegate: IgnoredItemRow {
-            width: ListView.view.width
+            width: ListView.view.width - ListView.view.rightMargin
             onShowAgain: card.settings.showAgain(index)
         }
     }

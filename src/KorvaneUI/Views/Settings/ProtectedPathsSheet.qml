@@ -113,8 +113,9 @@ T.Popup {
                     required property var modelData
                     spacing: 8
                     width: ruleRows.width
-                    Symbol { name: modelData.symbol; size: 13; color: Theme.palette.ink3; Layout.alignment: Qt.AlignTop; Layout.topMargin: 2 }
+                    LeadingSymbol { leads: ruleText; name: modelData.symbol; size: 13; color: Theme.palette.ink3 }
                     KText {
+                        id: ruleText
                         text: modelData.text
                         size: 14
                         color: Theme.palette.ink3

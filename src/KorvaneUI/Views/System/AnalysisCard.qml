@@ -44,8 +44,8 @@ PanelCard {
                     required property string modelData
                     spacing: 8
                     width: checkedRows.width
-                    Symbol { name: "checkmark.circle.fill"; size: 13; color: Theme.palette.ink3; Layout.alignment: Qt.AlignTop }
-                    KText { text: parent.modelData; color: Theme.palette.ink3; wrapMode: Text.WordWrap; Layout.fillWidth: true }
+                    LeadingSymbol { leads: checkedText; name: "checkmark.circle.fill"; size: 13; color: Theme.palette.ink3 }
+                    KText { id: checkedText; text: parent.modelData; color: Theme.palette.ink3; wrapMode: Text.WordWrap; Layout.fillWidth: true }
                 }
             }
         }

@@ -86,8 +86,9 @@ PanelCard {
             RowLayout {
                 spacing: 8
                 Layout.fillWidth: true
-                Symbol { name: "lock.fill"; size: 13; color: Theme.palette.ink3; Layout.alignment: Qt.AlignTop }
+                LeadingSymbol { leads: sandboxNote; name: "lock.fill"; size: 13; color: Theme.palette.ink3 }
                 KText {
+                    id: sandboxNote
                     text: Copy.current.text("App Store 샌드박스 환경에서는 다른 앱에 종료 요청을 보낼 수 없습니다. Activity Monitor에서 직접 확인하거나 지표를 다시 측정하세요.", "In the App Store sandbox, Korvane cannot request other apps to quit directly. Use Activity Monitor or refresh metrics instead.")
                     weight: Font.DemiBold
                     color: Theme.palette.ink3
@@ -125,8 +126,8 @@ PanelCard {
                 width: resultRows.width
                 Accessible.role: Accessible.StaticText
                 Accessible.name: modelData.message
-                Symbol { name: parent.modelData.symbol; size: 12.5; color: Theme.palette[parent.modelData.tint]; Layout.alignment: Qt.AlignTop }
-                KText { text: parent.modelData.message; size: 12.5; color: Theme.palette[parent.modelData.tint]; wrapMode: Text.WordWrap; Layout.fillWidth: true; Accessible.ignored: true }
+                LeadingSymbol { leads: resultText; name: parent.modelData.symbol; size: 12.5; color: Theme.palette[parent.modelData.tint] }
+                KText { id: resultText; text: parent.modelData.message; size: 12.5; color: Theme.palette[parent.modelData.tint]; wrapMode: Text.WordWrap; Layout.fillWidth: true; Accessible.ignored: true }
             }
         }
     }

@@ -1,0 +1,30 @@
+import QtQuick
+import Korvane.Design
+
+// A path over as many lines as it needs, each line ending after a "/", or within a name that is wider than a
+// line, after its "-", "_" or "."; never inside a word, nor at a space within a name. Only what is drawn has the
+// break points; the path itself, and what is read out, stay as they are.
+KText {
+    id: pathText
+
+    property string path
+
+    // A zero-width space after a separator lets a line end there; a word joiner after a hyphen, and a space
+    // that does not break, keep a name that fits on a line whole.
+    function breakable(path, room) {
+        return path.replace(/ /g, "\u00a0").split("/").map(function (name) {
+            return metrics.advanceWidth(name + "/") > room ? name.replace(/([\-_.])/g, "$1\u200b")
+                                                          : name.replace(/-/g, "-\u2060");
+        }).join("/\u200b");
+    }
+
+    text: breakable(path, width)
+    wrapMode: Text.Wrap
+    elide: Text.ElideNone
+    Accessible.name: pathText.path
+
+    FontMetrics {
+        id: metrics
+        font: pathText.font
+    }
+}
