@@ -20,19 +20,40 @@ Item {
         anchors.margins: 20
         spacing: 12
 
-        RowLayout {
-            spacing: 12
+        // Placed by bindings from the card's width: the link beside the title where both fit whole, else
+        // under it, so that neither is cut.
+        Item {
+            id: header
+            readonly property bool stacked: historyLink.visible
+                                            && width < titleMetrics.advanceWidth + 12 + historyLink.implicitWidth
             Layout.fillWidth: true
+            implicitHeight: stacked ? historyLink.y + historyLink.height
+                                    : Math.max(titleText.implicitHeight, historyLink.visible ? historyLink.implicitHeight : 0)
+
+            TextMetrics {
+                id: titleMetrics
+                font: titleText.font
+                text: titleText.text
+            }
             KText {
+                id: titleText
+                width: header.stacked || !historyLink.visible ? header.width
+                                                              : header.width - historyLink.implicitWidth - 12
+                y: header.stacked ? 0 : Math.max(0, (historyLink.implicitHeight - implicitHeight) / 2)
                 text: Copy.current.text("최근 활동", "Recent activity")
                 size: 16
                 weight: Font.DemiBold
-                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
                 Accessible.role: Accessible.Heading
             }
             // Offered once the restore history has its page.
             LinkButton {
+                id: historyLink
                 visible: card.presenter.offers("restoreHistory")
+                x: header.stacked ? 0 : header.width - width
+                y: header.stacked ? titleText.height + 6 : 0
+                width: Math.min(implicitWidth, header.width)
                 text: Copy.current.viewRestoreHistoryTitle()
                 onClicked: card.home.viewRestoreHistory()
             }
