@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -11,12 +12,12 @@
 namespace korvane::testing {
 
 /// What a designer would object to in a drawn window, read from its items' geometry: two texts over one
-/// another, a text or control outside the card that holds it, a text wider than its box, a figure cut short,
-/// a word broken inside itself or a size broken from its unit, and a symbol beside wrapping text that does
-/// not sit at its first line, a wrapping text squeezed into a narrow column beside a control, a list whose
-/// visible band is shorter than half of one of its rows, a control drawn under another control or a scroll
-/// bar, and a path broken other than after a separator. Every item counts, scrolled into view or not, so that
-/// one look covers a whole page.
+/// another, a text or control outside the card that holds it, a text wider than its box, a figure or a title
+/// cut short, a word broken inside itself or a size broken from its unit, and a symbol beside wrapping text
+/// that does not sit at its first line, a wrapping text squeezed into a narrow column beside a control, a
+/// list whose visible band is shorter than half of one of its rows, a control drawn under another control or
+/// a scroll bar, and a path broken other than after a separator. Every item counts, scrolled into view or
+/// not, so that one look covers a whole page.
 class LayoutCheck {
 public:
     explicit LayoutCheck(QQuickWindow* window) : window_(window) {}
@@ -202,6 +203,13 @@ private:
         return ends;
     }
 
+    static bool isHeading(const QQuickItem* item) {
+        for (const QObject* child : item->children())
+            if (QByteArray(child->metaObject()->className()) == "QQuickAccessibleAttached")
+                return child->property("role").toInt() == QAccessible::Heading;
+        return false;
+    }
+
     static bool breaksWithinWords(QChar character) {
         // Hangul and the Chinese and Japanese scripts break between syllables and characters.
         const QChar::Script script = character.script();
@@ -222,6 +230,9 @@ private:
         // A name may be cut short; a figure that is no longer says something else.
         if (elides && item->property("truncated").toBool() && !text.isEmpty() && text.front().isDigit())
             fault(QStringLiteral("%1 is a figure cut short").arg(describe(item)));
+        // A title says what the card is; cut short, it says something else.
+        if (elides && item->property("truncated").toBool() && isHeading(item))
+            fault(QStringLiteral("%1 is a title cut short").arg(describe(item)));
         if (wrapMode == 0 || item->property("lineCount").toInt() < 2)
             return;
         static const QRegularExpression unit(QStringLiteral("^(B|kB|KB|MB|GB|TB|bytes|Byte)\\b"));

@@ -24,11 +24,15 @@ Item {
         RowLayout {
             spacing: 8
             Layout.fillWidth: true
-            Symbol { name: "shield"; size: 14; color: Theme.palette.accent }
+            // The title wraps in a narrow panel rather than being cut.
+            LeadingSymbol { leads: safetyTitle; name: "shield"; size: 14; color: Theme.palette.accent }
             KText {
+                id: safetyTitle
                 text: Copy.current.text("안전 검증", "Safety checks")
                 size: 13.5
                 weight: Font.DemiBold
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
                 Layout.fillWidth: true
                 Accessible.role: Accessible.Heading
             }
