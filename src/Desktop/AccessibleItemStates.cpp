@@ -1,0 +1,94 @@
+#include "Desktop/AccessibleItemStates.h"
+
+#include <QAccessible>
+#include <QObject>
+#include <QQuickItem>
+#include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <QtQuick/private/qquickitem_p.h>
+
+namespace korvane {
+namespace {
+
+bool reportsValue(const QQuickItem* item, QAccessible::Role role) {
+    // An indeterminate bar (a spinner) has no value to give.
+    return role == QAccessible::ProgressBar && item->metaObject()->indexOfProperty("value") >= 0;
+}
+
+/// Tells the reader when the item's enabled state changes, which Qt does not. (A change of `value` Qt sends
+/// itself.)
+class EnabledChanges : public QObject {
+    Q_OBJECT
+
+public:
+    explicit EnabledChanges(QQuickItem* item) : item_(item) {
+        // The signal also comes when a parent's change carries over to the item.
+        connect(item, &QQuickItem::enabledChanged, this, &EnabledChanges::enabledChanged);
+    }
+
+public slots:
+    void enabledChanged() {
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent event(item_, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+
+private:
+    QQuickItem* item_;
+};
+
+/// Qt's own interface for the item, with what it leaves out.
+class ItemInterface : public QAccessibleQuickItem {
+public:
+    explicit ItemInterface(QQuickItem* item) : QAccessibleQuickItem(item), changes_(item) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleQuickItem::state();
+        // Qt Quick's `enabled` is already false inside a disabled parent.
+        if (!item()->isEnabled())
+            state.disabled = true;
+        return state;
+    }
+
+    // Qt reads a range from `minimumValue` and `maximumValue`; a Qt Quick control names it `from` and `to`.
+    QVariant minimumValue() const override { return rangeEnd("from", QAccessibleQuickItem::minimumValue()); }
+    QVariant maximumValue() const override { return rangeEnd("to", QAccessibleQuickItem::maximumValue()); }
+
+protected:
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface && reportsValue(item(), role()))
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleQuickItem::interface_cast(type);
+    }
+
+private:
+    QVariant rangeEnd(const char* name, QVariant otherwise) const {
+        const QVariant end = item()->property(name);
+        return end.isValid() ? end : otherwise;
+    }
+
+    EnabledChanges changes_;
+};
+
+QAccessibleInterface* makeInterface(const QString&, QObject* object) {
+    auto* item = qobject_cast<QQuickItem*>(object);
+    // Items that Qt makes no interface for stay without one; a page has Qt's own, which orders its parts.
+    if (!item || !QQuickItemPrivate::get(item)->isAccessible || object->inherits("QQuickPage"))
+        return nullptr;
+    return new ItemInterface(item);
+}
+
+} // namespace
+
+void installAccessibleItemStates() {
+    // The factory that was installed last is asked first, so this one answers before Qt Quick's.
+    static const bool installed = [] {
+        QAccessible::installFactory(makeInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace korvane
+
+#include "AccessibleItemStates.moc"
