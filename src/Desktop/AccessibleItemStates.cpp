@@ -1,6 +1,8 @@
 #include "Desktop/AccessibleItemStates.h"
 
 #include <QAccessible>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QObject>
 #include <QQuickItem>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
@@ -14,27 +16,41 @@ bool reportsValue(const QQuickItem* item, QAccessible::Role role) {
     return role == QAccessible::ProgressBar && item->metaObject()->indexOfProperty("value") >= 0;
 }
 
-/// Tells the reader when the item's enabled state changes, which Qt does not. (A change of `value` Qt sends
-/// itself.)
-class EnabledChanges : public QObject {
+/// Tells the reader when the item's enabled state, or whether it shows what it discloses, changes: Qt sends
+/// neither. (A change of `value` Qt sends itself.)
+class StateChanges : public QObject {
     Q_OBJECT
 
-public:
-    explicit EnabledChanges(QQuickItem* item) : item_(item) {
-        // The signal also comes when a parent's change carries over to the item.
-        connect(item, &QQuickItem::enabledChanged, this, &EnabledChanges::enabledChanged);
-    }
+    QQuickItem* item_;
 
-public slots:
-    void enabledChanged() {
-        QAccessible::State changed;
-        changed.disabled = true;
+    void send(const QAccessible::State& changed) {
         QAccessibleStateChangeEvent event(item_, changed);
         QAccessible::updateAccessibility(&event);
     }
 
-private:
-    QQuickItem* item_;
+public:
+    explicit StateChanges(QQuickItem* item) : item_(item) {
+        // The signal also comes when a parent's change carries over to the item.
+        connect(item, &QQuickItem::enabledChanged, this, &StateChanges::enabledChanged);
+        const QMetaObject* type = item->metaObject();
+        if (const int index = type->indexOfProperty("expanded"); index >= 0)
+            if (const QMetaMethod signal = type->property(index).notifySignal(); signal.isValid())
+                connect(item, signal, this,
+                        metaObject()->method(metaObject()->indexOfSlot("expandedChanged()")));
+    }
+
+private slots:
+    void enabledChanged() {
+        QAccessible::State changed;
+        changed.disabled = true;
+        send(changed);
+    }
+
+    void expandedChanged() {
+        QAccessible::State changed;
+        changed.expanded = true;
+        send(changed);
+    }
 };
 
 /// Qt's own interface for the item, with what it leaves out.
@@ -47,6 +63,11 @@ public:
         // Qt Quick's `enabled` is already false inside a disabled parent.
         if (!item()->isEnabled())
             state.disabled = true;
+        // A disclosure says whether it is open by an `expanded` of its own.
+        if (const QVariant expanded = item()->property("expanded"); expanded.typeId() == QMetaType::Bool) {
+            state.expandable = true;
+            state.expanded = expanded.toBool();
+        }
         return state;
     }
 
@@ -62,12 +83,12 @@ protected:
     }
 
 private:
-    QVariant rangeEnd(const char* name, QVariant otherwise) const {
+    QVariant rangeEnd(const char* name, const QVariant& otherwise) const {
         const QVariant end = item()->property(name);
         return end.isValid() ? end : otherwise;
     }
 
-    EnabledChanges changes_;
+    StateChanges changes_;
 };
 
 QAccessibleInterface* makeInterface(const QString&, QObject* object) {

@@ -24,6 +24,7 @@ protected:
                 property Item bar: bar
                 property Item spinner: spinner
                 property Item plain: plain
+                property Item disclosure: disclosure
                 Item {
                     id: group
                     Item { id: button; Accessible.role: Accessible.Button; Accessible.name: "Move" }
@@ -37,6 +38,11 @@ protected:
                 }
                 Item { id: spinner; Accessible.role: Accessible.ProgressBar }
                 Item { id: plain }
+                Item {
+                    id: disclosure
+                    property bool expanded: false
+                    Accessible.role: Accessible.Button
+                }
             })",
                           QUrl());
         root.reset(component.create());
@@ -81,6 +87,17 @@ TEST_F(AccessibleItemStatesTest, AProgressBarGivesItsValueAgainstItsRange) {
     QAccessibleInterface* spinner = interfaceOf(item("spinner"));
     ASSERT_NE(spinner, nullptr);
     EXPECT_EQ(spinner->valueInterface(), nullptr);
+}
+
+// A disclosure's chevron told the eye whether it was open, and nothing told the ear.
+TEST_F(AccessibleItemStatesTest, ADisclosureSaysWhetherItIsOpen) {
+    QAccessibleInterface* disclosure = interfaceOf(item("disclosure"));
+    ASSERT_NE(disclosure, nullptr);
+    EXPECT_TRUE(disclosure->state().expandable);
+    EXPECT_FALSE(disclosure->state().expanded);
+    item("disclosure")->setProperty("expanded", true);
+    EXPECT_TRUE(disclosure->state().expanded);
+    EXPECT_FALSE(interfaceOf(item("button"))->state().expandable);
 }
 
 // What Qt offers no reader, such as a plain item, stays out of its reach.

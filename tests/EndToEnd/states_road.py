@@ -1,6 +1,7 @@
 """What a screen reader hears of a control's state, each time read by a client that has just started: the move
 button is disabled with nothing ticked and enabled with one item ticked; while a cleanup runs, the scan button and
-the scan-mode segments are disabled, and enabled again once it is done. A progress bar gives its value.
+the scan-mode segments are disabled, and enabled again once it is done. A disclosure says that it is open, and
+a progress bar gives its value.
 
 Run inside `dbus-run-session`: states_road.py KORVANE_EXECUTABLE"""
 
@@ -91,6 +92,9 @@ def open_scan_settings(korvane):
     korvane.find("Standard", "check box")
     if not korvane.has("Aggressive", "check box"):
         korvane.press("Open details")
+        # The disclosure says that it is open, as its chevron shows.
+        wait_until(lambda: any(node.getState().contains(pyatspi.STATE_EXPANDED)
+                               for node in korvane.all("Open details", "push button")), what="the details open")
     korvane.find("Aggressive", "check box")
 
 
