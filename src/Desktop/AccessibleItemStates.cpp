@@ -8,6 +8,8 @@
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 
+#include <memory>
+
 namespace korvane {
 namespace {
 
@@ -56,9 +58,13 @@ private slots:
 /// Qt's own interface for the item, with what it leaves out.
 class ItemInterface : public QAccessibleQuickItem {
 public:
-    explicit ItemInterface(QQuickItem* item) : QAccessibleQuickItem(item), changes_(item) {}
+    explicit ItemInterface(QQuickItem* item) : QAccessibleQuickItem(item) {}
 
     QAccessible::State state() const override {
+        // Qt makes an interface for each accessible item as it is made, screen reader or not; changes are
+        // followed only once a reader has asked for the state.
+        if (!changes_)
+            changes_ = std::make_unique<StateChanges>(item());
         QAccessible::State state = QAccessibleQuickItem::state();
         // Qt Quick's `enabled` is already false inside a disabled parent.
         if (!item()->isEnabled())
@@ -88,7 +94,7 @@ private:
         return end.isValid() ? end : otherwise;
     }
 
-    StateChanges changes_;
+    mutable std::unique_ptr<StateChanges> changes_;
 };
 
 QAccessibleInterface* makeInterface(const QString&, QObject* object) {
