@@ -1,4 +1,5 @@
 #include "CleanerCore/Audit/CleanupAuditStore.h"
+#include "Desktop/AccessibleItemStates.h"
 #include "Desktop/SingleInstance.h"
 #include "Desktop/TerminationSignals.h"
 #include "Desktop/UserDefaults.h"
@@ -132,6 +133,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     qInstallMessageHandler(standardMessages);
     std::fputs(korvane::heldStartupMessages().constData(), stderr);
+    installAccessibleItemStates();
     // The window's first text waits for the font list: it is read while the rest starts.
     KorvaneTheme::readFontsAhead();
     QApplication::setApplicationName(QStringLiteral("Korvane"));

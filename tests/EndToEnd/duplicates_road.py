@@ -49,17 +49,21 @@ def tick_extras(korvane):
     extras = [b for b in boxes if b.name.endswith("Extra copy")]
     if len(boxes) != 3 or len(keepers) != 1 or len(extras) != 2:
         raise Failure(f"expected a keeper and two extras, heard {[b.name for b in boxes]}")
-    # The keeper refuses a tick, and with nothing ticked the move button raises no confirmation.
+    # The keeper refuses a tick, and with nothing ticked the move button reads as disabled and, pressed
+    # all the same, raises no confirmation.
     keepers[0].queryAction().doAction(0)
     time.sleep(0.5)
-    korvane.find(MOVE, "push button").queryAction().doAction(0)
+    move = korvane.find(MOVE, "push button")
+    if korvane.is_enabled(move):
+        raise Failure("the move button reads as enabled with nothing ticked")
+    move.queryAction().doAction(0)
     time.sleep(0.5)
     if korvane.is_checked(keepers[0]) or not korvane.has("0 selected extras will be moved to Trash"):
         raise Failure("the keeper could be ticked")
     if korvane.has(CONFIRM):
         raise Failure("the move button asked to move nothing")
     for box in extras:
-        box.queryAction().doAction(0)
+        korvane.activate(box)
     korvane.find("2 selected extras will be moved to Trash")
     if not all(korvane.is_checked(b) for b in copy_boxes(korvane) if b.name.endswith("Extra copy")):
         raise Failure("a ticked extra is not announced as checked")
@@ -71,7 +75,7 @@ def confirm_move(korvane):
     text = " ".join(n.name for n in korvane.all() if (n.name or "").startswith("This will move "))
     if "This will move 2 selected duplicate extras" not in text:
         raise Failure(f"the confirmation did not count two extras: {text!r}")
-    korvane.all(MOVE, "push button")[-1].queryAction().doAction(0)
+    korvane.activate(korvane.all(MOVE, "push button")[-1])
 
 
 def main(executable):

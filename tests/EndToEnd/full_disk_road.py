@@ -71,11 +71,11 @@ def confirm_with(korvane, fault):
                                 if (b.name or "").startswith("Cleanup candidate ")] or None, what="the candidates")
     for box in boxes:
         if not korvane.is_checked(box):
-            box.queryAction().doAction(0)
+            korvane.activate(box)
     korvane.press("Move Selected to Trash")
     korvane.find("Move selected items to Trash?")
     fault()
-    korvane.all("Move Selected to Trash", "push button")[-1].queryAction().doAction(0)
+    korvane.activate(korvane.all("Move Selected to Trash", "push button")[-1])
 
 
 def recorded_moves(korvane):
@@ -146,9 +146,9 @@ def undo_refused(desktop, executable, root):
         korvane.press("Select All")
         if any(UNDO_REFUSAL in (n.name or "") for n in korvane.all()):
             raise Failure("the restore history told of a restore that was not asked for there")
-        wait_until(lambda: next((b for b in korvane.all(role="push button")
-                                 if (b.name or "").startswith("Try Restoring") and korvane.is_enabled(b)), None),
-                   what="the restore button").queryAction().doAction(0)
+        korvane.activate(wait_until(lambda: next((b for b in korvane.all(role="push button")
+                                                  if (b.name or "").startswith("Try Restoring")
+                                                  and korvane.is_enabled(b)), None), what="the restore button"))
         said_nothing_came_back(desktop, korvane, trash, root, "the restore history", "history-refused")
         quit_cleanly(korvane)
         subprocess.run(["umount", "-l", str(data)], check=True)

@@ -34,7 +34,7 @@ def restore_one(korvane, home, left):
     korvane.press("Restore History")
     box = wait_until(lambda: next((b for b in restore_boxes(korvane) if korvane.is_enabled(b)), None),
                      what="an item that can be restored")
-    box.queryAction().doAction(0)
+    korvane.activate(box)
     korvane.press("Try Restoring 1 Selected Item")
     wait_until(lambda: len(trash_names(home)) == left, timeout=60, what=f"{left} items left in the Trash")
 
@@ -83,6 +83,9 @@ def main(executable):
         for box in boxes:
             if "History record — reveal-only" not in box.name:
                 raise Failure(f"a recorded item reads as restorable after a restart: {box.name}")
+        # Its tick reads as disabled, and a press that comes all the same changes nothing.
+        if korvane.is_enabled(boxes[0]):
+            raise Failure(f"a recorded item's tick reads as enabled after a restart: {boxes[0].name}")
         boxes[0].queryAction().doAction(0)
         time.sleep(1)
         if [n for n in korvane.all(role="push button") if (n.name or "").startswith("Try Restoring")]:

@@ -48,7 +48,7 @@ def main(executable):
         # From the review, revealing an item opens its folder: the item itself may be a program.
         korvane.press("Cleanup Review")
         korvane.find("Move Selected to Trash", timeout=20)
-        korvane.all("Why is this listed?", "push button")[0].queryAction().doAction(0)
+        korvane.activate(korvane.all("Why is this listed?", "push button")[0])
         korvane.press("Show in File Manager")
         lines = wait_until(lambda: opened.exists() and opened.read_text().split(), what="the folder to open")
         cache = pathlib.Path(home) / ".cache"

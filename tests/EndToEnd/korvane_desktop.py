@@ -2,6 +2,7 @@
 AT-SPI by accessible names, as a screen reader would. Every run gets a temporary home."""
 
 import atexit
+import json
 import os
 import pathlib
 import shutil
@@ -200,8 +201,25 @@ class Korvane:
         return bool(self.all(name, role))
 
     def press(self, name, role="push button", timeout=20.0):
-        node = wait_until(lambda: next((n for n in self.all(name, role) if self.is_enabled(n)), None), timeout,
+        """Presses the control, which must be enabled once it is there: a screen reader's user would hear a
+        disabled one as such, and a road that pressed it would test nothing. Where a state is still coming,
+        wait for it first (`enabled`)."""
+        nodes = wait_until(lambda: self.all(name, role) or None, timeout, f"{role} {name!r}")
+        node = next((n for n in nodes if self.is_enabled(n)), None)
+        if node is None:
+            raise Failure(f"{role} {name!r} is disabled")
+        return self.activate(node)
+
+    def enabled(self, name, role="push button", timeout=20.0):
+        """The control once it reads as enabled."""
+        return wait_until(lambda: next((n for n in self.all(name, role) if self.is_enabled(n)), None), timeout,
                           f"enabled {role} {name!r}")
+
+    @classmethod
+    def activate(cls, node):
+        """The control's press, as a screen reader does it; refused, as by its user, when it is disabled."""
+        if not cls.is_enabled(node):
+            raise Failure(f"pressed the disabled {node.getRoleName()} {node.name!r}")
         action = node.queryAction()
         for index in range(action.nActions):
             if action.getName(index) in ("press", "click", "Press", "toggle", "Toggle"):
@@ -220,15 +238,30 @@ class Korvane:
             return self.press(name)
         button = wait_until(lambda: next((n for n in self.all(role="push button") if titled(n, more)), None),
                             timeout, f"the rail's {more!r}")
-        button.queryAction().doAction(0)
+        self.activate(button)
         item = wait_until(lambda: next((n for n in self.all() if titled(n, name) and n.getRoleName() in
                                         ("menu item", "push button")), None), timeout, f"menu item {name!r}")
-        item.queryAction().doAction(0)
+        self.activate(item)
         return item
+
+    def heard_afresh(self):
+        """Each control, as a screen reader that starts now hears it: (name, role) to a list of enabled states,
+        one for each control of that name."""
+        script = pathlib.Path(__file__).with_name("fresh_client.py")
+        result = subprocess.run(["/usr/bin/python3", str(script), str(self.process.pid)], env=self.desktop.env,
+                                capture_output=True, text=True, timeout=60)
+        if result.returncode != 0:
+            raise Failure(f"the fresh client failed: {result.stderr}")
+        heard = {}
+        for control in json.loads(result.stdout):
+            heard.setdefault((control["name"], control["role"]), []).append(
+                control["enabled"] and control["sensitive"])
+        return heard
 
     @staticmethod
     def is_enabled(node):
-        return node.getState().contains(pyatspi.STATE_ENABLED)
+        state = node.getState()
+        return state.contains(pyatspi.STATE_ENABLED) and state.contains(pyatspi.STATE_SENSITIVE)
 
     @staticmethod
     def is_checked(node):
@@ -260,11 +293,11 @@ def move_every_candidate(korvane):
                                 if (b.name or "").startswith("Cleanup candidate ")] or None, what="the candidates")
     for box in boxes:
         if not korvane.is_checked(box):
-            box.queryAction().doAction(0)
+            korvane.activate(box)
     wait_until(lambda: korvane.is_enabled(korvane.find("Move Selected to Trash")), what="the move button")
     korvane.press("Move Selected to Trash")
     korvane.find("Move selected items to Trash?")
-    korvane.all("Move Selected to Trash", "push button")[-1].queryAction().doAction(0)
+    korvane.activate(korvane.all("Move Selected to Trash", "push button")[-1])
     return len(boxes)
 
 

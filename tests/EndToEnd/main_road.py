@@ -62,7 +62,7 @@ def main(executable):
             korvane.press("Review Skipped Items")
             korvane.find("Verdict Evidence")
             # The evidence page's last card lists what was skipped, once opened.
-            korvane.all("Open details", "push button")[-1].queryAction().doAction(0)
+            korvane.activate(korvane.all("Open details", "push button")[-1])
             wait_until(lambda: [n for n in korvane.all() if "someone-else" in (n.name or "")],
                        what="the skipped folder on the evidence page")
             korvane.press("Cleanup Review")
@@ -75,7 +75,7 @@ def main(executable):
         ticked = 0
         for box in boxes:
             if "<b>" not in box.name and not korvane.is_checked(box):
-                box.queryAction().doAction(0)
+                korvane.activate(box)
                 ticked += 1
         wait_until(lambda: korvane.is_enabled(korvane.find("Move Selected to Trash")), what="the move button")
 
@@ -95,7 +95,7 @@ def main(executable):
         if not counted:
             raise Failure(f"the dialog did not count the items: {text!r}")
         dialog_buttons = [n for n in korvane.all("Move Selected to Trash", "push button")]
-        dialog_buttons[-1].queryAction().doAction(0)
+        korvane.activate(dialog_buttons[-1])
         korvane.find("Undo", timeout=60)
         moved = trash_names(home)
         if len(moved) != int(counted.group(1)) or len(moved) != ticked:

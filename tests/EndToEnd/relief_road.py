@@ -65,7 +65,7 @@ def main(executable):
             wait_until(lambda: set(TICKED) | {"Thunar"} <= set(rows()), timeout=30)
         except Failure:
             raise Failure(f"the programs are not all listed: {sorted(rows())}")
-        # Qt does not tell AT-SPI that a row is disabled, so each protected row is tried: it must take no tick.
+        # A protected row reads as disabled, and a press that comes all the same must take no tick.
         descriptions = {name: node.description for name, node in rows().items()}
         if "Protected system app" not in descriptions["Thunar"]:
             raise Failure(f"the file manager is not protected: {descriptions}")
@@ -73,6 +73,8 @@ def main(executable):
         if not own:
             raise Failure(f"Korvane itself is not listed as protected: {descriptions}")
         for name in own + ["Thunar"]:
+            if korvane.is_enabled(rows()[name]):
+                raise Failure(f"the protected row {name!r} reads as enabled")
             rows()[name].queryAction().doAction(0)
         time.sleep(0.5)
         if any(korvane.is_checked(node) for node in rows().values()):
@@ -81,7 +83,7 @@ def main(executable):
             raise Failure("a protected row counts as selected")
 
         for name in TICKED:
-            rows()[name].queryAction().doAction(0)
+            korvane.activate(rows()[name])
         wait_until(lambda: all(korvane.is_checked(rows()[name]) for name in TICKED), what="the ticks")
 
         def untouched():

@@ -340,7 +340,7 @@ def main_road(shooter, variant):
         # Ticks a few and opens one row's details.
         for box in candidates(korvane)[:4]:
             if not korvane.is_checked(box):
-                box.queryAction().doAction(0)
+                korvane.activate(box)
         korvane.press(names["why"])
         shooter.shoot(korvane, "review-details")
         korvane.press(names["filters"])
@@ -359,7 +359,7 @@ def main_road(shooter, variant):
         korvane.press(names["move"])
         korvane.find(names["confirm"])
         shooter.shoot(korvane, "confirm")
-        korvane.all(names["move"], "push button")[-1].queryAction().doAction(0)
+        korvane.activate(korvane.all(names["move"], "push button")[-1])
         korvane.find(names["undo"], "push button", timeout=60)
         shooter.shoot(korvane, "success")
 
@@ -531,7 +531,7 @@ def system_pages(shooter, variant):
             shooter.shoot(korvane, f"{section}-details")
         # The relief panel lies below the fold: tick the small program, scroll to it, and raise the confirmation.
         row = wait_until(lambda: next(iter(korvane.all("Keeps Open", "check box")), None), what="the relief row")
-        row.queryAction().doAction(0)
+        korvane.activate(row)
         subprocess.run(["xdotool", "mousemove", "700", "500"], check=True, env=shooter.desktop.env)
         for _ in range(30):
             subprocess.run(["xdotool", "click", "5"], check=True, env=shooter.desktop.env)

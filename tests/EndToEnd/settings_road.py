@@ -48,7 +48,7 @@ def choose_folder(korvane, desktop, folder):
     # The panel is modal: the press is answered only once it closes, so it is made on the side.
     def press():
         try:
-            button.queryAction().doAction(0)
+            korvane.activate(button)
         except Exception:
             pass  # No answer came while the panel was open.
     pressing = threading.Thread(target=press, daemon=True)

@@ -81,7 +81,7 @@ def the_folder_panel_belongs_to_the_window(korvane):
     # The panel is modal: the press is answered only once it closes, so it is made on the side.
     def press():
         try:
-            button.queryAction().doAction(0)
+            korvane.activate(button)
         except Exception:
             pass
     pressing = threading.Thread(target=press, daemon=True)
@@ -90,7 +90,7 @@ def the_folder_panel_belongs_to_the_window(korvane):
                         what="the folder panel")
     wait_until(lambda: parents_set(korvane) > before, timeout=10,
                what="the folder panel to be made a child of the window")
-    cancel.queryAction().doAction(0)
+    korvane.activate(cancel)
     wait_until(lambda: len(korvane.all("Cancel", "push button")) <= cancels, what="the folder panel to close")
     pressing.join(30)
 
@@ -132,10 +132,10 @@ def main(executable):
                            what="the candidates")
         for box in boxes:
             if not korvane.is_checked(box):
-                box.queryAction().doAction(0)
+                korvane.activate(box)
         korvane.press("Move Selected to Trash")
         korvane.find("Move selected items to Trash?")
-        korvane.all("Move Selected to Trash", "push button")[-1].queryAction().doAction(0)
+        korvane.activate(korvane.all("Move Selected to Trash", "push button")[-1])
         wait_until(lambda: len(trash_names(home)) == len(boxes), timeout=60, what="the items in the Trash")
         korvane.press("Undo")
         wait_until(lambda: not trash_names(home), timeout=60, what="the undo")

@@ -123,8 +123,8 @@ def relaunches_into_the_new_version(desktop, executable):
         korvane.press("Later")
         wait_until(lambda: not showing(korvane, "A New Version Is Installed"), what="the offer to close")
         move_every_candidate(korvane)
-        # A screen reader still hears "Start New Scan" during the cleanup; its press must start nothing.
-        korvane.press("Start New Scan")
+        # "Start New Scan" reads as disabled during the cleanup; a press that comes all the same starts nothing.
+        korvane.find("Start New Scan").queryAction().doAction(0)
         korvane.press("Check for Updates")
         wait_until(lambda: showing(korvane, "A New Version Is Installed"), what="the offer after the check")
         korvane.press("Relaunch")

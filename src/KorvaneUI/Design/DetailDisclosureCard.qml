@@ -18,6 +18,8 @@ PanelCard {
         implicitHeight: row.implicitHeight + 8
         focusPolicy: Qt.StrongFocus
         onClicked: card.expanded = !card.expanded
+        // Told to a screen reader, as the chevron tells the eye.
+        readonly property bool expanded: card.expanded
         Accessible.role: Accessible.Button
         Accessible.name: card.detailsTitle
         Accessible.onPressAction: toggle.clicked()

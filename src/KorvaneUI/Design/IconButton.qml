@@ -23,7 +23,7 @@ T.AbstractButton {
     Accessible.ignored: !visible
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
-    // Qt does not tell a screen reader that a button is disabled, so its press must be refused here.
+    // A screen reader hears a disabled button as such, yet can still ask for its press: it is refused here.
     Accessible.onPressAction: if (control.enabled) control.clicked()
     Keys.onReturnPressed: control.clicked()
     Keys.onSpacePressed: control.clicked()

@@ -24,7 +24,7 @@ T.Button {
     Accessible.ignored: !visible
     Accessible.role: Accessible.Button
     Accessible.name: text
-    // Qt does not tell a screen reader that a button is disabled, so its press must be refused here.
+    // A screen reader hears a disabled button as such, yet can still ask for its press: it is refused here.
     Accessible.onPressAction: if (control.enabled) control.clicked()
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()

@@ -7,6 +7,8 @@ Item {
 
     property real value: 0
     property color tint: Theme.palette.accent
+    // Eases the fill to each new value; a screen reader hears the value itself, not each step between.
+    property bool animated: false
     readonly property real shown: isNaN(value) || value < 0 ? 0 : Math.min(value, 1)
 
     // The range a screen reader reads the value against.
@@ -19,9 +21,15 @@ Item {
 
     Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.palette.elevated3 }
     Rectangle {
-        visible: bar.shown > 0
+        id: fill
+        property real fraction: bar.shown
+        Behavior on fraction {
+            enabled: bar.animated
+            NumberAnimation { duration: 240; easing.type: Easing.InOutQuad }
+        }
+        visible: fraction > 0
         height: parent.height
-        width: Math.max(parent.width * bar.shown, 4)
+        width: Math.max(parent.width * fraction, 4)
         radius: height / 2
         color: bar.tint
     }

@@ -216,6 +216,8 @@ Item {
                 implicitHeight: disclosureRow.implicitHeight + 6
                 focusPolicy: Qt.StrongFocus
                 onClicked: preview.showsCategories = !preview.showsCategories
+                // Told to a screen reader, as the chevron tells the eye.
+                readonly property bool expanded: preview.showsCategories
                 Accessible.role: Accessible.Button
                 Accessible.name: disclosureLabel.text
                 Accessible.onPressAction: disclosure.clicked()

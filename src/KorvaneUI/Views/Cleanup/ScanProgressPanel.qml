@@ -66,7 +66,7 @@ Item {
             tint: Theme.palette.accent
             Accessible.name: panel.cleanup.progressTitle
             Accessible.description: panel.cleanup.progressPercentText
-            Behavior on value { NumberAnimation { duration: 240; easing.type: Easing.InOutQuad } }
+            animated: true
         }
 
         Item {

@@ -23,6 +23,8 @@ ColumnLayout {
         implicitHeight: label.implicitHeight + 6
         focusPolicy: Qt.StrongFocus
         onClicked: disclosure.toggled()
+        // Told to a screen reader, as the chevron tells the eye.
+        readonly property bool expanded: disclosure.expanded
         Accessible.role: Accessible.Button
         Accessible.name: disclosure.title
         Accessible.onPressAction: toggle.clicked()

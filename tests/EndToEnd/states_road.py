@@ -1,0 +1,181 @@
+"""What a screen reader hears of a control's state, each time read by a client that has just started: the move
+button is disabled with nothing ticked and enabled with one item ticked; while a cleanup runs, the scan button and
+the scan-mode segments are disabled, and enabled again once it is done. A disclosure says that it is open, and
+a progress bar gives its value.
+
+Run inside `dbus-run-session`: states_road.py KORVANE_EXECUTABLE"""
+
+import pathlib
+import re
+
+import pyatspi
+from gi.repository import GLib
+
+from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, quit_cleanly, run_test, scratch_folder,
+                             wait_until, write_settings)
+
+# How many items the review lists, and how many empty folders each gains.
+ITEMS, FOLDERS, INNER = 6, 500, 100
+MOVE = "Move Selected to Trash"
+SCAN = "Start New Scan"
+# "Standard" is a text size as well.
+SCAN_MODES = ("Aggressive", "Broader Access")
+
+
+class Listener:
+    """What a screen reader that listens all along is told of changes."""
+
+    def __init__(self, *kinds):
+        self.events = []
+        pyatspi.Registry.registerEventListener(self._heard, *kinds)
+
+    def _heard(self, event):
+        try:
+            self.events.append((event.type, event.source.name, event.source.getRoleName(), event.detail1))
+        except Exception:
+            pass  # Its source went meanwhile.
+
+    def wait_for(self, what, predicate, timeout=20.0):
+        context = GLib.MainContext.default()
+
+        def told():
+            while context.iteration(False):
+                pass
+            return next((event for event in self.events if predicate(*event)), None)
+
+        return wait_until(told, timeout, what)
+
+
+def heard(korvane, name, role="push button"):
+    states = korvane.heard_afresh().get((name, role))
+    if not states:
+        raise Failure(f"a fresh client heard no {role} {name!r}")
+    return states
+
+
+def expect(korvane, name, enabled, when, role="push button"):
+    states = heard(korvane, name, role)
+    if any(state != enabled for state in states):
+        raise Failure(f"{name!r} {when} reads as {'disabled' if enabled else 'enabled'} to a fresh client")
+
+
+def grow_items(home):
+    """Gives each item many empty folders once the scan has seen it, which are quick to make and each opened by
+    the cleanup's check, so that the cleanup still runs while the states are read. The check then finds each
+    item changed and moves none."""
+    cache = pathlib.Path(home) / ".cache"
+    for item in range(ITEMS):
+        for folder in range(FOLDERS):
+            path = cache / f"app{item}/{folder}"
+            path.mkdir()
+            for inner in range(INNER):
+                (path / str(inner)).mkdir()
+
+
+def cleanup_recorded(home):
+    log = pathlib.Path(home) / ".local/share/Korvane/cleanup-audit-log.json"
+    return log.exists() and '"clean"' in log.read_text()
+
+
+def scan_segments(heard_now):
+    """The scan-mode segments heard, and whether any reads as enabled. Qt offers a checkable segment as a
+    check box."""
+    segments = {name: heard_now[(name, "check box")] for name in SCAN_MODES if (name, "check box") in heard_now}
+    standard = heard_now.get(("Standard", "check box"), [])
+    if "Aggressive" not in segments or len(standard) != 2:
+        raise Failure(f"the scan-mode segments are not all there: {segments}, {standard}")
+    return [*standard, *(state for states in segments.values() for state in states)]
+
+
+def open_scan_settings(korvane):
+    korvane.open_section("Settings")
+    korvane.find("Standard", "check box")
+    if not korvane.has("Aggressive", "check box"):
+        korvane.press("Open details")
+        # The disclosure says that it is open, as its chevron shows.
+        wait_until(lambda: any(node.getState().contains(pyatspi.STATE_EXPANDED)
+                               for node in korvane.all("Open details", "push button")), what="the details open")
+    korvane.find("Aggressive", "check box")
+
+
+def main(executable):
+    home = scratch_folder("korvane-home-")
+    make_cache_home(home, {f"app{item}/first": 1 for item in range(ITEMS)})
+    write_settings(home, {"korvane.macOnboardingCompleted.v1": "true"})
+    desktop = Desktop(window_manager=True)
+    try:
+        korvane = Korvane(desktop, executable, home)
+        korvane.press("Cleanup Review")
+        korvane.press(SCAN)
+        korvane.find(MOVE, timeout=120)
+        boxes = wait_until(lambda: [b for b in korvane.all(role="check box")
+                                    if b.name.startswith("Cleanup candidate ")] or None, what="the candidates")
+        if len(boxes) != ITEMS:
+            raise Failure(f"expected {ITEMS} candidates, found {len(boxes)}")
+        # The settings page, read once now, opens at once during the cleanup.
+        open_scan_settings(korvane)
+        korvane.press("Cleanup Review")
+        boxes = wait_until(lambda: [b for b in korvane.all(role="check box")
+                                    if b.name.startswith("Cleanup candidate ")] or None, what="the candidates")
+
+        # Nothing ticked, then one item.
+        for box in boxes:
+            if korvane.is_checked(box):
+                korvane.activate(box)
+        wait_until(lambda: not any(korvane.is_checked(b) for b in boxes), what="every tick cleared")
+        wait_until(lambda: not korvane.is_enabled(korvane.find(MOVE)), what="the move button to be disabled")
+        expect(korvane, MOVE, False, "with nothing ticked")
+        listener = Listener("object:state-changed:sensitive")
+        korvane.activate(boxes[0])
+        korvane.enabled(MOVE)
+        expect(korvane, MOVE, True, "with one item ticked")
+        listener.wait_for("the move button's change to be told",
+                          lambda kind, name, role, detail: kind.endswith(":sensitive") and name == MOVE and detail)
+
+        # Everything ticked and confirmed; the settings are opened while the cleanup checks the items.
+        for box in boxes[1:]:
+            korvane.activate(box)
+        wait_until(lambda: all(korvane.is_checked(b) for b in boxes), what="every item ticked")
+        grow_items(home)
+        korvane.press(MOVE)
+        korvane.find("Move selected items to Trash?")
+        korvane.activate(korvane.all(MOVE, "push button")[-1])
+        korvane.find("Cancel Operation", timeout=20)
+        open_scan_settings(korvane)
+        heard_now = korvane.heard_afresh()
+        if cleanup_recorded(home):
+            raise Failure("the cleanup ended before its states were read: give its items more folders")
+        if any(heard_now.get((SCAN, "push button"), [True])):
+            raise Failure(f"{SCAN!r} while a cleanup runs reads to a fresh client as "
+                          f"{heard_now.get((SCAN, 'push button'))}")
+        segments = scan_segments(heard_now)
+        # The text size's "Standard" stays available.
+        if segments.count(True) != 1:
+            raise Failure(f"the scan-mode segments while a cleanup runs read to a fresh client as {segments}")
+
+        # Once it is done, they are available again, to a fresh client as well.
+        korvane.enabled(SCAN, timeout=120)
+        wait_until(lambda: cleanup_recorded(home), what="the cleanup's record")
+        expect(korvane, SCAN, True, "after the cleanup")
+        segments = scan_segments(korvane.heard_afresh())
+        if not all(segments):
+            raise Failure(f"the scan-mode segments after the cleanup read to a fresh client as {segments}")
+
+        # A progress bar gives its value against its range, and the same figure as its percentage.
+        korvane.open_section("Memory Analysis")
+        bars = wait_until(lambda: korvane.all(role="progress bar") or None, what="a progress bar")
+        for bar in bars:
+            value = bar.queryValue()
+            shown = re.fullmatch(r"(\d+)%", bar.description or "")
+            if (value.minimumValue, value.maximumValue) != (0.0, 1.0) or not shown \
+                    or not 0 <= value.currentValue <= 1 or int(shown.group(1)) != int(value.currentValue * 100):
+                raise Failure(f"a progress bar gives {value.currentValue} of {value.minimumValue} to "
+                              f"{value.maximumValue} and says {bar.description!r}")
+
+        quit_cleanly(korvane)
+    finally:
+        desktop.close()
+
+
+if __name__ == "__main__":
+    run_test(main)
