@@ -306,6 +306,13 @@ private:
         }
     }
 
+    // Two items that scroll together meet wherever they are; others only where both show.
+    static QRectF commonArea(const Shown& a, const Shown& b) {
+        return a.clipper == b.clipper
+                   ? a.rect.intersected(b.rect)
+                   : a.rect.intersected(a.inView).intersected(b.rect.intersected(b.inView));
+    }
+
     void overlaps() {
         for (qsizetype first = 0; first < texts_.size(); ++first) {
             for (qsizetype second = first + 1; second < texts_.size(); ++second) {
@@ -313,11 +320,7 @@ private:
                 const Shown& b = texts_[second];
                 if (a.layer != b.layer)
                     continue;
-                // Two texts that scroll together meet wherever they are; others only where both show.
-                const QRectF common =
-                    a.clipper == b.clipper
-                        ? a.rect.intersected(b.rect)
-                        : a.rect.intersected(a.inView).intersected(b.rect.intersected(b.inView));
+                const QRectF common = commonArea(a, b);
                 if (common.width() > 2 && common.height() > 2)
                     fault(QStringLiteral("%1 at %2 and %3 at %4 overlap")
                               .arg(describe(a.item), format(a.rect), describe(b.item), format(b.rect)));
@@ -402,10 +405,7 @@ private:
                 const Shown& b = controls[second];
                 if (a.layer != b.layer || inside(a.item, b.item) || inside(b.item, a.item))
                     continue;
-                const QRectF common =
-                    a.clipper == b.clipper
-                        ? a.rect.intersected(b.rect)
-                        : a.rect.intersected(a.inView).intersected(b.rect.intersected(b.inView));
+                const QRectF common = commonArea(a, b);
                 if (common.width() > 1 && common.height() > 1)
                     fault(QStringLiteral("%1 at %2 and %3 at %4 are drawn over one another")
                               .arg(describe(a.item), format(a.rect), describe(b.item), format(b.rect)));

@@ -43,6 +43,17 @@ struct Variant {
     }
 };
 
+/// Both sizes, both larger text scales, both schemes and all eight languages.
+std::vector<Variant> wholeMatrix() {
+    std::vector<Variant> all;
+    for (const QSize size : {QSize(1024, 700), QSize(1240, 820)})
+        for (const char* scale : {"large", "extraLarge"})
+            for (const bool dark : {false, true})
+                for (const char* language : {"en", "ko", "ja", "zh-Hans", "zh-Hant", "es", "fr", "de"})
+                    all.push_back({size, scale, dark, language});
+    return all;
+}
+
 std::vector<Variant> matrix() {
 #ifdef __SANITIZE_ADDRESS__
     // Checked builds run many times slower: two variants that stand for the rest.
@@ -54,13 +65,7 @@ std::vector<Variant> matrix() {
                 {{1024, 700}, "extraLarge", true, "de"},  {{1240, 820}, "large", true, "de"},
                 {{1024, 700}, "extraLarge", false, "ko"}, {{1024, 700}, "extraLarge", false, "fr"},
                 {{1024, 700}, "extraLarge", true, "es"},  {{1240, 820}, "large", true, "fr"}};
-    std::vector<Variant> all;
-    for (const QSize size : {QSize(1024, 700), QSize(1240, 820)})
-        for (const char* scale : {"large", "extraLarge"})
-            for (const bool dark : {false, true})
-                for (const char* language : {"en", "ko", "ja", "zh-Hans", "zh-Hant", "es", "fr", "de"})
-                    all.push_back({size, scale, dark, language});
-    return all;
+    return wholeMatrix();
 }
 
 QStringList messages;
@@ -610,13 +615,7 @@ std::vector<Variant> everyLanguage() {
         return {{{1024, 700}, "extraLarge", false, "fr"},
                 {{1240, 820}, "large", true, "ja"},
                 {{1240, 820}, "large", false, "en"}};
-    std::vector<Variant> all;
-    for (const QSize size : {QSize(1024, 700), QSize(1240, 820)})
-        for (const char* scale : {"large", "extraLarge"})
-            for (const bool dark : {false, true})
-                for (const char* language : {"en", "ko", "ja", "zh-Hans", "zh-Hant", "es", "fr", "de"})
-                    all.push_back({size, scale, dark, language});
-    return all;
+    return wholeMatrix();
 }
 
 TEST_F(LayoutMatrixTest, ThousandsMovedToTheTrash) {
