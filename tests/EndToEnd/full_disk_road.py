@@ -17,8 +17,8 @@ import tempfile
 import threading
 import time
 
-from korvane_desktop import Desktop, Failure, Korvane, make_cache_home, move_every_candidate, quit_cleanly, \
-    run_test, wait_until, write_settings
+from korvane_desktop import Desktop, Failure, Korvane, confirmation_move_button, make_cache_home, \
+    move_every_candidate, quit_cleanly, run_test, wait_until, write_settings
 
 ITEMS = 4
 REFUSAL = "Nothing was moved to the Trash, because the cleanup history could not be written"
@@ -72,10 +72,9 @@ def confirm_with(korvane, fault):
     for box in boxes:
         if not korvane.is_checked(box):
             korvane.activate(box)
-    korvane.press("Move Selected to Trash")
-    korvane.find("Move selected items to Trash?")
+    button = confirmation_move_button(korvane)
     fault()
-    korvane.activate(korvane.all("Move Selected to Trash", "push button")[-1])
+    korvane.activate(button)
 
 
 def recorded_moves(korvane):

@@ -294,11 +294,23 @@ def move_every_candidate(korvane):
     for box in boxes:
         if not korvane.is_checked(box):
             korvane.activate(box)
-    wait_until(lambda: korvane.is_enabled(korvane.find("Move Selected to Trash")), what="the move button")
-    korvane.press("Move Selected to Trash")
-    korvane.find("Move selected items to Trash?")
-    korvane.activate(korvane.all("Move Selected to Trash", "push button")[-1])
+    korvane.activate(confirmation_move_button(korvane))
     return len(boxes)
+
+
+def confirmation_move_button(korvane):
+    """Asks to move what is ticked, and gives the confirmation's own move button once it is there to press:
+    the dialog's title can be on the bus before its buttons are."""
+    page_button = korvane.enabled("Move Selected to Trash")
+    before = len(korvane.all("Move Selected to Trash", "push button"))
+    korvane.activate(page_button)
+    korvane.find("Move selected items to Trash?")
+
+    def confirm():
+        buttons = korvane.all("Move Selected to Trash", "push button")
+        return buttons[-1] if len(buttons) > before and korvane.is_enabled(buttons[-1]) else None
+
+    return wait_until(confirm, what="the confirmation's move button")
 
 
 def clean_everything(korvane):

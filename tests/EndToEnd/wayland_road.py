@@ -16,8 +16,8 @@ import time
 
 import pyatspi
 
-from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, quit_cleanly, run_test, scratch_folder,
-                             trash_names, wait_until)
+from korvane_desktop import (Desktop, Failure, Korvane, confirmation_move_button, make_cache_home, quit_cleanly,
+                             run_test, scratch_folder, trash_names, wait_until)
 
 CACHE_FILES = {"thumbnails/normal/a.png": 64 * 1024, "fontconfig/cache-1": 128 * 1024}
 SOCKET = "wayland-korvane-road"
@@ -133,9 +133,7 @@ def main(executable):
         for box in boxes:
             if not korvane.is_checked(box):
                 korvane.activate(box)
-        korvane.press("Move Selected to Trash")
-        korvane.find("Move selected items to Trash?")
-        korvane.activate(korvane.all("Move Selected to Trash", "push button")[-1])
+        korvane.activate(confirmation_move_button(korvane))
         wait_until(lambda: len(trash_names(home)) == len(boxes), timeout=60, what="the items in the Trash")
         korvane.press("Undo")
         wait_until(lambda: not trash_names(home), timeout=60, what="the undo")
