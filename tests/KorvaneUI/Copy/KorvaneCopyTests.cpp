@@ -11,6 +11,7 @@ namespace {
 const KorvaneCopy english(AppLanguage::english);
 const KorvaneCopy korean(AppLanguage::korean);
 const KorvaneCopy german(AppLanguage::german);
+const KorvaneCopy french(AppLanguage::french);
 
 } // namespace
 
@@ -55,6 +56,9 @@ TEST(KorvaneCopy, WordsCounts) {
     EXPECT_EQ(english.hiddenItemCount(0), "0 hidden items");
     EXPECT_EQ(korean.hiddenItemCount(1), "1개 숨김");
     EXPECT_EQ(english.visibleItemSummary(5, 5), "5 items");
+    EXPECT_EQ(english.visibleItemSummary(1, 1), "1 item");
+    // French agrees the noun with the first figure, so the wording keeps the noun away from it.
+    EXPECT_EQ(french.visibleItemSummary(1, 12), "Éléments affichés : 1 sur 12");
     EXPECT_EQ(english.visibleItemSummary(3, 10), "3 of 10 items shown");
     EXPECT_EQ(korean.visibleItemSummary(3, 10), "10개 중 3개 표시");
     EXPECT_EQ(english.selectionSummary(2, "1 KB"), "2 selected · 1 KB");

@@ -67,7 +67,7 @@ QString KorvaneCopy::allSafetyLevelsTitle() const {
 }
 
 QString KorvaneCopy::visibleItemSummary(qint64 visible, qint64 total) const {
-    return visible == total ? filledText("총 {0}개 항목", "{0} items", visible)
+    return visible == total ? filledText("총 {0}개 항목", visible == 1 ? "1 item" : "{0} items", visible)
                             : filledText("{1}개 중 {0}개 표시", "{0} of {1} items shown", visible, total);
 }
 
