@@ -1,6 +1,5 @@
 import QtQuick
 import Korvane.Design
-import QtQuick.Layouts
 import QtQuick.Templates as T
 
 // The dashboard's button: primary (accent gradient) or secondary (elevated fill with a line).
@@ -12,8 +11,18 @@ T.Button {
     property real horizontalPadding_: 15
     property bool destructive: false
 
-    // One height and one line: a label too long for the width given is cut short at its end.
-    implicitHeight: 42
+    // A label too long for the width given shrinks a little, then takes more lines, and only past four is cut
+    // short. The toolbar keeps one height: its buttons stay on one line.
+    property bool singleLine: false
+    // A compact button is set lower; the lines of a wrapped label still have their room.
+    property real oneLineHeight: 42
+
+    // Held here, not read from the content: a control is sized from its own properties.
+    readonly property real symbolRoom_: symbol !== "" ? 14 + 7 : 0
+    readonly property bool wraps_: !singleLine && availableWidth > 0
+                                   && oneLine.advanceWidth * 0.8 > availableWidth - symbolRoom_
+
+    implicitHeight: Math.max(oneLineHeight, wraps_ ? implicitContentHeight + 20 : 0)
     implicitWidth: Math.max(42, implicitContentWidth + 2 * horizontalPadding_)
     leftPadding: horizontalPadding_
     rightPadding: horizontalPadding_
@@ -29,36 +38,49 @@ T.Button {
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
 
-    // A button wider than its content, as in a row of equal buttons, keeps the content in its middle.
+    TextMetrics {
+        id: oneLine
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.textScaleFactor > 0 ? Theme.fontSize(13) : 1
+        font.weight: Font.DemiBold
+        text: control.text
+    }
+
+    // A button wider than its content, as in a row of equal buttons, keeps the content in its middle. Symbol and
+    // label are placed by bindings from the width, so that the label's lines follow it in one pass.
     contentItem: Item {
-        implicitWidth: row.implicitWidth
-        implicitHeight: row.implicitHeight
-        RowLayout {
-            id: row
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width)
-            spacing: 7
-            Symbol {
-                visible: control.symbol !== ""
-                name: control.symbol
-                size: 14
-                color: label.color
-            }
-            KText {
-                id: label
-                text: control.text
-                size: 13
-                weight: Font.DemiBold
-                maximumLineCount: 1
-                // A label a little too long for its button shrinks before it is cut short.
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.round(Theme.fontSize(13) * 0.8)
-                horizontalAlignment: Text.AlignHCenter
-                Accessible.ignored: true
-                color: control.primary ? Theme.palette.accentForeground
-                                       : (control.destructive ? Theme.palette.review : Theme.palette.ink)
-                Layout.fillWidth: true
-            }
+        id: content
+        readonly property real room: Math.max(0, width - control.symbolRoom_)
+        implicitWidth: control.symbolRoom_ + Math.ceil(oneLine.advanceWidth)
+        implicitHeight: Math.max(14, label.implicitHeight)
+
+        Symbol {
+            visible: control.symbol !== ""
+            name: control.symbol
+            size: 14
+            color: label.color
+            // Beside the label's first line, at the start of its centred block.
+            x: Math.max(0, (content.room - label.contentWidth) / 2)
+            y: label.y + Math.max(0, ((label.lineCount > 0 ? label.contentHeight / label.lineCount
+                                                            : label.height) - height) / 2)
+        }
+        KText {
+            id: label
+            x: control.symbolRoom_
+            y: Math.round((content.height - height) / 2)
+            width: content.room
+            text: control.text
+            size: 13
+            weight: Font.DemiBold
+            wrapMode: control.wraps_ ? Text.WordWrap : Text.NoWrap
+            maximumLineCount: control.wraps_ ? 4 : 1
+            // A label a little too long for its button shrinks before it wraps.
+            fontSizeMode: control.wraps_ ? Text.FixedSize : Text.HorizontalFit
+            minimumPixelSize: Math.round(Theme.fontSize(13) * 0.8)
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.ignored: true
+            color: control.primary ? Theme.palette.accentForeground
+                                   : (control.destructive ? Theme.palette.review : Theme.palette.ink)
         }
     }
 

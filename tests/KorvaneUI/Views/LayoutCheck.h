@@ -12,8 +12,8 @@
 namespace korvane::testing {
 
 /// What a designer would object to in a drawn window, read from its items' geometry: two texts over one
-/// another, a text or control outside the card that holds it, a text wider than its box, a figure or a title
-/// cut short, a word broken inside itself or a size broken from its unit, and a symbol beside wrapping text
+/// another, a text or control outside the card that holds it, a text wider than its box, a figure, a title or
+/// a button's label cut short, a word broken inside itself or a size broken from its unit, and a symbol beside wrapping text
 /// that does not sit at its first line, a wrapping text squeezed into a narrow column beside a control, a
 /// list whose visible band is shorter than half of one of its rows, a control drawn under another control or
 /// a scroll bar, and a path broken other than after a separator. Every item counts, scrolled into view or
@@ -203,6 +203,14 @@ private:
         return ends;
     }
 
+    // A button's or a segment's label; a name in a row that is pressed as a whole may be cut short.
+    static bool inButton(const QQuickItem* item) {
+        for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem())
+            if (isA(above, "KButton_QMLTYPE") || isA(above, "SegmentedPicker_QMLTYPE"))
+                return true;
+        return false;
+    }
+
     static bool isHeading(const QQuickItem* item) {
         for (const QObject* child : item->children())
             if (QByteArray(child->metaObject()->className()) == "QQuickAccessibleAttached")
@@ -233,6 +241,8 @@ private:
         // A title says what the card is; cut short, it says something else.
         if (elides && item->property("truncated").toBool() && isHeading(item))
             fault(QStringLiteral("%1 is a title cut short").arg(describe(item)));
+        if (elides && item->property("truncated").toBool() && inButton(item))
+            fault(QStringLiteral("%1 is a button's label cut short").arg(describe(item)));
         if (wrapMode == 0 || item->property("lineCount").toInt() < 2)
             return;
         static const QRegularExpression unit(QStringLiteral("^(B|kB|KB|MB|GB|TB|bytes|Byte)\\b"));
@@ -280,7 +290,9 @@ private:
     // characters a line, the control belongs under it.
     void squeezedBesideControls() {
         for (const Shown& text : texts_) {
-            if (text.item->property("wrapMode").toInt() == 0 || text.item->property("lineCount").toInt() < 2)
+            // The measure is for prose beside a control; a control's own label may take its lines.
+            if (text.item->property("wrapMode").toInt() == 0 || text.item->property("lineCount").toInt() < 2 ||
+                inButton(text.item))
                 continue;
             const QFontMetricsF metrics(text.item->property("font").value<QFont>());
             const qreal readable = 16 * metrics.averageCharWidth();

@@ -14,6 +14,7 @@ Row {
         active: buttons.presenter.showsAccessButton
         visible: active
         sourceComponent: KButton {
+            singleLine: true
             text: buttons.presenter.accessButtonTitle
             symbol: buttons.presenter.accessButtonSymbol
             onClicked: buttons.presenter.pressAccessButton()
@@ -32,6 +33,7 @@ Row {
                 id: scanButton
                 anchors.fill: parent
                 primary: true
+                singleLine: true
                 text: buttons.presenter.scanButtonTitle
                 symbol: "arrow.clockwise"
                 enabled: buttons.presenter.scanButtonEnabled

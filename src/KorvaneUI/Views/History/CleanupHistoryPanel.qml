@@ -15,7 +15,7 @@ PanelCard {
     component ExportButton: KButton {
         required property string format
         required property bool redacted
-        implicitHeight: 36
+        oneLineHeight: 36
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         onClicked: card.history.exportHistory(format, redacted)

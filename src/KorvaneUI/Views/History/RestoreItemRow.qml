@@ -108,7 +108,7 @@ Rectangle {
                 KButton {
                     text: Copy.current.revealOriginalTitle()
                     symbol: "folder"
-                    implicitHeight: 32
+                    oneLineHeight: 32
                     Accessible.description: row.path
                     onClicked: row.revealOriginal()
                 }
@@ -116,7 +116,7 @@ Rectangle {
                     visible: row.trashPath !== ""
                     text: Copy.current.revealTrashTitle()
                     symbol: "trash"
-                    implicitHeight: 32
+                    oneLineHeight: 32
                     Accessible.description: row.trashPath
                     onClicked: row.revealTrash()
                 }

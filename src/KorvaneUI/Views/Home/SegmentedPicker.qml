@@ -30,13 +30,28 @@ Rectangle {
     Row {
         id: row
         // What the segments' titles ask for together: each takes its share of the width in proportion.
-        readonly property real askedWidth: {
+        readonly property real askedWidth: total(segment => segment.implicitWidth)
+        // What they need at least, each with its longest word on a line: short of the asked width, a title takes a
+        // second line before any is cut short.
+        readonly property real leastWidth: total(segment => segment.leastWidth)
+        readonly property real room: width - (segments.count - 1) * spacing
+        function total(measure) {
             let width = 0;
             for (let index = 0; index < segments.made; ++index) {
                 const segment = segments.itemAt(index);
-                width += segment ? segment.implicitWidth : 0;
+                width += segment ? measure(segment) : 0;
             }
             return width;
+        }
+        function share(segment) {
+            if (askedWidth <= 0)
+                return 0;
+            if (room >= askedWidth || askedWidth <= leastWidth)
+                return segment.implicitWidth * room / askedWidth;
+            if (room <= leastWidth)
+                return segment.leastWidth * room / leastWidth;
+            return segment.leastWidth
+                   + (room - leastWidth) * (segment.implicitWidth - segment.leastWidth) / (askedWidth - leastWidth);
         }
         anchors.fill: parent
         anchors.margins: 3
@@ -58,11 +73,21 @@ Rectangle {
                 checkable: true
                 checked: current
                 implicitHeight: label.implicitHeight + 12
-                implicitWidth: label.implicitWidth + 16
+                // From the title's one line: a wrapped text's own implicit width follows the width it is given.
+                implicitWidth: Math.ceil(title.advanceWidth) + 17
+                horizontalPadding: 8
+                // A pixel to spare: drawn text can come out a fraction wider than measured.
+                readonly property real leastWidth: Math.ceil(longestWord(words.font, text)) + 17
+                // Given the font, so that a change of it measures again: advanceWidth() tells of none.
+                function longestWord(font, title) {
+                    let widest = 0;
+                    for (const word of title.split(/\s+/))
+                        widest = Math.max(widest, words.advanceWidth(word));
+                    return widest;
+                }
                 focusPolicy: Qt.StrongFocus
                 // Each as wide as its title asks, and the rest shared out.
-                width: row.askedWidth > 0
-                       ? implicitWidth * (row.width - (segments.count - 1) * row.spacing) / row.askedWidth : 0
+                width: row.share(segment)
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: modelData.title
                 Accessible.checked: current
@@ -80,8 +105,19 @@ Rectangle {
                     border.color: Theme.palette.line
                     FocusRing { target: segment; radius_: 8 }
                 }
+                FontMetrics {
+                    id: words
+                    font: label.font
+                }
+                TextMetrics {
+                    id: title
+                    font: label.font
+                    text: segment.text
+                }
                 contentItem: KText {
                     id: label
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                     text: segment.modelData.title
                     size: 12
                     weight: segment.current ? Font.DemiBold : Font.Normal

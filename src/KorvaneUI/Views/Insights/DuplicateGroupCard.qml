@@ -97,7 +97,7 @@ Item {
                 text: card.model.buttonTitle
                 symbol: card.model.buttonSymbol
                 enabled: card.model.buttonEnabled
-                implicitHeight: 36
+                oneLineHeight: 36
                 Accessible.description: card.model.statusText
                 onClicked: card.groupToggled()
             }

@@ -75,7 +75,7 @@ Item {
                 text: header.toggleTitle
                 symbol: header.toggleSymbol
                 enabled: header.toggleEnabled
-                implicitHeight: 36
+                oneLineHeight: 36
                 // Its label is cut short rather than run out of the card.
                 width: Math.min(implicitWidth, layout.width)
                 onClicked: header.toggle()

@@ -121,11 +121,14 @@ Item {
                     Layout.fillWidth: true
                 }
                 GridLayout {
-                    columns: card.tileBodyWidth >= 2 * 160 + 8 ? 2 : 1
+                    // Side by side only while both labels keep one line.
+                    columns: card.tileBodyWidth >= 2 * Math.max(reviewButton.implicitWidth, markButton.implicitWidth) + 8
+                             ? 2 : 1
                     columnSpacing: 8
                     rowSpacing: 8
                     Layout.fillWidth: true
                     KButton {
+                        id: reviewButton
                         text: Copy.current.text("정리 항목 검토", "Review cleanup candidates")
                         symbol: "checklist.checked"
                         onClicked: card.review.reviewCandidates()
@@ -133,6 +136,7 @@ Item {
                         Layout.preferredWidth: 1
                     }
                     KButton {
+                        id: markButton
                         text: Copy.current.text("검토 완료로 표시", "Mark reviewed")
                         symbol: "checkmark.circle"
                         onClicked: card.review.markReviewed()

@@ -71,7 +71,7 @@ Item {
             text: Copy.current.showAgainTitle()
             symbol: "eye"
             horizontalPadding_: 10
-            implicitHeight: 32
+            oneLineHeight: 32
             Layout.alignment: Qt.AlignTop
             Accessible.description: ignoredRow.name
             onClicked: ignoredRow.showAgain()

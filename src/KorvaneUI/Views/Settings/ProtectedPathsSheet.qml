@@ -163,7 +163,7 @@ T.Popup {
                 text: Copy.current.revokeAccessTitle()
                 symbol: "lock.open"
                 destructive: true
-                implicitHeight: 34
+                oneLineHeight: 34
                 onClicked: sheet.settings.revokeAccess()
             }
             KText {
