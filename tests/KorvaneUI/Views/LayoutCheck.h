@@ -13,11 +13,11 @@ namespace korvane::testing {
 
 /// What a designer would object to in a drawn window, read from its items' geometry: two texts over one
 /// another, a text or control outside the card that holds it, a text wider than its box, a figure, a title or
-/// a button's label cut short, a word broken inside itself or a size broken from its unit, and a symbol beside wrapping text
-/// that does not sit at its first line, a wrapping text squeezed into a narrow column beside a control, a
-/// list whose visible band is shorter than half of one of its rows, a control drawn under another control or
-/// a scroll bar, and a path broken other than after a separator. Every item counts, scrolled into view or
-/// not, so that one look covers a whole page.
+/// a button's label cut short, a word broken inside itself or a size broken from its unit, and a symbol
+/// beside wrapping text that does not sit at its first line, a wrapping text squeezed into a narrow column
+/// beside a control, a list whose visible band is shorter than half of one of its rows, a control drawn under
+/// another control or a scroll bar, and a path broken other than after a separator. Every item counts,
+/// scrolled into view or not, so that one look covers a whole page.
 class LayoutCheck {
 public:
     explicit LayoutCheck(QQuickWindow* window) : window_(window) {}
@@ -291,8 +291,8 @@ private:
     void squeezedBesideControls() {
         for (const Shown& text : texts_) {
             // The measure is for prose beside a control; a control's own label may take its lines.
-            if (text.item->property("wrapMode").toInt() == 0 || text.item->property("lineCount").toInt() < 2 ||
-                inButton(text.item))
+            if (text.item->property("wrapMode").toInt() == 0 ||
+                text.item->property("lineCount").toInt() < 2 || inButton(text.item))
                 continue;
             const QFontMetricsF metrics(text.item->property("font").value<QFont>());
             const qreal readable = 16 * metrics.averageCharWidth();
