@@ -325,19 +325,26 @@ private:
                    : a.rect.intersected(a.inView).intersected(b.rect.intersected(b.inView));
     }
 
-    void overlaps() {
-        for (qsizetype first = 0; first < texts_.size(); ++first) {
-            for (qsizetype second = first + 1; second < texts_.size(); ++second) {
-                const Shown& a = texts_[first];
-                const Shown& b = texts_[second];
-                if (a.layer != b.layer)
+    // Each two of one layer that share more than `least` each way, unless `apart` lets them.
+    template <typename Apart>
+    void meetings(const QList<Shown>& shown, qreal least, Apart apart, const QString& what) {
+        for (qsizetype first = 0; first < shown.size(); ++first) {
+            for (qsizetype second = first + 1; second < shown.size(); ++second) {
+                const Shown& a = shown[first];
+                const Shown& b = shown[second];
+                if (a.layer != b.layer || apart(a, b))
                     continue;
                 const QRectF common = commonArea(a, b);
-                if (common.width() > 2 && common.height() > 2)
-                    fault(QStringLiteral("%1 at %2 and %3 at %4 overlap")
-                              .arg(describe(a.item), format(a.rect), describe(b.item), format(b.rect)));
+                if (common.width() > least && common.height() > least)
+                    fault(QStringLiteral("%1 at %2 and %3 at %4 %5")
+                              .arg(describe(a.item), format(a.rect), describe(b.item), format(b.rect), what));
             }
         }
+    }
+
+    void overlaps() {
+        meetings(
+            texts_, 2, [](const Shown&, const Shown&) { return false; }, QStringLiteral("overlap"));
     }
 
     // A symbol that leads a text: the text just to its right, starting within its height.
@@ -411,18 +418,10 @@ private:
                     return true;
             return false;
         };
-        for (qsizetype first = 0; first < controls.size(); ++first) {
-            for (qsizetype second = first + 1; second < controls.size(); ++second) {
-                const Shown& a = controls[first];
-                const Shown& b = controls[second];
-                if (a.layer != b.layer || inside(a.item, b.item) || inside(b.item, a.item))
-                    continue;
-                const QRectF common = commonArea(a, b);
-                if (common.width() > 1 && common.height() > 1)
-                    fault(QStringLiteral("%1 at %2 and %3 at %4 are drawn over one another")
-                              .arg(describe(a.item), format(a.rect), describe(b.item), format(b.rect)));
-            }
-        }
+        meetings(
+            controls, 1,
+            [&](const Shown& a, const Shown& b) { return inside(a.item, b.item) || inside(b.item, a.item); },
+            QStringLiteral("are drawn over one another"));
     }
 
     // A path breaks after a separator, so that each line ends where a folder's name does, or within a name
