@@ -14,8 +14,14 @@ namespace korvane {
 namespace {
 
 bool reportsValue(const QQuickItem* item, QAccessible::Role role) {
+    const QMetaObject* type = item->metaObject();
     // An indeterminate bar (a spinner) has no value to give.
-    return role == QAccessible::ProgressBar && item->metaObject()->indexOfProperty("value") >= 0;
+    if (type->indexOfProperty("value") < 0)
+        return false;
+    // A gauge that names its range is one before its role is set: Qt tells of a new value as the item is
+    // made.
+    return role == QAccessible::ProgressBar ||
+           (type->indexOfProperty("from") >= 0 && type->indexOfProperty("to") >= 0);
 }
 
 /// Tells the reader when the item's enabled state, or whether it shows what it discloses, changes: Qt sends

@@ -23,6 +23,7 @@ protected:
                 property Item button: button
                 property Item bar: bar
                 property Item spinner: spinner
+                property Item gauge: gauge
                 property Item plain: plain
                 property Item disclosure: disclosure
                 Item {
@@ -37,6 +38,13 @@ protected:
                     Accessible.role: Accessible.ProgressBar
                 }
                 Item { id: spinner; Accessible.role: Accessible.ProgressBar }
+                Item {
+                    id: gauge
+                    property real value: 0.5
+                    readonly property real from: 0
+                    readonly property real to: 1
+                    Accessible.name: "Used"
+                }
                 Item { id: plain }
                 Item {
                     id: disclosure
@@ -82,6 +90,13 @@ TEST_F(AccessibleItemStatesTest, AProgressBarGivesItsValueAgainstItsRange) {
     EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), 1);
     item("bar")->setProperty("value", 0.5);
     EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 0.5);
+
+    // Qt tells of a bar's value as the bar is made, before its role is set: one that names its range gives
+    // it.
+    QAccessibleInterface* gauge = interfaceOf(item("gauge"));
+    ASSERT_NE(gauge, nullptr);
+    ASSERT_NE(gauge->valueInterface(), nullptr);
+    EXPECT_DOUBLE_EQ(gauge->valueInterface()->currentValue().toDouble(), 0.5);
 
     // A bar without a figure, such as a spinner, has no value to give.
     QAccessibleInterface* spinner = interfaceOf(item("spinner"));

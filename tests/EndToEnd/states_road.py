@@ -1,7 +1,7 @@
 """What a screen reader hears of a control's state, each time read by a client that has just started: the move
 button is disabled with nothing ticked and enabled with one item ticked; while a cleanup runs, the scan button and
 the scan-mode segments are disabled, and enabled again once it is done. A disclosure says that it is open, and
-a progress bar gives its value.
+a progress bar gives its value, and a scan's tells each new one.
 
 Run inside `dbus-run-session`: states_road.py KORVANE_EXECUTABLE"""
 
@@ -33,7 +33,8 @@ class Listener:
         try:
             self.events.append((event.type, event.source.name, event.source.getRoleName(), event.detail1))
         except Exception:
-            pass  # Its source went meanwhile.
+            # Its source went meanwhile, as a scan's progress bar does at the scan's end.
+            self.events.append((event.type, None, None, event.detail1))
 
     def wait_for(self, what, predicate, timeout=20.0):
         context = GLib.MainContext.default()
@@ -160,6 +161,16 @@ def main(executable):
         segments = scan_segments(korvane.heard_afresh())
         if not all(segments):
             raise Failure(f"the scan-mode segments after the cleanup read to a fresh client as {segments}")
+
+        # A reader that listens is told each new value of a scan's progress bar. A short scan's bar can be gone
+        # before its news is read; what can still be read of the news is of a progress bar.
+        values = Listener("object:property-change:accessible-value")
+        korvane.press("Cleanup Review")
+        korvane.press(SCAN)
+        values.wait_for("the scan's progress to be told", lambda *event: True, timeout=60)
+        korvane.enabled(SCAN, timeout=120)
+        if any(role not in ("progress bar", None) for _, _, role, _ in values.events):
+            raise Failure(f"a value was told of other than a progress bar: {values.events}")
 
         # A progress bar gives its value against its range, and the same figure as its percentage.
         korvane.open_section("Memory Analysis")

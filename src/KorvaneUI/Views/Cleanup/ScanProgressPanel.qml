@@ -115,7 +115,7 @@ Item {
                     required property var modelData
                     width: counters.cellWidth
                     label: modelData.label
-                    value: modelData.value
+                    figureText: modelData.value
                 }
             }
         }

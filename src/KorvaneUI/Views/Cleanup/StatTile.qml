@@ -3,12 +3,13 @@ import QtQuick.Layouts
 import Korvane.Design
 import Korvane.Views
 
-// A small counter: a label over its value.
+// A small counter: a label over its figure. (Not `value`: Qt would take the tile for a gauge and tell a
+// listening reader of each change as of a value it cannot read.)
 Rectangle {
     id: tile
 
     property string label
-    property string value
+    property string figureText
 
     implicitHeight: column.implicitHeight + 20
     radius: 10
@@ -16,7 +17,7 @@ Rectangle {
     border.width: 1
     border.color: Theme.palette.lineSoft
     Accessible.role: Accessible.StaticText
-    Accessible.name: label + ": " + value
+    Accessible.name: label + ": " + figureText
 
     ColumnLayout {
         id: column
@@ -34,7 +35,7 @@ Rectangle {
             Accessible.ignored: true
         }
         KText {
-            text: tile.value
+            text: tile.figureText
             size: 17
             weight: Font.DemiBold
             mono: true

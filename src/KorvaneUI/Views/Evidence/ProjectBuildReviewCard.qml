@@ -16,7 +16,7 @@ EvidenceCard {
         property string label
         property string symbol
         property color tint
-        property string value
+        property string figureText
         width: figures.cellWidth
         implicitHeight: Math.max(92, figureColumn.implicitHeight + 20)
         radius: 14
@@ -24,7 +24,7 @@ EvidenceCard {
         border.width: 1
         border.color: Theme.palette.line
         Accessible.role: Accessible.StaticText
-        Accessible.name: label + ", " + value
+        Accessible.name: label + ", " + figureText
         ColumnLayout {
             id: figureColumn
             anchors.fill: parent
@@ -46,7 +46,7 @@ EvidenceCard {
                 }
             }
             KText {
-                text: figure.value
+                text: figure.figureText
                 size: 18
                 weight: Font.Medium
                 mono: true
@@ -76,19 +76,19 @@ EvidenceCard {
             label: Copy.current.text("검토 대상 예상 용량", "Estimated size to review")
             symbol: "folder.badge.gearshape"
             tint: Theme.palette.accent
-            value: card.evidence.projectSizeText
+            figureText: card.evidence.projectSizeText
         }
         FigureTile {
             label: Copy.current.text("프로젝트", "Projects")
             symbol: "curlybraces.square"
             tint: Theme.palette.safe
-            value: card.evidence.projectCountText
+            figureText: card.evidence.projectCountText
         }
         FigureTile {
             label: Copy.current.text("오래된 항목", "Older hints")
             symbol: "clock.badge.exclamationmark"
             tint: Theme.palette.caution
-            value: card.evidence.projectOlderText
+            figureText: card.evidence.projectOlderText
         }
     }
     // A positioner holds the projects: each scan replaces them, and a layout can still be arranging one

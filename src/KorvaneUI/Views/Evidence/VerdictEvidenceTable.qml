@@ -87,7 +87,7 @@ ColumnLayout {
     component ValueLine: RowLayout {
         id: valueLine
         property string label
-        property string value
+        property string figureText
         spacing: 10
         Layout.fillWidth: true
         KText {
@@ -104,7 +104,7 @@ ColumnLayout {
             Accessible.ignored: true
         }
         KText {
-            text: valueLine.value
+            text: valueLine.figureText
             size: 11.5
             mono: true
             color: Theme.palette.ink2
@@ -155,16 +155,16 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.topMargin: 4
         Accessible.role: Accessible.StaticText
-        Accessible.name: volumeLine.label + ", " + volumeLine.value + ", " + accessLine.label + ", " + accessLine.value
+        Accessible.name: volumeLine.label + ", " + volumeLine.figureText + ", " + accessLine.label + ", " + accessLine.figureText
         ValueLine {
             id: volumeLine
             label: table.labels[4]
-            value: table.entry.volumeText
+            figureText: table.entry.volumeText
         }
         ValueLine {
             id: accessLine
             label: table.labels[5]
-            value: table.entry.accessText
+            figureText: table.entry.accessText
         }
     }
     Flow {

@@ -241,7 +241,7 @@ Item {
                     Layout.fillWidth: true
                     SuccessMetricTile {
                         label: Copy.current.movedToTrashTitle()
-                        value: view.page.movedSizeText
+                        figureText: view.page.movedSizeText
                         role: "depth"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
@@ -249,7 +249,7 @@ Item {
                     }
                     SuccessMetricTile {
                         label: Copy.current.spaceReclaimedTitle()
-                        value: view.page.reclaimedSizeText
+                        figureText: view.page.reclaimedSizeText
                         role: "neutral"
                         Layout.fillWidth: true
                         Layout.fillHeight: true

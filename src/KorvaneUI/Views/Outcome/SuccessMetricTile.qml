@@ -8,7 +8,7 @@ Rectangle {
     id: tile
 
     property string label
-    property string value
+    property string figureText
     /// accent, caution, depth or neutral
     property string role: "neutral"
 
@@ -33,7 +33,7 @@ Rectangle {
             Layout.fillWidth: true
         }
         KText {
-            text: tile.value
+            text: tile.figureText
             size: 15
             weight: Font.DemiBold
             color: Theme.tileInk(tile.role)

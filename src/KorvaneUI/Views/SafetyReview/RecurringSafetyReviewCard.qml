@@ -203,13 +203,13 @@ Item {
                         label: Copy.current.text("휴지통 이동", "Moved to Trash")
                         symbol: "trash"
                         tint: Theme.palette.caution
-                        value: card.review.movedToTrashText
+                        figureText: card.review.movedToTrashText
                     }
                     TrashFigure {
                         label: Copy.current.text("확보된 여유 공간", "Actually recovered")
                         symbol: "checkmark.circle"
                         tint: Theme.palette.safe
-                        value: card.review.recoveredText
+                        figureText: card.review.recoveredText
                     }
                 }
                 KText {

@@ -9,7 +9,7 @@ Rectangle {
     property string label
     property string symbol
     property color tint
-    property string value
+    property string figureText
 
     implicitHeight: column.implicitHeight + 18
     radius: 12
@@ -19,7 +19,7 @@ Rectangle {
     Layout.fillWidth: true
     Layout.alignment: Qt.AlignTop
     Accessible.role: Accessible.StaticText
-    Accessible.name: label + ": " + value
+    Accessible.name: label + ": " + figureText
 
     ColumnLayout {
         id: column
@@ -44,7 +44,7 @@ Rectangle {
             }
         }
         KText {
-            text: figure.value
+            text: figure.figureText
             size: 16
             weight: Font.Medium
             mono: true
