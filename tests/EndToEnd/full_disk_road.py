@@ -17,8 +17,8 @@ import tempfile
 import threading
 import time
 
-from korvane_desktop import Desktop, Failure, Korvane, confirmation_move_button, make_cache_home, \
-    move_every_candidate, quit_cleanly, run_test, wait_until, write_settings
+from korvane_desktop import Desktop, Failure, Korvane, candidate_boxes, confirmation_move_button, \
+    make_cache_home, move_every_candidate, quit_cleanly, run_test, tick_every, wait_until, write_settings
 
 ITEMS = 4
 REFUSAL = "Nothing was moved to the Trash, because the cleanup history could not be written"
@@ -67,11 +67,8 @@ def confirm_with(korvane, fault):
     korvane.press("Cleanup Review")
     korvane.press("Start New Scan")
     korvane.find("Move Selected to Trash", timeout=60)
-    boxes = wait_until(lambda: [b for b in korvane.all(role="check box")
-                                if (b.name or "").startswith("Cleanup candidate ")] or None, what="the candidates")
-    for box in boxes:
-        if not korvane.is_checked(box):
-            korvane.activate(box)
+    boxes = candidate_boxes(korvane)
+    tick_every(korvane, boxes)
     button = confirmation_move_button(korvane)
     fault()
     korvane.activate(button)

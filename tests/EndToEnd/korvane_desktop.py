@@ -287,13 +287,26 @@ class Korvane:
                 or "in the process of being created" in line]
 
 
-def move_every_candidate(korvane):
-    """Ticks every candidate of the scan shown, moves them and confirms; returns how many there were."""
-    boxes = wait_until(lambda: [b for b in korvane.all(role="check box")
-                                if (b.name or "").startswith("Cleanup candidate ")] or None, what="the candidates")
+def candidate_boxes(korvane, timeout=20.0):
+    """The review's candidate check boxes, once there are any."""
+    return wait_until(lambda: [b for b in korvane.all(role="check box")
+                               if (b.name or "").startswith("Cleanup candidate ")] or None, timeout=timeout,
+                      what="the candidates")
+
+
+def tick_every(korvane, boxes):
+    """Ticks every box and waits until each reads ticked: the move button is there after the first tick, and a
+    move asked for before the last would take fewer items."""
     for box in boxes:
         if not korvane.is_checked(box):
             korvane.activate(box)
+    wait_until(lambda: all(korvane.is_checked(box) for box in boxes), what="every candidate ticked")
+
+
+def move_every_candidate(korvane):
+    """Ticks every candidate of the scan shown, moves them and confirms; returns how many there were."""
+    boxes = candidate_boxes(korvane)
+    tick_every(korvane, boxes)
     korvane.activate(confirmation_move_button(korvane))
     return len(boxes)
 

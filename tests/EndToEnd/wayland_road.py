@@ -16,8 +16,8 @@ import time
 
 import pyatspi
 
-from korvane_desktop import (Desktop, Failure, Korvane, confirmation_move_button, make_cache_home, quit_cleanly,
-                             run_test, scratch_folder, trash_names, wait_until)
+from korvane_desktop import (Desktop, Failure, Korvane, candidate_boxes, confirmation_move_button, make_cache_home,
+                             quit_cleanly, run_test, scratch_folder, tick_every, trash_names, wait_until)
 
 CACHE_FILES = {"thumbnails/normal/a.png": 64 * 1024, "fontconfig/cache-1": 128 * 1024}
 SOCKET = "wayland-korvane-road"
@@ -127,12 +127,8 @@ def main(executable):
 
         # The first run, a cleanup and its undo.
         korvane.press("Start Scan")
-        boxes = wait_until(lambda: [b for b in korvane.all(role="check box")
-                                    if (b.name or "").startswith("Cleanup candidate ")] or None, timeout=60,
-                           what="the candidates")
-        for box in boxes:
-            if not korvane.is_checked(box):
-                korvane.activate(box)
+        boxes = candidate_boxes(korvane, timeout=60)
+        tick_every(korvane, boxes)
         korvane.activate(confirmation_move_button(korvane))
         wait_until(lambda: len(trash_names(home)) == len(boxes), timeout=60, what="the items in the Trash")
         korvane.press("Undo")
