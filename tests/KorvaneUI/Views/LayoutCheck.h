@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 
-#include <functional>
 
 namespace korvane::testing {
 
@@ -27,6 +26,7 @@ public:
         symbols_.clear();
         charts_.clear();
         controls_.clear();
+        pressables_.clear();
         found_.clear();
         walk(window_->contentItem(), nullptr, {}, 1.0);
         overlaps();
@@ -111,6 +111,8 @@ private:
         if (opacity < 0.05)
             return;
         const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if ((isControl(item) || item->inherits("QQuickScrollBar")) && !rect.isEmpty())
+            pressables_.append({item, layer, rect, clipper, inView});
         if (isText(item) && !item->property("text").toString().trimmed().isEmpty()) {
             const QRectF drawn = drawnRect(item);
             texts_.append({item, layer, drawn, clipper, inView, {}, rect});
@@ -393,25 +395,6 @@ private:
     // A control partly under another control, or under a scroll bar drawn over it: one of the two cannot be
     // pressed where it is drawn. A control inside another is part of it.
     void controlsUnderControls() {
-        QList<Shown> controls;
-        const std::function<void(QQuickItem*, QQuickItem*, qreal, QQuickItem*, QRectF)> collect =
-            [&](QQuickItem* item, QQuickItem* layer, qreal opacity, QQuickItem* clipper, QRectF inView) {
-                if (!item->isVisible())
-                    return;
-                opacity *= item->opacity();
-                if (opacity < 0.05)
-                    return;
-                const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-                if ((isControl(item) || item->inherits("QQuickScrollBar")) && !rect.isEmpty())
-                    controls.append({item, layer, rect, clipper, inView});
-                if (item->clip()) {
-                    clipper = item;
-                    inView = inView.intersected(rect);
-                }
-                for (QQuickItem* child : item->childItems())
-                    collect(child, layer ? layer : child, opacity, clipper, inView);
-            };
-        collect(window_->contentItem(), nullptr, 1.0, nullptr, QRectF(-1e6, -1e6, 2e6, 2e6));
         const auto inside = [](const QQuickItem* item, const QQuickItem* other) {
             for (const QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem())
                 if (parent == other)
@@ -419,7 +402,7 @@ private:
             return false;
         };
         meetings(
-            controls, 1,
+            pressables_, 1,
             [&](const Shown& a, const Shown& b) { return inside(a.item, b.item) || inside(b.item, a.item); },
             QStringLiteral("are drawn over one another"));
     }
@@ -472,6 +455,8 @@ private:
     QQuickWindow* window_;
     QList<Shown> charts_;
     QList<Shown> controls_;
+    // Controls and scroll bars, whatever else they are.
+    QList<Shown> pressables_;
     QList<Shown> texts_;
     QList<Shown> symbols_;
     QStringList found_;
