@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 
-
 namespace korvane::testing {
 
 /// What a designer would object to in a drawn window, read from its items' geometry: two texts over one
