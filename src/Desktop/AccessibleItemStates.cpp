@@ -7,8 +7,12 @@
 #include <QQuickItem>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickitem_p.h>
+#include <QtQuickTemplates2/private/qquickpopup_p.h>
+#include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace korvane {
 namespace {
@@ -24,8 +28,25 @@ bool reportsValue(const QQuickItem* item, QAccessible::Role role) {
            (type->indexOfProperty("from") >= 0 && type->indexOfProperty("to") >= 0);
 }
 
-/// Tells the reader when the item's enabled state, or whether it shows what it discloses, changes: Qt sends
-/// neither. (A change of `value` Qt sends itself.)
+/// The entry of a list that the keyboard has reached, as a combo box's list has it: Qt Quick moves only the
+/// highlight, and the keyboard's focus stays on the box.
+bool isListEntry(const QQuickItem* item) { return item->inherits("QQuickItemDelegate"); }
+
+/// The popup that a popup's own item shows. A popup is no item, so it cannot carry `Accessible`: it declares
+/// what it is by an `accessibleRole` and an `accessibleName` of its own, which its item reads.
+QObject* popupOf(const QQuickItem* item) {
+    if (!item->inherits("QQuickPopupItem"))
+        return nullptr;
+    return static_cast<const QQuickPopupItemPrivate*>(QQuickItemPrivate::get(item))->popup;
+}
+
+bool boolProperty(const QObject* object, const char* name) {
+    const QVariant value = object->property(name);
+    return value.typeId() == QMetaType::Bool && value.toBool();
+}
+
+/// Tells the reader when the item's enabled state, whether it shows what it discloses, or whether it is the
+/// entry that a list's highlight is on changes: Qt sends none of them. (A change of `value` Qt sends itself.)
 class StateChanges : public QObject {
     Q_OBJECT
 
@@ -36,15 +57,20 @@ class StateChanges : public QObject {
         QAccessible::updateAccessibility(&event);
     }
 
+    void follow(const char* property, const char* slot) {
+        const QMetaObject* type = item_->metaObject();
+        if (const int index = type->indexOfProperty(property); index >= 0)
+            if (const QMetaMethod signal = type->property(index).notifySignal(); signal.isValid())
+                connect(item_, signal, this, metaObject()->method(metaObject()->indexOfSlot(slot)));
+    }
+
 public:
     explicit StateChanges(QQuickItem* item) : item_(item) {
         // The signal also comes when a parent's change carries over to the item.
         connect(item, &QQuickItem::enabledChanged, this, &StateChanges::enabledChanged);
-        const QMetaObject* type = item->metaObject();
-        if (const int index = type->indexOfProperty("expanded"); index >= 0)
-            if (const QMetaMethod signal = type->property(index).notifySignal(); signal.isValid())
-                connect(item, signal, this,
-                        metaObject()->method(metaObject()->indexOfSlot("expandedChanged()")));
+        follow("expanded", "expandedChanged()");
+        if (isListEntry(item))
+            follow("highlighted", "highlightedChanged()");
     }
 
 private slots:
@@ -59,12 +85,45 @@ private slots:
         changed.expanded = true;
         send(changed);
     }
+
+    // A reader announces the entry that the arrows reach as the one with the focus.
+    void highlightedChanged() {
+        QAccessible::State changed;
+        changed.selected = true;
+        send(changed);
+        if (boolProperty(item_, "highlighted")) {
+            QAccessibleEvent focus(item_, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
 };
 
 /// Qt's own interface for the item, with what it leaves out.
 class ItemInterface : public QAccessibleQuickItem {
 public:
-    explicit ItemInterface(QQuickItem* item) : QAccessibleQuickItem(item) {}
+    explicit ItemInterface(QQuickItem* item) : QAccessibleQuickItem(item) {
+        // A list's entries come and go as it opens; each says its highlight from the first.
+        if (isListEntry(item))
+            changes_ = std::make_unique<StateChanges>(item);
+    }
+
+    QAccessible::Role role() const override {
+        if (const QObject* popup = popupOf(item()))
+            if (const QVariant declared = popup->property("accessibleRole"); declared.isValid())
+                return static_cast<QAccessible::Role>(declared.toInt());
+        return QAccessibleQuickItem::role();
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name)
+            if (const QObject* popup = popupOf(item()))
+                if (const QVariant declared = popup->property("accessibleName"); declared.isValid())
+                    return declared.toString();
+        // A combo box says the choice that it shows.
+        if (kind == QAccessible::Value && role() == QAccessible::ComboBox)
+            return item()->property("displayText").toString();
+        return QAccessibleQuickItem::text(kind);
+    }
 
     QAccessible::State state() const override {
         // Qt makes an interface for each accessible item as it is made, screen reader or not; changes are
@@ -80,6 +139,15 @@ public:
             state.expandable = true;
             state.expanded = expanded.toBool();
         }
+        // A choice can always be chosen, though a press leaves its check to the choice in force.
+        if (role() == QAccessible::RadioButton)
+            state.checkable = true;
+        if (isListEntry(item())) {
+            state.selectable = true;
+            state.selected = state.focused = boolProperty(item(), "highlighted");
+        }
+        if (const QObject* popup = popupOf(item()))
+            state.modal = boolProperty(popup, "modal");
         return state;
     }
 
@@ -87,10 +155,49 @@ public:
     QVariant minimumValue() const override { return rangeEnd("from", QAccessibleQuickItem::minimumValue()); }
     QVariant maximumValue() const override { return rangeEnd("to", QAccessibleQuickItem::maximumValue()); }
 
+    // A progress bar shows how far work has got: a reader that set it would draw a figure that is not true.
+    void setCurrentValue(const QVariant& value) override {
+        if (role() != QAccessible::ProgressBar)
+            QAccessibleQuickItem::setCurrentValue(value);
+    }
+
+    // Qt's bridge offers Increase and Decrease for anything that has a value, and asks whether there is one
+    // right after it has asked for the item's own actions. A progress bar answers that one question with none.
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleQuickItem::actionNames();
+        listingActions_ = role() == QAccessible::ProgressBar;
+        return names;
+    }
+
+    void doAction(const QString& name) override {
+        listingActions_ = false;
+        QAccessibleQuickItem::doAction(name);
+    }
+
+    // A list gives its entries in the order that it draws them, not in the order that they were made.
+    QAccessibleInterface* child(int index) const override {
+        if (role() != QAccessible::List)
+            return QAccessibleQuickItem::child(index);
+        const QList<QQuickItem*> items = orderedChildren();
+        return index >= 0 && index < items.size() ? QAccessible::queryAccessibleInterface(items.at(index))
+                                                  : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (role() != QAccessible::List)
+            return QAccessibleQuickItem::indexOfChild(child);
+        if (!child)
+            return -1;
+        return static_cast<int>(orderedChildren().indexOf(qobject_cast<QQuickItem*>(child->object())));
+    }
+
 protected:
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface && reportsValue(item(), role()))
+        const bool listing = std::exchange(listingActions_, false);
+        if (type == QAccessible::ValueInterface && reportsValue(item(), role()) && !listing)
             return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface && role() == QAccessible::ComboBox)
+            return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleQuickItem::interface_cast(type);
     }
 
@@ -100,13 +207,30 @@ private:
         return end.isValid() ? end : otherwise;
     }
 
+    QList<QQuickItem*> orderedChildren() const {
+        QList<QQuickItem*> items = childItems();
+        QQuickItem* list = item();
+        std::stable_sort(items.begin(), items.end(), [list](QQuickItem* first, QQuickItem* second) {
+            const QPointF a = first->mapToItem(list, QPointF());
+            const QPointF b = second->mapToItem(list, QPointF());
+            return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+        });
+        return items;
+    }
+
     mutable std::unique_ptr<StateChanges> changes_;
+    mutable bool listingActions_ = false;
 };
 
 QAccessibleInterface* makeInterface(const QString&, QObject* object) {
     auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item)
+        return nullptr;
+    // A popup's item holds no parts but the popup's content.
+    if (popupOf(item))
+        return new ItemInterface(item);
     // Items that Qt makes no interface for stay without one; a page has Qt's own, which orders its parts.
-    if (!item || !QQuickItemPrivate::get(item)->isAccessible || object->inherits("QQuickPage"))
+    if (!QQuickItemPrivate::get(item)->isAccessible || object->inherits("QQuickPage"))
         return nullptr;
     return new ItemInterface(item);
 }

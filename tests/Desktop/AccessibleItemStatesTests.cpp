@@ -2,6 +2,7 @@
 #include "Support/Qt/QtTesting.h"
 
 #include <QAccessible>
+#include <QtGui/private/qaccessiblebridgeutils_p.h>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -18,6 +19,7 @@ protected:
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQuick
+            import QtQuick.Templates as T
             Item {
                 property Item group: group
                 property Item button: button
@@ -26,6 +28,12 @@ protected:
                 property Item gauge: gauge
                 property Item plain: plain
                 property Item disclosure: disclosure
+                property Item box: box
+                property Item entry: entry
+                property Item list: list
+                property Item dialog: dialog.contentItem.parent
+                property Item menu: menu.contentItem.parent
+                property Item plainPopup: bare.contentItem.parent
                 Item {
                     id: group
                     Item { id: button; Accessible.role: Accessible.Button; Accessible.name: "Move" }
@@ -50,6 +58,35 @@ protected:
                     id: disclosure
                     property bool expanded: false
                     Accessible.role: Accessible.Button
+                }
+                T.ComboBox {
+                    id: box
+                    model: ["English", "Français"]
+                    currentIndex: 1
+                    delegate: T.ItemDelegate {}
+                    Accessible.role: Accessible.ComboBox
+                    Accessible.name: "Language"
+                }
+                T.ItemDelegate { id: entry; Accessible.role: Accessible.ListItem; Accessible.name: "Deutsch" }
+                Item {
+                    id: list
+                    Accessible.role: Accessible.List
+                    Item { y: 40; Accessible.role: Accessible.ListItem; Accessible.name: "second" }
+                    Item { y: 0; Accessible.role: Accessible.ListItem; Accessible.name: "first" }
+                }
+                T.Popup {
+                    id: dialog
+                    modal: true
+                    readonly property int accessibleRole: Accessible.Dialog
+                    readonly property string accessibleName: "Move selected items to Trash?"
+                    contentItem: Item {}
+                }
+                T.Popup { id: bare; contentItem: Item {} }
+                T.Popup {
+                    id: menu
+                    readonly property int accessibleRole: Accessible.PopupMenu
+                    readonly property string accessibleName: "More"
+                    contentItem: Item {}
                 }
             })",
                           QUrl());
@@ -113,6 +150,72 @@ TEST_F(AccessibleItemStatesTest, ADisclosureSaysWhetherItIsOpen) {
     item("disclosure")->setProperty("expanded", true);
     EXPECT_TRUE(disclosure->state().expanded);
     EXPECT_FALSE(interfaceOf(item("button"))->state().expandable);
+}
+
+// A combo box showed its choice to the eye only.
+TEST_F(AccessibleItemStatesTest, AComboBoxSaysItsChoiceAsItsValue) {
+    QAccessibleInterface* box = interfaceOf(item("box"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Value), "Français");
+    ASSERT_NE(box->textInterface(), nullptr);
+    EXPECT_EQ(box->textInterface()->text(0, box->textInterface()->characterCount()), "Français");
+    item("box")->setProperty("currentIndex", 0);
+    EXPECT_EQ(box->textInterface()->text(0, -1), "English");
+}
+
+// The arrows moved a list's highlight, and a reader heard of no entry.
+TEST_F(AccessibleItemStatesTest, AListsHighlightedEntryReadsAsSelectedAndFocused) {
+    QAccessibleInterface* entry = interfaceOf(item("entry"));
+    ASSERT_NE(entry, nullptr);
+    for (const bool highlighted : {false, true}) {
+        item("entry")->setProperty("highlighted", highlighted);
+        EXPECT_TRUE(entry->state().selectable);
+        EXPECT_EQ(entry->state().selected, highlighted) << "highlighted " << highlighted;
+        EXPECT_EQ(entry->state().focused, highlighted) << "highlighted " << highlighted;
+    }
+}
+
+// A list's entries came on the bus in the order that they were made.
+TEST_F(AccessibleItemStatesTest, AListGivesItsEntriesInTheOrderDrawn) {
+    QAccessibleInterface* list = interfaceOf(item("list"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), 2);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), "first");
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name), "second");
+    EXPECT_EQ(list->indexOfChild(list->child(1)), 1);
+}
+
+// A reader that set a bar drew a figure that was not true, and every bar offered to be moved.
+TEST_F(AccessibleItemStatesTest, AProgressBarIsReadOnly) {
+    QAccessibleInterface* bar = interfaceOf(item("bar"));
+    ASSERT_NE(bar, nullptr);
+    bar->valueInterface()->setCurrentValue(0.9);
+    EXPECT_DOUBLE_EQ(item("bar")->property("value").toDouble(), 0.25);
+    // As Qt's bridge lists them: the item's own actions, and Increase and Decrease for anything with a value.
+    EXPECT_EQ(QAccessibleBridgeUtils::effectiveActionNames(bar), bar->actionInterface()->actionNames());
+    EXPECT_FALSE(QAccessibleBridgeUtils::performEffectiveAction(bar, QAccessibleActionInterface::increaseAction()));
+    EXPECT_DOUBLE_EQ(item("bar")->property("value").toDouble(), 0.25);
+    ASSERT_NE(bar->valueInterface(), nullptr);
+    EXPECT_DOUBLE_EQ(bar->valueInterface()->currentValue().toDouble(), 0.25);
+}
+
+// Every popup read as an unnamed dialog, modal or not.
+TEST_F(AccessibleItemStatesTest, APopupReadsAsWhatItDeclares) {
+    struct Case {
+        const char* popup;
+        QAccessible::Role role;
+        const char* name;
+        bool modal;
+    };
+    for (const Case& expected : {Case{"dialog", QAccessible::Dialog, "Move selected items to Trash?", true},
+                                 Case{"menu", QAccessible::PopupMenu, "More", false},
+                                 Case{"plainPopup", QAccessible::Dialog, "", false}}) {
+        QAccessibleInterface* popup = interfaceOf(item(expected.popup));
+        ASSERT_NE(popup, nullptr) << expected.popup;
+        EXPECT_EQ(popup->role(), expected.role) << expected.popup;
+        EXPECT_EQ(popup->text(QAccessible::Name), expected.name) << expected.popup;
+        EXPECT_EQ(popup->state().modal, expected.modal) << expected.popup;
+    }
 }
 
 // What Qt offers no reader, such as a plain item, stays out of its reach.
