@@ -65,7 +65,7 @@ def main(executable):
         restore_one(korvane, home, left=1)
         # Another mode lists other places; what was moved can still go back.
         korvane.press("Live Dashboard")
-        korvane.press("Aggressive", "check box")
+        korvane.press("Aggressive", "radio button")
         restore_one(korvane, home, left=0)
         quit_cleanly(korvane)
 

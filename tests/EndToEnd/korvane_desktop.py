@@ -244,16 +244,24 @@ class Korvane:
         self.activate(item)
         return item
 
+    def _fresh_client(self, *options):
+        script = pathlib.Path(__file__).with_name("fresh_client.py")
+        result = subprocess.run(["/usr/bin/python3", str(script), str(self.process.pid), *options],
+                                env=self.desktop.env, capture_output=True, text=True, timeout=60)
+        if result.returncode != 0:
+            raise Failure(f"the fresh client failed: {result.stderr}")
+        return json.loads(result.stdout)
+
+    def read_afresh(self):
+        """Every object, as a screen reader that starts now reads it: a list in the order of the bus, each with
+        its `parent`'s index, its `states`, and its `value`, `text`, `actions` and place where it has them."""
+        return self._fresh_client("--tree")
+
     def heard_afresh(self):
         """Each control, as a screen reader that starts now hears it: (name, role) to a list of enabled states,
         one for each control of that name."""
-        script = pathlib.Path(__file__).with_name("fresh_client.py")
-        result = subprocess.run(["/usr/bin/python3", str(script), str(self.process.pid)], env=self.desktop.env,
-                                capture_output=True, text=True, timeout=60)
-        if result.returncode != 0:
-            raise Failure(f"the fresh client failed: {result.stderr}")
         heard = {}
-        for control in json.loads(result.stdout):
+        for control in self._fresh_client():
             heard.setdefault((control["name"], control["role"]), []).append(
                 control["enabled"] and control["sensitive"])
         return heard

@@ -87,8 +87,8 @@ def main(executable):
         choose_language(korvane, "Language", "한국어")
         korvane.find("권한 및 동작 설정")
         korvane.find("대시보드", "push button")
-        korvane.press("다크", "check box")
-        korvane.press("아주 크게", "check box")
+        korvane.press("다크", "radio button")
+        korvane.press("아주 크게", "radio button")
         wait_until(lambda: settings_file(home).get("korvane.textScale") == "extraLarge", what="the text size")
         stored = settings_file(home)
         if (stored.get("korvane.language"), stored.get("korvane.appearanceMode")) != ("ko", "dark"):
@@ -100,11 +100,11 @@ def main(executable):
         korvane.press("설정")
         korvane.find("권한 및 동작 설정")
         for name in ("다크", "아주 크게"):
-            if not korvane.is_checked(korvane.find(name, "check box")):
+            if not korvane.is_checked(korvane.find(name, "radio button")):
                 raise Failure(f"{name!r} is not the choice after the restart")
         choose_language(korvane, "언어", "English")
         korvane.find("Permissions and behavior")
-        korvane.press("Standard", "check box")
+        korvane.press("Standard", "radio button")
 
         # An added folder is scanned with the rest.
         korvane.press("Open details")

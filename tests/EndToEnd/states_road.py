@@ -79,10 +79,9 @@ def cleanup_recorded(home):
 
 
 def scan_segments(heard_now):
-    """The scan-mode segments heard, and whether any reads as enabled. Qt offers a checkable segment as a
-    check box."""
-    segments = {name: heard_now[(name, "check box")] for name in SCAN_MODES if (name, "check box") in heard_now}
-    standard = heard_now.get(("Standard", "check box"), [])
+    """The scan-mode segments heard, and whether any reads as enabled."""
+    segments = {name: heard_now[(name, "radio button")] for name in SCAN_MODES if (name, "radio button") in heard_now}
+    standard = heard_now.get(("Standard", "radio button"), [])
     if "Aggressive" not in segments or len(standard) != 2:
         raise Failure(f"the scan-mode segments are not all there: {segments}, {standard}")
     return [*standard, *(state for states in segments.values() for state in states)]
@@ -90,13 +89,13 @@ def scan_segments(heard_now):
 
 def open_scan_settings(korvane):
     korvane.open_section("Settings")
-    korvane.find("Standard", "check box")
-    if not korvane.has("Aggressive", "check box"):
+    korvane.find("Standard", "radio button")
+    if not korvane.has("Aggressive", "radio button"):
         korvane.press("Open details")
         # The disclosure says that it is open, as its chevron shows.
         wait_until(lambda: any(node.getState().contains(pyatspi.STATE_EXPANDED)
                                for node in korvane.all("Open details", "push button")), what="the details open")
-    korvane.find("Aggressive", "check box")
+    korvane.find("Aggressive", "radio button")
 
 
 def main(executable):

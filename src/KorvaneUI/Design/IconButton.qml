@@ -8,6 +8,7 @@ T.AbstractButton {
 
     property string symbol
     property string accessibleName
+    property string accessibleDescription
     property string toolTip: accessibleName
     property real symbolSize: 15
     property color tint: Theme.palette.ink2
@@ -23,6 +24,7 @@ T.AbstractButton {
     Accessible.ignored: !visible
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
+    Accessible.description: accessibleDescription
     // A screen reader hears a disabled button as such, yet can still ask for its press: it is refused here.
     Accessible.onPressAction: if (control.enabled) control.clicked()
     Keys.onReturnPressed: control.clicked()

@@ -15,6 +15,8 @@ T.Popup {
     property string cancelTitle
     property bool destructive: true
 
+    readonly property int accessibleRole: Accessible.Dialog
+    readonly property string accessibleName: title
     signal confirmed()
     signal cancelled()
 
@@ -76,8 +78,6 @@ T.Popup {
 
     contentItem: ColumnLayout {
         spacing: 12
-        Accessible.role: Accessible.Dialog
-        Accessible.name: dialog.title
 
         FittingText {
             text: dialog.title

@@ -159,6 +159,8 @@ Item {
                 implicitWidth: toggleRow.implicitWidth
                 opacity: enabled ? 1 : 0.5
                 onClicked: panel.showsFilters = !panel.showsFilters
+                // Told to a screen reader, as the chevron tells the eye.
+                readonly property bool expanded: panel.showsFilters
                 Accessible.role: Accessible.Button
                 Accessible.name: Copy.current.filtersAndGroupingTitle()
                 Accessible.onPressAction: filterToggle.clicked()

@@ -139,6 +139,8 @@ Item {
             IconButton {
                 symbol: "folder"
                 accessibleName: row.model.revealTitle
+                // Two hundred rows have these buttons: the item's name tells them apart.
+                accessibleDescription: row.model.name
                 side: 30
                 symbolSize: 14
                 Layout.rightMargin: 4
@@ -148,6 +150,7 @@ Item {
                 id: snooze
                 symbol: "clock.badge"
                 accessibleName: row.model.ignoreTitle
+                accessibleDescription: row.model.name
                 side: 30
                 symbolSize: 14
                 Layout.rightMargin: 12
@@ -158,6 +161,7 @@ Item {
                     y: snooze.height + 4
                     x: snooze.width - width
                     choices: row.model.ignoreChoices
+                    accessibleName: row.model.ignoreTitle
                     onChosen: duration => row.ignored(duration)
                 }
             }
@@ -176,6 +180,8 @@ Item {
                 implicitHeight: toggleRow.implicitHeight + 4
                 focusPolicy: Qt.StrongFocus
                 onClicked: row.detailsToggled()
+                // Told to a screen reader, as the chevron tells the eye.
+                readonly property bool expanded: row.model.expanded
                 Accessible.role: Accessible.Button
                 Accessible.name: row.model.detailsTitle
                 Accessible.onPressAction: detailsToggle.clicked()

@@ -37,7 +37,6 @@ RowLayout {
         Accessible.role: Accessible.ComboBox
         Accessible.ignored: !visible
         Accessible.name: picker.title
-        Accessible.description: box.displayText
         Accessible.onPressAction: box.popup.open()
 
         contentItem: KText {
@@ -73,7 +72,7 @@ RowLayout {
             implicitHeight: Math.max(30, optionText.implicitHeight + 12)
             highlighted: box.highlightedIndex === index
             hoverEnabled: true
-            Accessible.role: Accessible.MenuItem
+            Accessible.role: Accessible.ListItem
             Accessible.name: modelData.title
             Accessible.onPressAction: {
                 option.combo.popup.close();
@@ -95,7 +94,10 @@ RowLayout {
                 color: option.highlighted || option.hovered ? Theme.palette.accentSoft : "transparent"
             }
         }
+        // The open list is named as the box that it belongs to.
         popup: T.Popup {
+            readonly property int accessibleRole: Accessible.List
+            readonly property string accessibleName: picker.title
             y: box.height + 4
             width: Math.max(box.width, 200)
             implicitHeight: Math.min(list.contentHeight + 12, 320)

@@ -8,6 +8,9 @@ T.Popup {
     id: menu
 
     property var choices: []
+    /// What a screen reader calls the menu: the name of the button that opens it.
+    property string accessibleName
+    readonly property int accessibleRole: Accessible.PopupMenu
     signal chosen(string duration)
 
     padding: 6
@@ -36,6 +39,8 @@ T.Popup {
     // arranging one that the repeater has just destroyed.
     contentItem: Column {
         id: entries
+        // Inside an entry, `menu` is the entry's own, which only a Menu sets.
+        readonly property var popup: menu
         spacing: 2
         Repeater {
             id: entryRepeater
@@ -44,7 +49,8 @@ T.Popup {
             onItemAdded: ++made
             onItemRemoved: --made
             model: menu.choices
-            delegate: T.AbstractButton {
+            // A menu item: Qt's button template reads any other button as a push button.
+            delegate: T.MenuItem {
                 id: entry
                 required property var modelData
                 required property int index
@@ -57,10 +63,9 @@ T.Popup {
                 focusPolicy: Qt.StrongFocus
                 hoverEnabled: true
                 onClicked: {
-                    menu.close();
-                    menu.chosen(modelData.id);
+                    entries.popup.close();
+                    entries.popup.chosen(modelData.id);
                 }
-                Accessible.role: Accessible.MenuItem
                 Accessible.name: modelData.title
                 Accessible.onPressAction: entry.clicked()
                 Keys.onSpacePressed: entry.clicked()

@@ -110,6 +110,7 @@ Item {
                     onLoaded: {
                         item.x = more.width + 6;
                         item.choices = Qt.binding(() => rail.overflowSections);
+                        item.accessibleName = Qt.binding(() => more.title);
                         item.chosen.connect(section => {
                             more.forceActiveFocus(Qt.PopupFocusReason);
                             rail.presenter.chooseOverflowSection(section);

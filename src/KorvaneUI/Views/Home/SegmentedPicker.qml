@@ -63,15 +63,13 @@ Rectangle {
             onItemAdded: ++made
             onItemRemoved: --made
             model: picker.options
-            delegate: T.AbstractButton {
+            delegate: ChoiceButton {
                 id: segment
                 required property var modelData
                 required property int index
-                readonly property bool current: index === picker.currentIndex
+                current: index === picker.currentIndex
 
                 text: modelData.title
-                checkable: true
-                checked: current
                 implicitHeight: label.implicitHeight + 12
                 // From the title's one line: a wrapped text's own implicit width follows the width it is given.
                 implicitWidth: Math.ceil(title.advanceWidth) + 17
@@ -85,17 +83,9 @@ Rectangle {
                         widest = Math.max(widest, words.advanceWidth(word));
                     return widest;
                 }
-                focusPolicy: Qt.StrongFocus
                 // Each as wide as its title asks, and the rest shared out.
                 width: row.share(segment)
-                Accessible.role: Accessible.RadioButton
-                Accessible.name: modelData.title
-                Accessible.checked: current
                 Accessible.description: picker.accessibleDescription
-                Accessible.onPressAction: picker.chosen(index)
-                // A screen reader toggles a checkable control: that chooses it too.
-                Accessible.onToggleAction: picker.chosen(index)
-                Keys.onReturnPressed: picker.chosen(index)
                 onClicked: picker.chosen(index)
 
                 background: Rectangle {

@@ -76,7 +76,10 @@ T.ComboBox {
             color: entry.highlighted ? Theme.palette.accent : "transparent"
         }
     }
+    // The open list is named as the box that it belongs to.
     popup: T.Popup {
+        readonly property int accessibleRole: Accessible.List
+        readonly property string accessibleName: control.accessibleName
         y: control.height + 4
         width: control.width
         implicitHeight: Math.min(list.contentHeight + topPadding + bottomPadding, 340)

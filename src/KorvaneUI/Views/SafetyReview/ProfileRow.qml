@@ -1,10 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Korvane.Design
 
 // One review profile; choosing it only stores the choice.
-T.AbstractButton {
+ChoiceButton {
     id: row
 
     property string title
@@ -13,16 +12,9 @@ T.AbstractButton {
     property bool selected: false
 
     implicitHeight: layout.implicitHeight + 18
-    focusPolicy: Qt.StrongFocus
-    checkable: false
-    Accessible.role: Accessible.RadioButton
-    Accessible.checkable: true
-    Accessible.checked: selected
-    Accessible.name: title
+    text: title
+    current: selected
     Accessible.description: summary
-    Accessible.onPressAction: row.clicked()
-    Keys.onSpacePressed: row.clicked()
-    Keys.onReturnPressed: row.clicked()
 
     background: Rectangle {
         radius: 12

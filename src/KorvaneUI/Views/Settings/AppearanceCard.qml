@@ -50,23 +50,17 @@ SettingsCard {
         Repeater {
             id: appearanceRepeater
             model: card.settings.appearanceModes
-            delegate: T.AbstractButton {
+            delegate: ChoiceButton {
                 id: tile
                 required property var modelData
                 required property int index
                 readonly property bool selected: index === card.settings.appearanceIndex
                 readonly property bool previewDark: card.settings.appearancePreviewsDark[index] === true
 
-                focusPolicy: Qt.StrongFocus
+                text: modelData.title
+                current: selected
                 width: appearanceTiles.cellWidth
                 implicitHeight: tileColumn.implicitHeight
-                Accessible.role: Accessible.Button
-                Accessible.name: modelData.title
-                Accessible.checkable: true
-                Accessible.checked: selected
-                Accessible.onPressAction: tile.clicked()
-                Keys.onSpacePressed: tile.clicked()
-                Keys.onReturnPressed: tile.clicked()
                 onClicked: card.settings.chooseAppearance(index)
 
                 contentItem: ColumnLayout {

@@ -11,6 +11,8 @@ T.Popup {
 
     required property SettingsPresenter settings
     property Item returnFocus: null
+    readonly property int accessibleRole: Accessible.Dialog
+    readonly property string accessibleName: title.text
 
     parent: T.Overlay.overlay
     anchors.centerIn: parent
@@ -55,8 +57,6 @@ T.Popup {
 
     contentItem: ColumnLayout {
         spacing: 18
-        Accessible.role: Accessible.Dialog
-        Accessible.name: title.text
         // Return is the sheet's OK, wherever the keyboard is.
         Keys.onReturnPressed: sheet.close()
         Keys.onEnterPressed: sheet.close()

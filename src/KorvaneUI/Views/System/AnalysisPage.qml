@@ -68,11 +68,13 @@ Glass {
                     property int made: 0
                     onItemAdded: ++made
                     onItemRemoved: --made
-                    model: analysis.cards
+                    // By count: each sample then updates the cards that are there, which a screen reader hears
+                    // as values that change, not as new cards.
+                    readonly property var cards: analysis.cards
+                    model: cards.length
                     ResourceMetricCard {
-                        required property var modelData
                         required property int index
-                        card: modelData
+                        card: metricCards.cards[index]
                         width: metricGrid.cellWidth(index)
                         height: Math.max(implicitHeight, metricGrid.rowHeight(index))
                     }
@@ -98,11 +100,11 @@ Glass {
                             property int made: 0
                             onItemAdded: ++made
                             onItemRemoved: --made
-                            model: analysis.interpretationCards
+                            readonly property var cards: analysis.interpretationCards
+                            model: cards.length
                             AnalysisCard {
-                                required property var modelData
                                 required property int index
-                                card: modelData
+                                card: interpretationCards.cards[index]
                                 width: interpretationGrid.cellWidth(index)
                             }
                         }

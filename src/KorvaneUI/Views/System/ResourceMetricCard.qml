@@ -70,6 +70,7 @@ Glass {
             value: tile.card.progress
             tint: Theme.palette[tile.card.tint]
             Layout.fillWidth: true
+            Accessible.name: tile.card.title
         }
         KText { text: tile.card.subtitle; size: 12; color: Theme.palette.ink3; maximumLineCount: 2; wrapMode: Text.WordWrap; Layout.fillWidth: true }
     }

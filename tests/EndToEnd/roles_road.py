@@ -1,0 +1,226 @@
+"""What each control is, as a screen reader that has just started reads it: a single choice is a row of radio
+buttons with the chosen one checked; a menu is a named menu of menu items; a disclosure is expandable and says
+whether it is open; a language picker says its value, and in its open list the arrows reach an entry that reads as
+focused, in the order drawn; a popup that asks a question is a named modal dialog; a progress bar is named, gives
+its value and refuses to be moved, and a sample updates the bars that are there.
+
+Run inside `dbus-run-session`: roles_road.py KORVANE_EXECUTABLE"""
+
+import time
+
+from korvane_desktop import (Desktop, Failure, Korvane, candidate_boxes, make_cache_home, quit_cleanly, run_test,
+                             scratch_folder, wait_until)
+
+NAMES = ("com.example.VeryLongVendorName.DesktopClient.RendererProcessCache",
+         "Steam Shader Cache for The Elder Scrolls V Skyrim Special Edition Anniversary Upgrade", "thumbnails")
+# Each single choice by the title of one of its choices, with the choices it must offer.
+CHOICES = {
+    "Settings": [("scan mode", ("Standard", "Aggressive", "Broader Access")),
+                 ("appearance", ("System", "Light", "Dark")),
+                 ("text size", ("Standard", "Large", "Extra Large"))],
+    "Review & Evidence": [("review cadence", None), ("review profiles", None)],
+}
+
+
+def read(korvane):
+    return korvane.read_afresh()
+
+
+def children(nodes, index):
+    return [node for node in nodes if node["parent"] == index]
+
+
+def named(nodes, name, role):
+    return [index for index, node in enumerate(nodes) if node["name"] == name and node["role"] == role]
+
+
+def shown(node):
+    return "visible" in node["states"]
+
+
+def choices(nodes):
+    """Each group of radio buttons, shown or scrolled away: (its parent's name, [(name, checked)])."""
+    groups = {}
+    for node in nodes:
+        if node["role"] == "radio button":
+            groups.setdefault(node["parent"], []).append((node["name"], "checked" in node["states"]))
+    return [(nodes[parent]["name"], group) for parent, group in groups.items()]
+
+
+def expect_choices(korvane, section, wanted):
+    """Every group of radio buttons has exactly one checked, and each wanted choice is among them. Also
+    fails where a choice's segments or tiles read as anything but radio buttons."""
+    nodes = read(korvane)
+    groups = choices(nodes)
+    for parent, group in groups:
+        if sum(checked for _, checked in group) != 1:
+            raise Failure(f"{section}: the choice {parent!r} reads as {group}")
+    for what, titles in wanted:
+        if titles is None:
+            continue
+        if not any(tuple(name for name, _ in group) == titles for _, group in groups):
+            found = [(node["name"], node["role"]) for node in nodes if node["name"] in titles]
+            raise Failure(f"{section}: the {what} is no row of radio buttons {titles}: {found} ({groups}) "
+                          f"{[n for n in nodes if n['name'] in titles]}")
+    return groups
+
+
+def expect_disclosure(korvane, name):
+    """Collapsed, then, once pressed, expanded; each time read afresh."""
+    def states():
+        nodes = read(korvane)
+        found = named(nodes, name, "push button")
+        if not found:
+            raise Failure(f"no disclosure {name!r}")
+        return nodes[found[0]]["states"]
+
+    if "expandable" not in states() or "expanded" in states():
+        raise Failure(f"{name!r} reads as {states()} while closed")
+    korvane.activate(korvane.all(name, "push button")[0])
+    wait_until(lambda: "expanded" in states(), what=f"{name!r} to read as expanded")
+    korvane.activate(korvane.all(name, "push button")[0])
+    wait_until(lambda: "expanded" not in states(), what=f"{name!r} to read as collapsed again")
+
+
+def expect_menu(korvane, desktop, opener, name):
+    """The opener's press shows a menu of that name, holding menu items and no push buttons."""
+    korvane.activate(opener)
+    nodes = wait_until(lambda: (lambda n: n if named(n, name, "popup menu") else None)(read(korvane)),
+                       what=f"the menu {name!r}")
+    entries = [node["role"] for node in children(nodes, named(nodes, name, "popup menu")[0])]
+    if not entries or set(entries) != {"menu item"}:
+        raise Failure(f"the menu {name!r} holds {entries}")
+    if any(node["role"] == "dialog" and shown(node) for node in nodes):
+        raise Failure(f"the menu {name!r} sits in a dialog")
+    desktop.keys("Escape")
+    wait_until(lambda: not named(read(korvane), name, "popup menu"), what=f"the menu {name!r} to close")
+
+
+def expect_language_picker(korvane, desktop, name):
+    """The box says the language it shows; its open list is named as the box, in the order drawn, and the arrows
+    reach an entry that reads as focused and selected."""
+    nodes = read(korvane)
+    found = named(nodes, name, "combo box")
+    if not found or nodes[found[0]].get("text") != "English":
+        raise Failure(f"the language picker reads as {[nodes[i] for i in found]}")
+    box = korvane.find(name, "combo box")
+    box.queryAction().doAction([box.queryAction().getName(i) for i in range(box.queryAction().nActions)]
+                               .index("SetFocus"))
+    wait_until(lambda: korvane.is_focused(box), what=f"the focus on {name!r}")
+    desktop.keys("space")
+
+    def entries():
+        nodes = read(korvane)
+        lists = named(nodes, name, "list")
+        return [node for node in children(nodes, lists[0])] if lists else None
+
+    listed = wait_until(lambda: (lambda e: e if e and len(e) == 8 else None)(entries()), what="the open list")
+    if [entry["name"] for entry in listed] != [entry["name"] for entry in sorted(listed, key=lambda e: e["y"])]:
+        raise Failure(f"the list's order on the bus is not the order drawn: {[e['name'] for e in listed]}")
+    before = [entry["name"] for entry in listed if "focused" in entry["states"]]
+    desktop.keys("Down")
+
+    def reached():
+        now = [entry for entry in entries() or [] if "focused" in entry["states"]]
+        return now if now and [e["name"] for e in now] != before and "selected" in now[0]["states"] else None
+
+    wait_until(reached, what=f"an entry of the list reached by the arrow to read as focused (was {before})")
+    desktop.keys("Escape")
+    wait_until(lambda: not entries(), what="the list to close")
+
+
+def expect_progress_bars(korvane):
+    """Every bar named and read-only; a sample later, the same bars are there."""
+    bars = wait_until(lambda: korvane.all(role="progress bar") or None, what="the memory page's bars")
+    for bar in bars:
+        value = bar.queryValue()
+        before = value.currentValue
+        try:
+            value.currentValue = 0.5 if before != 0.5 else 0.25
+        except Exception:
+            pass  # Refused by the bus: as good as refused by the bar.
+        if not bar.name or bar.queryValue().currentValue != before:
+            raise Failure(f"the bar {bar.name!r} took a value from a reader")
+    nodes = read(korvane)
+    read_bars = [node for node in nodes if node["role"] == "progress bar"]
+    if any(node["actions"] for node in read_bars):
+        raise Failure(f"a progress bar offers {[(n['name'], n['actions']) for n in read_bars]}")
+    # Two samples later, each bar is still the object that it was.
+    time.sleep(11)
+    later = [node for node in read(korvane) if node["role"] == "progress bar"]
+    if [(n["path"], n["name"]) for n in later] != [(n["path"], n["name"]) for n in read_bars]:
+        raise Failure(f"a sample made the bars anew: {[n['path'] for n in read_bars]} then "
+                      f"{[n['path'] for n in later]}")
+
+
+def open_details(korvane):
+    """The settings' details, which hold the scan mode."""
+    if not named(read(korvane), "Aggressive", "radio button"):
+        korvane.press("Open details")
+        wait_until(lambda: named(read(korvane), "Aggressive", "radio button"), what="the scan modes")
+
+
+def main(executable):
+    home = scratch_folder("korvane-home-")
+    make_cache_home(home, {f"{name}/blob.bin": 200_000 for name in NAMES})
+    desktop = Desktop(width=1240, height=820, window_manager=True)
+    try:
+        korvane = Korvane(desktop, executable, home)
+
+        # The onboarding's language picker, then the scan that it starts.
+        expect_language_picker(korvane, desktop, "Interface language")
+        korvane.press("Start Scan")
+        korvane.find("Move Selected to Trash", timeout=60)
+
+        # The review: disclosures, the rows' buttons, and the Snooze menu.
+        candidate_boxes(korvane)
+        expect_disclosure(korvane, "Filters and grouping")
+        expect_disclosure(korvane, "Why is this listed?")
+        nodes = read(korvane)
+        for title in ("Show in File Manager", "Snooze/Hide Candidate"):
+            told = sorted(nodes[index]["description"] for index in named(nodes, title, "push button"))
+            if told != sorted(NAMES):
+                raise Failure(f"the rows' {title!r} buttons are told apart by {told}")
+        expect_menu(korvane, desktop, korvane.all("Snooze/Hide Candidate", "push button")[0],
+                    "Snooze/Hide Candidate")
+        more = next(node for node in korvane.all(role="push button") if node.name.startswith("More"))
+        expect_menu(korvane, desktop, more, more.name)
+
+        # A confirmation is a named modal dialog.
+        korvane.activate(candidate_boxes(korvane)[0])
+        korvane.press("Move Selected to Trash")
+        question = "Move selected items to Trash?"
+        nodes = wait_until(lambda: (lambda n: n if named(n, question, "dialog") else None)(read(korvane)),
+                           what="the confirmation dialog")
+        if "modal" not in nodes[named(nodes, question, "dialog")[0]]["states"]:
+            raise Failure(f"the confirmation reads as {nodes[named(nodes, question, 'dialog')[0]]}")
+        korvane.press("Cancel")
+        wait_until(lambda: not named(read(korvane), question, "dialog"), what="the dialog to close")
+
+        # Every single choice, and a choice made moves the check.
+        for section, wanted in CHOICES.items():
+            korvane.open_section(section)
+            korvane.find(wanted[0][1][0] if wanted[0][1] else "Review cadence", timeout=20)
+            if section == "Settings":
+                open_details(korvane)
+            time.sleep(1)
+            groups = expect_choices(korvane, section, wanted)
+            if section == "Review & Evidence" and len(groups) < 2:
+                raise Failure(f"the cadence and the profiles are not both radio buttons: {groups}")
+        korvane.open_section("Settings")
+        korvane.press("Dark", "radio button")
+        wait_until(lambda: all(dict(group)["Dark"] for _, group in choices(read(korvane))
+                               if "Dark" in dict(group)), what="both appearance choices to read Dark as checked")
+        open_details(korvane)
+        expect_choices(korvane, "Settings", CHOICES["Settings"])
+        expect_language_picker(korvane, desktop, "Language")
+
+        korvane.open_section("Memory Analysis")
+        expect_progress_bars(korvane)
+        quit_cleanly(korvane)
+    finally:
+        desktop.close()
+
+
+if __name__ == "__main__":
+    run_test(main)
