@@ -160,63 +160,91 @@ def open_details(korvane):
         wait_until(lambda: named(read(korvane), "Aggressive", "radio button"), what="the scan modes")
 
 
+def expect_row_buttons(korvane):
+    """The rows' buttons keep their names and are told apart by the item's name."""
+    nodes = read(korvane)
+    for title in ("Show in File Manager", "Snooze/Hide Candidate"):
+        told = sorted(nodes[index]["description"] for index in named(nodes, title, "push button"))
+        if told != sorted(NAMES):
+            raise Failure(f"the rows' {title!r} buttons are told apart by {told}")
+
+
+def expect_modal_question(korvane):
+    """A confirmation is a named modal dialog."""
+    korvane.activate(candidate_boxes(korvane)[0])
+    korvane.press("Move Selected to Trash")
+    question = "Move selected items to Trash?"
+    try:
+        nodes = wait_until(lambda: (lambda n: n if named(n, question, "dialog") else None)(read(korvane)),
+                           what="the confirmation as a dialog of its title")
+        if "modal" not in nodes[named(nodes, question, "dialog")[0]]["states"]:
+            raise Failure(f"the confirmation reads as {nodes[named(nodes, question, 'dialog')[0]]}")
+    finally:
+        korvane.press("Cancel")
+        wait_until(lambda: not korvane.has(question), what="the confirmation to close")
+
+
+def expect_every_choice(korvane):
+    """Every single choice, on both pages; and a choice made moves the check, on both of appearance's."""
+    for section, wanted in CHOICES.items():
+        korvane.open_section(section)
+        korvane.find(wanted[0][1][0] if wanted[0][1] else "Review cadence", timeout=20)
+        if section == "Settings":
+            open_details(korvane)
+        time.sleep(1)
+        groups = expect_choices(korvane, section, wanted)
+        if section == "Review & Evidence" and len(groups) < 2:
+            raise Failure(f"the cadence and the profiles are not both radio buttons: {groups}")
+    korvane.open_section("Settings")
+    korvane.press("Dark", "radio button")
+    wait_until(lambda: all(dict(group)["Dark"] for _, group in choices(read(korvane)) if "Dark" in dict(group)),
+               what="both appearance choices to read Dark as checked")
+    open_details(korvane)
+    expect_choices(korvane, "Settings", CHOICES["Settings"])
+
+
 def main(executable):
     home = scratch_folder("korvane-home-")
     make_cache_home(home, {f"{name}/blob.bin": 200_000 for name in NAMES})
     desktop = Desktop(width=1240, height=820, window_manager=True)
+    failures = []
+
+    def check(what, *args):
+        """Runs one table's row, and goes on to the next whatever it finds, so that one run tells all."""
+        try:
+            what(*args)
+        except Failure as failure:
+            named_after = next((arg for arg in reversed(args) if isinstance(arg, str)), "")
+            failures.append(f"{what.__name__} {named_after}: {failure}")
+            desktop.keys("Escape")
+
     try:
         korvane = Korvane(desktop, executable, home)
 
         # The onboarding's language picker, then the scan that it starts.
-        expect_language_picker(korvane, desktop, "Interface language")
+        check(expect_language_picker, korvane, desktop, "Interface language")
         korvane.press("Start Scan")
         korvane.find("Move Selected to Trash", timeout=60)
 
-        # The review: disclosures, the rows' buttons, and the Snooze menu.
+        # The review: its disclosures, the rows' buttons, the Snooze and More menus, the confirmation.
         candidate_boxes(korvane)
-        expect_disclosure(korvane, "Filters and grouping")
-        expect_disclosure(korvane, "Why is this listed?")
-        nodes = read(korvane)
-        for title in ("Show in File Manager", "Snooze/Hide Candidate"):
-            told = sorted(nodes[index]["description"] for index in named(nodes, title, "push button"))
-            if told != sorted(NAMES):
-                raise Failure(f"the rows' {title!r} buttons are told apart by {told}")
-        expect_menu(korvane, desktop, korvane.all("Snooze/Hide Candidate", "push button")[0],
-                    "Snooze/Hide Candidate")
+        check(expect_disclosure, korvane, "Filters and grouping")
+        check(expect_disclosure, korvane, "Why is this listed?")
+        check(expect_row_buttons, korvane)
+        check(expect_menu, korvane, desktop, korvane.all("Snooze/Hide Candidate", "push button")[0],
+              "Snooze/Hide Candidate")
         more = next(node for node in korvane.all(role="push button") if node.name.startswith("More"))
-        expect_menu(korvane, desktop, more, more.name)
+        check(expect_menu, korvane, desktop, more, more.name)
+        check(expect_modal_question, korvane)
 
-        # A confirmation is a named modal dialog.
-        korvane.activate(candidate_boxes(korvane)[0])
-        korvane.press("Move Selected to Trash")
-        question = "Move selected items to Trash?"
-        nodes = wait_until(lambda: (lambda n: n if named(n, question, "dialog") else None)(read(korvane)),
-                           what="the confirmation dialog")
-        if "modal" not in nodes[named(nodes, question, "dialog")[0]]["states"]:
-            raise Failure(f"the confirmation reads as {nodes[named(nodes, question, 'dialog')[0]]}")
-        korvane.press("Cancel")
-        wait_until(lambda: not named(read(korvane), question, "dialog"), what="the dialog to close")
-
-        # Every single choice, and a choice made moves the check.
-        for section, wanted in CHOICES.items():
-            korvane.open_section(section)
-            korvane.find(wanted[0][1][0] if wanted[0][1] else "Review cadence", timeout=20)
-            if section == "Settings":
-                open_details(korvane)
-            time.sleep(1)
-            groups = expect_choices(korvane, section, wanted)
-            if section == "Review & Evidence" and len(groups) < 2:
-                raise Failure(f"the cadence and the profiles are not both radio buttons: {groups}")
+        check(expect_every_choice, korvane)
         korvane.open_section("Settings")
-        korvane.press("Dark", "radio button")
-        wait_until(lambda: all(dict(group)["Dark"] for _, group in choices(read(korvane))
-                               if "Dark" in dict(group)), what="both appearance choices to read Dark as checked")
-        open_details(korvane)
-        expect_choices(korvane, "Settings", CHOICES["Settings"])
-        expect_language_picker(korvane, desktop, "Language")
+        check(expect_language_picker, korvane, desktop, "Language")
 
         korvane.open_section("Memory Analysis")
-        expect_progress_bars(korvane)
+        check(expect_progress_bars, korvane)
+        if failures:
+            raise Failure("\n".join(failures))
         quit_cleanly(korvane)
     finally:
         desktop.close()
