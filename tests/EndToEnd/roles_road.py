@@ -13,12 +13,14 @@ from korvane_desktop import (Desktop, Failure, Korvane, candidate_boxes, make_ca
 
 NAMES = ("com.example.VeryLongVendorName.DesktopClient.RendererProcessCache",
          "Steam Shader Cache for The Elder Scrolls V Skyrim Special Edition Anniversary Upgrade", "thumbnails")
-# Each single choice by the title of one of its choices, with the choices it must offer.
+# Each page's single choices: what they are, the choices that each offers, and how many offer them (the
+# appearance is a picker and a row of tiles).
 CHOICES = {
-    "Settings": [("scan mode", ("Standard", "Aggressive", "Broader Access")),
-                 ("appearance", ("System", "Light", "Dark")),
-                 ("text size", ("Standard", "Large", "Extra Large"))],
-    "Review & Evidence": [("review cadence", None), ("review profiles", None)],
+    "Settings": [("scan mode", ("Standard", "Aggressive", "Broader Access"), 1),
+                 ("appearance", ("System", "Light", "Dark"), 2),
+                 ("text size", ("Standard", "Large", "Extra Large"), 1)],
+    "Review & Evidence": [("review cadence", ("Off", "Weekly", "Every 30 days"), 1),
+                          ("review profiles", None, 1)],
 }
 
 
@@ -55,10 +57,10 @@ def expect_choices(korvane, section, wanted):
     for parent, group in groups:
         if sum(checked for _, checked in group) != 1:
             raise Failure(f"{section}: the choice {parent!r} reads as {group}")
-    for what, titles in wanted:
+    for what, titles, count in wanted:
         if titles is None:
             continue
-        if not any(tuple(name for name, _ in group) == titles for _, group in groups):
+        if sum(tuple(name for name, _ in group) == titles for _, group in groups) != count:
             found = [(node["name"], node["role"]) for node in nodes if node["name"] in titles]
             raise Failure(f"{section}: the {what} is no row of radio buttons {titles}: {found} ({groups}) "
                           f"{[n for n in nodes if n['name'] in titles]}")
@@ -139,7 +141,9 @@ def expect_progress_bars(korvane):
             value.currentValue = 0.5 if before != 0.5 else 0.25
         except Exception:
             pass  # Refused by the bus: as good as refused by the bar.
-        if not bar.name or bar.queryValue().currentValue != before:
+        if not bar.name:
+            raise Failure(f"a bar that reads {before} is nameless")
+        if bar.queryValue().currentValue != before:
             raise Failure(f"the bar {bar.name!r} took a value from a reader")
     nodes = read(korvane)
     read_bars = [node for node in nodes if node["role"] == "progress bar"]
@@ -188,13 +192,13 @@ def expect_every_choice(korvane):
     """Every single choice, on both pages; and a choice made moves the check, on both of appearance's."""
     for section, wanted in CHOICES.items():
         korvane.open_section(section)
-        korvane.find(wanted[0][1][0] if wanted[0][1] else "Review cadence", timeout=20)
+        korvane.find(wanted[0][1][0], timeout=20)
         if section == "Settings":
             open_details(korvane)
         time.sleep(1)
         groups = expect_choices(korvane, section, wanted)
-        if section == "Review & Evidence" and len(groups) < 2:
-            raise Failure(f"the cadence and the profiles are not both radio buttons: {groups}")
+        if len(groups) != sum(count for _, _, count in wanted):
+            raise Failure(f"{section}: not every single choice reads as radio buttons: {groups}")
     korvane.open_section("Settings")
     korvane.press("Dark", "radio button")
     wait_until(lambda: all(dict(group)["Dark"] for _, group in choices(read(korvane)) if "Dark" in dict(group)),
