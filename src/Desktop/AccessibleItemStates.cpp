@@ -30,7 +30,9 @@ bool reportsValue(const QQuickItem* item, QAccessible::Role role) {
 
 /// The entry of a list that the keyboard has reached, as a combo box's list has it: Qt Quick moves only the
 /// highlight, and the keyboard's focus stays on the box.
-bool isListEntry(const QQuickItem* item) { return item->inherits("QQuickItemDelegate"); }
+bool isListEntry(const QQuickItem* item) {
+    return item->inherits("QQuickItemDelegate");
+}
 
 /// The popup that a popup's own item shows. A popup is no item, so it cannot carry `Accessible`: it declares
 /// what it is by an `accessibleRole` and an `accessibleName` of its own, which its item reads.
@@ -139,9 +141,6 @@ public:
             state.expandable = true;
             state.expanded = expanded.toBool();
         }
-        // A choice can always be chosen, though a press leaves its check to the choice in force.
-        if (role() == QAccessible::RadioButton)
-            state.checkable = true;
         if (isListEntry(item())) {
             state.selectable = true;
             state.selected = state.focused = boolProperty(item(), "highlighted");
@@ -162,7 +161,7 @@ public:
     }
 
     // Qt's bridge offers Increase and Decrease for anything that has a value, and asks whether there is one
-    // right after it has asked for the item's own actions. A progress bar answers that one question with none.
+    // right after it has asked for the item's own actions. A progress bar answers that question with none.
     QStringList actionNames() const override {
         QStringList names = QAccessibleQuickItem::actionNames();
         listingActions_ = role() == QAccessible::ProgressBar;

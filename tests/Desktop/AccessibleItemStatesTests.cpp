@@ -2,10 +2,10 @@
 #include "Support/Qt/QtTesting.h"
 
 #include <QAccessible>
-#include <QtGui/private/qaccessiblebridgeutils_p.h>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QtGui/private/qaccessiblebridgeutils_p.h>
 
 #include <memory>
 
@@ -191,9 +191,10 @@ TEST_F(AccessibleItemStatesTest, AProgressBarIsReadOnly) {
     ASSERT_NE(bar, nullptr);
     bar->valueInterface()->setCurrentValue(0.9);
     EXPECT_DOUBLE_EQ(item("bar")->property("value").toDouble(), 0.25);
-    // As Qt's bridge lists them: the item's own actions, and Increase and Decrease for anything with a value.
+    // Qt's bridge lists the item's own actions, and Increase and Decrease for anything with a value.
     EXPECT_EQ(QAccessibleBridgeUtils::effectiveActionNames(bar), bar->actionInterface()->actionNames());
-    EXPECT_FALSE(QAccessibleBridgeUtils::performEffectiveAction(bar, QAccessibleActionInterface::increaseAction()));
+    EXPECT_FALSE(
+        QAccessibleBridgeUtils::performEffectiveAction(bar, QAccessibleActionInterface::increaseAction()));
     EXPECT_DOUBLE_EQ(item("bar")->property("value").toDouble(), 0.25);
     ASSERT_NE(bar->valueInterface(), nullptr);
     EXPECT_DOUBLE_EQ(bar->valueInterface()->currentValue().toDouble(), 0.25);

@@ -6,13 +6,11 @@ import Korvane.Design
 ChoiceButton {
     id: row
 
-    property string title
     property string summary
     property string safetyNote
     property bool selected: false
 
     implicitHeight: layout.implicitHeight + 18
-    text: title
     current: selected
     Accessible.description: summary
 
@@ -44,7 +42,7 @@ ChoiceButton {
             readonly property real firstLineHeight: lineCount > 0 ? contentHeight / lineCount : height
             x: 24
             width: layout.width - x
-            text: row.title
+            text: row.text
             size: 13
             weight: Font.DemiBold
             wrapMode: Text.Wrap

@@ -175,7 +175,7 @@ Item {
                         delegate: ProfileRow {
                             required property var modelData
                             required property int index
-                            title: modelData.title
+                            text: modelData.title
                             summary: modelData.summary
                             safetyNote: modelData.safetyNote
                             selected: modelData.selected
