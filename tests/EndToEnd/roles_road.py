@@ -13,6 +13,10 @@ from korvane_desktop import (Desktop, Failure, Korvane, candidate_boxes, make_ca
 
 NAMES = ("com.example.VeryLongVendorName.DesktopClient.RendererProcessCache",
          "Steam Shader Cache for The Elder Scrolls V Skyrim Special Edition Anniversary Upgrade", "thumbnails")
+LANGUAGES = 8
+# Each filter picker, the choice that it shows at first, and how many it offers.
+# The review lists caches of one category and one safety level; the grouping offers each of its modes.
+FILTERS = (("Category", "All categories", 2), ("Safety", "All safety levels", 2), ("Group", None, None))
 # Each page's single choices: what they are, the choices that each offers, and how many offer them (the
 # appearance is a picker and a row of tiles).
 CHOICES = {
@@ -98,13 +102,13 @@ def expect_menu(korvane, desktop, opener, name):
     wait_until(lambda: not named(read(korvane), name, "popup menu"), what=f"the menu {name!r} to close")
 
 
-def expect_language_picker(korvane, desktop, name):
-    """The box says the language it shows; its open list is named as the box, in the order drawn, and the arrows
-    reach an entry that reads as focused and selected."""
+def expect_picker(korvane, desktop, name, value, count):
+    """The box says the choice it shows (`value`, or any); its open list of `count` entries (or of some) is named
+    as the box, in the order drawn, and the arrows reach an entry that reads as focused and selected."""
     nodes = read(korvane)
     found = named(nodes, name, "combo box")
-    if not found or nodes[found[0]].get("text") != "English":
-        raise Failure(f"the language picker reads as {[nodes[i] for i in found]}")
+    if not found or nodes[found[0]].get("text") != value and (value is not None or not nodes[found[0]].get("text")):
+        raise Failure(f"the picker {name!r} reads as {[nodes[i] for i in found]}, not saying {value!r}")
     box = korvane.find(name, "combo box")
     box.queryAction().doAction([box.queryAction().getName(i) for i in range(box.queryAction().nActions)]
                                .index("SetFocus"))
@@ -114,9 +118,11 @@ def expect_language_picker(korvane, desktop, name):
     def entries():
         nodes = read(korvane)
         lists = named(nodes, name, "list")
-        return [node for node in children(nodes, lists[0])] if lists else None
+        # A list that scrolls also holds its scroll bar.
+        return [node for node in children(nodes, lists[0]) if node["role"] == "list item"] if lists else None
 
-    listed = wait_until(lambda: (lambda e: e if e and len(e) == 8 else None)(entries()), what="the open list")
+    listed = wait_until(lambda: (lambda e: e if e and len(e) == (count or max(len(e), 2)) else None)(entries()),
+                        what=f"the open list of {count}")
     if [entry["name"] for entry in listed] != [entry["name"] for entry in sorted(listed, key=lambda e: e["y"])]:
         raise Failure(f"the list's order on the bus is not the order drawn: {[e['name'] for e in listed]}")
     before = [entry["name"] for entry in listed if "focused" in entry["states"]]
@@ -218,7 +224,7 @@ def main(executable):
         try:
             what(*args)
         except Failure as failure:
-            named_after = next((arg for arg in reversed(args) if isinstance(arg, str)), "")
+            named_after = next((arg for arg in args if isinstance(arg, str)), "")
             failures.append(f"{what.__name__} {named_after}: {failure}")
             desktop.keys("Escape")
 
@@ -226,7 +232,7 @@ def main(executable):
         korvane = Korvane(desktop, executable, home)
 
         # The onboarding's language picker, then the scan that it starts.
-        check(expect_language_picker, korvane, desktop, "Interface language")
+        check(expect_picker, korvane, desktop, "Interface language", "English", LANGUAGES)
         korvane.press("Start Scan")
         korvane.find("Move Selected to Trash", timeout=60)
 
@@ -235,6 +241,10 @@ def main(executable):
         check(expect_disclosure, korvane, "Filters and grouping")
         check(expect_disclosure, korvane, "Why is this listed?")
         check(expect_row_buttons, korvane)
+        korvane.press("Filters and grouping")
+        for picker, value, count in FILTERS:
+            check(expect_picker, korvane, desktop, picker, value, count)
+        korvane.press("Filters and grouping")
         check(expect_menu, korvane, desktop, korvane.all("Snooze/Hide Candidate", "push button")[0],
               "Snooze/Hide Candidate")
         more = next(node for node in korvane.all(role="push button") if node.name.startswith("More"))
@@ -243,7 +253,7 @@ def main(executable):
 
         check(expect_every_choice, korvane)
         korvane.open_section("Settings")
-        check(expect_language_picker, korvane, desktop, "Language")
+        check(expect_picker, korvane, desktop, "Language", "English", LANGUAGES)
 
         korvane.open_section("Memory Analysis")
         check(expect_progress_bars, korvane)
