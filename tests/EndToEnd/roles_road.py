@@ -1,7 +1,7 @@
 """What each control is, as a screen reader that has just started reads it: a single choice is a row of radio
 buttons with the chosen one checked; a menu is a named menu of menu items; a disclosure is expandable and says
-whether it is open; a language picker says its value, and in its open list the arrows reach an entry that reads as
-focused, in the order drawn; a popup that asks a question is a named modal dialog; a progress bar is named, gives
+whether it is open; a picker (of the language, of a filter) says its value, and in its open list the arrows reach
+an entry that reads as focused, in the order drawn; the rows' buttons are told apart by their item; a popup that asks a question is a named modal dialog; a progress bar is named, gives
 its value and refuses to be moved, and a sample updates the bars that are there.
 
 Run inside `dbus-run-session`: roles_road.py KORVANE_EXECUTABLE"""
@@ -10,12 +10,13 @@ import time
 
 from korvane_desktop import (Desktop, Failure, Korvane, candidate_boxes, make_cache_home, quit_cleanly, run_test,
                              scratch_folder, wait_until)
+from states_road import Listener
 
 NAMES = ("com.example.VeryLongVendorName.DesktopClient.RendererProcessCache",
          "Steam Shader Cache for The Elder Scrolls V Skyrim Special Edition Anniversary Upgrade", "thumbnails")
 LANGUAGES = 8
-# Each filter picker, the choice that it shows at first, and how many it offers.
-# The review lists caches of one category and one safety level; the grouping offers each of its modes.
+# Each filter picker, the choice that it shows at first, and how many it offers: the review lists caches of one
+# category and one safety level; the grouping offers each of its modes.
 FILTERS = (("Category", "All categories", 2), ("Safety", "All safety levels", 2), ("Group", None, None))
 # Each page's single choices: what they are, the choices that each offers, and how many offer them (the
 # appearance is a picker and a row of tiles).
@@ -40,10 +41,6 @@ def named(nodes, name, role):
     return [index for index, node in enumerate(nodes) if node["name"] == name and node["role"] == role]
 
 
-def shown(node):
-    return "visible" in node["states"]
-
-
 def choices(nodes):
     """Each group of radio buttons, shown or scrolled away: (its parent's name, [(name, checked)])."""
     groups = {}
@@ -54,8 +51,8 @@ def choices(nodes):
 
 
 def expect_choices(korvane, section, wanted):
-    """Every group of radio buttons has exactly one checked, and each wanted choice is among them. Also
-    fails where a choice's segments or tiles read as anything but radio buttons."""
+    """Every group of radio buttons has exactly one checked, and each wanted choice is among them as often as
+    it is drawn: a choice whose segments or tiles read as anything else is missing."""
     nodes = read(korvane)
     groups = choices(nodes)
     for parent, group in groups:
@@ -66,8 +63,7 @@ def expect_choices(korvane, section, wanted):
             continue
         if sum(tuple(name for name, _ in group) == titles for _, group in groups) != count:
             found = [(node["name"], node["role"]) for node in nodes if node["name"] in titles]
-            raise Failure(f"{section}: the {what} is no row of radio buttons {titles}: {found} ({groups}) "
-                          f"{[n for n in nodes if n['name'] in titles]}")
+            raise Failure(f"{section}: the {what} is not {count} row(s) of radio buttons {titles}: {found}")
     return groups
 
 
@@ -96,7 +92,7 @@ def expect_menu(korvane, desktop, opener, name):
     entries = [node["role"] for node in children(nodes, named(nodes, name, "popup menu")[0])]
     if not entries or set(entries) != {"menu item"}:
         raise Failure(f"the menu {name!r} holds {entries}")
-    if any(node["role"] == "dialog" and shown(node) for node in nodes):
+    if any(node["role"] == "dialog" and "visible" in node["states"] for node in nodes):
         raise Failure(f"the menu {name!r} sits in a dialog")
     desktop.keys("Escape")
     wait_until(lambda: not named(read(korvane), name, "popup menu"), what=f"the menu {name!r} to close")
@@ -126,13 +122,17 @@ def expect_picker(korvane, desktop, name, value, count):
     if [entry["name"] for entry in listed] != [entry["name"] for entry in sorted(listed, key=lambda e: e["y"])]:
         raise Failure(f"the list's order on the bus is not the order drawn: {[e['name'] for e in listed]}")
     before = [entry["name"] for entry in listed if "focused" in entry["states"]]
+    told = Listener("focus:")
     desktop.keys("Down")
 
     def reached():
         now = [entry for entry in entries() or [] if "focused" in entry["states"]]
         return now if now and [e["name"] for e in now] != before and "selected" in now[0]["states"] else None
 
-    wait_until(reached, what=f"an entry of the list reached by the arrow to read as focused (was {before})")
+    now = wait_until(reached, what=f"an entry of the list reached by the arrow to read as focused (was {before})")
+    # A reader that listens all along is told of it.
+    told.wait_for(f"the focus on {now[0]['name']!r} to be told",
+                  lambda kind, entry, role, detail: entry == now[0]["name"] and role == "list item")
     desktop.keys("Escape")
     wait_until(lambda: not entries(), what="the list to close")
 
