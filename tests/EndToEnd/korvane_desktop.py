@@ -382,10 +382,20 @@ class Korvane:
 
 
 def candidate_boxes(korvane, timeout=20.0):
-    """The review's candidate check boxes, once there are any."""
-    return wait_until(lambda: [b for b in korvane.all(role="check box")
-                               if (b.name or "").startswith("Cleanup candidate ")] or None, timeout=timeout,
-                      what="the candidates")
+    """The review's candidate check boxes, once there are any and their number has held for a second: a list
+    read while it still fills, as on a busy machine, would leave its later candidates unticked."""
+    def boxes():
+        return [b for b in korvane.all(role="check box") if (b.name or "").startswith("Cleanup candidate ")]
+
+    found = wait_until(lambda: boxes() or None, timeout=timeout, what="the candidates")
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        time.sleep(1)
+        again = boxes()
+        if len(again) == len(found):
+            break
+        found = again
+    return found
 
 
 def tick_every(korvane, boxes):
