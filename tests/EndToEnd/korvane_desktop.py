@@ -67,16 +67,17 @@ def _end_with_the_road():
 
 
 def _others_in(group):
-    """Whether a process other than this one is still in the process group."""
+    """Whether a process other than this one still runs in the process group; one that has ended and waits
+    for a parent to collect it does not count."""
     for entry in os.listdir("/proc"):
         if not entry.isdigit() or int(entry) == os.getpid():
             continue
         try:
-            # The process group is the fifth field, after the command's name in parentheses.
+            # The state and the process group follow the command's name, which is in parentheses.
             fields = pathlib.Path(f"/proc/{entry}/stat").read_text().rsplit(")", 1)[1].split()
         except (OSError, IndexError):
             continue
-        if int(fields[2]) == group:
+        if fields[0] != "Z" and int(fields[2]) == group:
             return True
     return False
 
