@@ -124,8 +124,8 @@ TEST_F(InsightScanner, LooksWhereTheUsersOwnFoldersLink) {
     EXPECT_TRUE(allowance.allows(home.url("storage/Documents/report.pdf")));
 }
 
-// The rules of the folder that a link leads to still hold. Only a folder of the user's own is followed, and only
-// root owns a system folder.
+// The rules of the folder that a link leads to still hold. Only a folder of the user's own is followed, and
+// only root owns a system folder.
 TEST_F(InsightScanner, JudgesASystemFolderThatAUserFolderLinksToByItsOwnRules) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "needs root, who owns /etc";
