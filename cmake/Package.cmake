@@ -24,4 +24,30 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qml6-module-qtquick, qml6-module-qtquick-layouts, qml6-module-qtquick-templates, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, libssl3, fonts-inter, fonts-noto-cjk, xdg-utils")
+# Without it, a Wayland desktop runs the program through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+
+# What Debian keeps beside every program: its copyright, its changelog and its manual page, compressed as
+# Debian compresses them. The changelog's newest entry and the software centre's newest release name the
+# version that is built.
+set(package_files "${PROJECT_SOURCE_DIR}/resources/package")
+set(package_build "${PROJECT_BINARY_DIR}/package-files")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${package_files}/changelog"
+             "${package_files}/korvane.1" "${PROJECT_SOURCE_DIR}/resources/${KORVANE_APP_ID}.metainfo.xml")
+file(STRINGS "${package_files}/changelog" newest LIMIT_COUNT 1)
+file(STRINGS "${PROJECT_SOURCE_DIR}/resources/${KORVANE_APP_ID}.metainfo.xml" newest_release
+     REGEX "<release " LIMIT_COUNT 1)
+if(NOT newest MATCHES "^korvane \\(${PROJECT_VERSION}\\) " OR
+   NOT newest_release MATCHES "version=\"${PROJECT_VERSION}\"")
+    message(FATAL_ERROR "The changelog's newest entry and the metainfo's newest release must be version "
+                        "${PROJECT_VERSION}")
+endif()
+configure_file("${package_files}/korvane.1" "${package_build}/korvane.1" @ONLY)
+foreach(source "${package_files}/changelog" "${package_build}/korvane.1")
+    get_filename_component(name "${source}" NAME)
+    execute_process(COMMAND gzip -9n -c "${source}" OUTPUT_FILE "${package_build}/${name}.gz"
+                    COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+install(FILES "${package_files}/copyright" "${package_build}/changelog.gz" DESTINATION share/doc/korvane)
+install(FILES "${package_build}/korvane.1.gz" DESTINATION share/man/man1)
 include(CPack)

@@ -30,3 +30,18 @@ find_program(KORVANE_MOLD mold)
 if(KORVANE_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# Debian's hardening flags, as its own packages are built with them, in the optimized builds that the package
+# comes from: the fortified library calls need optimization, and the checked builds have their own checks.
+find_program(KORVANE_DPKG_BUILDFLAGS dpkg-buildflags)
+if(KORVANE_DPKG_BUILDFLAGS)
+    foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+        execute_process(
+            COMMAND env "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=-fixfilepath,-fixdebugpath"
+                    "DEB_CXXFLAGS_MAINT_STRIP=-g -O2" "${KORVANE_DPKG_BUILDFLAGS}" --get ${kind}
+            OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        separate_arguments(hardening_${kind} UNIX_COMMAND "${flags}")
+    endforeach()
+    add_compile_options("$<$<CONFIG:Release,RelWithDebInfo>:${hardening_CPPFLAGS};${hardening_CXXFLAGS}>")
+    add_link_options("$<$<CONFIG:Release,RelWithDebInfo>:${hardening_LDFLAGS}>")
+endif()

@@ -4,17 +4,30 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
+# The sections of packages.txt that the build installs; a script adds those that it needs besides.
+package_sections=(build run)
+
+# The packages of the named sections of packages.txt.
+packages_of() {
+    awk -v wanted=" $* " '/^\[.*\]$/ { section = substr($0, 2, length($0) - 2); next }
+        !/^(#|$)/ && index(wanted, " " section " ") { print }' packages.txt
+}
+
+# install_packages SECTION...
 install_packages() {
     local packages missing=() package as_root=()
-    mapfile -t packages < <(grep -Ev '^(#|$)' packages.txt)
+    mapfile -t packages < <(packages_of "$@")
 
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
         echo "Not a Debian system. If the build fails, install the equivalents of: ${packages[*]}" >&2
         return
     fi
+    declare -A installed=()
+    while IFS=$'\t' read -r package status; do
+        [[ $status != installed ]] || installed[$package]=1
+    done < <(dpkg-query -W -f='${Package}\t${db:Status-Status}\n' "${packages[@]}" 2>/dev/null)
     for package in "${packages[@]}"; do
-        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] ||
-            missing+=("$package")
+        [[ -v installed[$package] ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 
@@ -32,7 +45,7 @@ install_packages() {
 }
 
 configure() {
-    install_packages
+    install_packages "${package_sections[@]}"
     [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
 }
 

@@ -67,7 +67,7 @@ void DesktopNotifications::notify(const QString& title, const QString& body, con
     }
     auto message = QDBusMessage::createMethodCall(notificationsService, notificationsPath,
                                                   notificationsService, QStringLiteral("Notify"));
-    const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("korvane")},
+    const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral(KORVANE_APP_ID)},
                             {QStringLiteral("sound-name"), QStringLiteral("message-new-instant")},
                             {QStringLiteral("x-korvane-identifier"), identifier}};
     message << QStringLiteral("Korvane") << uint(0) << QStringLiteral("korvane") << title << body

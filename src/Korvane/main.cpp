@@ -139,7 +139,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setOrganizationName(QStringLiteral("Korvane"));
     QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("korvane"));
+    QApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
     // Made early, so that the engine's thread reads the window's files while the rest starts.
     auto engine = KorvaneMacApplicationDelegate::prepareDashboardEngine();
     // The window makes its own type the default; the tray's menu keeps the desktop's.

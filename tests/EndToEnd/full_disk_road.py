@@ -12,13 +12,13 @@ import pathlib
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import threading
 import time
 
 from korvane_desktop import Desktop, Failure, Korvane, candidate_boxes, confirmation_move_button, \
-    make_cache_home, move_every_candidate, quit_cleanly, run_test, tick_every, wait_until, write_settings
+    make_cache_home, move_every_candidate, private_mounts, quit_cleanly, run_test, tick_every, wait_until, \
+    write_settings
 
 ITEMS = 4
 REFUSAL = "Nothing was moved to the Trash, because the cleanup history could not be written"
@@ -295,21 +295,6 @@ def main(executable):
         shutil.rmtree(root, ignore_errors=True)
 
 
-def in_private_mounts():
-    """Runs this script again in a mount namespace of its own; False where the kernel refuses one."""
-    if os.environ.get("KORVANE_PRIVATE_MOUNTS"):
-        return True
-    command = ["unshare", "-m", "--propagation", "private"] if os.geteuid() == 0 else \
-        ["unshare", "-Urm", "--propagation", "private"]
-    if subprocess.run([*command, "true"], capture_output=True).returncode != 0:
-        return False
-    env = dict(os.environ, KORVANE_PRIVATE_MOUNTS="1")
-    sys.exit(subprocess.run([*command, sys.executable, *sys.argv], env=env).returncode)
-
-
 if __name__ == "__main__":
-    if not in_private_mounts():
-        print("The kernel gives this user no mount namespace")
-        print("0 passed, 0 failed, 1 skipped")
-        sys.exit(0)
+    private_mounts()
     run_test(main)

@@ -36,7 +36,10 @@ def restore_one(korvane, home, left):
                      what="an item that can be restored")
     korvane.activate(box)
     korvane.press("Try Restoring 1 Selected Item")
-    wait_until(lambda: len(trash_names(home)) == left, timeout=60, what=f"{left} items left in the Trash")
+    try:
+        wait_until(lambda: len(trash_names(home)) == left, timeout=60, what=f"{left} items left in the Trash")
+    except Failure as failure:
+        raise Failure(f"{failure}; it holds {trash_names(home)}") from None
 
 
 def integrity(korvane):

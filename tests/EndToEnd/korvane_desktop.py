@@ -2,6 +2,7 @@
 AT-SPI by accessible names, as a screen reader would. Every run gets a temporary home."""
 
 import atexit
+import ctypes
 import json
 import os
 import pathlib
@@ -17,6 +18,100 @@ import pyatspi
 
 class Failure(AssertionError):
     pass
+
+
+# The exit status that the test runner reads as a skip.
+SKIPPED = 77
+
+
+def skip(reason):
+    """Ends the road as skipped, saying why: what it needs is not to be had here."""
+    print(f"SKIPPED: {reason}")
+    print("0 passed, 0 failed, 1 skipped")
+    sys.exit(SKIPPED)
+
+
+def _end_with_the_road():
+    """Makes everything the road starts end with it, however it ends: by an exception, a signal, or killed at
+    the test runner's time limit. The road leads a process group of its own, and a watcher in that group, which
+    holds one end of a pipe, ends the whole group once the road's end closes. A road run again in the same
+    group (through exec, or a namespace) is already watched."""
+    if os.environ.get("KORVANE_ROAD_GROUP") == str(os.getpgrp()):
+        _die_with_parent()
+        return
+    if os.getpid() != os.getsid(0):
+        os.setpgid(0, 0)
+    group = os.getpgrp()
+    os.environ["KORVANE_ROAD_GROUP"] = str(group)
+    read, write = os.pipe()
+    os.set_inheritable(write, True)
+    if os.fork() == 0:
+        try:
+            os.close(write)
+            for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+                signal.signal(number, signal.SIG_IGN)
+            quiet = os.open(os.devnull, os.O_RDWR)
+            for stream in (0, 1, 2):
+                os.dup2(quiet, stream)
+            while os.read(read, 1):
+                pass
+            os.killpg(group, signal.SIGTERM)
+            deadline = time.monotonic() + 5
+            while time.monotonic() < deadline and _others_in(group):
+                time.sleep(0.1)
+            os.killpg(group, signal.SIGKILL)
+        finally:
+            os._exit(0)
+    os.close(read)
+    _die_with_parent()
+
+
+def _others_in(group):
+    """Whether a process other than this one still runs in the process group; one that has ended and waits
+    for a parent to collect it does not count."""
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) == os.getpid():
+            continue
+        try:
+            # The state and the process group follow the command's name, which is in parentheses.
+            fields = pathlib.Path(f"/proc/{entry}/stat").read_text().rsplit(")", 1)[1].split()
+        except (OSError, IndexError):
+            continue
+        if fields[0] != "Z" and int(fields[2]) == group:
+            return True
+    return False
+
+
+def _die_with_parent():
+    """A road whose parent (the test runner's bus session) is killed ends too, through its own cleanup."""
+    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+
+    def stop(number, _):
+        raise SystemExit(128 + number)
+
+    for number in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(number, stop)
+
+
+_end_with_the_road()
+
+
+def private_mounts():
+    """Runs this road again in a mount namespace of its own, so that what it mounts goes with it. Without root,
+    the namespace keeps the user's own id, as the D-Bus and accessibility buses check it, and the capabilities
+    it grants over its own mounts. Skips the road where the kernel gives this user no such namespace."""
+    if os.environ.get("KORVANE_PRIVATE_MOUNTS") == "1":
+        return
+    command = ["unshare", "--mount", "--propagation", "private"]
+    if os.geteuid() != 0:
+        command += ["--map-current-user", "--keep-caps"]
+    with tempfile.TemporaryDirectory() as folder:
+        probe = subprocess.run([*command, "mount", "-t", "tmpfs", "-o", "size=1m", "tmpfs", folder],
+                               capture_output=True, text=True)
+    if probe.returncode != 0:
+        skip(f"it mounts file systems, and this user can have no mount namespace here: {probe.stderr.strip()}")
+    env = dict(os.environ, KORVANE_PRIVATE_MOUNTS="1")
+    sys.exit(subprocess.run([*command, sys.executable, *sys.argv], env=env).returncode)
 
 
 def scratch_folder(prefix="korvane-home-"):
@@ -296,10 +391,20 @@ class Korvane:
 
 
 def candidate_boxes(korvane, timeout=20.0):
-    """The review's candidate check boxes, once there are any."""
-    return wait_until(lambda: [b for b in korvane.all(role="check box")
-                               if (b.name or "").startswith("Cleanup candidate ")] or None, timeout=timeout,
-                      what="the candidates")
+    """The review's candidate check boxes, once there are any and their number has held for a second: a list
+    read while it still fills, as on a busy machine, would leave its later candidates unticked."""
+    def boxes():
+        return [b for b in korvane.all(role="check box") if (b.name or "").startswith("Cleanup candidate ")]
+
+    found = wait_until(lambda: boxes() or None, timeout=timeout, what="the candidates")
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        time.sleep(1)
+        again = boxes()
+        if len(again) == len(found):
+            break
+        found = again
+    return found
 
 
 def tick_every(korvane, boxes):

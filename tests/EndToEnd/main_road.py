@@ -33,23 +33,29 @@ UNPRIVILEGED = ("unshare", "--user", "--map-root-user")
 
 
 def lock_away(folder):
-    """Makes `folder` another user's, readable by no one else; False where no user namespace can be made."""
+    """Makes `folder` unreadable to Korvane, and gives the launcher to run it with; None where that cannot be.
+    An ordinary user cannot read a folder of their own that gives no one any right; root can, so as root the
+    folder becomes another user's and Korvane runs where root has no power over it."""
+    if os.geteuid() != 0:
+        folder.chmod(0)
+        return ()
     if subprocess.run([*UNPRIVILEGED, "true"], capture_output=True).returncode != 0:
         print("the skipped-items strip: no user namespace here; not checked")
-        return False
+        return None
     for path in [folder, *folder.rglob("*")]:
         os.chown(path, 12345, 12345)
     folder.chmod(0o700)
-    return True
+    return UNPRIVILEGED
 
 
 def main(executable):
     home = scratch_folder("korvane-home-")
     make_cache_home(home, {**CACHE_FILES, "someone-else/data.bin": 40_000})
-    locked = lock_away(pathlib.Path(home) / ".cache/someone-else")
+    launcher = lock_away(pathlib.Path(home) / ".cache/someone-else")
+    locked = launcher is not None
     desktop = Desktop(window_manager=True)
     try:
-        korvane = Korvane(desktop, executable, home, launcher=UNPRIVILEGED if locked else ())
+        korvane = Korvane(desktop, executable, home, launcher=launcher or ())
 
         # Onboarding, then the scan it starts.
         korvane.press("Start Scan")

@@ -11,13 +11,13 @@ import os
 import pathlib
 import shutil
 import subprocess
-import sys
 import time
 
 import dbus
 import pyatspi
 
-from korvane_desktop import Desktop, Failure, Korvane, run_test, scratch_folder, wait_until, write_settings
+from korvane_desktop import (Desktop, Failure, Korvane, private_mounts, run_test, scratch_folder, wait_until,
+                             write_settings)
 
 INTERVAL = 21_600
 
@@ -111,10 +111,8 @@ def stop(korvane):
 
 
 def main(executable):
-    if os.environ.get("KORVANE_PRIVATE_MOUNTS") != "1":
-        # A namespace of its own, so that the tmpfs goes with the test.
-        os.environ["KORVANE_PRIVATE_MOUNTS"] = "1"
-        os.execvp("unshare", ["unshare", "--mount", "--propagation", "private", sys.executable, *sys.argv])
+    # A namespace of its own, so that the tmpfs goes with the test.
+    private_mounts()
     home = scratch_folder("korvane-home-")
     subprocess.run(["mount", "-t", "tmpfs", "-o", "size=16m", "tmpfs", home], check=True)
     # About 6 % stays free: the low-disk reminder's condition.

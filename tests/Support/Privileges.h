@@ -20,7 +20,7 @@ private:
 /// Mounts that only this process sees, undone with this object. Declare it after the home.
 class PrivateMounts {
 public:
-    static constexpr const char* refusal = "The kernel gives this user no mount namespace";
+    static constexpr const char* refusal = "mounts here need root, and a kernel that gives a mount namespace";
 
     PrivateMounts();
     PrivateMounts(const PrivateMounts&) = delete;

@@ -94,7 +94,9 @@ void TemporaryHome::setModified(std::string_view relativePath, double unixSecond
     const fs::path top = url(relativePath).path();
     touch(top);
     if (fs::is_directory(fs::symlink_status(top))) {
-        for (const auto& entry : fs::recursive_directory_iterator(top)) {
+        // A folder that a test made unreadable is aged itself, though without root its contents cannot be.
+        for (const auto& entry :
+             fs::recursive_directory_iterator(top, fs::directory_options::skip_permission_denied)) {
             touch(entry.path());
         }
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace korvane::testing {
 namespace {
@@ -109,21 +110,30 @@ TEST_F(InsightScanner, LooksWhereTheUsersOwnFoldersLink) {
     home.file("storage/Documents/report.pdf", 65'536);
     home.link("Videos", films);
     home.link("Documents", home.url("storage/Documents"));
-    // The rules of the folder that a link leads to still hold.
-    home.link("Pictures", FileURL("/etc"));
 
     const auto report = scan();
     ASSERT_THAT(report.largeFiles, SizeIs(2));
     EXPECT_EQ(report.largeFiles[0].url, films.appending("old.mkv"));
     EXPECT_EQ(report.largeFiles[1].url, home.url("storage/Documents/report.pdf"));
-    EXPECT_THAT(report.skippedItems,
-                ElementsAre(SkippedItem{FileURL("/etc"), "Path is outside the active scan scope: /etc"}));
+    EXPECT_THAT(report.skippedItems, IsEmpty());
 
     const FileManager files(HomeLayout::make(home.url(), variables));
     const MacStorageInsightCleanupAllowance allowance(
         MacStorageInsightScanner::cleanupAllowedLocations(files), files);
     EXPECT_TRUE(allowance.allows(films.appending("old.mkv")));
     EXPECT_TRUE(allowance.allows(home.url("storage/Documents/report.pdf")));
+}
+
+// The rules of the folder that a link leads to still hold. Only a folder of the user's own is followed, and
+// only root owns a system folder.
+TEST_F(InsightScanner, JudgesASystemFolderThatAUserFolderLinksToByItsOwnRules) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root, who owns /etc";
+    }
+    home.link("Pictures", FileURL("/etc"));
+
+    EXPECT_THAT(scan().skippedItems,
+                ElementsAre(SkippedItem{FileURL("/etc"), "Path is outside the active scan scope: /etc"}));
 }
 
 TEST_F(InsightScanner, KeepsTheBestOfALongListWithoutCallingThatTruncated) {
