@@ -74,7 +74,7 @@ Item {
                         id: nameLine
                         spacing: 8
                         Layout.fillWidth: true
-                        KText {
+                        NameText {
                             text: row.model.name
                             width: Math.min(implicitWidth, nameLine.width)
                             size: 13
@@ -110,12 +110,11 @@ Item {
                             Accessible.ignored: true
                         }
                     }
-                    KText {
+                    NameText {
                         text: row.model.parentPath
                         size: 11
                         mono: true
                         color: Theme.palette.ink3
-                        elide: Text.ElideMiddle
                         maximumLineCount: 1
                         Layout.fillWidth: true
                         Accessible.ignored: true

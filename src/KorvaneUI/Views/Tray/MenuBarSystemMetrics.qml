@@ -78,7 +78,8 @@ CardSurface {
                     minimumScale: 0.85
                     horizontalAlignment: Text.AlignRight
                     maximumLineCount: 2
-                    Layout.minimumWidth: 44
+                    // Never narrower than its longest word once shrunk: a row short of room squeezes the title first.
+                    Layout.minimumWidth: Math.max(44, Math.ceil(longestValueWord.advanceWidth * 0.85) + 2)
                     readonly property real widest: Math.max(72, Math.ceil(longestValueWord.advanceWidth * 0.85) + 2)
                     Layout.preferredWidth: Math.min(Math.max(Math.ceil(fullValue.advanceWidth), 52), widest)
                     Layout.maximumWidth: widest
