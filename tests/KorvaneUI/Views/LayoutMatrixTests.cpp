@@ -814,7 +814,7 @@ struct RealNamesTest : LayoutMatrixTest {
             const QString text = item->property("text").toString();
             const QFontMetricsF metrics(fontOf(item));
             const bool cut = item->property("truncated").toBool();
-            if (cut && item->width() < 16 * metrics.averageCharWidth() && text.size() > 16)
+            if (cut && item->width() < metrics.horizontalAdvance(text.left(16)))
                 faults.append(place + QStringLiteral("\"%1\" is squeezed into %2 px")
                                           .arg(text)
                                           .arg(qRound(item->width())));
@@ -945,6 +945,8 @@ TEST_F(RealNamesTest, TheInsightSectionsWithRealNames) {
         open(variant);
         for (const char* section : {"largeFiles", "downloads", "duplicates", "security"}) {
             presenter().select(section);
+            // The list makes the section's rows over the next frames.
+            render();
             lookCloser(QString::fromLatin1(section));
         }
     }

@@ -13,9 +13,17 @@ Item {
     signal toggled()
     signal revealed()
 
+    // Where the row is narrow, the size goes to the path's line, so that the name and the detail keep a
+    // readable measure: some thirty characters of the name's font beside the symbol.
+    readonly property bool compact: main.availableWidth - 14 - 36 - 3 * 14 - 8 - Math.ceil(sizeWidth.advanceWidth)
+                                    < 30 * nameMetrics.averageCharacterWidth
+
     readonly property color kindTint: Qt.rgba(model.kindColor.r, model.kindColor.g, model.kindColor.b, Theme.dark ? 0.18 : 0.12)
 
     implicitHeight: line.implicitHeight
+
+    FontMetrics { id: nameMetrics; font: name.font }
+    TextMetrics { id: sizeWidth; font: sizeLabel.font; text: sizeLabel.text }
 
     CardSurface {
         anchors.fill: parent
@@ -75,6 +83,7 @@ Item {
                         spacing: 8
                         Layout.fillWidth: true
                         NameText {
+                            id: name
                             text: row.model.name
                             width: Math.min(implicitWidth, nameLine.width)
                             size: 13
@@ -110,14 +119,29 @@ Item {
                             Accessible.ignored: true
                         }
                     }
-                    NameText {
-                        text: row.model.parentPath
-                        size: 11
-                        mono: true
-                        color: Theme.palette.ink3
-                        maximumLineCount: 1
+                    RowLayout {
+                        spacing: 8
                         Layout.fillWidth: true
-                        Accessible.ignored: true
+                        NameText {
+                            text: row.model.parentPath
+                            size: 11
+                            mono: true
+                            color: Theme.palette.ink3
+                            maximumLineCount: 1
+                            Layout.fillWidth: true
+                            Accessible.ignored: true
+                        }
+                        KText {
+                            visible: row.compact
+                            text: row.model.sizeText
+                            // Of the path's line height, so that the row grows by nothing.
+                            size: 11.5
+                            weight: Font.Medium
+                            mono: true
+                            elide: Text.ElideNone
+                            Layout.minimumWidth: implicitWidth
+                            Accessible.ignored: true
+                        }
                     }
                     KText {
                         text: row.model.detailText
@@ -131,6 +155,8 @@ Item {
                     }
                 }
                 KText {
+                    id: sizeLabel
+                    visible: !row.compact
                     text: row.model.sizeText
                     size: 15
                     weight: Font.Medium
