@@ -768,9 +768,10 @@ TEST_F(LayoutMatrixTest, TheEvidenceAfterAnInsightScanThatMetUnreadableFolders) 
     expectNoFaults();
 }
 
-// What the states with real names look for, beyond the layout check: a text squeezed to a few characters or a
-// title shrunk beside its neighbours, a line that starts with a comma, two names of one duplicate group that
-// read alike once shortened, and a path or a name drawn with a glyph that the font put in place of its own.
+// What the states with real names look for, beyond the layout check: a text squeezed to a few characters, prose
+// cut short, a title shrunk beside its neighbours, a line that starts with a comma, the home's whole path, two
+// names of one duplicate group that read alike once shortened, and a path or a name drawn with a glyph that the
+// font put in place of its own.
 struct RealNamesTest : LayoutMatrixTest {
     static QFont fontOf(const QQuickItem* text) { return text->property("font").value<QFont>(); }
 
@@ -807,6 +808,7 @@ struct RealNamesTest : LayoutMatrixTest {
     void lookCloser(const QString& where) {
         look(where);
         const QString place = variant_.name() + u' ' + where + QStringLiteral(": ");
+        const QString homePath = QString::fromStdString(home.url().path());
         std::map<QQuickItem*, std::map<QString, QString>> groups;
         visit(window->contentItem(), [&](QQuickItem* item) {
             if (!item->isVisible() || !item->inherits("QQuickText") || item->property("text").toString().isEmpty())
@@ -818,6 +820,14 @@ struct RealNamesTest : LayoutMatrixTest {
                 faults.append(place + QStringLiteral("\"%1\" is squeezed into %2 px")
                                           .arg(text)
                                           .arg(qRound(item->width())));
+            // Prose that wraps shows whole: where it is cut, its end is lost, and the end holds the count or the
+            // status.
+            if (cut && item->property("wrapMode").toInt() != 0)
+                faults.append(place + QStringLiteral("\"%1\" is cut short after %2 lines")
+                                          .arg(text)
+                                          .arg(item->property("lineCount").toInt()));
+            if (text.contains(homePath))
+                faults.append(place + QStringLiteral("\"%1\" shows the home's whole path").arg(text));
             // A heading shrinks its longest word a little before breaking it, not to a size of its own.
             if (isOfType(item, "FittingText_QMLTYPE"))
                 for (const QObject* child : item->children())

@@ -235,7 +235,7 @@ TEST(CopyTranslation, WordsCountsAsEachLanguageDoes) {
         {AppLanguage::german, "2 duplicate groups · 5 files", "2 doppelte Gruppen · 5 Dateien"},
         {AppLanguage::japanese, "12 of 40 reviewed", "40 件中 12 件を確認しました"},
         // French agrees the participle with its noun, so the noun is named.
-        {AppLanguage::french, "1 of 7 reviewed", "Étapes examinées : 1 sur 7"},
+        {AppLanguage::french, "1 of 7 reviewed", "Étapes examinées : 1 sur 7"},
         {AppLanguage::japanese, "2d 5h", "2 日 5 時間"},
         {AppLanguage::german, "2d 5h", "2 T 5 Std."},
         {AppLanguage::german, "Light", "Hell"},
