@@ -14,9 +14,10 @@ Item {
     signal revealed()
 
     // Where the row is narrow, the size goes to the path's line, so that the name and the detail keep a
-    // readable measure: some thirty characters of the name's font beside the symbol.
+    // readable measure: some thirty letters of the name's font beside the symbol. Names are mostly in Latin
+    // letters, which a Chinese or Japanese font's average would overstate.
     readonly property bool compact: main.availableWidth - 14 - 36 - 3 * 14 - 8 - Math.ceil(sizeWidth.advanceWidth)
-                                    < 30 * nameMetrics.averageCharacterWidth
+                                    < 30 / 26 * nameMetrics.advanceWidth("abcdefghijklmnopqrstuvwxyz")
 
     readonly property color kindTint: Qt.rgba(model.kindColor.r, model.kindColor.g, model.kindColor.b, Theme.dark ? 0.18 : 0.12)
 
