@@ -385,6 +385,16 @@ struct LayoutMatrixTest : DashboardTest {
         home.makeOld();
     }
 
+    /// Scans, ticks every candidate and moves them all to the Trash, as the review's button does.
+    void moveEverythingToTheTrash() {
+        scan();
+        presenter().select("cleanup");
+        model().selection().selectAllCandidates();
+        presenter().beginMoveSelectedToTrash();
+        presenter().confirmMoveSelectedToTrash();
+        settle();
+    }
+
     void TearDown() override {
         std::error_code ignored;
         std::filesystem::permissions(home.url("Documents/Private").path(), std::filesystem::perms::owner_all,
@@ -628,12 +638,7 @@ TEST_F(LayoutMatrixTest, ThousandsMovedToTheTrash) {
         home.file(".cache/package-" + std::to_string(index) + "/entry", 4096 + index);
     home.makeOld();
     onboarded();
-    scan();
-    presenter().select("cleanup");
-    model().selection().selectAllCandidates();
-    presenter().beginMoveSelectedToTrash();
-    presenter().confirmMoveSelectedToTrash();
-    settle();
+    moveEverythingToTheTrash();
     ASSERT_TRUE(model().lastCleanResult());
     for (const FailedCleanItem& failed : model().lastCleanResult()->failedItems)
         ADD_FAILURE() << failed.candidate.url.path() << ": " << failed.reason;
@@ -907,12 +912,7 @@ TEST_F(RealNamesTest, TheHomeWithRealNamesAndRecentActivity) {
     presenter().startInsightsScan();
     settle();
     for (int run = 0; run < 2; ++run) {
-        scan();
-        presenter().select("cleanup");
-        model().selection().selectAllCandidates();
-        presenter().beginMoveSelectedToTrash();
-        presenter().confirmMoveSelectedToTrash();
-        settle();
+        moveEverythingToTheTrash();
         ASSERT_TRUE(model().lastCleanResult());
         if (run == 0) {
             presenter().restoreLastCleanResult();
