@@ -14,8 +14,8 @@
 #include <QQuickWindow>
 #include <QRawFont>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -773,10 +773,10 @@ TEST_F(LayoutMatrixTest, TheEvidenceAfterAnInsightScanThatMetUnreadableFolders) 
     expectNoFaults();
 }
 
-// What the states with real names look for, beyond the layout check: a text squeezed to a few characters, prose
-// cut short, a title shrunk beside its neighbours, a line that starts with a comma, the home's whole path, two
-// names of one duplicate group that read alike once shortened, and a path or a name drawn with a glyph that the
-// font put in place of its own.
+// What the states with real names look for, beyond the layout check: a text squeezed to a few characters,
+// prose cut short, a title shrunk beside its neighbours, a line that starts with a comma, the home's whole
+// path, two names of one duplicate group that read alike once shortened, and a path or a name drawn with a
+// glyph that the font put in place of its own.
 struct RealNamesTest : LayoutMatrixTest {
     static QFont fontOf(const QQuickItem* text) { return text->property("font").value<QFont>(); }
 
@@ -804,29 +804,24 @@ struct RealNamesTest : LayoutMatrixTest {
         return found;
     }
 
-    // A text's `elide` in Qt's terms; Qt Quick counts ElideNone as the fourth.
-    static Qt::TextElideMode elideMode(const QQuickItem* text) {
-        const int mode = text->property("elide").toInt();
-        return mode == 0 ? Qt::ElideLeft : mode == 1 ? Qt::ElideRight : mode == 2 ? Qt::ElideMiddle : Qt::ElideNone;
-    }
-
     void lookCloser(const QString& where) {
         look(where);
         const QString place = variant_.name() + u' ' + where + QStringLiteral(": ");
         const QString homePath = QString::fromStdString(home.url().path());
         std::map<QQuickItem*, std::map<QString, QString>> groups;
         visit(window->contentItem(), [&](QQuickItem* item) {
-            if (!item->isVisible() || !item->inherits("QQuickText") || item->property("text").toString().isEmpty())
+            if (!item->isVisible() || !item->inherits("QQuickText") ||
+                item->property("text").toString().isEmpty())
                 return;
             const QString text = item->property("text").toString();
             const QFontMetricsF metrics(fontOf(item));
             const bool cut = item->property("truncated").toBool();
             if (cut && item->width() < metrics.horizontalAdvance(text.left(16)))
-                faults.append(place + QStringLiteral("\"%1\" is squeezed into %2 px")
-                                          .arg(text)
-                                          .arg(qRound(item->width())));
-            // Prose that wraps shows whole: where it is cut, its end is lost, and the end holds the count or the
-            // status.
+                faults.append(
+                    place +
+                    QStringLiteral("\"%1\" is squeezed into %2 px").arg(text).arg(qRound(item->width())));
+            // Prose that wraps shows whole: where it is cut, its end is lost, and the end holds the count or
+            // the status.
             if (cut && item->property("wrapMode").toInt() != 0)
                 faults.append(place + QStringLiteral("\"%1\" is cut short after %2 lines")
                                           .arg(text)
@@ -853,8 +848,11 @@ struct RealNamesTest : LayoutMatrixTest {
                 for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
                     line.setLineWidth(item->width());
                     const QString start = text.mid(line.textStart()).trimmed();
-                    if (line.textStart() > 0 && !start.isEmpty() && QStringLiteral(",.;:!?)、。").contains(start.front()))
-                        faults.append(place + QStringLiteral("a line of \"%1\" starts with \"%2\"").arg(text, start.front()));
+                    if (line.textStart() > 0 && !start.isEmpty() &&
+                        QStringLiteral(",.;:!?)、。").contains(start.front()))
+                        faults.append(
+                            place +
+                            QStringLiteral("a line of \"%1\" starts with \"%2\"").arg(text, start.front()));
                 }
                 layout.endLayout();
             }
@@ -871,7 +869,9 @@ struct RealNamesTest : LayoutMatrixTest {
                 while (group && !isOfType(group, "DuplicateGroupCard_QMLTYPE"))
                     group = group->parentItem();
                 if (group && item->property("size").toReal() == 13)
-                    groups[group][text] = metrics.elidedText(text, elideMode(item), item->width());
+                    // Qt Quick numbers its elide modes as Qt does.
+                    groups[group][text] = metrics.elidedText(
+                        text, static_cast<Qt::TextElideMode>(item->property("elide").toInt()), item->width());
             }
         });
         for (const auto& [group, names] : groups)
@@ -886,8 +886,12 @@ struct RealNamesTest : LayoutMatrixTest {
 /// Answers no and posts nothing: the popover only shows its reminders.
 class SilentScheduler final : public KorvaneMenuBarReminderScheduling {
 public:
-    void hasAuthorization(Answer answer) override { QTimer::singleShot(0, [answer] { answer(false); }); }
-    void requestAuthorization(Answer answer) override { QTimer::singleShot(0, [answer] { answer(false); }); }
+    void hasAuthorization(Answer answer) override {
+        QTimer::singleShot(0, [answer] { answer(false); });
+    }
+    void requestAuthorization(Answer answer) override {
+        QTimer::singleShot(0, [answer] { answer(false); });
+    }
     void deliver(const QString&, const QString&, const QString&, Delivered delivered) override {
         QTimer::singleShot(0, [delivered] { delivered(std::nullopt); });
     }
@@ -939,8 +943,9 @@ TEST_F(RealNamesTest, TheInsightSectionsWithRealNames) {
     bigFile("Documents/Archive/3f9a1c7e5b2d4f608e1a9c3b7d5f2e4a6c8b0d1e3f5a7c9b2d4e6f8a0b1c3d5e.tar",
             110 * mebibyte);
     home.file("Downloads/install-VeryLongVendorName-desktop-client-1024x700.sh", 300);
-    for (const char* copy : {"Pictures/Family holiday scan 1011 - grandparents' garden, summer 1987 - original.jpg",
-                             "Downloads/Family holiday scan 1011 - grandparents' garden, summer 1987 - copy 2.jpg"}) {
+    for (const char* copy :
+         {"Pictures/Family holiday scan 1011 - grandparents' garden, summer 1987 - original.jpg",
+          "Downloads/Family holiday scan 1011 - grandparents' garden, summer 1987 - copy 2.jpg"}) {
         // Sparse, past the scan's smallest duplicate.
         const FileURL url = home.file(copy, 1);
         std::filesystem::resize_file(url.path(), 24 * mebibyte);
@@ -963,7 +968,8 @@ TEST_F(RealNamesTest, TheInsightSectionsWithRealNames) {
     expectNoFaults();
 }
 
-// The System Pulse and the tray's popover, with the disk nearly full, the memory pressed and the heat unknown.
+// The System Pulse and the tray's popover, with the disk nearly full, the memory pressed and the heat
+// unknown.
 TEST_F(RealNamesTest, TheSystemPulseAndTheTrayPopoverInEveryLanguage) {
     onboarded();
     SystemResourceSnapshot system;
@@ -985,10 +991,10 @@ TEST_F(RealNamesTest, TheSystemPulseAndTheTrayPopoverInEveryLanguage) {
         lookCloser(QStringLiteral("system"));
         closeWindow();
         KorvaneMenuBarStatusPresenter status(tray, {}, {});
-        QQmlComponent component(&engine,
-                                QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/KorvaneMenuBarStatusView.qml")));
-        window.reset(qobject_cast<QQuickWindow*>(
-            component.createWithInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(&status)}})));
+        QQmlComponent component(
+            &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/KorvaneMenuBarStatusView.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+            {{QStringLiteral("presenter"), QVariant::fromValue(&status)}})));
         ASSERT_TRUE(window) << component.errorString().toStdString();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
