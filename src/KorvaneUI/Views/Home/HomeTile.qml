@@ -21,8 +21,8 @@ Rectangle {
         font.weight: Font.DemiBold
         font.letterSpacing: 0.4
         font.pixelSize: Theme.fontSize(11)
-        text: tileCard.tile.title.split(/[\s\u1100-\u11ff\u2e80-\u9fff\uac00-\ud7af\uf900-\ufaff\uff00-\uffef]+/)
-                                 .reduce((a, b) => a.length >= b.length ? a : b, "")
+        // Split at spaces alone: a Chinese or Japanese title may break between characters, but reads better whole.
+        text: tileCard.tile.title.split(/\s+/).reduce((a, b) => a.length >= b.length ? a : b, "")
     }
     radius: 12
     color: Theme.tileFill(tile.role)
