@@ -964,6 +964,21 @@ TEST_F(RealNamesTest, TheInsightSectionsWithRealNames) {
             render();
             lookCloser(QString::fromLatin1(section));
         }
+        // Made taller and short again, the duplicates still show their review gate at the list's top.
+        presenter().select("duplicates");
+        window->resize(1600, 1000);
+        render();
+        window->resize(variant.size);
+        render();
+        auto* gate = window->findChild<QQuickItem*>(QStringLiteral("reviewGate"));
+        ASSERT_TRUE(gate);
+        QQuickItem* list = gate;
+        while (list && !list->inherits("QQuickListView"))
+            list = list->parentItem();
+        if (list) {
+            EXPECT_GE(gate->mapToScene(QPointF()).y(), list->mapToScene(QPointF()).y() - 1)
+                << variant.name().toStdString() << ": the gate stands above the list's view";
+        }
     }
     expectNoFaults();
 }
