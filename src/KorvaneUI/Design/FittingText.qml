@@ -32,6 +32,8 @@ KText {
         font.weight: fitting.font.weight
         font.letterSpacing: fitting.font.letterSpacing
         font.pixelSize: Theme.fontSize(fitting.size)
-        text: fitting.text.split(/\s+/).reduce((a, b) => a.length >= b.length ? a : b, "")
+        // Chinese, Japanese and Korean lines may end after any character: only a run of other letters is a word.
+        text: fitting.text.split(/[\s\u1100-\u11ff\u2e80-\u9fff\uac00-\ud7af\uf900-\ufaff\uff00-\uffef]+/)
+                          .reduce((a, b) => a.length >= b.length ? a : b, "")
     }
 }

@@ -19,6 +19,8 @@ KText {
     }
 
     text: breakable(path, width)
+    // As it is, without the font's substitutions (see NameText).
+    font.preferShaping: false
     wrapMode: Text.Wrap
     elide: Text.ElideNone
     Accessible.name: pathText.path

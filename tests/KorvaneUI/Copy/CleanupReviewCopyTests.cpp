@@ -24,7 +24,7 @@ TEST(CleanupReviewCopy, CountsItemsAndLevels) {
         {ko.confidenceSummary(3, 1, 0), "등급 요약: 안전 3개, 주의 1개, 수동 확인 0개"},
         // The counts are worded before the summary takes them, which leaves them as they come.
         {KorvaneCopy(french).confidenceSummary(1, 0, 2),
-         "Résumé de confiance : 1 élément sûr, 0 éléments à examiner, 2 éléments à vérifier manuellement"},
+         "Résumé de confiance : 1 élément sûr, 0 éléments à examiner, 2 éléments à vérifier manuellement"},
         {en.confidenceLevelTitle(CleanupSafety::caution), "Review"},
         {en.restorableItemsSummary(5, 5), "Restores all 5 moved items."},
         {en.restorableItemsSummary(6, 5), "Restores all 5 moved items."},

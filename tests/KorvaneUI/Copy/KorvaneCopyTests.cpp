@@ -58,7 +58,7 @@ TEST(KorvaneCopy, WordsCounts) {
     EXPECT_EQ(english.visibleItemSummary(5, 5), "5 items");
     EXPECT_EQ(english.visibleItemSummary(1, 1), "1 item");
     // French agrees the noun with the first figure, so the wording keeps the noun away from it.
-    EXPECT_EQ(french.visibleItemSummary(1, 12), "Éléments affichés : 1 sur 12");
+    EXPECT_EQ(french.visibleItemSummary(1, 12), "Éléments affichés : 1 sur 12");
     EXPECT_EQ(english.visibleItemSummary(3, 10), "3 of 10 items shown");
     EXPECT_EQ(korean.visibleItemSummary(3, 10), "10개 중 3개 표시");
     EXPECT_EQ(english.selectionSummary(2, "1 KB"), "2 selected · 1 KB");

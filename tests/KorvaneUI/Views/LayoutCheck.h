@@ -237,7 +237,9 @@ private:
                       .arg(qRound(drawn.width()))
                       .arg(qRound(box)));
         // A name may be cut short; a figure that is no longer says something else.
-        if (elides && item->property("truncated").toBool() && !text.isEmpty() && text.front().isDigit())
+        // A name such as a hash shard may start with a digit: a figure's first word is all digits.
+        static const QRegularExpression figure(QStringLiteral("^[0-9][0-9.,:%]*([\\s\\x{00a0}\\x{202f}]|$)"));
+        if (elides && item->property("truncated").toBool() && figure.match(text).hasMatch())
             fault(QStringLiteral("%1 is a figure cut short").arg(describe(item)));
         // A title says what the card is; cut short, it says something else.
         if (elides && item->property("truncated").toBool() && isHeading(item))

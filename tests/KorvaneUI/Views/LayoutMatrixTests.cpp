@@ -1,16 +1,21 @@
 #include "KorvaneUI/Design/SymbolImageProvider.h"
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
+#include "KorvaneUI/State/Tray/KorvaneMenuBarStatusModel.h"
 #include "KorvaneUI/Views/Frame/DashboardFixture.h"
 #include "KorvaneUI/Views/LayoutCheck.h"
 #include "KorvaneUI/Views/PageFixture.h"
+#include "KorvaneUI/Views/Tray/KorvaneMenuBarStatusPresenter.h"
 
+#include <QGlyphRun>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -380,6 +385,16 @@ struct LayoutMatrixTest : DashboardTest {
         home.makeOld();
     }
 
+    /// Scans, ticks every candidate and moves them all to the Trash, as the review's button does.
+    void moveEverythingToTheTrash() {
+        scan();
+        presenter().select("cleanup");
+        model().selection().selectAllCandidates();
+        presenter().beginMoveSelectedToTrash();
+        presenter().confirmMoveSelectedToTrash();
+        settle();
+    }
+
     void TearDown() override {
         std::error_code ignored;
         std::filesystem::permissions(home.url("Documents/Private").path(), std::filesystem::perms::owner_all,
@@ -623,12 +638,7 @@ TEST_F(LayoutMatrixTest, ThousandsMovedToTheTrash) {
         home.file(".cache/package-" + std::to_string(index) + "/entry", 4096 + index);
     home.makeOld();
     onboarded();
-    scan();
-    presenter().select("cleanup");
-    model().selection().selectAllCandidates();
-    presenter().beginMoveSelectedToTrash();
-    presenter().confirmMoveSelectedToTrash();
-    settle();
+    moveEverythingToTheTrash();
     ASSERT_TRUE(model().lastCleanResult());
     for (const FailedCleanItem& failed : model().lastCleanResult()->failedItems)
         ADD_FAILURE() << failed.candidate.url.path() << ": " << failed.reason;
@@ -759,6 +769,252 @@ TEST_F(LayoutMatrixTest, TheEvidenceAfterAnInsightScanThatMetUnreadableFolders) 
     for (const Variant& variant : everyLanguage()) {
         open(variant);
         lookAt("reviewEvidence");
+    }
+    expectNoFaults();
+}
+
+// What the states with real names look for, beyond the layout check: a text squeezed to a few characters,
+// prose cut short, a title shrunk beside its neighbours, a line that starts with a comma, the home's whole
+// path, two names of one duplicate group that read alike once shortened, and a path or a name drawn with a
+// glyph that the font put in place of its own.
+struct RealNamesTest : LayoutMatrixTest {
+    static QFont fontOf(const QQuickItem* text) { return text->property("font").value<QFont>(); }
+
+    static bool within(const QQuickItem* item, const char* type) {
+        for (const QQuickItem* above = item; above; above = above->parentItem())
+            if (isOfType(above, type))
+                return true;
+        return false;
+    }
+
+    /// The glyphs drawn for a text that are not its characters' own: a substitution such as "x" drawn as "×".
+    static QString substituted(const QQuickItem* item) {
+        const QString text = item->property("text").toString();
+        QTextLayout layout(text, fontOf(item));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QString found;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QList<quint32> own = run.rawFont().glyphIndexesForString(text);
+            for (const quint32 glyph : run.glyphIndexes())
+                if (!own.contains(glyph))
+                    found += QString::number(glyph) + u' ';
+        }
+        return found;
+    }
+
+    void lookCloser(const QString& where) {
+        look(where);
+        const QString place = variant_.name() + u' ' + where + QStringLiteral(": ");
+        const QString homePath = QString::fromStdString(home.url().path());
+        std::map<QQuickItem*, std::map<QString, QString>> groups;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (!item->isVisible() || !item->inherits("QQuickText") ||
+                item->property("text").toString().isEmpty())
+                return;
+            const QString text = item->property("text").toString();
+            const QFontMetricsF metrics(fontOf(item));
+            const bool cut = item->property("truncated").toBool();
+            if (cut && item->width() < metrics.horizontalAdvance(text.left(16)))
+                faults.append(
+                    place +
+                    QStringLiteral("\"%1\" is squeezed into %2 px").arg(text).arg(qRound(item->width())));
+            // Prose that wraps shows whole: where it is cut, its end is lost, and the end holds the count or
+            // the status.
+            if (cut && item->property("wrapMode").toInt() != 0)
+                faults.append(place + QStringLiteral("\"%1\" is cut short after %2 lines")
+                                          .arg(text)
+                                          .arg(item->property("lineCount").toInt()));
+            if (text.contains(homePath))
+                faults.append(place + QStringLiteral("\"%1\" shows the home's whole path").arg(text));
+            // A heading shrinks its longest word a little before breaking it, not to a size of its own.
+            if (isOfType(item, "FittingText_QMLTYPE"))
+                for (const QObject* child : item->children())
+                    if (child->inherits("QQuickTextMetrics")) {
+                        const int full = child->property("font").value<QFont>().pixelSize();
+                        if (fontOf(item).pixelSize() < 0.8 * full)
+                            faults.append(place + QStringLiteral("\"%1\" shrinks to %2 px of its %3")
+                                                      .arg(text)
+                                                      .arg(fontOf(item).pixelSize())
+                                                      .arg(full));
+                    }
+            if (item->property("wrapMode").toInt() != 0 && item->property("lineCount").toInt() > 1) {
+                QTextLayout layout(QString(text).replace(u'\n', QChar::LineSeparator), fontOf(item));
+                QTextOption option;
+                option.setWrapMode(static_cast<QTextOption::WrapMode>(item->property("wrapMode").toInt()));
+                layout.setTextOption(option);
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                    line.setLineWidth(item->width());
+                    const QString start = text.mid(line.textStart()).trimmed();
+                    if (line.textStart() > 0 && !start.isEmpty() &&
+                        QStringLiteral(",.;:!?)、。").contains(start.front()))
+                        faults.append(
+                            place +
+                            QStringLiteral("a line of \"%1\" starts with \"%2\"").arg(text, start.front()));
+                }
+                layout.endLayout();
+            }
+            static const QRegularExpression literal(QStringLiteral("\\dx\\d"));
+            if (literal.match(text).hasMatch()) {
+                const QString glyphs = substituted(item);
+                if (!glyphs.isEmpty())
+                    faults.append(place + QStringLiteral("\"%1\" is drawn with glyphs %2that are not its own")
+                                              .arg(text, glyphs));
+            }
+            // The copies of a duplicate group, as their names are drawn.
+            if (cut || within(item, "InsightFileRow_QMLTYPE")) {
+                QQuickItem* group = item;
+                while (group && !isOfType(group, "DuplicateGroupCard_QMLTYPE"))
+                    group = group->parentItem();
+                if (group && item->property("size").toReal() == 13)
+                    // Qt Quick numbers its elide modes as Qt does.
+                    groups[group][text] = metrics.elidedText(
+                        text, static_cast<Qt::TextElideMode>(item->property("elide").toInt()), item->width());
+            }
+        });
+        for (const auto& [group, names] : groups)
+            for (auto a = names.begin(); a != names.end(); ++a)
+                for (auto b = std::next(a); b != names.end(); ++b)
+                    if (a->second == b->second)
+                        faults.append(place + QStringLiteral("\"%1\" and \"%2\" both read \"%3\"")
+                                                  .arg(a->first, b->first, a->second));
+    }
+};
+
+/// Answers no and posts nothing: the popover only shows its reminders.
+class SilentScheduler final : public KorvaneMenuBarReminderScheduling {
+public:
+    void hasAuthorization(Answer answer) override {
+        QTimer::singleShot(0, [answer] { answer(false); });
+    }
+    void requestAuthorization(Answer answer) override {
+        QTimer::singleShot(0, [answer] { answer(false); });
+    }
+    void deliver(const QString&, const QString&, const QString&, Delivered delivered) override {
+        QTimer::singleShot(0, [delivered] { delivered(std::nullopt); });
+    }
+};
+
+const char* const realCacheNames[] = {
+    "com.example.VeryLongVendorName.DesktopClient.RendererProcessCache",
+    "electron-builder-cache-winCodeSign-2.6.0-downloaded-artifacts",
+    "3f9a1c7e5b2d4f608e1a9c3b7d5f2e4a6c8b0d1e3f5a7c9b2d4e6f8a0b1c3d5e",
+    "The Chronicles of Everwinter - Definitive Anniversary Edition shader cache"};
+
+// Caches with the names that real ones have, moved to the Trash, one run put back, and moved again: the
+// home's tiles and its recent activity.
+TEST_F(RealNamesTest, TheHomeWithRealNamesAndRecentActivity) {
+    for (const char* name : realCacheNames)
+        for (int index = 0; index < 50; ++index)
+            home.file(std::string(".cache/") + name + "/shard-" + std::to_string(index), 40960 + index);
+    for (int index = 0; index < 40; ++index)
+        home.file(".cache/package-cache-" + std::to_string(index) + "/entry", 4096);
+    userFiles();
+    onboarded();
+    presenter().startInsightsScan();
+    settle();
+    for (int run = 0; run < 2; ++run) {
+        moveEverythingToTheTrash();
+        ASSERT_TRUE(model().lastCleanResult());
+        if (run == 0) {
+            presenter().restoreLastCleanResult();
+            settle();
+        }
+    }
+    for (const Variant& variant : everyLanguage()) {
+        open(variant);
+        presenter().select("dashboard");
+        lookCloser(QStringLiteral("dashboard"));
+    }
+    expectNoFaults();
+}
+
+// Files with long names in each insight section, two copies of a duplicate that differ only at their ends,
+// and names that hold what a font would draw otherwise ("1024x700").
+TEST_F(RealNamesTest, TheInsightSectionsWithRealNames) {
+    constexpr std::int64_t mebibyte = 1 << 20;
+    bigFile("Videos/The Chronicles of Everwinter - Definitive Anniversary Edition - Concert 1024x700.mkv",
+            160 * mebibyte);
+    bigFile("Downloads/electron-builder-cache-winCodeSign-2.6.0-downloaded-artifacts-x86_64.AppImage",
+            130 * mebibyte);
+    bigFile("Downloads/com.example.VeryLongVendorName.DesktopClient_4.18.2-1_amd64.deb", 105 * mebibyte);
+    bigFile("Documents/Archive/3f9a1c7e5b2d4f608e1a9c3b7d5f2e4a6c8b0d1e3f5a7c9b2d4e6f8a0b1c3d5e.tar",
+            110 * mebibyte);
+    home.file("Downloads/install-VeryLongVendorName-desktop-client-1024x700.sh", 300);
+    for (const char* copy :
+         {"Pictures/Family holiday scan 1011 - grandparents' garden, summer 1987 - original.jpg",
+          "Downloads/Family holiday scan 1011 - grandparents' garden, summer 1987 - copy 2.jpg"}) {
+        // Sparse, past the scan's smallest duplicate.
+        const FileURL url = home.file(copy, 1);
+        std::filesystem::resize_file(url.path(), 24 * mebibyte);
+    }
+    home.makeOld();
+    onboarded();
+    presenter().select("heatmap");
+    presenter().startInsightsScan();
+    settle();
+    ASSERT_FALSE(presenter().insights().duplicateReviewGroups().empty());
+    for (const Variant& variant : everyLanguage()) {
+        open(variant);
+        for (const char* section : {"largeFiles", "downloads", "duplicates", "security"}) {
+            presenter().select(section);
+            // The list makes the section's rows over the next frames.
+            render();
+            lookCloser(QString::fromLatin1(section));
+        }
+        // Made taller and short again, the duplicates still show their review gate at the list's top.
+        presenter().select("duplicates");
+        window->resize(1600, 1000);
+        render();
+        window->resize(variant.size);
+        render();
+        auto* gate = window->findChild<QQuickItem*>(QStringLiteral("reviewGate"));
+        ASSERT_TRUE(gate);
+        QQuickItem* list = gate;
+        while (list && !list->inherits("QQuickListView"))
+            list = list->parentItem();
+        if (list) {
+            EXPECT_GE(gate->mapToScene(QPointF()).y(), list->mapToScene(QPointF()).y() - 1)
+                << variant.name().toStdString() << ": the gate stands above the list's view";
+        }
+    }
+    expectNoFaults();
+}
+
+// The System Pulse and the tray's popover, with the disk nearly full, the memory pressed and the heat
+// unknown.
+TEST_F(RealNamesTest, TheSystemPulseAndTheTrayPopoverInEveryLanguage) {
+    onboarded();
+    SystemResourceSnapshot system;
+    system.physicalMemoryBytes = 16ULL << 30;
+    system.usedMemoryBytes = 15ULL << 30;
+    system.memoryPressure = "High";
+    system.thermalState = "Unknown";
+    system.normalizedCPULoad = 0.42;
+    const auto snapshot = KorvaneMenuBarStatusSnapshot::make(Date::now(), 512LL << 30, 9LL << 30, system);
+    KorvaneMenuBarStatusModel::Configuration configuration;
+    configuration.startPolling = false;
+    configuration.checkAuthorizationAtLaunch = false;
+    KorvaneMenuBarStatusModel tray(
+        snapshot, [snapshot] { return snapshot; }, std::make_unique<SilentScheduler>(), *defaults,
+        [this] { return copy.language(); }, configuration);
+    for (const Variant& variant : everyLanguage()) {
+        open(variant);
+        presenter().select("system");
+        lookCloser(QStringLiteral("system"));
+        closeWindow();
+        KorvaneMenuBarStatusPresenter status(tray, {}, {});
+        QQmlComponent component(
+            &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/KorvaneMenuBarStatusView.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+            {{QStringLiteral("presenter"), QVariant::fromValue(&status)}})));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        lookCloser(QStringLiteral("tray popover"));
+        closeWindow();
     }
     expectNoFaults();
 }

@@ -39,7 +39,7 @@ PanelCard {
                 width: failedRows.width
                 Accessible.role: Accessible.StaticText
                 Accessible.name: modelData.name + ": " + modelData.reason
-                KText {
+                NameText {
                     text: modelData.name
                     size: 12.5
                     weight: Font.DemiBold

@@ -87,7 +87,7 @@ Item {
                     color: Theme.palette.ink3
                     Layout.fillWidth: true
                 }
-                KText {
+                NameText {
                     text: panel.cleanup.progressPath
                     size: 11.5
                     mono: true

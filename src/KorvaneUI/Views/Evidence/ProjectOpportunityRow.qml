@@ -71,7 +71,7 @@ Rectangle {
                     Accessible.ignored: true
                 }
             }
-            KText {
+            NameText {
                 text: row.opportunity.path
                 size: 11.2
                 weight: Font.Medium

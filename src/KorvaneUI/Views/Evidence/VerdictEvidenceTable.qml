@@ -115,7 +115,7 @@ ColumnLayout {
         }
     }
 
-    KText {
+    NameText {
         text: table.entry.path
         size: 11.5
         weight: Font.Medium

@@ -140,6 +140,10 @@ public:
     const MacCleanerDashboardDependencies& dependencies() const { return dependencies_; }
     /// The insights view model, which the insights, home and system pages share.
     MacInsightsViewModel& insights() const { return *dependencies_.insightsViewModel; }
+    /// The user's home, which paths are shown against.
+    FileURL realHome() const;
+    /// A path for display, with the home written as "~".
+    QString abbreviatedPath(const FileURL& url) const;
     const MacDistributionRuntime& distribution() const { return distribution_; }
     bool isDirectDistribution() const { return distribution_.isDirectDistribution(); }
     KorvaneCopy copy() const { return KorvaneCopy(language_); }
@@ -369,8 +373,6 @@ private:
     void writeExport(const QString& panelMessage, const std::string& suggestedName,
                      ScanResultExportFormat format, std::function<void(const FileURL&)> write,
                      std::function<QString(const KorvaneCopy&, const QString&)> failureMessage);
-    FileURL realHome() const;
-    QString abbreviatedPath(const FileURL& url) const;
     std::optional<ResolvedHomeAccessBookmark> resolveHomeAccess(bool& stop);
 
     MacCleanerDashboardDependencies dependencies_;

@@ -32,7 +32,7 @@ ColumnLayout {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 2
-                    KText {
+                    NameText {
                         text: modelData.path
                         size: 10.5
                         weight: Font.Medium

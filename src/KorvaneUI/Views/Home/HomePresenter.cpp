@@ -229,8 +229,9 @@ void HomePresenter::refresh() {
             copy.purgeableSpaceNote(copy.byteSizeText(disk.freeBytes - *disk.immediatelyFreeBytes));
     state.usedShareText = disk.usedPercentText();
     for (const MacDashboardHomeTileReading& reading : figures.homeTileReadings()) {
+        // The dot stays at the end of the line before: a line does not start with it.
         const QString detail = reading.countText
-                                   ? reading.detailText + QStringLiteral(" · ") + *reading.countText
+                                   ? reading.detailText + QStringLiteral("\u00a0· ") + *reading.countText
                                    : reading.detailText;
         state.tiles.append(QVariantMap{
             {u"title"_qs, reading.title},

@@ -68,54 +68,71 @@ Item {
             Repeater {
                 id: activityRowsRepeater
                 model: card.home.activityRows
+                // Placed by bindings from the row's width: the summary stands between the pill and the size
+                // while it keeps a readable measure, else on a line of its own under them, so that the whole
+                // date, the pill and the size never squeeze it to a few characters.
                 delegate: Rectangle {
+                    id: activityRow
                     required property var modelData
-                    implicitHeight: row.implicitHeight + 18
+                    readonly property real besideWidth: width - 24 - dateText.implicitWidth - pill.implicitWidth
+                                                        - sizeText.implicitWidth - 3 * 10
+                    readonly property bool stacked: besideWidth < 20 * summaryMetrics.averageCharacterWidth
+                    readonly property real firstLine: Math.max(dateText.implicitHeight, pill.implicitHeight,
+                                                               sizeText.implicitHeight,
+                                                               stacked ? 0 : summary.implicitHeight)
+                    implicitHeight: 18 + firstLine + (stacked ? 4 + summary.implicitHeight : 0)
+                    height: implicitHeight
                     radius: 10
                     color: Theme.palette.elevated2
                     width: activityRows.width
                     Accessible.role: Accessible.StaticText
                     Accessible.name: modelData.accessibilityLabel
 
-                    RowLayout {
-                        id: row
-                        anchors.fill: parent
-                        anchors.leftMargin: 12
-                        anchors.rightMargin: 12
-                        spacing: 10
-                        KText {
-                            text: modelData.dateText
-                            size: 10.5
-                            mono: true
-                            color: Theme.palette.ink4
-                            maximumLineCount: 1
-                            // The whole date: a cut one says nothing.
-                            elide: Text.ElideNone
-                            Accessible.ignored: true
-                        }
-                        Pill {
-                            text: modelData.operationText
-                            kind: modelData.operationKind
-                            Accessible.ignored: true
-                        }
-                        KText {
-                            text: modelData.summary
-                            size: 12
-                            color: Theme.palette.ink2
-                            elide: Text.ElideMiddle
-                            maximumLineCount: 1
-                            Layout.fillWidth: true
-                            Accessible.ignored: true
-                        }
-                        KText {
-                            text: modelData.sizeText
-                            size: 12
-                            weight: Font.Medium
-                            mono: true
-                            color: Theme.palette.ink2
-                            elide: Text.ElideNone
-                            Accessible.ignored: true
-                        }
+                    FontMetrics { id: summaryMetrics; font: summary.font }
+                    KText {
+                        id: dateText
+                        x: 12
+                        y: 9 + (activityRow.firstLine - height) / 2
+                        text: activityRow.modelData.dateText
+                        size: 10.5
+                        mono: true
+                        color: Theme.palette.ink4
+                        maximumLineCount: 1
+                        // The whole date: a cut one says nothing.
+                        elide: Text.ElideNone
+                        Accessible.ignored: true
+                    }
+                    Pill {
+                        id: pill
+                        x: dateText.x + dateText.implicitWidth + 10
+                        y: 9 + (activityRow.firstLine - height) / 2
+                        text: activityRow.modelData.operationText
+                        kind: activityRow.modelData.operationKind
+                        Accessible.ignored: true
+                    }
+                    NameText {
+                        id: summary
+                        x: activityRow.stacked ? 12 : pill.x + pill.width + 10
+                        y: activityRow.stacked ? 9 + activityRow.firstLine + 4
+                                               : 9 + (activityRow.firstLine - height) / 2
+                        width: activityRow.stacked ? activityRow.width - 24 : activityRow.besideWidth
+                        text: activityRow.modelData.summary
+                        size: 12
+                        color: Theme.palette.ink2
+                        maximumLineCount: 1
+                        Accessible.ignored: true
+                    }
+                    KText {
+                        id: sizeText
+                        x: activityRow.width - 12 - width
+                        y: 9 + (activityRow.firstLine - height) / 2
+                        text: activityRow.modelData.sizeText
+                        size: 12
+                        weight: Font.Medium
+                        mono: true
+                        color: Theme.palette.ink2
+                        elide: Text.ElideNone
+                        Accessible.ignored: true
                     }
                 }
             }

@@ -139,9 +139,21 @@ Item {
 
         // A positioner holds the tiles: each scan replaces them, and a layout can still be arranging one that
         // the repeater has just destroyed.
+        // Three columns where each tile holds its title's longest word at its full size, else fewer: a title
+        // shrunk beside titles of full size reads as a fault. From the card's width, not the grid's own.
         EqualColumns {
             id: tileGrid
-            columns: Math.max(1, Math.min(3, tileRepeater.count))
+            readonly property real leastTileWidth: {
+                let least = 0;
+                for (let index = 0; index < tileRepeater.made; ++index) {
+                    const tile = tileRepeater.itemAt(index);
+                    if (tile)
+                        least = Math.max(least, tile.leastWidth);
+                }
+                return least;
+            }
+            columns: Math.max(1, Math.min(3, tileRepeater.count,
+                                          Math.floor((card.width - 32 + columnSpacing) / (leastTileWidth + columnSpacing))))
             columnSpacing: 12
             rowSpacing: 12
             Layout.fillWidth: true

@@ -10,7 +10,20 @@ Rectangle {
     required property var tile
     readonly property color ink: Theme.tileInk(tile.role)
 
+    // What the tile needs to show its title's longest word at full size beside its symbol.
+    readonly property real leastWidth: Math.ceil(longestTitleWord.advanceWidth) + 12 + 6 + 26 + 2
+
     implicitHeight: Math.max(96, column.implicitHeight + 26)
+
+    TextMetrics {
+        id: longestTitleWord
+        font.family: Theme.fontFamily
+        font.weight: Font.DemiBold
+        font.letterSpacing: 0.4
+        font.pixelSize: Theme.fontSize(11)
+        // Split at spaces alone: a Chinese or Japanese title may break between characters, but reads better whole.
+        text: tileCard.tile.title.split(/\s+/).reduce((a, b) => a.length >= b.length ? a : b, "")
+    }
     radius: 12
     color: Theme.tileFill(tile.role)
     Accessible.role: Accessible.StaticText
@@ -26,14 +39,16 @@ Rectangle {
         Flow {
             id: header
             readonly property real badgeWidth: badge.visible ? badge.width + spacing : 0
-            readonly property bool fitsInOneRow: titleRow.implicitWidth + badgeWidth <= width
+            // Measured at the title's full size: its own width shrinks as it fits, and would keep the badge beside it.
+            readonly property bool fitsInOneRow: tileCard.leastWidth - 26 + badgeWidth <= width
             spacing: 6
             Layout.fillWidth: true
             RowLayout {
                 id: titleRow
                 spacing: 6
-                // Beside the badge it takes the rest of the row, so that the badge ends at the edge.
-                width: header.fitsInOneRow ? header.width - header.badgeWidth : Math.min(implicitWidth, header.width)
+                // Beside the badge it takes the rest of the row, so that the badge ends at the edge; else the whole
+                // row, which sends the badge under it.
+                width: header.fitsInOneRow ? header.width - header.badgeWidth : header.width
                 LeadingSymbol { leads: tileTitle; name: tileCard.tile.symbol; size: 12; color: tileCard.ink }
                 FittingText {
                     id: tileTitle
@@ -88,8 +103,9 @@ Rectangle {
             text: tileCard.tile.detailText
             size: 11
             color: tileCard.ink
+            // Whole, however many lines: its count is a figure.
             wrapMode: Text.Wrap
-            maximumLineCount: 2
+            elide: Text.ElideNone
             Layout.fillWidth: true
             Accessible.ignored: true
         }

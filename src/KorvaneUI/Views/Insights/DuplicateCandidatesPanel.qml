@@ -78,6 +78,17 @@ Item {
             bottomMargin: 12
             spacing: 12
             model: panel.section.groups
+            // A list read from its top stays at its top when the gate comes into its header, as a window
+            // made shorter again puts it there: else the gate would stand above what is shown.
+            property bool atTop: true
+            onContentYChanged: atTop = contentY <= originY - topMargin + 1
+            Connections {
+                target: panel
+                function onGateScrollsChanged() {
+                    if (list.atTop)
+                        Qt.callLater(() => { if (list) list.positionViewAtBeginning(); });
+                }
+            }
             header: Item {
                 width: ListView.view.width
                 height: panel.gateScrolls ? gateBox.height + 12 : 0

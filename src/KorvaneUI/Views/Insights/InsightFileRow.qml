@@ -13,9 +13,18 @@ Item {
     signal toggled()
     signal revealed()
 
+    // Where the row is narrow, the size goes to the path's line, so that the name and the detail keep a
+    // readable measure: some thirty letters of the name's font beside the symbol. Names are mostly in Latin
+    // letters, which a Chinese or Japanese font's average would overstate.
+    readonly property bool compact: main.availableWidth - 14 - 36 - 3 * 14 - 8 - Math.ceil(sizeWidth.advanceWidth)
+                                    < 30 / 26 * nameMetrics.advanceWidth("abcdefghijklmnopqrstuvwxyz")
+
     readonly property color kindTint: Qt.rgba(model.kindColor.r, model.kindColor.g, model.kindColor.b, Theme.dark ? 0.18 : 0.12)
 
     implicitHeight: line.implicitHeight
+
+    FontMetrics { id: nameMetrics; font: name.font }
+    TextMetrics { id: sizeWidth; font: sizeLabel.font; text: sizeLabel.text }
 
     CardSurface {
         anchors.fill: parent
@@ -74,7 +83,8 @@ Item {
                         id: nameLine
                         spacing: 8
                         Layout.fillWidth: true
-                        KText {
+                        NameText {
+                            id: name
                             text: row.model.name
                             width: Math.min(implicitWidth, nameLine.width)
                             size: 13
@@ -110,15 +120,29 @@ Item {
                             Accessible.ignored: true
                         }
                     }
-                    KText {
-                        text: row.model.parentPath
-                        size: 11
-                        mono: true
-                        color: Theme.palette.ink3
-                        elide: Text.ElideMiddle
-                        maximumLineCount: 1
+                    RowLayout {
+                        spacing: 8
                         Layout.fillWidth: true
-                        Accessible.ignored: true
+                        NameText {
+                            text: row.model.parentPath
+                            size: 11
+                            mono: true
+                            color: Theme.palette.ink3
+                            maximumLineCount: 1
+                            Layout.fillWidth: true
+                            Accessible.ignored: true
+                        }
+                        KText {
+                            visible: row.compact
+                            text: row.model.sizeText
+                            // Of the path's line height, so that the row grows by nothing.
+                            size: 11.5
+                            weight: Font.Medium
+                            mono: true
+                            elide: Text.ElideNone
+                            Layout.minimumWidth: implicitWidth
+                            Accessible.ignored: true
+                        }
                     }
                     KText {
                         text: row.model.detailText
@@ -132,6 +156,8 @@ Item {
                     }
                 }
                 KText {
+                    id: sizeLabel
+                    visible: !row.compact
                     text: row.model.sizeText
                     size: 15
                     weight: Font.Medium

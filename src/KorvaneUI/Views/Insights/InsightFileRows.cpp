@@ -25,8 +25,10 @@ QString sizeText(std::int64_t bytes, const KorvaneCopy& copy) {
 
 InsightFileRow makeRow(const MacInsightsViewModel& insights, const FileInsight& file, bool selected,
                        bool selectable, std::optional<QString> badge,
-                       const std::optional<DuplicateKeeperRecommendation>& keeper, const KorvaneCopy& copy) {
+                       const std::optional<DuplicateKeeperRecommendation>& keeper, const FileURL& home,
+                       const KorvaneCopy& copy) {
     InsightFileRow row{.file = file,
+                       .parentPath = abbreviatedPath(file.url.parent(), home),
                        .isSelected = selected,
                        .isSelectionEnabled = selectable,
                        .sizeText = sizeText(file.sizeBytes, copy),
@@ -66,7 +68,7 @@ QColor insightKindColor(FileInsightKind kind, bool dark) {
 
 QVariantMap rowValues(const InsightFileRow& row, bool dark) {
     return {{QStringLiteral("name"), QString::fromStdString(row.file.displayName)},
-            {QStringLiteral("parentPath"), QString::fromStdString(row.file.parentPath)},
+            {QStringLiteral("parentPath"), row.parentPath},
             {QStringLiteral("kindSymbol"), insightKindSymbol(row.file.kind)},
             {QStringLiteral("kindColor"), insightKindColor(row.file.kind, dark)},
             {QStringLiteral("safetyName"), row.safetyName},
@@ -80,7 +82,7 @@ QVariantMap rowValues(const InsightFileRow& row, bool dark) {
 }
 
 InsightFileRow listedFileRow(const MacInsightsViewModel& insights, const FileInsight& file,
-                             const KorvaneCopy& copy) {
+                             const FileURL& home, const KorvaneCopy& copy) {
     const bool selectable = insights.isSelectable(file);
     std::optional<QString> badge;
     if (file.kind == FileInsightKind::duplicate && insights.duplicateKeeperIDs().contains(file.id))
@@ -88,16 +90,17 @@ InsightFileRow listedFileRow(const MacInsightsViewModel& insights, const FileIns
     else if (!selectable)
         badge = copy.text("확인 전용", "Review only");
     return makeRow(insights, file, insights.selectedIDs().contains(file.id), selectable, std::move(badge),
-                   insights.duplicateKeeperRecommendation(file), copy);
+                   insights.duplicateKeeperRecommendation(file), home, copy);
 }
 
 InsightFileRow duplicateCopyRow(const MacInsightsViewModel& insights,
-                                const DuplicateReviewFilePresentation& copy, const KorvaneCopy& words) {
+                                const DuplicateReviewFilePresentation& copy, const FileURL& home,
+                                const KorvaneCopy& words) {
     QString badge = copy.role == DuplicateReviewFileRole::keeper ? words.text("남겨 둘 항목", "Keeper")
                     : copy.isSelectable                          ? words.text("추가 사본", "Extra copy")
                                                                  : words.text("확인 전용", "Review only");
     return makeRow(insights, copy.file, copy.isSelected, copy.isSelectable, std::move(badge),
-                   copy.keeperRecommendation, words);
+                   copy.keeperRecommendation, home, words);
 }
 
 // The files of a list section
@@ -133,7 +136,7 @@ QVariant InsightFileListModel::data(const QModelIndex& index, int role) const {
     const InsightFileRow& row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
     case NameRole: return QString::fromStdString(row.file.displayName);
-    case ParentPathRole: return QString::fromStdString(row.file.parentPath);
+    case ParentPathRole: return row.parentPath;
     case KindSymbolRole: return insightKindSymbol(row.file.kind);
     case KindColorRole: return insightKindColor(row.file.kind, dashboard_.effectiveDark());
     case SafetyNameRole: return row.safetyName;
@@ -151,9 +154,10 @@ QVariant InsightFileListModel::data(const QModelIndex& index, int role) const {
 void InsightFileListModel::refresh() {
     const MacInsightsViewModel& insights = dashboard_.insights();
     const KorvaneCopy copy = dashboard_.copy();
+    const FileURL home = dashboard_.realHome();
     std::vector<InsightFileRow> fresh;
     for (const FileInsight& file : insights.files(section_))
-        fresh.push_back(listedFileRow(insights, file, copy));
+        fresh.push_back(listedFileRow(insights, file, home, copy));
 
     const bool sameFiles = std::ranges::equal(
         fresh, rows_, {}, [](const auto& row) -> const std::string& { return row.file.id; },
@@ -195,7 +199,7 @@ void InsightFileListModel::reveal(int row) {
 
 DuplicateGroupCardValues duplicateGroupCard(const MacInsightsViewModel& insights,
                                             const DuplicateReviewGroupPresentation& group, int number,
-                                            const KorvaneCopy& copy) {
+                                            const FileURL& home, const KorvaneCopy& copy) {
     const bool all = group.selectionState == DuplicateGroupSelectionState::all;
     const bool unavailable = group.selectionState == DuplicateGroupSelectionState::unavailable;
     DuplicateGroupCardValues card{
@@ -222,7 +226,7 @@ DuplicateGroupCardValues duplicateGroupCard(const MacInsightsViewModel& insights
             group.keeperRecommendation ? copy.keeperRecommendation(*group.keeperRecommendation) : QString(),
     };
     for (const DuplicateReviewFilePresentation& row : group.rows)
-        card.copies.push_back(duplicateCopyRow(insights, row, copy));
+        card.copies.push_back(duplicateCopyRow(insights, row, home, copy));
     return card;
 }
 
@@ -286,11 +290,13 @@ const DuplicateReviewGroupPresentation* DuplicateGroupListModel::group(int row) 
 void DuplicateGroupListModel::refresh() {
     const MacInsightsViewModel& insights = dashboard_.insights();
     const KorvaneCopy copy = dashboard_.copy();
+    const FileURL home = dashboard_.realHome();
     const auto& groups = insights.duplicateReviewGroups();
     std::vector<DuplicateGroupCardValues> fresh;
     fresh.reserve(groups.size());
     for (std::size_t position = 0; position < groups.size(); ++position)
-        fresh.push_back(duplicateGroupCard(insights, groups[position], static_cast<int>(position) + 1, copy));
+        fresh.push_back(
+            duplicateGroupCard(insights, groups[position], static_cast<int>(position) + 1, home, copy));
 
     const auto id = [](const DuplicateGroupCardValues& card) -> const std::string& { return card.groupID; };
     if (!std::ranges::equal(fresh, cards_, {}, id, id)) {
@@ -316,11 +322,12 @@ void DuplicateGroupListModel::refresh(const std::vector<std::size_t>& positions)
         return;
     }
     const KorvaneCopy copy = dashboard_.copy();
+    const FileURL home = dashboard_.realHome();
     for (const std::size_t position : positions) {
         if (position >= groups.size())
             continue;
         DuplicateGroupCardValues card =
-            duplicateGroupCard(insights, groups[position], static_cast<int>(position) + 1, copy);
+            duplicateGroupCard(insights, groups[position], static_cast<int>(position) + 1, home, copy);
         if (card == cards_[position])
             continue;
         cards_[position] = std::move(card);

@@ -21,6 +21,8 @@ class MacInsightsViewModel;
 /// One insight file as a row shows it, worded. Two rows that compare equal look the same.
 struct InsightFileRow {
     FileInsight file;
+    /// The folder that holds it, with the home written as "~".
+    QString parentPath;
     bool isSelected = false;
     bool isSelectionEnabled = false;
     QString sizeText;
@@ -44,10 +46,11 @@ QVariantMap rowValues(const InsightFileRow& row, bool dark);
 /// The row of a file of a list section: the Keeper badge for a duplicate keeper, "Review only" for a file
 /// that cannot be ticked.
 InsightFileRow listedFileRow(const MacInsightsViewModel& insights, const FileInsight& file,
-                             const KorvaneCopy& copy);
+                             const FileURL& home, const KorvaneCopy& copy);
 /// The row of one copy of a duplicate group: every copy has a role badge.
 InsightFileRow duplicateCopyRow(const MacInsightsViewModel& insights,
-                                const DuplicateReviewFilePresentation& copy, const KorvaneCopy& words);
+                                const DuplicateReviewFilePresentation& copy, const FileURL& home,
+                                const KorvaneCopy& words);
 
 /// The files of one list section. A tick changes only the rows that it touches, so a view keeps its place;
 /// only a new report lists the rows again.
@@ -117,7 +120,7 @@ struct DuplicateGroupCardValues {
 /// Numbered from 1.
 DuplicateGroupCardValues duplicateGroupCard(const MacInsightsViewModel& insights,
                                             const DuplicateReviewGroupPresentation& group, int number,
-                                            const KorvaneCopy& copy);
+                                            const FileURL& home, const KorvaneCopy& copy);
 
 /// The duplicate groups, one card each. A tick rewords only the cards it touches.
 class DuplicateGroupListModel : public QAbstractListModel {

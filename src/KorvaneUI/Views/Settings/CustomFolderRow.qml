@@ -35,7 +35,7 @@ Rectangle {
         ColumnLayout {
             spacing: 2
             Layout.fillWidth: true
-            KText {
+            NameText {
                 id: folderName
                 readonly property real firstLineHeight: lineCount > 0 ? contentHeight / lineCount : height
                 text: folderRow.name

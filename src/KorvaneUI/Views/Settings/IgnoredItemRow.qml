@@ -32,13 +32,13 @@ Item {
             spacing: 3
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            KText {
+            NameText {
                 text: ignoredRow.name
                 size: 13
                 weight: Font.DemiBold
                 Layout.fillWidth: true
             }
-            KText {
+            NameText {
                 id: pathLabel
                 text: ignoredRow.path
                 size: 10.5

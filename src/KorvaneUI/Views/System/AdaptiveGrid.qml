@@ -3,7 +3,8 @@ import QtQuick
 // As many columns of at least `minimumColumnWidth` as the width allows, down to one, and no more than there are
 // cells: a positioner, since the cells come from a repeater whose model can change while shown, and a layout can
 // still be arranging one that the repeater has just destroyed. A cell takes `cellWidth(index)`, and
-// `rowHeight(index)` if the cells of a row should be as tall as its tallest.
+// `rowHeight(index)` if the cells of a row should be as tall as its tallest, and
+// `rowMaximum(index, property)` for any other measure that a row shares.
 Grid {
     id: grid
 
@@ -35,14 +36,19 @@ Grid {
     }
 
     function rowHeight(index) {
+        return rowMaximum(index, "implicitHeight");
+    }
+
+    // The largest of a property among the cells of a cell's row.
+    function rowMaximum(index, property) {
         const first = index - index % columns;
-        let tallest = 0;
+        let largest = 0;
         for (let other = first; other < Math.min(first + columns, cells.made); ++other) {
             const cell = cells.itemAt(other);
             if (cell)
-                tallest = Math.max(tallest, cell.implicitHeight);
+                largest = Math.max(largest, cell[property]);
         }
-        return tallest;
+        return largest;
     }
 
     columnSpacing: 14

@@ -76,6 +76,7 @@ Glass {
                         required property int index
                         card: metricCards.cards[index]
                         width: metricGrid.cellWidth(index)
+                        headerBand: metricGrid.rowMaximum(index, "headerHeight")
                         height: Math.max(implicitHeight, metricGrid.rowHeight(index))
                     }
                 }

@@ -9,6 +9,9 @@ Glass {
     id: tile
 
     required property var card
+    /// The header's height in this card's row: the tallest header of the row.
+    property real headerBand: 0
+    readonly property real headerHeight: header.ownHeight
     readonly property bool hasChart: tile.card.hasChart
     readonly property string seriesLabel: tile.card.seriesLabel.trim()
     readonly property string seriesValue: tile.card.seriesValue.trim()
@@ -29,11 +32,43 @@ Glass {
         anchors.margins: 15
         spacing: 10
 
-        RowLayout {
+        // Placed by bindings: the title whole on as many lines as it needs, the pill beside its first line while
+        // the title's longest word fits beside it, else under it. The cards of a row give their headers the
+        // height of the tallest (`headerBand`), so that their charts stand level.
+        Item {
+            id: header
+            readonly property real besideWidth: width - pill.implicitWidth - 10
+            readonly property bool stacked: Math.ceil(longestTitleWord.advanceWidth) + 1 > besideWidth
+            readonly property real firstLine: title.contentHeight / Math.max(1, title.lineCount)
+            readonly property real ownHeight: stacked ? title.height + 6 + pill.height
+                                                      : Math.max(title.y + title.height, pill.y + pill.height)
             Layout.fillWidth: true
-            // One line, as in the other cards of its row, so that their charts stand level.
-            KText { text: tile.card.title; size: 12; weight: Font.DemiBold; color: Theme.palette.ink3; maximumLineCount: 1; Layout.fillWidth: true }
-            Pill { text: tile.card.pill }
+            implicitHeight: Math.max(ownHeight, tile.headerBand)
+
+            TextMetrics {
+                id: longestTitleWord
+                font: title.font
+                text: tile.card.title.split(/[\s\u1100-\u11ff\u2e80-\u9fff\uac00-\ud7af\uf900-\ufaff\uff00-\uffef]+/)
+                                    .reduce((a, b) => a.length >= b.length ? a : b, "")
+            }
+            KText {
+                id: title
+                width: header.stacked ? header.width : header.besideWidth
+                y: header.stacked ? 0 : Math.max(0, (pill.height - header.firstLine) / 2)
+                text: tile.card.title
+                size: 12
+                weight: Font.DemiBold
+                color: Theme.palette.ink3
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+            }
+            Pill {
+                id: pill
+                x: header.stacked ? 0 : header.width - width
+                y: header.stacked ? title.height + 6 : Math.max(0, (header.firstLine - height) / 2)
+                width: Math.min(implicitWidth, header.width)
+                text: tile.card.pill
+            }
         }
         KText {
             text: tile.card.value
@@ -72,6 +107,7 @@ Glass {
             Layout.fillWidth: true
             Accessible.name: tile.card.title
         }
-        KText { text: tile.card.subtitle; size: 12; color: Theme.palette.ink3; maximumLineCount: 2; wrapMode: Text.WordWrap; Layout.fillWidth: true }
+        // Whole: it ends with the reading's status.
+        KText { text: tile.card.subtitle; size: 12; color: Theme.palette.ink3; wrapMode: Text.WordWrap; elide: Text.ElideNone; Layout.fillWidth: true }
     }
 }

@@ -63,6 +63,7 @@ Glass {
                     required property int index
                     card: modelData
                     width: metricGrid.cellWidth(index)
+                    headerBand: metricGrid.rowMaximum(index, "headerHeight")
                     height: Math.max(implicitHeight, metricGrid.rowHeight(index))
                 }
             }

@@ -193,21 +193,30 @@ Window {
 
             Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.palette.line }
 
-            RowLayout {
+            // Placed by bindings: side by side while "Open Dashboard" keeps its label on one line beside Quit,
+            // else one above the other, each as wide as the popover.
+            Item {
+                id: exits
+                readonly property real quitWidth: Math.min(124, Math.max(104, quitButton.fittingWidth))
+                readonly property bool stacked: width - quitWidth - 10 < openButton.oneLineWidth
+                readonly property real rowHeight: Math.max(openButton.implicitHeight, quitButton.implicitHeight)
                 Layout.fillWidth: true
-                spacing: 10
+                implicitHeight: stacked ? openButton.implicitHeight + 8 + quitButton.implicitHeight : rowHeight
+
                 MenuBarActionButton {
                     id: openButton
-                    Layout.fillWidth: true
+                    width: exits.stacked ? exits.width : exits.width - exits.quitWidth - 10
+                    height: exits.stacked ? implicitHeight : exits.rowHeight
                     primary: true
                     text: Copy.current.text("대시보드 열기", "Open Dashboard")
                     onClicked: popover.presenter.openDashboard("dashboard")
                 }
                 MenuBarActionButton {
                     id: quitButton
-                    Layout.minimumWidth: 96
-                    Layout.preferredWidth: Math.min(124, Math.max(104, quitButton.fittingWidth))
-                    Layout.maximumWidth: 124
+                    x: exits.stacked ? 0 : exits.width - width
+                    y: exits.stacked ? openButton.height + 8 : 0
+                    width: exits.stacked ? exits.width : exits.quitWidth
+                    height: exits.stacked ? implicitHeight : exits.rowHeight
                     symbol: "power"
                     // One line, shrunk as far as 0.85 before it wraps.
                     minimumScale: 0.85

@@ -17,6 +17,15 @@ T.Button {
     readonly property real fittingWidth: Math.ceil(longestWord.advanceWidth * minimumScale)
                                          + (symbol !== "" ? 20 : 0) + leftPadding + rightPadding + 2
 
+    /// The width at which the whole text stands on one line at its full size.
+    readonly property real oneLineWidth: Math.ceil(wholeText.advanceWidth) + (symbol !== "" ? 20 : 0)
+                                         + leftPadding + rightPadding + 2
+
+    TextMetrics {
+        id: wholeText
+        font: longestWord.font
+        text: control.text
+    }
     TextMetrics {
         id: longestWord
         font.family: label.font.family
@@ -49,7 +58,8 @@ T.Button {
         Symbol {
             visible: control.symbol !== ""
             x: label.x + (label.width - label.contentWidth) / 2 - 20
-            anchors.verticalCenter: parent.verticalCenter
+            // At the label's first line, however many it takes.
+            y: label.y + (label.contentHeight / Math.max(1, label.lineCount) - height) / 2
             name: control.symbol
             size: 13
             color: label.color

@@ -69,6 +69,13 @@ CardSurface {
                     font: fullValue.font
                     text: modelData.value.split(/\s+/).reduce((a, b) => a.length >= b.length ? a : b, "")
                 }
+                TextMetrics {
+                    id: shrunkValueWord
+                    font.family: value.font.family
+                    font.weight: value.font.weight
+                    font.pixelSize: Math.round(Theme.fontSize(value.size) * value.minimumScale)
+                    text: longestValueWord.text
+                }
                 FittingText {
                     id: value
                     text: modelData.value
@@ -78,8 +85,11 @@ CardSurface {
                     minimumScale: 0.85
                     horizontalAlignment: Text.AlignRight
                     maximumLineCount: 2
-                    Layout.minimumWidth: 44
-                    readonly property real widest: Math.max(72, Math.ceil(longestValueWord.advanceWidth * 0.85) + 2)
+                    // Never narrower than its longest word once shrunk, measured at that size: a font's advances do
+                    // not shrink in proportion. A row short of room squeezes the title first.
+                    readonly property real shrunkWord: Math.ceil(shrunkValueWord.advanceWidth) + 2
+                    Layout.minimumWidth: Math.max(44, shrunkWord)
+                    readonly property real widest: Math.max(72, shrunkWord)
                     Layout.preferredWidth: Math.min(Math.max(Math.ceil(fullValue.advanceWidth), 52), widest)
                     Layout.maximumWidth: widest
                     Accessible.ignored: true

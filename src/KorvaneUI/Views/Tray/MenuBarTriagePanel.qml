@@ -79,8 +79,8 @@ CardSurface {
                         y: 9
                         width: parent.width - 18
                         spacing: 9
-                        Symbol {
-                            Layout.alignment: Qt.AlignTop
+                        LeadingSymbol {
+                            leads: message
                             Layout.preferredWidth: 18
                             name: modelData.symbol
                             size: 12
@@ -90,6 +90,7 @@ CardSurface {
                             Layout.fillWidth: true
                             spacing: 6
                             KText {
+                                id: message
                                 Layout.fillWidth: true
                                 text: modelData.message
                                 size: 11.5

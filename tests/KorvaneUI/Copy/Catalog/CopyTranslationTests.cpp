@@ -100,11 +100,21 @@ QSet<QString> keysOf(const CopyCatalogTables& tables) {
            QSet<QString>(tables.secondaryKeys.begin(), tables.secondaryKeys.end());
 }
 
+// French sets a space that does not break before ":", ";", "?" and "!": a line never starts with one.
+void expectFixedSpacesBeforePunctuation(const CopyCatalogTables& french) {
+    static const QRegularExpression breaking(QStringLiteral(" [:;?!]"));
+    for (const TextTable* table : {&french.phrases, &french.replacements})
+        for (const QString& text : table->values())
+            EXPECT_FALSE(text.contains(breaking)) << text.toStdString();
+}
+
 // Every key and pattern in a language's tables, each with a text, and the product's name in each.
 void expectWholeCatalog(AppLanguage language) {
     SCOPED_TRACE(rawValue(language));
     expectNoRepeatedKeys(copyCatalogFolder, language);
     const auto tables = CopyCatalogTables::read(copyCatalogFolder, language);
+    if (language == AppLanguage::french)
+        expectFixedSpacesBeforePunctuation(tables);
     EXPECT_THAT(repeatedIn(tables.primaryKeys), ::testing::IsEmpty());
     EXPECT_THAT(repeatedIn(tables.secondaryKeys), ::testing::IsEmpty());
     const QSet<QString> keys = keysOf(tables);
@@ -155,6 +165,7 @@ void expectWholeHostWording() {
             tableDriven.append(QString::fromUtf8(rawValue(language)));
         }
     }
+    expectFixedSpacesBeforePunctuation(languages[static_cast<std::size_t>(AppLanguage::french)]);
     const CopyCatalogTables& shared = languages.front();
     const QSet<QString> keys = keysOf(shared);
     for (const QString& key : keys) {
@@ -235,7 +246,7 @@ TEST(CopyTranslation, WordsCountsAsEachLanguageDoes) {
         {AppLanguage::german, "2 duplicate groups · 5 files", "2 doppelte Gruppen · 5 Dateien"},
         {AppLanguage::japanese, "12 of 40 reviewed", "40 件中 12 件を確認しました"},
         // French agrees the participle with its noun, so the noun is named.
-        {AppLanguage::french, "1 of 7 reviewed", "Étapes examinées : 1 sur 7"},
+        {AppLanguage::french, "1 of 7 reviewed", "Étapes examinées : 1 sur 7"},
         {AppLanguage::japanese, "2d 5h", "2 日 5 時間"},
         {AppLanguage::german, "2d 5h", "2 T 5 Std."},
         {AppLanguage::german, "Light", "Hell"},
