@@ -45,6 +45,7 @@ Item {
                 topPadding: 12
                 bottomPadding: 12
                 focusPolicy: Qt.StrongFocus
+                hoverEnabled: true
                 onClicked: row.toggled()
                 Accessible.name: row.model.accessibleLabel
                 Accessible.description: row.model.accessibleHint
@@ -71,13 +72,21 @@ Item {
                             spacing: 8
                             Layout.fillWidth: true
                             KText {
+                                id: nameText
                                 text: row.model.name
                                 size: 13
                                 weight: Font.DemiBold
                                 maximumLineCount: 1
-                                // The name keeps its words; the category, wanting none, has what is left.
-                                Layout.maximumWidth: implicitWidth
-                                Layout.minimumWidth: Math.min(implicitWidth, 60)
+                                // An application id or a hash differs at its end as often as at its start.
+                                elide: Text.ElideMiddle
+                                // The name has the room its size, pill and buttons leave, shortened if it
+                                // needs more; the category, wanting none, has what is left.
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: Math.ceil(nameWidth.advanceWidth) + 1
+                                Layout.maximumWidth: Math.ceil(nameWidth.advanceWidth) + 1
+                                Layout.minimumWidth: 0
+                                TextMetrics { id: nameWidth; font: nameText.font; text: nameText.text }
+                                HoverToolTip { shown: main.hovered && nameText.truncated; text: row.model.name }
                             }
                             CapsuleLabel {
                                 visible: row.model.showsBadge
