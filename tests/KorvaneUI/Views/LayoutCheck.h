@@ -15,11 +15,11 @@ namespace korvane::testing {
 /// another, a text or control outside the card that holds it, a text wider than its box, a figure, a title or
 /// a button's label cut short, a word broken inside itself or a size broken from its unit, and a symbol
 /// beside wrapping text that does not sit at its first line, a wrapping text squeezed into a narrow column
-/// beside a control, a list whose visible band is shorter than half of one of its rows, a control drawn under
-/// another control or a scroll bar, a text or symbol drawn under a control it is no part of, a label taller
-/// than its button or spilling out of it, a path broken other than after a separator, and, on a page at its
-/// top, a primary button outside what the page shows. Every item counts, scrolled into view or not, so that
-/// one look covers a whole page.
+/// beside a control, a list whose visible band is shorter than half of one of its rows or, if it scrolls,
+/// than two of them, a control drawn under another control or a scroll bar, a text or symbol drawn under a
+/// control it is no part of, a label taller than its button or out of it, a path broken other than after a
+/// separator, and, on a page at its top, a primary button out of what the page shows. Every item counts,
+/// scrolled into view or not, so that one look covers a whole page.
 class LayoutCheck {
 public:
     /// `atTop`: the page stands as it opens, so that its way on must be in sight.
@@ -169,7 +169,7 @@ private:
                 }
             }
         if (item->inherits("QQuickItemView"))
-            checkBand(item, rect);
+            checkBand(item, rect, inView.intersected(QRectF(0, 0, window_->width(), window_->height())));
         // What scrolls is only clipped by its view, which lies in the card.
         if (item->inherits("QQuickFlickable"))
             cards.clear();
@@ -302,7 +302,7 @@ private:
 
     // A list shows at least half of any of its rows at once: in a band shorter than that, a row is read
     // through a slit.
-    void checkBand(QQuickItem* view, const QRectF& rect) {
+    void checkBand(QQuickItem* view, const QRectF& rect, const QRectF& pageInView) {
         const auto* content = view->property("contentItem").value<QQuickItem*>();
         if (!content)
             return;
@@ -310,8 +310,14 @@ private:
         const QObject* footer = view->property("footerItem").value<QObject*>();
         const qreal band =
             rect.height() - view->property("topMargin").toReal() - view->property("bottomMargin").toReal();
+        qreal tallest = 0;
+        int rows = 0;
         for (const QQuickItem* row : content->childItems()) {
-            if (row == header || row == footer || !row->isVisible() || row->height() / 2 <= band + 1)
+            if (row == header || row == footer || !row->isVisible())
+                continue;
+            ++rows;
+            tallest = std::max(tallest, row->height());
+            if (row->height() / 2 <= band + 1)
                 continue;
             fault(QStringLiteral("a list at %1 shows %2 px, less than half of its row of %3 px")
                       .arg(format(rect))
@@ -319,6 +325,15 @@ private:
                       .arg(qRound(row->height())));
             return;
         }
+        // A list that scrolls shows two of its rows at once where the page has room for them, so that they
+        // are read one after the other, not seen through it one by one.
+        const qreal spacing = view->property("spacing").toReal();
+        if (rows >= 2 && view->property("contentHeight").toReal() > band + 1 &&
+            band + 1 < 2 * tallest + spacing && 2 * tallest + spacing <= pageInView.height())
+            fault(QStringLiteral("a list at %1 scrolls in %2 px, less than two of its rows of %3 px")
+                      .arg(format(rect))
+                      .arg(qRound(band))
+                      .arg(qRound(tallest)));
     }
 
     // A wrapping text keeps a readable measure beside a control: under about sixteen of its font's average
@@ -482,12 +497,13 @@ private:
         }
     }
 
-    // A page's primary buttons, its way on, are in sight as it opens: inside every clipping area around them
+    // A page's primary buttons that may be pressed, its way on, are in sight as it opens: inside every clipping area around them
     // and inside the window.
     void wayOnInView() {
         const QRectF window(0, 0, window_->width(), window_->height());
         for (const Shown& control : std::as_const(controls_)) {
-            if (!isA(control.item, "KButton_QMLTYPE") || !control.item->property("primary").toBool())
+            if (!isA(control.item, "KButton_QMLTYPE") || !control.item->property("primary").toBool() ||
+                !control.item->isEnabled())
                 continue;
             const QRectF shown = control.inView.intersected(window);
             if (!shown.adjusted(-1, -1, 1, 1).contains(control.rect))

@@ -32,15 +32,25 @@ Item {
             Layout.topMargin: 12
             Layout.bottomMargin: 14
 
-            // One row while everything fits; the badge and the pill go below the title otherwise. Its width is
-            // the panel's less the margins: a column count read from the grid's own width could swing.
+            // One row while everything fits; the badge and the pill go below the title otherwise, and Select
+            // Visible below them when the title would not keep a readable measure beside it. Its width is the
+            // panel's less the margins: a column count read from the grid's own width could swing. The button
+            // keeps its label on one line wherever it fits, so that its height never waits on its width.
             GridLayout {
                 id: headerRow
+                readonly property real room: panel.width - 4 * 10
                 readonly property real pillsWidth: selectionPill.implicitWidth
                                                    + (ignoreBadge.visible ? ignoreBadge.implicitWidth + pills.spacing : 0)
                 readonly property bool oneRow: titleBlock.implicitWidth + pillsWidth + visibleToggle.implicitWidth
-                                               + 2 * columnSpacing <= panel.width - 4 * 10
-                columns: oneRow ? 3 : 2
+                                               + 2 * columnSpacing <= room
+                readonly property bool toggleBeside: oneRow || room - visibleToggle.implicitWidth - columnSpacing
+                                                               >= 20 * titleMeasure.averageCharacterWidth
+                columns: oneRow ? 3 : (toggleBeside ? 2 : 1)
+                FontMetrics {
+                    id: titleMeasure
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.textScaleFactor > 0 ? Theme.fontSize(13) : 1
+                }
                 columnSpacing: 12
                 rowSpacing: 8
                 Layout.fillWidth: true
@@ -75,7 +85,7 @@ Item {
                     layoutDirection: headerRow.oneRow ? Qt.RightToLeft : Qt.LeftToRight
                     Layout.row: headerRow.oneRow ? 0 : 1
                     Layout.column: headerRow.oneRow ? 1 : 0
-                    Layout.columnSpan: headerRow.oneRow ? 1 : 2
+                    Layout.columnSpan: headerRow.columns === 2 ? 2 : 1
                     Layout.fillWidth: !headerRow.oneRow
                     Layout.preferredWidth: headerRow.oneRow ? headerRow.pillsWidth : -1
                     // In a right-to-left flow the first child sits rightmost: the pill, then the badge.
@@ -123,10 +133,10 @@ Item {
                     text: panel.cleanup.visibleToggleTitle
                     symbol: panel.cleanup.visibleToggleSymbol
                     enabled: panel.cleanup.canToggleVisible
-                    implicitHeight: 36
-                    Layout.row: 0
-                    Layout.column: headerRow.oneRow ? 2 : 1
-                    Layout.maximumWidth: Math.max(140, panel.width * 0.4)
+                    oneLineHeight: 36
+                    Layout.row: headerRow.toggleBeside ? 0 : 2
+                    Layout.column: headerRow.columns - 1
+                    Layout.preferredWidth: Math.min(implicitWidth, headerRow.room)
                     Accessible.description: panel.cleanup.visibleToggleStatus
                     onClicked: panel.cleanup.toggleVisibleSelection()
                     KToolTip { visible: parent.hovered; text: panel.cleanup.visibleToggleStatus }
