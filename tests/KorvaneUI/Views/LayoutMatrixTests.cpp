@@ -393,6 +393,9 @@ struct LayoutMatrixTest : DashboardTest {
             home.file(std::string(".cache/") + name + "/entry", bytes);
             bytes = bytes * 7 / 3;
         }
+        // A sandboxed application's cache, which a closer scan lists for review under its application's id.
+        home.file(".var/app/com.example.VeryLongVendorName.DesktopClient/cache/RendererProcessCache/entry",
+                  30'000'000);
         home.makeOld();
     }
 
@@ -810,6 +813,18 @@ TEST_F(LayoutMatrixTest, TheReviewOfLongNamesTickedAndNot) {
         if (std::string_view(variant.scale) == "extraLarge") {
             EXPECT_GT(shortened, 0) << variant.name().toStdString();
         }
+    }
+    // A closer scan: every row has its pill beside the name.
+    closeWindow();
+    presenter_.reset();
+    defaults->set("korvane.macScanMode", "aggressive");
+    scan();
+    ASSERT_GT(model().report().candidates.size(), 6U);
+    for (const Variant& variant : everyLanguage()) {
+        open(variant);
+        lookAt("cleanup");
+        model().selection().clearSelection();
+        look(QStringLiteral("cleanup of a closer scan with nothing ticked"));
     }
     expectNoFaults();
 }
