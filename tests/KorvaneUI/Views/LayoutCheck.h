@@ -32,10 +32,12 @@ public:
             if (!item->isVisible() || item->opacity() < 0.05)
                 return;
             if (isText(item) || isControl(item) || isA(item, "Symbol_QMLTYPE")) {
-                const QRectF rect = isText(item) ? drawnRect(item) : item->mapRectToScene(item->boundingRect());
+                const QRectF rect =
+                    isText(item) ? drawnRect(item) : item->mapRectToScene(item->boundingRect());
                 placed.append(describe(item) + u' ' + format(rect) +
-                              (isText(item) ? QStringLiteral(" in %1 lines").arg(item->property("lineCount").toInt())
-                                            : QString()));
+                              (isText(item)
+                                   ? QStringLiteral(" in %1 lines").arg(item->property("lineCount").toInt())
+                                   : QString()));
             }
             for (QQuickItem* child : item->childItems())
                 each(child);
@@ -325,8 +327,8 @@ private:
                       .arg(qRound(row->height())));
             return;
         }
-        // A list that scrolls shows two of its rows at once where they take no more than half of what the page
-        // shows, so that they are read one after the other, not seen through it one by one.
+        // A list that scrolls shows two of its rows at once where they take no more than half of what the
+        // page shows, so that they are read one after the other, not seen through it one by one.
         const qreal spacing = view->property("spacing").toReal();
         if (rows >= 2 && view->property("contentHeight").toReal() > band + 1 &&
             band + 1 < 2 * tallest + spacing && 2 * tallest + spacing <= pageInView.height() / 2)
@@ -497,8 +499,8 @@ private:
         }
     }
 
-    // A page's primary buttons that may be pressed, its way on, are in sight as it opens: inside every clipping area around them
-    // and inside the window.
+    // A page's primary buttons that may be pressed, its way on, are in sight as it opens: inside every
+    // clipping area around them and inside the window.
     void wayOnInView() {
         const QRectF window(0, 0, window_->width(), window_->height());
         for (const Shown& control : std::as_const(controls_)) {

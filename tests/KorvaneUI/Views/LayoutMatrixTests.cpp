@@ -152,7 +152,8 @@ struct LayoutMatrixTest : DashboardTest {
                 item->setProperty("contentY", item->property("originY").toReal() +
                                                   item->property("contentHeight").toReal() - item->height());
             render();
-            record(place + QStringLiteral("scrolled to the end: "), LayoutCheck(window.get(), false).faults());
+            record(place + QStringLiteral("scrolled to the end: "),
+                   LayoutCheck(window.get(), false).faults());
             shoot(where + QStringLiteral(" end"));
             for (QQuickItem* item : scrolling)
                 item->setProperty("contentY", item->property("originY"));
@@ -342,7 +343,8 @@ struct LayoutMatrixTest : DashboardTest {
         page->setProperty(
             "contentY", std::clamp(top - 20, 0.0, page->property("contentHeight").toReal() - page->height()));
         render();
-        record(variant_.name() + u' ' + where + QStringLiteral(": "), LayoutCheck(window.get(), false).faults());
+        record(variant_.name() + u' ' + where + QStringLiteral(": "),
+               LayoutCheck(window.get(), false).faults());
         shoot(where);
         page->setProperty("contentY", 0);
     }
@@ -873,19 +875,58 @@ TEST_F(LayoutMatrixTest, OneLayoutForOneWindowLanguageAndTextSize) {
                                       differences(now, first[ticked]));
                     if (launch > 0)
                         continue;
-                    window->resize(1600, 1000);
-                    render();
-                    window->resize(variant.size);
-                    render();
-                    const QStringList back = LayoutCheck::arrangement(window.get());
-                    if (back != now)
-                        faults.append(place + QStringLiteral(" differs after a resize and back: ") +
-                                      differences(back, now));
+                    // Wider, and to the other size of the matrix, as a launch that opens at the window's
+                    // first size and is then given its own.
+                    for (const QSize away :
+                         {QSize(1600, 1000), QSize(variant.size.width() == 1024 ? 1240 : 1024,
+                                                   variant.size.width() == 1024 ? 820 : 700)}) {
+                        window->resize(away);
+                        render();
+                        window->resize(variant.size);
+                        render();
+                        const QStringList back = LayoutCheck::arrangement(window.get());
+                        if (back != now)
+                            faults.append(place +
+                                          QStringLiteral(" differs after a resize to %1×%2 and back: ")
+                                              .arg(away.width())
+                                              .arg(away.height()) +
+                                          differences(back, now));
+                    }
                 }
             }
         }
     }
     expectNoFaults();
+}
+
+// The check itself, on a button that holds its label to one line's height and on one that lets it grow: a
+// label that wraps is taller than the first, and whole inside the second.
+TEST_F(LayoutMatrixTest, ALabelTallerThanItsButton) {
+    presenter().setTextScale("extraLarge");
+    for (const auto& [height, faulty] :
+         {std::pair{"implicitHeight: 36", true}, std::pair{"oneLineHeight: 36", false}}) {
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral(R"(
+            import QtQuick
+            import QtQuick.Window
+            import Korvane.Design
+            Window {
+                width: 400; height: 300
+                KButton { x: 20; y: 20; width: 150; %1; symbol: "circle"; text: "Sélectionner les visibles" }
+            })")
+                              .arg(QString::fromLatin1(height))
+                              .toUtf8(),
+                          QUrl(QStringLiteral("qrc:/button.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        render();
+        const QStringList found = LayoutCheck(window.get()).faults();
+        EXPECT_EQ(found.filter(QStringLiteral("high in its button")).size(), faulty ? 1 : 0)
+            << height << ": " << found.join(u'\n').toStdString();
+        closeWindow();
+    }
 }
 
 } // namespace
