@@ -330,8 +330,9 @@ private:
         // A list that scrolls shows two of its rows at once where they take no more than half of what the
         // page shows, so that they are read one after the other, not seen through it one by one.
         const qreal spacing = view->property("spacing").toReal();
-        if (rows >= 2 && view->property("contentHeight").toReal() > band + 1 &&
-            band + 1 < 2 * tallest + spacing && 2 * tallest + spacing <= pageInView.height() / 2)
+        if (rows >= 2 && view->property("count").toInt() >= 2 &&
+            view->property("contentHeight").toReal() > band + 1 && band + 1 < 2 * tallest + spacing &&
+            2 * tallest + spacing <= pageInView.height() / 2)
             fault(QStringLiteral("a list at %1 scrolls in %2 px, less than two of its rows of %3 px")
                       .arg(format(rect))
                       .arg(qRound(band))
