@@ -7,7 +7,9 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace korvane::testing {
 
@@ -171,7 +173,7 @@ private:
                 }
             }
         if (item->inherits("QQuickItemView"))
-            checkBand(item, rect, inView.intersected(QRectF(0, 0, window_->width(), window_->height())));
+            checkBand(item, rect);
         // What scrolls is only clipped by its view, which lies in the card.
         if (item->inherits("QQuickFlickable"))
             cards.clear();
@@ -304,7 +306,7 @@ private:
 
     // A list shows at least half of any of its rows at once: in a band shorter than that, a row is read
     // through a slit.
-    void checkBand(QQuickItem* view, const QRectF& rect, const QRectF& pageInView) {
+    void checkBand(QQuickItem* view, const QRectF& rect) {
         const auto* content = view->property("contentItem").value<QQuickItem*>();
         if (!content)
             return;
@@ -312,13 +314,12 @@ private:
         const QObject* footer = view->property("footerItem").value<QObject*>();
         const qreal band =
             rect.height() - view->property("topMargin").toReal() - view->property("bottomMargin").toReal();
-        qreal tallest = 0;
-        int rows = 0;
+        // The two shortest rows made, which any two rows at once take at least.
+        std::vector<qreal> heights;
         for (const QQuickItem* row : content->childItems()) {
             if (row == header || row == footer || !row->isVisible())
                 continue;
-            ++rows;
-            tallest = std::max(tallest, row->height());
+            heights.push_back(row->height());
             if (row->height() / 2 <= band + 1)
                 continue;
             fault(QStringLiteral("a list at %1 shows %2 px, less than half of its row of %3 px")
@@ -327,16 +328,18 @@ private:
                       .arg(qRound(row->height())));
             return;
         }
-        // A list that scrolls shows two of its rows at once where they take no more than half of what the
-        // page shows, so that they are read one after the other, not seen through it one by one.
-        const qreal spacing = view->property("spacing").toReal();
-        if (rows >= 2 && view->property("count").toInt() >= 2 &&
-            view->property("contentHeight").toReal() > band + 1 && band + 1 < 2 * tallest + spacing &&
-            2 * tallest + spacing <= pageInView.height() / 2)
-            fault(QStringLiteral("a list at %1 scrolls in %2 px, less than two of its rows of %3 px")
+        // A list that scrolls shows two of its rows at once where they take no more than half of the window,
+        // so that they are read one after the other, not seen through it one by one.
+        if (heights.size() < 2 || view->property("count").toInt() < 2 ||
+            view->property("contentHeight").toReal() <= band + 1)
+            return;
+        std::partial_sort(heights.begin(), heights.begin() + 2, heights.end());
+        const qreal two = heights[0] + heights[1] + view->property("spacing").toReal();
+        if (band + 1 < two && two <= window_->height() / 2.0)
+            fault(QStringLiteral("a list at %1 scrolls in %2 px, less than two of its rows, %3 px")
                       .arg(format(rect))
                       .arg(qRound(band))
-                      .arg(qRound(tallest)));
+                      .arg(qRound(two)));
     }
 
     // A wrapping text keeps a readable measure beside a control: under about sixteen of its font's average
