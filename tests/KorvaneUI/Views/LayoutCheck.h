@@ -7,22 +7,51 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 namespace korvane::testing {
 
 /// What a designer would object to in a drawn window, read from its items' geometry: two texts over one
 /// another, a text or control outside the card that holds it, a text wider than its box, a figure, a title or
 /// a button's label cut short, a word broken inside itself or a size broken from its unit, and a symbol
 /// beside wrapping text that does not sit at its first line, a wrapping text squeezed into a narrow column
-/// beside a control, a list whose visible band is shorter than half of one of its rows, a control drawn under
-/// another control or a scroll bar, and a path broken other than after a separator. Every item counts,
+/// beside a control, a list whose visible band is shorter than half of one of its rows or, if it scrolls,
+/// than two of them, a control drawn under another control or a scroll bar, a text or symbol drawn under a
+/// control it is no part of, a label taller than its button or out of it, a path broken other than after a
+/// separator, and, on a page at its top, a primary button out of what the page shows. Every item counts,
 /// scrolled into view or not, so that one look covers a whole page.
 class LayoutCheck {
 public:
-    explicit LayoutCheck(QQuickWindow* window) : window_(window) {}
+    /// `atTop`: the page stands as it opens, so that its way on must be in sight.
+    explicit LayoutCheck(QQuickWindow* window, bool atTop = true) : window_(window), atTop_(atTop) {}
+
+    /// Where every text, symbol and control stands, to be compared with another look at the same window.
+    static QStringList arrangement(QQuickWindow* window) {
+        QStringList placed;
+        const std::function<void(QQuickItem*)> each = [&](QQuickItem* item) {
+            if (!item->isVisible() || item->opacity() < 0.05)
+                return;
+            if (isText(item) || isControl(item) || isA(item, "Symbol_QMLTYPE")) {
+                const QRectF rect =
+                    isText(item) ? drawnRect(item) : item->mapRectToScene(item->boundingRect());
+                placed.append(describe(item) + u' ' + format(rect) +
+                              (isText(item)
+                                   ? QStringLiteral(" in %1 lines").arg(item->property("lineCount").toInt())
+                                   : QString()));
+            }
+            for (QQuickItem* child : item->childItems())
+                each(child);
+        };
+        each(window->contentItem());
+        return placed;
+    }
 
     QStringList faults() {
         texts_.clear();
         symbols_.clear();
+        marks_.clear();
         charts_.clear();
         controls_.clear();
         pressables_.clear();
@@ -33,6 +62,10 @@ public:
         chartsInARow();
         squeezedBesideControls();
         controlsUnderControls();
+        marksUnderControls();
+        labelsInTheirButtons();
+        if (atTop_)
+            wayOnInView();
         pathsBrokenInsideWords();
         return found_;
     }
@@ -115,13 +148,16 @@ private:
         if (isText(item) && !item->property("text").toString().trimmed().isEmpty()) {
             const QRectF drawn = drawnRect(item);
             texts_.append({item, layer, drawn, clipper, inView, {}, rect});
+            marks_.append({item, layer, drawn, clipper, inView});
             checkText(item, drawn);
             checkInsideCards(item, drawn, cards);
         } else if (isControl(item)) {
             controls_.append({item, layer, rect, clipper, inView});
             checkInsideCards(item, rect, cards);
-        } else if (isA(item, "Symbol_QMLTYPE") && !inTile(item)) {
-            symbols_.append({item, layer, rect, clipper, inView});
+        } else if (isA(item, "Symbol_QMLTYPE")) {
+            marks_.append({item, layer, rect, clipper, inView});
+            if (!inTile(item))
+                symbols_.append({item, layer, rect, clipper, inView});
         } else if (item->inherits("korvane::StorageSparklineView") && !cards.isEmpty()) {
             charts_.append({item, layer, rect, clipper, inView, cards.last().first});
         }
@@ -236,8 +272,8 @@ private:
                       .arg(describe(item))
                       .arg(qRound(drawn.width()))
                       .arg(qRound(box)));
-        // A name may be cut short; a figure that is no longer says something else.
-        // A name such as a hash shard may start with a digit: a figure's first word is all digits.
+        // A name may be cut short, even one that starts with digits, as a hash shard does; a figure that is
+        // no longer says something else. A figure's first word is all digits.
         static const QRegularExpression figure(QStringLiteral("^[0-9][0-9.,:%]*([\\s\\x{00a0}\\x{202f}]|$)"));
         if (elides && item->property("truncated").toBool() && figure.match(text).hasMatch())
             fault(QStringLiteral("%1 is a figure cut short").arg(describe(item)));
@@ -278,8 +314,13 @@ private:
         const QObject* footer = view->property("footerItem").value<QObject*>();
         const qreal band =
             rect.height() - view->property("topMargin").toReal() - view->property("bottomMargin").toReal();
+        // The two shortest rows made, which any two rows at once take at least.
+        std::vector<qreal> heights;
         for (const QQuickItem* row : content->childItems()) {
-            if (row == header || row == footer || !row->isVisible() || row->height() / 2 <= band + 1)
+            if (row == header || row == footer || !row->isVisible())
+                continue;
+            heights.push_back(row->height());
+            if (row->height() / 2 <= band + 1)
                 continue;
             fault(QStringLiteral("a list at %1 shows %2 px, less than half of its row of %3 px")
                       .arg(format(rect))
@@ -287,6 +328,18 @@ private:
                       .arg(qRound(row->height())));
             return;
         }
+        // A list that scrolls shows two of its rows at once where they take no more than half of the window,
+        // so that they are read one after the other, not seen through it one by one.
+        if (heights.size() < 2 || view->property("count").toInt() < 2 ||
+            view->property("contentHeight").toReal() <= band + 1)
+            return;
+        std::partial_sort(heights.begin(), heights.begin() + 2, heights.end());
+        const qreal two = heights[0] + heights[1] + view->property("spacing").toReal();
+        if (band + 1 < two && two <= window_->height() / 2.0)
+            fault(QStringLiteral("a list at %1 scrolls in %2 px, less than two of its rows, %3 px")
+                      .arg(format(rect))
+                      .arg(qRound(band))
+                      .arg(qRound(two)));
     }
 
     // A wrapping text keeps a readable measure beside a control: under about sixteen of its font's average
@@ -393,19 +446,76 @@ private:
                               .arg(format(other.rect)));
     }
 
+    static bool inside(const QQuickItem* item, const QQuickItem* other) {
+        for (const QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem())
+            if (parent == other)
+                return true;
+        return false;
+    }
+
     // A control partly under another control, or under a scroll bar drawn over it: one of the two cannot be
     // pressed where it is drawn. A control inside another is part of it.
     void controlsUnderControls() {
-        const auto inside = [](const QQuickItem* item, const QQuickItem* other) {
-            for (const QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem())
-                if (parent == other)
-                    return true;
-            return false;
-        };
         meetings(
             pressables_, 1,
             [&](const Shown& a, const Shown& b) { return inside(a.item, b.item) || inside(b.item, a.item); },
             QStringLiteral("are drawn over one another"));
+    }
+
+    // A text or a symbol that meets a control it is no part of: covered by the control, or covering it, it
+    // is read and pressed in the wrong place.
+    void marksUnderControls() {
+        for (const Shown& mark : std::as_const(marks_))
+            for (const Shown& control : std::as_const(pressables_)) {
+                if (mark.layer != control.layer || inside(mark.item, control.item))
+                    continue;
+                const QRectF common = commonArea(mark, control);
+                if (common.width() > 1 && common.height() > 1)
+                    fault(QStringLiteral("%1 at %2 is drawn under %3 at %4")
+                              .arg(describe(mark.item), format(mark.rect), describe(control.item),
+                                   format(control.rect)));
+            }
+    }
+
+    static const QQuickItem* buttonAround(const QQuickItem* item) {
+        for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem())
+            if (above->inherits("QQuickAbstractButton"))
+                return above;
+        return nullptr;
+    }
+
+    // A control's label stands inside its outline: taller than the button, it runs over its edges.
+    void labelsInTheirButtons() {
+        for (const Shown& text : std::as_const(texts_)) {
+            const QQuickItem* button = buttonAround(text.item);
+            if (!button || text.rect.isEmpty())
+                continue;
+            const QRectF outline = button->mapRectToScene(button->boundingRect());
+            if (text.rect.height() > outline.height() + 1)
+                fault(QStringLiteral("%1 is %2 high in its button %3 of %4")
+                          .arg(describe(text.item))
+                          .arg(qRound(text.rect.height()))
+                          .arg(describe(button))
+                          .arg(qRound(outline.height())));
+            else if (!outline.adjusted(-1, -1, 1, 1).contains(text.rect))
+                fault(QStringLiteral("%1 at %2 runs out of its control %3 at %4")
+                          .arg(describe(text.item), format(text.rect), describe(button), format(outline)));
+        }
+    }
+
+    // A page's primary buttons that may be pressed, its way on, are in sight as it opens: inside every
+    // clipping area around them and inside the window.
+    void wayOnInView() {
+        const QRectF window(0, 0, window_->width(), window_->height());
+        for (const Shown& control : std::as_const(controls_)) {
+            if (!isA(control.item, "KButton_QMLTYPE") || !control.item->property("primary").toBool() ||
+                !control.item->isEnabled())
+                continue;
+            const QRectF shown = control.inView.intersected(window);
+            if (!shown.adjusted(-1, -1, 1, 1).contains(control.rect))
+                fault(QStringLiteral("%1 at %2 is out of the page's sight %3")
+                          .arg(describe(control.item), format(control.rect), format(shown)));
+        }
     }
 
     // A path breaks after a separator, so that each line ends where a folder's name does, or within a name
@@ -454,12 +564,15 @@ private:
     }
 
     QQuickWindow* window_;
+    bool atTop_;
     QList<Shown> charts_;
     QList<Shown> controls_;
     // Controls and scroll bars, whatever else they are.
     QList<Shown> pressables_;
     QList<Shown> texts_;
     QList<Shown> symbols_;
+    // Texts and every symbol, on a tile or not.
+    QList<Shown> marks_;
     QStringList found_;
 };
 

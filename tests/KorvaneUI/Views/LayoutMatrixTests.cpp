@@ -157,7 +157,8 @@ struct LayoutMatrixTest : DashboardTest {
                 item->setProperty("contentY", item->property("originY").toReal() +
                                                   item->property("contentHeight").toReal() - item->height());
             render();
-            record(place + QStringLiteral("scrolled to the end: "), LayoutCheck(window.get()).faults());
+            record(place + QStringLiteral("scrolled to the end: "),
+                   LayoutCheck(window.get(), false).faults());
             shoot(where + QStringLiteral(" end"));
             for (QQuickItem* item : scrolling)
                 item->setProperty("contentY", item->property("originY"));
@@ -347,7 +348,8 @@ struct LayoutMatrixTest : DashboardTest {
         page->setProperty(
             "contentY", std::clamp(top - 20, 0.0, page->property("contentHeight").toReal() - page->height()));
         render();
-        record(variant_.name() + u' ' + where + QStringLiteral(": "), LayoutCheck(window.get()).faults());
+        record(variant_.name() + u' ' + where + QStringLiteral(": "),
+               LayoutCheck(window.get(), false).faults());
         shoot(where);
         page->setProperty("contentY", 0);
     }
@@ -393,6 +395,25 @@ struct LayoutMatrixTest : DashboardTest {
         presenter().beginMoveSelectedToTrash();
         presenter().confirmMoveSelectedToTrash();
         settle();
+    }
+
+    /// Caches named as real ones are, beside short names, in sizes whose figures run wide.
+    void longNamedCaches() {
+        const char* names[] = {"com.example.VeryLongVendorName.DesktopClient.RendererProcessCache",
+                               "electron-builder-cache-winCodeSign-2.6.0-downloaded-artifacts",
+                               "3f9a0c6be1d24f7789a5c3e0b6d1f2a48c7e9b0d3a6f1c4e7b2d5a8f0c3e6b9d",
+                               "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855",
+                               "thumbnails-147",
+                               "fontconfig"};
+        std::int64_t bytes = 4'280'000;
+        for (const char* name : names) {
+            home.file(std::string(".cache/") + name + "/entry", bytes);
+            bytes = bytes * 7 / 3;
+        }
+        // A sandboxed application's cache, which a closer scan lists for review under its application's id.
+        home.file(".var/app/com.example.VeryLongVendorName.DesktopClient/cache/RendererProcessCache/entry",
+                  30'000'000);
+        home.makeOld();
     }
 
     void TearDown() override {
@@ -645,16 +666,10 @@ TEST_F(LayoutMatrixTest, ThousandsMovedToTheTrash) {
     ASSERT_TRUE(model().lastCleanResult()->failedItems.empty());
     for (const Variant& variant : everyLanguage()) {
         open(variant);
+        // Nothing went wrong: the way on is in the page's sight without scrolling, as the check asks of
+        // every page. Then the 1,500 records that may be put back.
         lookAt("cleanup");
-        // Nothing went wrong: the way on is in sight without scrolling.
-        visit(window->contentItem(), [&](QQuickItem* button) {
-            if (button->isVisible() && isOfType(button, "KButton_QMLTYPE") &&
-                button->property("primary").toBool() &&
-                button->mapToScene(QPointF(0, button->height())).y() > window->height())
-                faults.append(
-                    variant.name() +
-                    QStringLiteral(": \"%1\" is below the fold").arg(button->property("text").toString()));
-        });
+        lookAt("restoreHistory");
     }
     expectNoFaults();
 }
@@ -773,9 +788,6 @@ TEST_F(LayoutMatrixTest, TheEvidenceAfterAnInsightScanThatMetUnreadableFolders) 
     expectNoFaults();
 }
 
-// What the states with real names look for, beyond the layout check: a text squeezed to a few characters,
-// prose cut short, a title shrunk beside its neighbours, a line that starts with a comma, the home's whole
-// path, two names of one duplicate group that read alike once shortened, and a path or a name drawn with a
 // glyph that the font put in place of its own.
 struct RealNamesTest : LayoutMatrixTest {
     static QFont fontOf(const QQuickItem* text) { return text->property("font").value<QFont>(); }
@@ -1017,6 +1029,158 @@ TEST_F(RealNamesTest, TheSystemPulseAndTheTrayPopoverInEveryLanguage) {
         closeWindow();
     }
     expectNoFaults();
+}
+
+
+// The review with the names that real caches have, every row ticked and none: a name too long for its row is
+// shortened and kept whole for a screen reader, and the size, the pill and the buttons stand whole beside it.
+TEST_F(LayoutMatrixTest, TheReviewOfLongNamesTickedAndNot) {
+    longNamedCaches();
+    onboarded();
+    scan();
+    ASSERT_EQ(model().report().candidates.size(), 6U);
+    for (const Variant& variant : everyLanguage()) {
+        open(variant);
+        model().selection().selectAllCandidates();
+        lookAt("cleanup");
+        model().selection().clearSelection();
+        look(QStringLiteral("cleanup with nothing ticked"));
+        lookAt("reviewEvidence");
+        presenter().select("cleanup");
+        render();
+        int shortened = 0;
+        visit(window->contentItem(), [&](QQuickItem* name) {
+            if (!name->isVisible() || !name->property("truncated").toBool() ||
+                !name->property("text").toString().startsWith(QStringLiteral("com.example")))
+                return;
+            ++shortened;
+            QQuickItem* row = name;
+            while (row && !row->inherits("QQuickCheckBox") && !row->inherits("QQuickAbstractButton"))
+                row = row->parentItem();
+            ASSERT_TRUE(row);
+            QString heard;
+            for (const QObject* child : row->children())
+                if (QByteArray(child->metaObject()->className()) == "QQuickAccessibleAttached")
+                    heard = child->property("name").toString();
+            EXPECT_TRUE(heard.contains(name->property("text").toString()))
+                << variant.name().toStdString() << ": " << heard.toStdString();
+        });
+        // The row at the largest text is narrower than the longest name.
+        if (std::string_view(variant.scale) == "extraLarge") {
+            EXPECT_GT(shortened, 0) << variant.name().toStdString();
+        }
+    }
+    // A closer scan: every row has its pill beside the name.
+    closeWindow();
+    presenter_.reset();
+    defaults->set("korvane.macScanMode", "aggressive");
+    scan();
+    ASSERT_GT(model().report().candidates.size(), 6U);
+    for (const Variant& variant : everyLanguage()) {
+        open(variant);
+        lookAt("cleanup");
+        model().selection().clearSelection();
+        look(QStringLiteral("cleanup of a closer scan with nothing ticked"));
+    }
+    expectNoFaults();
+}
+
+// A layout follows from the window, the language and the text size alone: not from a size the window had
+// before, nor from what a launch happened to make first.
+TEST_F(LayoutMatrixTest, OneLayoutForOneWindowLanguageAndTextSize) {
+    longNamedCaches();
+    onboarded();
+    const auto differences = [](const QStringList& now, const QStringList& before) {
+        QStringList different;
+        for (const QString& placed : now)
+            if (!before.contains(placed))
+                different.append(placed);
+        for (const QString& placed : before)
+            if (!now.contains(placed))
+                different.append(QStringLiteral("was ") + placed);
+        return different.mid(0, 8).join(QStringLiteral("; "));
+    };
+    for (const char* language : {"fr", "de"}) {
+        for (const Variant variant : {Variant{{1024, 700}, "extraLarge", false, language},
+                                      Variant{{1240, 820}, "large", true, language},
+                                      Variant{{1240, 820}, "extraLarge", false, language}}) {
+            std::map<int, QStringList> first;
+            for (int launch = 0; launch < 3; ++launch) {
+                closeWindow();
+                presenter_.reset();
+                engine.clearComponentCache();
+                defaults->set("korvane.language", language);
+                scan();
+                open(variant);
+                presenter().select("cleanup");
+                for (const bool ticked : {false, true}) {
+                    if (ticked)
+                        model().selection().selectAllCandidates();
+                    else
+                        model().selection().clearSelection();
+                    render();
+                    const QString place = variant.name() + (ticked ? " ticked" : " unticked");
+                    record(place + QStringLiteral(": "), LayoutCheck(window.get()).faults());
+                    const QStringList now = LayoutCheck::arrangement(window.get());
+                    if (launch == 0)
+                        first[ticked] = now;
+                    else if (now != first[ticked])
+                        faults.append(place + QStringLiteral(" differs in launch %1: ").arg(launch + 1) +
+                                      differences(now, first[ticked]));
+                    if (launch > 0)
+                        continue;
+                    // Wider, and to the other size of the matrix, as a launch that opens at the window's
+                    // first size and is then given its own.
+                    for (const QSize away :
+                         {QSize(1600, 1000), QSize(variant.size.width() == 1024 ? 1240 : 1024,
+                                                   variant.size.width() == 1024 ? 820 : 700)}) {
+                        window->resize(away);
+                        render();
+                        window->resize(variant.size);
+                        render();
+                        const QStringList back = LayoutCheck::arrangement(window.get());
+                        if (back != now)
+                            faults.append(place +
+                                          QStringLiteral(" differs after a resize to %1×%2 and back: ")
+                                              .arg(away.width())
+                                              .arg(away.height()) +
+                                          differences(back, now));
+                    }
+                }
+            }
+        }
+    }
+    expectNoFaults();
+}
+
+// The check itself, on a button that holds its label to one line's height and on one that lets it grow: a
+// label that wraps is taller than the first, and whole inside the second.
+TEST_F(LayoutMatrixTest, ALabelTallerThanItsButton) {
+    presenter().setTextScale("extraLarge");
+    for (const auto& [height, faulty] :
+         {std::pair{"implicitHeight: 36", true}, std::pair{"oneLineHeight: 36", false}}) {
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral(R"(
+            import QtQuick
+            import QtQuick.Window
+            import Korvane.Design
+            Window {
+                width: 400; height: 300
+                KButton { x: 20; y: 20; width: 150; %1; symbol: "circle"; text: "Sélectionner les visibles" }
+            })")
+                              .arg(QString::fromLatin1(height))
+                              .toUtf8(),
+                          QUrl(QStringLiteral("qrc:/button.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        render();
+        const QStringList found = LayoutCheck(window.get()).faults();
+        EXPECT_EQ(found.filter(QStringLiteral("high in its button")).size(), faulty ? 1 : 0)
+            << height << ": " << found.join(u'\n').toStdString();
+        closeWindow();
+    }
 }
 
 } // namespace

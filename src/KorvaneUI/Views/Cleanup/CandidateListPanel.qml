@@ -32,24 +32,43 @@ Item {
             Layout.topMargin: 12
             Layout.bottomMargin: 14
 
-            // One row while everything fits; the badge and the pill go below the title otherwise. Its width is
-            // the panel's less the margins: a column count read from the grid's own width could swing.
-            GridLayout {
+            // One row while everything fits; the badge and the pill go below the title otherwise, and Select
+            // Visible below them when the title would not keep a readable measure beside it. All is placed by
+            // bindings from the panel's width less the margins, not by a grid whose columns and cells follow
+            // what it holds: such a grid, rearranged while it arranged, kept whichever layout a launch met first.
+            // The button keeps its label on one line wherever it fits, so that its height never waits on its
+            // width.
+            Item {
                 id: headerRow
+                readonly property real room: panel.width - 4 * 10
+                readonly property real spacing: 12
+                readonly property real rowSpacing: 8
                 readonly property real pillsWidth: selectionPill.implicitWidth
                                                    + (ignoreBadge.visible ? ignoreBadge.implicitWidth + pills.spacing : 0)
                 readonly property bool oneRow: titleBlock.implicitWidth + pillsWidth + visibleToggle.implicitWidth
-                                               + 2 * columnSpacing <= panel.width - 4 * 10
-                columns: oneRow ? 3 : 2
-                columnSpacing: 12
-                rowSpacing: 8
+                                               + 2 * spacing <= room
+                readonly property bool toggleBeside: oneRow || room - visibleToggle.implicitWidth - spacing
+                                                               >= 20 * titleMeasure.averageCharacterWidth
+                readonly property real toggleWidth: Math.min(visibleToggle.implicitWidth, room)
+                readonly property real titleWidth: Math.max(0, room - (toggleBeside ? toggleWidth + spacing : 0)
+                                                               - (oneRow ? pillsWidth + spacing : 0))
+                // The first row: the title, and what stands beside it, each centred in it.
+                readonly property real firstRowHeight: Math.max(titleBlock.height, oneRow ? pills.height : 0,
+                                                                toggleBeside ? visibleToggle.height : 0)
                 Layout.fillWidth: true
+                implicitHeight: oneRow ? firstRowHeight
+                                       : toggleBeside ? pills.y + pills.height
+                                                      : visibleToggle.y + visibleToggle.height
+                FontMetrics {
+                    id: titleMeasure
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.textScaleFactor > 0 ? Theme.fontSize(13) : 1
+                }
                 ColumnLayout {
                     id: titleBlock
                     spacing: 2
-                    Layout.fillWidth: true
-                    Layout.row: 0
-                    Layout.column: 0
+                    width: headerRow.titleWidth
+                    y: (headerRow.firstRowHeight - height) / 2
                     // A long word, as in German, shrinks before it is cut.
                     KText {
                         text: Copy.current.cleanupCandidatesTitle()
@@ -73,11 +92,10 @@ Item {
                     id: pills
                     spacing: 8
                     layoutDirection: headerRow.oneRow ? Qt.RightToLeft : Qt.LeftToRight
-                    Layout.row: headerRow.oneRow ? 0 : 1
-                    Layout.column: headerRow.oneRow ? 1 : 0
-                    Layout.columnSpan: headerRow.oneRow ? 1 : 2
-                    Layout.fillWidth: !headerRow.oneRow
-                    Layout.preferredWidth: headerRow.oneRow ? headerRow.pillsWidth : -1
+                    x: headerRow.oneRow ? headerRow.titleWidth + headerRow.spacing : 0
+                    y: headerRow.oneRow ? (headerRow.firstRowHeight - height) / 2
+                                        : headerRow.firstRowHeight + headerRow.rowSpacing
+                    width: headerRow.oneRow ? headerRow.pillsWidth : headerRow.room
                     // In a right-to-left flow the first child sits rightmost: the pill, then the badge.
                     CapsuleLabel {
                         id: selectionPill
@@ -86,7 +104,7 @@ Item {
                         ink: panel.cleanup.hasSelection ? Theme.palette.accentForeground : Theme.palette.ink4
                         // A count cut short would say another count.
                         wraps: true
-                        width: Math.min(implicitWidth, headerRow.width)
+                        width: Math.min(implicitWidth, headerRow.room)
                     }
                     T.AbstractButton {
                         id: ignoreBadge
@@ -95,7 +113,7 @@ Item {
                         focusPolicy: Qt.StrongFocus
                         implicitWidth: badgeLabel.implicitWidth
                         implicitHeight: badgeLabel.implicitHeight
-                        width: Math.min(implicitWidth, headerRow.width)
+                        width: Math.min(implicitWidth, headerRow.room)
                         onClicked: panel.cleanup.openIgnoreList()
                         Accessible.role: Accessible.Button
                         Accessible.ignored: !visible
@@ -123,10 +141,11 @@ Item {
                     text: panel.cleanup.visibleToggleTitle
                     symbol: panel.cleanup.visibleToggleSymbol
                     enabled: panel.cleanup.canToggleVisible
-                    implicitHeight: 36
-                    Layout.row: 0
-                    Layout.column: headerRow.oneRow ? 2 : 1
-                    Layout.maximumWidth: Math.max(140, panel.width * 0.4)
+                    oneLineHeight: 36
+                    x: headerRow.toggleBeside ? headerRow.room - width : 0
+                    y: headerRow.toggleBeside ? (headerRow.firstRowHeight - height) / 2
+                                              : pills.y + pills.height + headerRow.rowSpacing
+                    width: headerRow.toggleWidth
                     Accessible.description: panel.cleanup.visibleToggleStatus
                     onClicked: panel.cleanup.toggleVisibleSelection()
                     KToolTip { visible: parent.hovered; text: panel.cleanup.visibleToggleStatus }

@@ -17,6 +17,18 @@ Item {
 
     implicitHeight: column.implicitHeight
 
+    component SafetyPill: CapsuleLabel {
+        text: row.model.safetyName
+        textSize: 10.5
+        weight: Font.DemiBold
+        upperCase: true
+        horizontalPadding: 7
+        verticalPadding: 2
+        fill: Theme.tileFill(row.model.safetyRole)
+        ink: Theme.tileInk(row.model.safetyRole)
+        Accessible.ignored: true
+    }
+
     CardSurface {
         anchors.fill: parent
         radius: 14
@@ -45,6 +57,7 @@ Item {
                 topPadding: 12
                 bottomPadding: 12
                 focusPolicy: Qt.StrongFocus
+                hoverEnabled: true
                 onClicked: row.toggled()
                 Accessible.name: row.model.accessibleLabel
                 Accessible.description: row.model.accessibleHint
@@ -57,8 +70,14 @@ Item {
                 contentItem: RowLayout {
                     id: mainRow
                     spacing: 14
+                    // What the texts may take, from the row's width and its fixed parts, not from the layout's
+                    // arranging: the pill goes under the name when the name would be shortened beside it.
+                    readonly property real textsRoom: main.availableWidth - tick.implicitWidth - 28
+                                                      - sizeText.implicitWidth - sizeText.Layout.leftMargin - 3 * spacing
+                    readonly property bool pillBelow: row.model.showsBadge
+                                                      && nameWidth.advanceWidth + 8 + pillBeside.implicitWidth > textsRoom
 
-                    RowSelectionIndicator { isSelected: row.model.selected }
+                    RowSelectionIndicator { id: tick; isSelected: row.model.selected }
                     Item {
                         implicitWidth: 28
                         implicitHeight: 28
@@ -71,25 +90,25 @@ Item {
                             spacing: 8
                             Layout.fillWidth: true
                             KText {
+                                id: nameText
                                 text: row.model.name
                                 size: 13
                                 weight: Font.DemiBold
                                 maximumLineCount: 1
-                                // The name keeps its words; the category, wanting none, has what is left.
-                                Layout.maximumWidth: implicitWidth
-                                Layout.minimumWidth: Math.min(implicitWidth, 60)
+                                // An application id or a hash differs at its end as often as at its start.
+                                elide: Text.ElideMiddle
+                                // The name has the room its size, pill and buttons leave, shortened if it
+                                // needs more; the category, wanting none, has what is left.
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: Math.ceil(nameWidth.advanceWidth) + 1
+                                Layout.maximumWidth: Math.ceil(nameWidth.advanceWidth) + 1
+                                Layout.minimumWidth: 0
+                                TextMetrics { id: nameWidth; font: nameText.font; text: nameText.text }
+                                HoverToolTip { shown: main.hovered && nameText.truncated; text: row.model.name }
                             }
-                            CapsuleLabel {
-                                visible: row.model.showsBadge
-                                text: row.model.safetyName
-                                textSize: 10.5
-                                weight: Font.DemiBold
-                                upperCase: true
-                                horizontalPadding: 7
-                                verticalPadding: 2
-                                fill: Theme.tileFill(row.model.safetyRole)
-                                ink: Theme.tileInk(row.model.safetyRole)
-                                Accessible.ignored: true
+                            SafetyPill {
+                                id: pillBeside
+                                visible: row.model.showsBadge && !mainRow.pillBelow
                             }
                             KText {
                                 text: row.model.categoryName
@@ -99,18 +118,27 @@ Item {
                                 maximumLineCount: 1
                                 Layout.fillWidth: true
                                 Layout.preferredWidth: 0
+                                Layout.minimumWidth: 0
+                                // Whole or not at all: a category cut short says little. Hidden by opacity,
+                                // so that it keeps its place in the layout and knows when it fits again.
+                                opacity: truncated ? 0 : 1
                                 Accessible.ignored: true
                             }
                         }
-                        KText {
-                            text: row.model.parentPath
-                            size: 11
-                            mono: true
-                            color: Theme.palette.ink3
-                            elide: Text.ElideMiddle
-                            maximumLineCount: 1
+                        RowLayout {
+                            spacing: 8
                             Layout.fillWidth: true
-                            Accessible.ignored: true
+                            SafetyPill { visible: mainRow.pillBelow }
+                            KText {
+                                text: row.model.parentPath
+                                size: 11
+                                mono: true
+                                color: Theme.palette.ink3
+                                elide: Text.ElideMiddle
+                                maximumLineCount: 1
+                                Layout.fillWidth: true
+                                Accessible.ignored: true
+                            }
                         }
                         KText {
                             visible: row.model.hasAppContext
@@ -124,6 +152,7 @@ Item {
                         }
                     }
                     KText {
+                        id: sizeText
                         text: row.model.sizeText
                         size: 15
                         weight: Font.Medium

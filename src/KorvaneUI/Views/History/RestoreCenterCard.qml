@@ -8,6 +8,8 @@ PanelCard {
     id: card
 
     required property RestoreHistoryPresenter history
+    // What the list of items may take: set from the page, so that a short window still shows a few rows.
+    property real listHeight: 220
 
     title: Copy.current.restoreCenterTitle()
     symbol: "arrow.uturn.backward.circle.fill"
@@ -46,7 +48,7 @@ PanelCard {
         model: card.history.items
         spacing: 7
         Layout.fillWidth: true
-        Layout.preferredHeight: Math.min(contentHeight, 220)
+        Layout.preferredHeight: Math.min(contentHeight, card.listHeight)
         Accessible.role: Accessible.List
         Accessible.name: card.title
         delegate: RestoreItemRow {

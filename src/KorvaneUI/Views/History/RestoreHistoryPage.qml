@@ -31,7 +31,13 @@ Item {
             y: 20
             spacing: 14
 
-            RestoreCenterCard { history: page.history; Layout.fillWidth: true }
+            // The items take most of what the page shows, so that many are read at once without the page's
+            // other cards scrolling far.
+            RestoreCenterCard {
+                history: page.history
+                listHeight: Math.max(220, Math.round(flick.height * 0.6))
+                Layout.fillWidth: true
+            }
             LastRestoreCard {
                 visible: page.history.showsLastRestore
                 history: page.history

@@ -38,7 +38,11 @@ Item {
         id: scroller
         anchors.fill: parent
         contentWidth: width
-        contentHeight: Math.max(height, column.implicitHeight + 64)
+        // Tighter on a short window, so that the way on, and a failed undo, still fit above the fold at 700
+        // points in every language.
+        readonly property bool short_: height < 660
+        readonly property real margin: short_ ? 20 : 32
+        contentHeight: Math.max(height, column.implicitHeight + 2 * margin)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         T.ScrollBar.vertical: KScrollBar { policy: T.ScrollBar.AlwaysOn; visible: size < 1 }
@@ -47,21 +51,20 @@ Item {
             id: column
             width: Math.min(scroller.width - 64, 640)
             x: (scroller.width - width) / 2
-            y: Math.max(32, (scroller.contentHeight - implicitHeight) / 2)
-            // Tighter on a short window, so that a failed undo still fits above the fold at 700 points.
-            spacing: scroller.height < 660 ? 12 : 18
+            y: Math.max(scroller.margin, (scroller.contentHeight - implicitHeight) / 2)
+            spacing: scroller.short_ ? 10 : 18
 
             Rectangle {
                 Layout.alignment: Qt.AlignHCenter
-                implicitWidth: 62
-                implicitHeight: 62
-                radius: 31
+                implicitWidth: scroller.short_ ? 48 : 62
+                implicitHeight: implicitWidth
+                radius: implicitWidth / 2
                 color: Theme.palette.tiles.accent
                 Accessible.ignored: true
                 Symbol {
                     anchors.centerIn: parent
                     name: "checkmark.circle.fill"
-                    size: 30
+                    size: scroller.short_ ? 24 : 30
                     color: Theme.palette.tiles.accentInk
                 }
             }
