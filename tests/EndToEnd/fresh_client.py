@@ -2,7 +2,10 @@
 and prints, as JSON, each control that it offers with its name, role and whether it reads as enabled. Nothing is
 kept from an earlier look, so a state that the program never sent again shows as it stands.
 
-fresh_client.py PID"""
+With `focus`, it prints instead the control that has the keyboard's focus (or null), the window around it and
+the other controls that show, each with where it is on the screen.
+
+fresh_client.py PID [focus]"""
 
 import json
 import sys
@@ -27,11 +30,47 @@ def controls(node, found):
         pass  # A control that went while it was read.
 
 
-def main(pid):
+def extents(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return [box.x, box.y, box.width, box.height]
+
+
+def focus(app):
+    """The innermost focused node (a focus scope reads focused with the control inside it), its window, and the
+    showing controls, each with the path of child indexes that leads to it."""
+    found = {"focused": None, "window": None, "controls": []}
+
+    def visit(node, path, window):
+        try:
+            role = node.getRoleName()
+            state = node.getState()
+            if role in ("frame", "window", "dialog") and window is None:
+                window = extents(node)
+            if state.contains(pyatspi.STATE_FOCUSED) and state.contains(pyatspi.STATE_SHOWING):
+                found["focused"] = {"name": node.name, "role": role, "extents": extents(node), "path": path}
+                found["window"] = window
+            if role in ROLES and state.contains(pyatspi.STATE_SHOWING):
+                found["controls"].append({"name": node.name, "role": role, "extents": extents(node), "path": path})
+            for index in range(node.childCount):
+                child = node.getChildAtIndex(index)
+                if child is not None:
+                    visit(child, path + [index], window)
+        except Exception:
+            pass  # A node that went while it was read.
+
+    for index in range(app.childCount):
+        visit(app.getChildAtIndex(index), [index], None)
+    return found
+
+
+def main(pid, what="controls"):
     desktop = pyatspi.Registry.getDesktop(0)
     for index in range(desktop.childCount):
         app = desktop.getChildAtIndex(index)
         if app is not None and app.get_process_id() == pid:
+            if what == "focus":
+                print(json.dumps(focus(app)))
+                return
             found = []
             controls(app, found)
             print(json.dumps(found))
@@ -40,4 +79,4 @@ def main(pid):
 
 
 if __name__ == "__main__":
-    main(int(sys.argv[1]))
+    main(int(sys.argv[1]), *sys.argv[2:])

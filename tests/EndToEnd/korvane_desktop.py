@@ -244,6 +244,15 @@ class Korvane:
         self.activate(item)
         return item
 
+    def focus_afresh(self):
+        """Where the keyboard's focus is, as a screen reader that starts now finds it (see fresh_client.py)."""
+        script = pathlib.Path(__file__).with_name("fresh_client.py")
+        result = subprocess.run(["/usr/bin/python3", str(script), str(self.process.pid), "focus"],
+                                env=self.desktop.env, capture_output=True, text=True, timeout=60)
+        if result.returncode != 0:
+            raise Failure(f"the fresh client failed: {result.stderr}")
+        return json.loads(result.stdout)
+
     def heard_afresh(self):
         """Each control, as a screen reader that starts now hears it: (name, role) to a list of enabled states,
         one for each control of that name."""

@@ -12,6 +12,10 @@ T.Popup {
 
     padding: 6
     focus: true
+    // Closed by a choice or by Escape, the keyboard goes back to the button that opened the menu.
+    FocusReturn { id: focusReturn }
+    onAboutToShow: focusReturn.remember(parent ? parent.Window.window : null)
+    onClosed: focusReturn.giveBack()
     // The widest choice, read from the entries themselves: they take the menu's width.
     readonly property real widestEntry: {
         let widest = 0;

@@ -55,6 +55,8 @@ Window {
         }
     }
 
+    FocusInView {}
+
     // Read after the first frame: no dialog can be asked for before the page is there.
     Loader {
         anchors.fill: parent

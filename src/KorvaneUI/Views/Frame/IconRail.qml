@@ -55,21 +55,11 @@ Item {
                         title: modelData.title
                         selected: rail.presenter.section === modelData.id
                         onClicked: rail.presenter.select(modelData.id)
-                        // A button reached by Tab scrolls into view.
-                        onActiveFocusChanged: {
-                            if (!activeFocus)
-                                return;
-                            const top = mainButtons.y + y;
-                            if (top < upper.contentY)
-                                upper.contentY = top;
-                            else if (top + height > upper.contentY + upper.height)
-                                upper.contentY = top + height - upper.height;
-                        }
                     }
                 }
             }
             // The remaining analysis pages. Neither the button nor its entries show which page is chosen, so the
-            // choice is announced, and the keyboard goes back to the button that opened the menu.
+            // choice is announced; the page chosen takes the keyboard, as any section does.
             RailButton {
                 id: more
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -110,16 +100,8 @@ Item {
                     onLoaded: {
                         item.x = more.width + 6;
                         item.choices = Qt.binding(() => rail.overflowSections);
-                        item.chosen.connect(section => {
-                            more.forceActiveFocus(Qt.PopupFocusReason);
-                            rail.presenter.chooseOverflowSection(section);
-                        });
+                        item.chosen.connect(section => rail.presenter.chooseOverflowSection(section));
                     }
-                }
-                // A button reached by Tab scrolls into view.
-                onActiveFocusChanged: {
-                    if (activeFocus && y + height > upper.contentY + upper.height)
-                        upper.contentY = y + height - upper.height;
                 }
             }
             Item { width: 1; height: 8 }
