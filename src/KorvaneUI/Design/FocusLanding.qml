@@ -74,7 +74,7 @@ Item {
             return false;
         const focused = landing.Window.activeFocusItem;
         // Something else found the focus a home meanwhile.
-        if (onlyIfLost && !lost(focused))
+        if ((onlyIfLost && !lost(focused)) || (keeps !== null && focused === keeps))
             return true;
         if (inPopup(focused))
             return false;
@@ -103,6 +103,8 @@ Item {
         retry.restart();
     }
     property bool onlyIfLost: false
+    // A control that keeps the focus when this lands: a menu's button, which the menu gives it back to.
+    property Item keeps: null
     property var lostAt: null
 
     // A list's first row, say, comes a few frames after its page.

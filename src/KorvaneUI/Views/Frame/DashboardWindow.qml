@@ -36,6 +36,7 @@ Window {
             enabled: window.presenter.onboardingCompleted
             opacity: enabled ? 1 : 0.42
             Accessible.ignored: !enabled
+            onKeepsFocus: control => router.keepFocusOn(control)
         }
 
         Column {
@@ -48,6 +49,7 @@ Window {
                 presenter: window.presenter
             }
             ContentRouter {
+                id: router
                 width: parent.width
                 height: parent.height - toolbar.height
                 presenter: window.presenter

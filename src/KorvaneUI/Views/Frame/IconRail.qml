@@ -12,6 +12,8 @@ Item {
     readonly property var sections: presenter.railSections
     readonly property var mainSections: sections.filter(entry => !entry.bottom && !entry.overflow)
     readonly property var overflowSections: sections.filter(entry => entry.overflow)
+    // A page chosen from More leaves the keyboard on More, which the menu gives it back to.
+    signal keepsFocus(Item control)
 
     Accessible.role: Accessible.Pane
     Accessible.name: Copy.current.text("탐색", "Navigation")
@@ -59,7 +61,7 @@ Item {
                 }
             }
             // The remaining analysis pages. Neither the button nor its entries show which page is chosen, so the
-            // choice is announced; the page chosen takes the keyboard, as any section does.
+            // choice is announced, and the keyboard goes back to the button that opened the menu.
             RailButton {
                 id: more
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -100,7 +102,10 @@ Item {
                     onLoaded: {
                         item.x = more.width + 6;
                         item.choices = Qt.binding(() => rail.overflowSections);
-                        item.chosen.connect(section => rail.presenter.chooseOverflowSection(section));
+                        item.chosen.connect(section => {
+                            rail.keepsFocus(more);
+                            rail.presenter.chooseOverflowSection(section);
+                        });
                     }
                 }
             }
