@@ -205,7 +205,8 @@ ACTING = {"push button", "check box", "radio button", "combo box", "toggle butto
 
 
 def in_view(focus, reading):
-    """Where the focused control is not in view, or None."""
+    """Where the focused control is not in view, or None. The window's extents are read with the control's, in
+    the program's own coordinates."""
     x, y, width, height = reading["window"]
     rail = [x, y, RAIL_WIDTH, height]
     toolbar = [x + RAIL_WIDTH, y, width - RAIL_WIDTH, TOOLBAR_HEIGHT]
@@ -241,17 +242,32 @@ def walk_in_view(road, page, limit=160):
     raise Failure(f"{page}: Tab did not come round in {limit} presses")
 
 
+def geometry(desktop, window):
+    """The window's place and size, as the window manager has it."""
+    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=desktop.env,
+                           capture_output=True, text=True).stdout
+    values = dict(line.split("=", 1) for line in shell.split() if "=" in line)
+    return [int(values.get(key, 0)) for key in ("X", "Y", "WIDTH", "HEIGHT")]
+
+
+def dashboard_window(desktop):
+    found = subprocess.run(["xdotool", "search", "--name", "^Korvane$"], env=desktop.env, capture_output=True,
+                           text=True).stdout.split()
+    sized = [(geometry(desktop, window), window) for window in found]
+    biggest = max(sized, default=None, key=lambda entry: entry[0][2] * entry[0][3])
+    return biggest[1] if biggest and biggest[0][2] > 100 else None
+
+
 def view_road(desktop, executable, size, scale):
     home = scratch_folder("korvane-home-")
     make_cache_home(home, CACHE_FILES)
     make_copies(home)
     write_settings(home, {"korvane.macOnboardingCompleted.v1": "true", "korvane.textScale": scale})
     korvane = Korvane(desktop, executable, home)
-    window = wait_until(lambda: subprocess.run(["xdotool", "search", "--name", "^Korvane$"], env=desktop.env,
-                                               capture_output=True, text=True).stdout.split(),
-                        what="the window")[0]
-    subprocess.run(["xdotool", "windowactivate", "--sync", window, "windowsize", "--sync", window,
-                    str(size[0]), str(size[1])], env=desktop.env, check=False)
+    window = wait_until(lambda: dashboard_window(desktop), what="the window")
+    subprocess.run(["xdotool", "windowactivate", "--sync", window, "windowsize", window, str(size[0]),
+                    str(size[1])], env=desktop.env, check=True)
+    wait_until(lambda: geometry(desktop, window)[2:] == list(size), what=f"the window at {size}")
     time.sleep(1.0)
     road = Road(desktop, korvane)
     label = f"{size[0]}×{size[1]} {scale}"

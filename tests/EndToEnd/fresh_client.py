@@ -2,8 +2,8 @@
 and prints, as JSON, each control that it offers with its name, role and whether it reads as enabled. Nothing is
 kept from an earlier look, so a state that the program never sent again shows as it stands.
 
-With `focus`, it prints instead the control that has the keyboard's focus (or null), the window around it and
-the other controls that show, each with where it is on the screen.
+With `focus`, it prints instead the control that has the keyboard's focus (or null), its window and the
+controls that show, each with where it is on the screen as the program places it.
 
 fresh_client.py PID [focus]"""
 
@@ -46,7 +46,8 @@ def focus(app):
             state = node.getState()
             if role in ("frame", "window", "dialog") and window is None:
                 window = extents(node)
-            if state.contains(pyatspi.STATE_FOCUSED) and state.contains(pyatspi.STATE_SHOWING):
+            # Also where it does not show: a control scrolled out of the window still has the focus.
+            if state.contains(pyatspi.STATE_FOCUSED):
                 found["focused"] = {"name": node.name, "role": role, "extents": extents(node), "path": path}
                 found["window"] = window
             if role in ROLES and state.contains(pyatspi.STATE_SHOWING):
