@@ -3,7 +3,8 @@ after each action the focus lands where the work goes on, and after a menu or a 
 control that opened it, or to that control's nearest neighbour once it is gone. Then Tab walks Settings and the
 Large Files page at 1240×820 with large text and at 1024×700 with extra large text, and every control that
 takes the focus must be in view: in the rail, the toolbar or the page's visible part, and not under the cleanup
-page's move button, which stays.
+page's move button, which stays. The tray's popover, in English and in French, scrolls to the button that it
+gives the focus to.
 
 Run inside `dbus-run-session`: focus_road.py KORVANE_EXECUTABLE"""
 
@@ -13,6 +14,7 @@ import time
 from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, quit_cleanly, run_test, scratch_folder,
                              trash_names, wait_until, write_settings)
 from keyboard_road import make_copies
+from tray_road import click, tray_icon
 
 CACHE_FILES = {
     "thumbnails/large/one.png": 300_000,
@@ -286,9 +288,36 @@ def view_road(desktop, executable, size, scale):
     quit_cleanly(korvane)
 
 
+def popover_road(desktop, executable, language):
+    """The tray's popover gives the focus to its way to the dashboard, at its foot, and scrolls to it."""
+    home = scratch_folder("korvane-home-")
+    tray = subprocess.Popen(["trayer", "--edge", "top", "--align", "right", "--SetDockType", "true"],
+                            env=desktop.env, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(1)
+        write_settings(home, {"korvane.macOnboardingCompleted.v1": "true", "korvane.language": language})
+        korvane = Korvane(desktop, executable, home)
+        wait_until(lambda: len(korvane.all(role="push button")) > 5, timeout=60, what="the window's rail")
+        click(desktop, tray_icon(desktop, korvane))
+        # The popover is 360 wide; its title is translated.
+        reading = wait_until(lambda: (lambda r: r if r["focused"] and r["window"][2] == 360 else None)(
+            korvane.focus_afresh()), timeout=40, what="the focus in the popover")
+        focus = reading["focused"]
+        if focus["role"] != "push button" or (language == "en" and focus["name"] != "Open Dashboard"):
+            raise Failure(f"the popover gives the focus to {focus['role']} {focus['name']!r}")
+        if not inside(focus["extents"], reading["window"]):
+            raise Failure(f"the popover's {focus['name']!r} at {focus['extents']} is outside it, {reading['window']}")
+        quit_cleanly(korvane)
+    finally:
+        tray.terminate()
+        tray.wait(10)
+
+
 def main(executable):
     desktop = Desktop(window_manager=True)
     try:
+        popover_road(desktop, executable, "en")
+        popover_road(desktop, executable, "fr")
         actions_road(desktop, executable)
         view_road(desktop, executable, (1240, 820), "large")
         view_road(desktop, executable, (1024, 700), "extraLarge")
