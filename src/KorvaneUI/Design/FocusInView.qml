@@ -38,17 +38,28 @@ Item {
         }
     }
 
-    function reveal() {
+    // Where each area was left, so that the second look leaves alone an area that the user has moved since.
+    property var placed: []
+
+    function reveal(again) {
         const item = focusedItem;
         if (!item || !item.visible || item.width <= 0 || item.height <= 0)
             return;
-        for (let above = item.parent; above; above = above.parent)
-            if (above instanceof Flickable && above.visible)
-                revealIn(above, item);
+        const left = [];
+        for (let above = item.parent; above; above = above.parent) {
+            if (!(above instanceof Flickable) || !above.visible)
+                continue;
+            const before = placed.find(entry => entry.area === above);
+            if (again && before && (before.x !== above.contentX || before.y !== above.contentY))
+                continue;
+            revealIn(above, item);
+            left.push({ area: above, x: above.contentX, y: above.contentY });
+        }
+        placed = left;
     }
 
     onFocusedItemChanged: {
-        reveal();
+        reveal(false);
         // Once more when the page has settled: a page that just came, or a popover that is still sizing
         // itself, places its controls a little later.
         settle.restart();
@@ -56,6 +67,6 @@ Item {
     Timer {
         id: settle
         interval: 150
-        onTriggered: keeper.reveal()
+        onTriggered: keeper.reveal(true)
     }
 }

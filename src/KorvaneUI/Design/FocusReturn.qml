@@ -17,9 +17,10 @@ QtObject {
         return item !== null && item.visible && item.enabled && item.Window.window === window;
     }
 
-    function remember(inWindow) {
+    // `from` is the control that opened the popup, where it is known; else the one that has the focus.
+    function remember(inWindow, from) {
         window = inWindow;
-        opener = window ? window.activeFocusItem : null;
+        opener = from ? from : (window ? window.activeFocusItem : null);
         before = opener ? opener.nextItemInFocusChain(false) : null;
         after = opener ? opener.nextItemInFocusChain(true) : null;
     }

@@ -83,6 +83,16 @@ struct QmlViews {
         return main + QStringList{dashboard.railOverflowTitle()} + bottom;
     }
 
+    // The page takes the focus once it is made: the text or title of the control that it gave it to.
+    static QString landed(QQuickWindow* window) {
+        EXPECT_TRUE(eventually([&] {
+            const QQuickItem* focused = window->activeFocusItem();
+            return focused && focused != window->contentItem();
+        }));
+        const QQuickItem* focused = window->activeFocusItem();
+        return focused ? focused->property("text").toString() + focused->property("title").toString() : QString();
+    }
+
     // What each press of Tab reaches, by its text or title.
     static QStringList tabStops(QQuickWindow* window, qsizetype count) {
         QStringList names;
@@ -477,11 +487,11 @@ TEST_F(QmlTest, TheKeyboardAloneReachesEveryControlAndStartsAScan) {
     QQuickWindow* window = showDashboard(presenter());
     ASSERT_TRUE(window);
 
-    // On the home: the rail, then the next scan's modes, the way to its settings and its button. The home has
-    // no toolbar scan.
-    const QStringList expected =
-        railTitles(presenter()) + QStringList{"View Restore History", "Standard",           "Aggressive",
-                                              "Broader Access",       "Manage in Settings", "Scan now"};
+    // On the home, which takes the focus at launch: the next scan's modes, the way to its settings and its
+    // button, then the rail and round again. The home has no toolbar scan.
+    EXPECT_EQ(landed(window), "View Restore History");
+    const QStringList page{"Standard", "Aggressive", "Broader Access", "Manage in Settings", "Scan now"};
+    const QStringList expected = page + railTitles(presenter()) + QStringList{"View Restore History"} + page;
     EXPECT_EQ(tabStops(window, expected.size()), expected);
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_NE(model().phase(), CleanerViewModel::Phase::idle);
@@ -512,10 +522,10 @@ TEST_F(QmlTest, OnTheEvidencePageTheKeyboardReachesEveryActionAndOpensTheDetails
     QQuickWindow* window = showDashboard(presenter());
     ASSERT_TRUE(window);
     window->resize(1024, 700);
+    // The page takes the focus at its first action, and Tab goes through the rest of it.
+    EXPECT_EQ(landed(window), "Select in cleanup list");
     const QStringList expected =
-        railTitles(presenter()) +
-        QStringList{"Start New Scan", "Select in cleanup list", "Hide this item", "Show in File Manager",
-                    "Open Cleanup Review",
+        QStringList{"Hide this item", "Show in File Manager", "Open Cleanup Review",
                     // The recurring review: its cadence, its two actions and its three profiles.
                     "Off", "Weekly", "Every 30 days", "Review cleanup candidates", "Mark reviewed",
                     "Balanced review", "Downloads review", "Developer caches", "Open cleanup review",

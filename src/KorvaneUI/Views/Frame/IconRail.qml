@@ -101,6 +101,7 @@ Item {
                     source: active ? Qt.resolvedUrl("ChoiceMenu.qml") : ""
                     onLoaded: {
                         item.x = more.width + 6;
+                        item.opener = more;
                         item.choices = Qt.binding(() => rail.overflowSections);
                         item.chosen.connect(section => {
                             rail.keepsFocus(more);
