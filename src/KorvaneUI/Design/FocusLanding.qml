@@ -12,6 +12,15 @@ Item {
     // An item, or a function that finds it: a list's row is made later than its page.
     property var target: null
     property Item scope: parent
+    // A list's first row, say, comes a few frames after its page.
+    property bool waitsForTarget: !!target
+    // A control that keeps the focus when this lands: a menu's button, which the menu gives it back to.
+    property Item keeps: null
+    // What this last gave the focus to: an outcome that is no Tab stop still has it.
+    property Item landed: null
+    property bool onlyIfLost: false
+    property var lostAt: null
+    property int attempts: 0
 
     visible: false
 
@@ -61,14 +70,14 @@ Item {
         return !!item && item.visible && item.enabled;
     }
 
-    // The target while it can take the focus; the first control once it has had its time to come.
     // Nothing that a user can act on has the focus: the window, or the list or scope that kept it when the
     // control inside went.
     function lost(item) {
-        return item === null || item === landing.Window.window.contentItem || (!item.activeFocusOnTab && item !== landed);
+        return item === null || item === landing.Window.window.contentItem
+               || (!item.activeFocusOnTab && item !== landed);
     }
-    property Item landed: null
 
+    // The target while it can take the focus; the first control once it has had its time to come.
     function tryLanding(fallBack) {
         if (!scope || !scope.visible || !landing.Window.window)
             return false;
@@ -102,14 +111,6 @@ Item {
         attempts = 0;
         retry.restart();
     }
-    property bool onlyIfLost: false
-    // A control that keeps the focus when this lands: a menu's button, which the menu gives it back to.
-    property Item keeps: null
-    property var lostAt: null
-
-    // A list's first row, say, comes a few frames after its page.
-    property bool waitsForTarget: !!target
-    property int attempts: 0
     Timer {
         id: retry
         interval: 40

@@ -506,6 +506,8 @@ TEST_F(QmlTest, OnTheCleanupPageTheKeyboardReachesTheToolbarsScanAndThePagesOwn)
     oldFiles({".cache/a"});
     QQuickWindow* window = showDashboard(reviewing());
     ASSERT_TRUE(window);
+    // The page's one action takes the focus; Tab goes round the rail and the toolbar back to it.
+    EXPECT_EQ(landed(window), "Scan now");
     const QStringList expected = railTitles(presenter()) + QStringList{"Start New Scan", "Scan now"};
     EXPECT_EQ(tabStops(window, expected.size()), expected);
     QTest::keyClick(window, Qt::Key_Space);

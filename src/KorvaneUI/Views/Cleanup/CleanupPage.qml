@@ -52,7 +52,7 @@ Item {
         ColumnLayout {
             spacing: 14
             // A run's fresh outcome, else the first candidate.
-            readonly property var focusTarget: () => detailPanel.outcome ? detailPanel.outcome : listPanel.firstCandidate()
+            readonly property var focusTarget: () => detailPanel.outcome || listPanel.firstCandidate()
 
             // The user can drag the divider; the list keeps 500 points and the details 220 to 360.
             T.SplitView {
