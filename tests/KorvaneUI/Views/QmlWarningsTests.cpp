@@ -1058,6 +1058,42 @@ TEST_F(QmlTest, TheFirstRunHidesTheRailFromAScreenReader) {
     settle();
 }
 
+// A dialog or a menu that closes gives the keyboard back to the control that opened it, or, once that is
+// disabled, to its nearest neighbour.
+TEST_F(QmlTest, AClosedDialogOrMenuGivesTheFocusBackToItsOpenerOrItsNearestNeighbour) {
+    struct Case {
+        const char* popup;
+        bool openerDisabled;
+        QString expected;
+    };
+    for (const auto& [popup, openerDisabled, expected] :
+         {Case{"dialog", false, "Third"}, Case{"dialog", true, "Second"}, Case{"menu", true, "Second"}}) {
+        SCOPED_TRACE(std::string(popup) + (openerDisabled ? ", opener disabled" : ""));
+        QQuickWindow* window = show(
+            "import QtQuick\nimport QtQuick.Window\nimport Korvane.Design\nimport Korvane.Views\n"
+            "Window { width: 400; height: 400\n"
+            "property Item third: third; property var dialog: dialog; property var menu: menu\n"
+            "Column { KButton { text: 'First' } KButton { text: 'Second' } KButton { id: third; text: 'Third'\n"
+            "ChoiceMenu { id: menu; choices: [{ id: 'a', title: 'A', symbol: 'clock' }] } } }\n"
+            "KDialog { id: dialog; title: 'Title'; confirmTitle: 'Go'; cancelTitle: 'Cancel' } }");
+        ASSERT_TRUE(window);
+        auto* opener = window->property("third").value<QQuickItem*>();
+        auto* shown = window->property(popup).value<QObject*>();
+        ASSERT_TRUE(opener && shown);
+        const auto focused = [&] {
+            const QQuickItem* item = window->activeFocusItem();
+            return item ? item->property("text").toString() + item->property("title").toString() : QString();
+        };
+        opener->forceActiveFocus(Qt::TabFocusReason);
+        QMetaObject::invokeMethod(shown, "open");
+        EXPECT_TRUE(eventually([&] { return shown->property("opened").toBool(); }));
+        opener->setEnabled(!openerDisabled);
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_TRUE(eventually([&] { return focused() == expected; })) << focused().toStdString();
+    }
+    expectNoWarnings();
+}
+
 // The More menu shows no selection: the page chosen from it is announced, and the keyboard is back on "More".
 TEST_F(QmlTest, ASectionChosenFromMoreIsAnnouncedAndTheKeyboardReturnsToMore) {
     onboarded();
