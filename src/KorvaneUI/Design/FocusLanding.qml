@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import QtQuick.Templates as T
 
 // Where the keyboard's focus goes when a page, or a state of a page, appears: to `target`, where the work goes
 // on, else to the first control inside `scope`. A page made in the background has its controls a little
@@ -24,12 +23,19 @@ Item {
 
     visible: false
 
+    // The part of the window that holds an item: the popups' overlay is another part than the pages.
+    function part(item) {
+        const root = landing.Window.window ? landing.Window.window.contentItem : null;
+        let above = item;
+        while (above && above.parent && above.parent !== root)
+            above = above.parent;
+        return above;
+    }
+
+    // Whether a menu or a dialog holds the item. Kept from the control templates, which the window's first
+    // frame does without.
     function inPopup(item) {
-        const overlay = landing.T.Overlay.overlay;
-        for (let above = item; above; above = above.parent)
-            if (above === overlay)
-                return true;
-        return false;
+        return !!item && item !== landing.Window.window.contentItem && part(item) !== part(landing);
     }
 
     function inside(item) {
