@@ -102,7 +102,9 @@ def main(executable):
         desktop.keys("space")
         wait_until(lambda: trash_names(home) == ["thumbnails"], timeout=60, what="the ticked item in the Trash")
 
-        keyboard.tab_to(lambda n: n.name == "Undo", "Undo")
+        # The result page gives the focus to Undo, as a screen reader that starts now finds: no Tab is needed.
+        wait_until(lambda: (korvane.focus_afresh()["focused"] or {}).get("name") == "Undo",
+                   what="Undo to have the focus after the move")
         desktop.keys("space")
         wait_until(lambda: not trash_names(home), timeout=60, what="the Trash to empty again")
         if not (pathlib.Path(home) / ".cache/thumbnails/large/one.png").exists():

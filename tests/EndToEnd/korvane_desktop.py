@@ -352,6 +352,10 @@ class Korvane:
         its `parent`'s index, its `states`, and its `value`, `text`, `actions` and place where it has them."""
         return self._fresh_client("--tree")
 
+    def focus_afresh(self):
+        """Where the keyboard's focus is, as a screen reader that starts now finds it (see fresh_client.py)."""
+        return self._fresh_client("focus")
+
     def heard_afresh(self):
         """Each control, as a screen reader that starts now hears it: (name, role) to a list of enabled states,
         one for each control of that name."""

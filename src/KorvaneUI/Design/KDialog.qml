@@ -32,17 +32,15 @@ T.Popup {
 
     property bool answered: false
     // Where the keyboard was before, to go back there afterwards.
-    property Item returnFocus: null
+    FocusReturn { id: focusReturn }
 
     onAboutToShow: {
         answered = false;
-        returnFocus = parent && parent.Window.window ? parent.Window.window.activeFocusItem : null;
+        focusReturn.remember(parent ? parent.Window.window : null);
     }
     onOpened: cancelButton.forceActiveFocus(Qt.TabFocusReason)
     onClosed: {
-        if (returnFocus && returnFocus.visible && returnFocus.enabled)
-            returnFocus.forceActiveFocus(Qt.OtherFocusReason);
-        returnFocus = null;
+        focusReturn.giveBack();
         // Closing by Escape is the cancel button's doing.
         if (!answered)
             dialog.cancelled();

@@ -20,7 +20,8 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     reuseItems: true
     keyNavigationEnabled: true
-    activeFocusOnTab: true
+    // Its rows' controls take the focus; the list itself has nothing to do with it.
+    activeFocusOnTab: false
     // A list that does not take the wheel leaves it to the page under it.
     interactive: !(list.page && list.page.moving && !list.moving)
     T.ScrollBar.vertical: KScrollBar {}

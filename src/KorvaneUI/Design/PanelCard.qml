@@ -23,6 +23,16 @@ Item {
         radius: 14
         level: 2
     }
+    // A card that takes the keyboard, as a run's outcome does, shows it.
+    Rectangle {
+        visible: card.activeFocus
+        anchors.fill: parent
+        anchors.margins: -3
+        radius: 17
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.palette.accent
+    }
 
     // Nothing is laid out while the card has no width. A page made in the background completes the layouts
     // inside a card before the layout that gives the card its width, and a frame can come between: arranged

@@ -83,6 +83,16 @@ struct QmlViews {
         return main + QStringList{dashboard.railOverflowTitle()} + bottom;
     }
 
+    // The page takes the focus once it is made: the text or title of the control that it gave it to.
+    static QString landed(QQuickWindow* window) {
+        EXPECT_TRUE(eventually([&] {
+            const QQuickItem* focused = window->activeFocusItem();
+            return focused && focused != window->contentItem();
+        }));
+        const QQuickItem* focused = window->activeFocusItem();
+        return focused ? focused->property("text").toString() + focused->property("title").toString() : QString();
+    }
+
     // What each press of Tab reaches, by its text or title.
     static QStringList tabStops(QQuickWindow* window, qsizetype count) {
         QStringList names;
@@ -477,11 +487,11 @@ TEST_F(QmlTest, TheKeyboardAloneReachesEveryControlAndStartsAScan) {
     QQuickWindow* window = showDashboard(presenter());
     ASSERT_TRUE(window);
 
-    // On the home: the rail, then the next scan's modes, the way to its settings and its button. The home has
-    // no toolbar scan.
-    const QStringList expected =
-        railTitles(presenter()) + QStringList{"View Restore History", "Standard",           "Aggressive",
-                                              "Broader Access",       "Manage in Settings", "Scan now"};
+    // On the home, which takes the focus at launch: the next scan's modes, the way to its settings and its
+    // button, then the rail and round again. The home has no toolbar scan.
+    EXPECT_EQ(landed(window), "View Restore History");
+    const QStringList page{"Standard", "Aggressive", "Broader Access", "Manage in Settings", "Scan now"};
+    const QStringList expected = page + railTitles(presenter()) + QStringList{"View Restore History"} + page;
     EXPECT_EQ(tabStops(window, expected.size()), expected);
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_NE(model().phase(), CleanerViewModel::Phase::idle);
@@ -496,6 +506,8 @@ TEST_F(QmlTest, OnTheCleanupPageTheKeyboardReachesTheToolbarsScanAndThePagesOwn)
     oldFiles({".cache/a"});
     QQuickWindow* window = showDashboard(reviewing());
     ASSERT_TRUE(window);
+    // The page's one action takes the focus; Tab goes round the rail and the toolbar back to it.
+    EXPECT_EQ(landed(window), "Scan now");
     const QStringList expected = railTitles(presenter()) + QStringList{"Start New Scan", "Scan now"};
     EXPECT_EQ(tabStops(window, expected.size()), expected);
     QTest::keyClick(window, Qt::Key_Space);
@@ -512,10 +524,10 @@ TEST_F(QmlTest, OnTheEvidencePageTheKeyboardReachesEveryActionAndOpensTheDetails
     QQuickWindow* window = showDashboard(presenter());
     ASSERT_TRUE(window);
     window->resize(1024, 700);
+    // The page takes the focus at its first action, and Tab goes through the rest of it.
+    EXPECT_EQ(landed(window), "Select in cleanup list");
     const QStringList expected =
-        railTitles(presenter()) +
-        QStringList{"Start New Scan", "Select in cleanup list", "Hide this item", "Show in File Manager",
-                    "Open Cleanup Review",
+        QStringList{"Hide this item", "Show in File Manager", "Open Cleanup Review",
                     // The recurring review: its cadence, its two actions and its three profiles.
                     "Off", "Weekly", "Every 30 days", "Review cleanup candidates", "Mark reviewed",
                     "Balanced review", "Downloads review", "Developer caches", "Open cleanup review",
@@ -1044,6 +1056,42 @@ TEST_F(QmlTest, TheFirstRunHidesTheRailFromAScreenReader) {
     for (const char* name : {"Live Dashboard", "More", "Settings", "Safety mode · scan first"})
         EXPECT_TRUE(heard(name)) << name;
     settle();
+}
+
+// A dialog or a menu that closes gives the keyboard back to the control that opened it, or, once that is
+// disabled, to its nearest neighbour.
+TEST_F(QmlTest, AClosedDialogOrMenuGivesTheFocusBackToItsOpenerOrItsNearestNeighbour) {
+    struct Case {
+        const char* popup;
+        bool openerDisabled;
+        QString expected;
+    };
+    for (const auto& [popup, openerDisabled, expected] :
+         {Case{"dialog", false, "Third"}, Case{"dialog", true, "Second"}, Case{"menu", true, "Second"}}) {
+        SCOPED_TRACE(std::string(popup) + (openerDisabled ? ", opener disabled" : ""));
+        QQuickWindow* window = show(
+            "import QtQuick\nimport QtQuick.Window\nimport Korvane.Design\nimport Korvane.Views\n"
+            "Window { width: 400; height: 400\n"
+            "property Item third: third; property var dialog: dialog; property var menu: menu\n"
+            "Column { KButton { text: 'First' } KButton { text: 'Second' } KButton { id: third; text: 'Third'\n"
+            "ChoiceMenu { id: menu; choices: [{ id: 'a', title: 'A', symbol: 'clock' }] } } }\n"
+            "KDialog { id: dialog; title: 'Title'; confirmTitle: 'Go'; cancelTitle: 'Cancel' } }");
+        ASSERT_TRUE(window);
+        auto* opener = window->property("third").value<QQuickItem*>();
+        auto* shown = window->property(popup).value<QObject*>();
+        ASSERT_TRUE(opener && shown);
+        const auto focused = [&] {
+            const QQuickItem* item = window->activeFocusItem();
+            return item ? item->property("text").toString() + item->property("title").toString() : QString();
+        };
+        opener->forceActiveFocus(Qt::TabFocusReason);
+        QMetaObject::invokeMethod(shown, "open");
+        EXPECT_TRUE(eventually([&] { return shown->property("opened").toBool(); }));
+        opener->setEnabled(!openerDisabled);
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_TRUE(eventually([&] { return focused() == expected; })) << focused().toStdString();
+    }
+    expectNoWarnings();
 }
 
 // The More menu shows no selection: the page chosen from it is announced, and the keyboard is back on "More".

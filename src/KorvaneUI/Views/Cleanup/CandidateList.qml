@@ -21,6 +21,18 @@ KorvaneList {
     Accessible.role: Accessible.List
     Accessible.name: Copy.current.cleanupCandidatesTitle()
 
+    // The first candidate's check box, once its row is made: where a review begins.
+    function firstCandidate() {
+        for (let index = 0; index < count; ++index) {
+            const row = itemAtIndex(index);
+            if (!row)
+                return null;
+            if (row.model.kind === "candidate")
+                return row.candidateRow ? row.candidateRow.firstControl : null;
+        }
+        return null;
+    }
+
     delegate: CandidateListRow {
         width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
         cleanup: list.cleanup

@@ -10,6 +10,7 @@ Item {
 
     required property CleanupPresenter cleanup
     readonly property bool searchHasFocus: search.activeFocus
+    function firstCandidate() { return candidateList.visible ? candidateList.firstCandidate() : null; }
     property bool showsFilters: false
 
     CardSurface {
@@ -306,6 +307,7 @@ Item {
         }
 
         CandidateList {
+            id: candidateList
             visible: panel.cleanup.hasVisibleCandidates
             cleanup: panel.cleanup
             Layout.fillWidth: true

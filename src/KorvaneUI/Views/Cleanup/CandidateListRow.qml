@@ -2,8 +2,7 @@ import QtQuick
 import Korvane.Design
 import Korvane.Views
 
-// One row of the candidate list: a section's header, or a candidate. A control of it that takes the focus
-// brings it into view, so that the keyboard can walk the whole list.
+// One row of the candidate list: a section's header, or a candidate.
 FocusScope {
     id: row
 
@@ -13,7 +12,7 @@ FocusScope {
     required property CandidateListModel candidates
 
     implicitHeight: model.kind === "section" ? header.implicitHeight : candidate.implicitHeight
-    onActiveFocusChanged: if (activeFocus) ListView.view.positionViewAtIndex(index, ListView.Contain)
+    readonly property Item candidateRow: candidate.item
 
     CandidateSectionHeader {
         id: header

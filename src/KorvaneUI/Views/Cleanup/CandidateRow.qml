@@ -14,6 +14,8 @@ Item {
     signal detailsToggled()
     signal revealed()
     signal ignored(string duration)
+    // Where the keyboard begins on this row.
+    readonly property Item firstControl: main
 
     implicitHeight: column.implicitHeight
 

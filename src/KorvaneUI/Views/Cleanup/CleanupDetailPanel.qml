@@ -14,6 +14,8 @@ Item {
 
     // Set when the status changes, until the user scrolls: the card keeps growing while its text wraps.
     property bool statusToReveal: false
+    // What the last run came to, while it is news.
+    readonly property Item outcome: statusToReveal && statusCard.visible ? statusCard : null
 
     function askToRevealStatus() {
         statusToReveal = detail.statusKind === "error" || detail.statusKind === "notice";

@@ -17,8 +17,19 @@ Item {
         dashboard: page.presenter
     }
 
+    // The state shown says where the keyboard goes, and takes it when it comes.
+    readonly property var focusTarget: stateLoader.item ? stateLoader.item.focusTarget : null
+    FocusLanding {
+        id: stateLanding
+        scope: stateLoader
+        waitsForTarget: true
+        target: () => typeof page.focusTarget === "function" ? page.focusTarget() : page.focusTarget
+    }
+
     Loader {
+        id: stateLoader
         anchors.fill: parent
+        onLoaded: stateLanding.land()
         sourceComponent: {
             switch (cleanupPresenter.pageState) {
             case "scanning": return scanningState;
@@ -40,6 +51,8 @@ Item {
         id: reviewState
         ColumnLayout {
             spacing: 14
+            // A run's fresh outcome, else the first candidate.
+            readonly property var focusTarget: () => detailPanel.outcome || listPanel.firstCandidate()
 
             // The user can drag the divider; the list keeps 500 points and the details 220 to 360.
             T.SplitView {
@@ -68,6 +81,7 @@ Item {
                     T.SplitView.minimumWidth: 500
                 }
                 CleanupDetailPanel {
+                    id: detailPanel
                     // Larger text needs a wider column, or its sizes and buttons no longer fit their lines.
                     readonly property real textFactor: Math.max(1, Theme.textScaleFactor / 1.16)
                     cleanup: cleanupPresenter

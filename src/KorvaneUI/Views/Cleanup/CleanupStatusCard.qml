@@ -13,6 +13,11 @@ PanelCard {
     title: detail.statusTitle
     symbol: detail.statusSymbol
     tint: detail.statusTint
+    // It takes the keyboard after the run that it tells of, and is read as it stands.
+    Accessible.role: Accessible.Grouping
+    Accessible.name: title
+    Accessible.description: detail.statusText
+    Accessible.focusable: true
 
     KText {
         text: card.detail.statusText

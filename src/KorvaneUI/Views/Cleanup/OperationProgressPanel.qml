@@ -7,6 +7,9 @@ import Korvane.Views
 Item {
     id: panel
 
+    // While it runs, the one thing to do is to stop it.
+    readonly property Item focusTarget: cancelButton
+
     required property CleanupPresenter cleanup
 
     Glass {
@@ -38,6 +41,7 @@ Item {
             Layout.maximumWidth: 420
         }
         KButton {
+            id: cancelButton
             Layout.alignment: Qt.AlignHCenter
             text: Copy.current.cancelOperationTitle()
             onClicked: panel.cleanup.cancelOperation()

@@ -7,6 +7,9 @@ import Korvane.Views
 Item {
     id: panel
 
+    // While it runs, the one thing to do is to stop it.
+    readonly property Item focusTarget: cancelButton
+
     required property CleanupPresenter cleanup
 
     Glass {
@@ -121,6 +124,7 @@ Item {
         }
 
         KButton {
+            id: cancelButton
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: 28
             Layout.maximumWidth: 284

@@ -23,29 +23,6 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     T.ScrollBar.vertical: KScrollBar { visible: size < 1 }
 
-    // The keyboard's focus stays in view.
-    function reveal(item) {
-        if (!item || !item.visible)
-            return;
-        const top = item.mapToItem(content, 0, 0).y;
-        if (top < contentY)
-            contentY = Math.max(0, top - 12);
-        else if (top + item.height > contentY + height)
-            contentY = Math.min(contentHeight - height, top + item.height - height + 12);
-    }
-    Connections {
-        target: page.Window.window
-        function onActiveFocusItemChanged() {
-            const item = page.Window.activeFocusItem;
-            for (let above = item; above; above = above.parent) {
-                if (above === content) {
-                    page.reveal(item);
-                    return;
-                }
-            }
-        }
-    }
-
     ColumnLayout {
         id: content
         // Clear of the scroll bar, there or not: a width that followed whether the page scrolls would change the

@@ -15,6 +15,12 @@ T.Popup {
 
     padding: 6
     focus: true
+    // Closed by a choice or by Escape, the keyboard goes back to the button that opened the menu: its parent,
+    // unless told otherwise.
+    property Item opener: parent
+    FocusReturn { id: focusReturn }
+    onAboutToShow: focusReturn.remember(parent ? parent.Window.window : null, opener)
+    onClosed: focusReturn.giveBack()
     // The widest choice, read from the entries themselves: they take the menu's width.
     readonly property real widestEntry: {
         let widest = 0;

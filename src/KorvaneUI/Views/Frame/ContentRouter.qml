@@ -13,6 +13,50 @@ Item {
     component PageLoader: BackgroundLoader {
         required property string file
         Component.onCompleted: setSource(Qt.resolvedUrl(file), { presenter: router.presenter })
+        // A page that was let go while it was being made is not shown.
+        onLoaded: if (wanted) router.landOn(item)
+    }
+
+    // The page that comes takes the keyboard's focus: where its work goes on (`focusTarget`), or, back from the
+    // progress of a run that it started, that run's outcome (`focusAfterRun`), else its first control.
+    property string previousPage: ""
+    property string pageBefore: ""
+    onPageChanged: {
+        pageBefore = previousPage;
+        previousPage = page;
+    }
+    function landOn(item) {
+        if (!item)
+            return;
+        const wanted = pageBefore === "progress" && item.focusAfterRun ? item.focusAfterRun : item.focusTarget;
+        landing.scope = item;
+        landing.waitsForTarget = wanted !== undefined && wanted !== null;
+        landing.target = () => {
+            const now = pageBefore === "progress" && item.focusAfterRun ? item.focusAfterRun : item.focusTarget;
+            return typeof now === "function" ? now() : (now || null);
+        };
+        landing.land();
+    }
+    FocusLanding {
+        id: landing
+        scope: null
+    }
+    // The pages that come leave the focus on this control while it keeps it.
+    function keepFocusOn(item) { landing.keeps = item; }
+    // A control that goes from under the focus, as a row that is hidden or a button that its own run disables,
+    // leaves it to its nearest neighbour.
+    property point lastFocus
+    Connections {
+        target: router.Window.window
+        function onActiveFocusItemChanged() {
+            const item = router.Window.activeFocusItem;
+            if (!landing.lost(item))
+                router.lastFocus = item.mapToItem(null, item.width / 2, item.height / 2);
+            if (!landing.lost(item) && item !== landing.keeps && !landing.inPopup(item))
+                landing.keeps = null;
+            else if (landing.scope)
+                landing.land(router.lastFocus);
+        }
     }
 
     PageLoader {

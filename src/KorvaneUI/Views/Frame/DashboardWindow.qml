@@ -36,6 +36,7 @@ Window {
             enabled: window.presenter.onboardingCompleted
             opacity: enabled ? 1 : 0.42
             Accessible.ignored: !enabled
+            onKeepsFocus: control => router.keepFocusOn(control)
         }
 
         Column {
@@ -48,12 +49,15 @@ Window {
                 presenter: window.presenter
             }
             ContentRouter {
+                id: router
                 width: parent.width
                 height: parent.height - toolbar.height
                 presenter: window.presenter
             }
         }
     }
+
+    FocusInView {}
 
     // Read after the first frame: no dialog can be asked for before the page is there.
     Loader {

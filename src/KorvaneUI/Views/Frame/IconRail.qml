@@ -12,6 +12,8 @@ Item {
     readonly property var sections: presenter.railSections
     readonly property var mainSections: sections.filter(entry => !entry.bottom && !entry.overflow)
     readonly property var overflowSections: sections.filter(entry => entry.overflow)
+    // A page chosen from More leaves the keyboard on More, which the menu gives it back to.
+    signal keepsFocus(Item control)
 
     Accessible.role: Accessible.Pane
     Accessible.name: Copy.current.text("탐색", "Navigation")
@@ -55,16 +57,6 @@ Item {
                         title: modelData.title
                         selected: rail.presenter.section === modelData.id
                         onClicked: rail.presenter.select(modelData.id)
-                        // A button reached by Tab scrolls into view.
-                        onActiveFocusChanged: {
-                            if (!activeFocus)
-                                return;
-                            const top = mainButtons.y + y;
-                            if (top < upper.contentY)
-                                upper.contentY = top;
-                            else if (top + height > upper.contentY + upper.height)
-                                upper.contentY = top + height - upper.height;
-                        }
                     }
                 }
             }
@@ -109,18 +101,14 @@ Item {
                     source: active ? Qt.resolvedUrl("ChoiceMenu.qml") : ""
                     onLoaded: {
                         item.x = more.width + 6;
+                        item.opener = more;
                         item.choices = Qt.binding(() => rail.overflowSections);
                         item.accessibleName = Qt.binding(() => more.title);
                         item.chosen.connect(section => {
-                            more.forceActiveFocus(Qt.PopupFocusReason);
+                            rail.keepsFocus(more);
                             rail.presenter.chooseOverflowSection(section);
                         });
                     }
-                }
-                // A button reached by Tab scrolls into view.
-                onActiveFocusChanged: {
-                    if (activeFocus && y + height > upper.contentY + upper.height)
-                        upper.contentY = y + height - upper.height;
                 }
             }
             Item { width: 1; height: 8 }

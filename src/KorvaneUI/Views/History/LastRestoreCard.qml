@@ -11,6 +11,11 @@ PanelCard {
 
     title: Copy.current.lastRestoreTitle()
     symbol: "chart.pie.fill"
+    // It takes the keyboard after a restore, and is read as it stands.
+    Accessible.role: Accessible.Grouping
+    Accessible.name: title
+    Accessible.description: history.lastRestoreFigure + " " + history.lastRestoreCaption
+    Accessible.focusable: true
 
     ReportMetricTile {
         figure: card.history.lastRestoreFigure

@@ -10,6 +10,8 @@ Item {
 
     required property DashboardPresenter presenter
     readonly property RestoreHistoryPresenter history: PagePresenters.restoreHistory(presenter)
+    // Back from a restore, its outcome.
+    readonly property Item focusAfterRun: lastRestore.visible ? lastRestore : null
 
     Glass { anchors.fill: parent; radius: 16; level: 1 }
 
@@ -39,6 +41,7 @@ Item {
                 Layout.fillWidth: true
             }
             LastRestoreCard {
+                id: lastRestore
                 visible: page.history.showsLastRestore
                 history: page.history
                 Layout.fillWidth: true

@@ -11,23 +11,8 @@ Item {
 
     required property DashboardPresenter presenter
     readonly property CleanupSuccessPresenter page: PagePresenters.cleanupSuccess(presenter)
-
-    // Keeps the control that has the keyboard's focus in view.
-    readonly property Item focusedItem: Window.activeFocusItem
-    onFocusedItemChanged: {
-        let item = view.focusedItem;
-        for (let ancestor = item; ancestor; ancestor = ancestor.parent) {
-            if (ancestor === scroller.contentItem) {
-                const top = item.mapToItem(scroller.contentItem, 0, 0).y - 12;
-                const bottom = top + item.height + 24;
-                if (top < scroller.contentY)
-                    scroller.contentY = Math.max(0, top);
-                else if (bottom > scroller.contentY + scroller.height)
-                    scroller.contentY = Math.min(scroller.contentHeight - scroller.height, bottom - scroller.height);
-                return;
-            }
-        }
-    }
+    // The way back is the next thing a user may want.
+    readonly property Item focusTarget: page.canUndo ? undoButton : doneButton
 
     Accessible.role: Accessible.Pane
     Accessible.name: Copy.current.trashMoveCompleteTitle()

@@ -10,7 +10,6 @@ T.Popup {
     id: sheet
 
     required property SettingsPresenter settings
-    property Item returnFocus: null
     readonly property int accessibleRole: Accessible.Dialog
     readonly property string accessibleName: title.text
 
@@ -24,14 +23,13 @@ T.Popup {
     closePolicy: T.Popup.CloseOnEscape
     visible: settings.protectedPathsShown
 
-    onAboutToShow: returnFocus = parent && parent.Window.window ? parent.Window.window.activeFocusItem : null
+    onAboutToShow: focusReturn.remember(parent ? parent.Window.window : null)
     onOpened: okButton.forceActiveFocus(Qt.TabFocusReason)
     onClosed: {
         settings.closeProtectedPaths();
-        if (returnFocus && returnFocus.visible && returnFocus.enabled)
-            returnFocus.forceActiveFocus(Qt.OtherFocusReason);
-        returnFocus = null;
+        focusReturn.giveBack();
     }
+    FocusReturn { id: focusReturn }
 
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, Theme.dark ? 0.45 : 0.22) }
 

@@ -40,6 +40,8 @@ Window {
         }
     }
 
+    FocusInView {}
+
     Shortcut {
         sequences: [StandardKey.Cancel]
         onActivated: popover.hide()
