@@ -33,7 +33,7 @@ Flickable {
         x: (page.width - gutter - width) / 2
         spacing: 20
 
-        HomeHeroHeader { home: homePresenter; Layout.fillWidth: true }
+        HomeHeroHeader { id: hero; home: homePresenter; Layout.fillWidth: true }
 
         GridLayout {
             columns: page.wide ? 2 : 1
@@ -52,20 +52,31 @@ Flickable {
                     Layout.fillWidth: true
                 }
             }
-            ColumnLayout {
-                spacing: 16
+            Item {
+                id: side
+                // The next scan is the page's way on: where a short window would leave its button below the
+                // fold under the safety checks, it comes first. Placed by bindings, since neither card's height
+                // follows the order.
+                readonly property bool setupFirst: page.wide &&
+                    hero.height + content.spacing + safety.height + spacing + setup.height > page.height
+                readonly property real spacing: 16
+                implicitHeight: safety.height + spacing + setup.height
                 Layout.alignment: Qt.AlignTop
                 Layout.fillWidth: !page.wide
                 Layout.preferredWidth: page.wide ? Math.max(340, Math.min(372, 360)) : -1
                 SafetyChecksCard {
+                    id: safety
                     checks: homePresenter.safetyChecks
                     badgeOpacity: homePresenter.safetyBadgeOpacity
-                    Layout.fillWidth: true
+                    width: side.width
+                    y: side.setupFirst ? setup.height + side.spacing : 0
                 }
                 HomeScanSetupCard {
+                    id: setup
                     home: homePresenter
                     presenter: page.presenter
-                    Layout.fillWidth: true
+                    width: side.width
+                    y: side.setupFirst ? 0 : safety.height + side.spacing
                 }
             }
         }
