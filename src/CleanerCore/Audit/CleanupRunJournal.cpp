@@ -12,11 +12,10 @@
 
 // The first line is the run's entry as it was asked for. A line of blanks keeps room for `{"ended": {...}}`,
 // written over it once the run has come to its end, with why the journal failed if it did. Each of the run's
-// items then has a line
-// `{"requested": item}`, written before anything moves; for a cleanup, that item has only its candidate. A
-// cleanup adds the item itself, as it is in the Trash, once it has moved, and `{"failed": item}` for an item
-// that it could not clean. A restore adds `{"failed": item}` for each item that it could not restore.
-// Earlier versions wrote neither the room nor the end.
+// items then has a line `{"requested": item}`, written before anything moves; for a cleanup, that item has
+// only its candidate. A cleanup adds the item itself, as it is in the Trash, once it has moved, and
+// `{"failed": item}` for an item that it could not clean. A restore adds `{"failed": item}` for each item
+// that it could not restore. Earlier versions wrote neither the room nor the end.
 namespace korvane {
 namespace {
 
