@@ -4,6 +4,7 @@
 #include "Host/JsonCoding.h"
 #include "Host/LockedFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <string_view>
@@ -244,7 +245,14 @@ private:
     std::unordered_map<FileURL, Records> recordsByRoot_;
 };
 
-CleanupAuditEntry cleanup(const Lines& lines, const FileManager& fileManager) {
+/// When the run began, by the clock of the file system too: the program's may differ from it, and a record's
+/// time is the file system's.
+Date startOf(const CleanupAuditEntry& started, const FileURL& journal, const FileManager& fileManager) {
+    const auto status = fileManager.status(journal);
+    return status && status->born ? std::min(started.occurredAt, status->born->date()) : started.occurredAt;
+}
+
+CleanupAuditEntry cleanup(const Lines& lines, const FileURL& journal, const FileManager& fileManager) {
     const CleanupAuditEntry& started = lines.started;
     // A run that did not come to its end was cut short.
     CleanResult result{.cleanedItems = lines.done,
@@ -259,7 +267,7 @@ CleanupAuditEntry cleanup(const Lines& lines, const FileManager& fileManager) {
     for (const FailedCleanItem& item : result.failedItems) {
         said.insert(item.candidate.id);
     }
-    TrashSearch trash(fileManager, started.occurredAt);
+    TrashSearch trash(fileManager, startOf(started, journal, fileManager));
     for (const CleanedItem& item : lines.requested) {
         if (said.contains(item.candidate.id)) {
             continue;
@@ -481,7 +489,7 @@ std::vector<CleanupRunJournal::Unfinished> CleanupRunJournal::unfinished(const F
             if (const auto lines = linesIn(readFile(url, maximumBytes))) {
                 runs.push_back({lines->started.operation == CleanupAuditOperation::restore
                                     ? restore(*lines, fileManager)
-                                    : cleanup(*lines, fileManager),
+                                    : cleanup(*lines, url, fileManager),
                                 url});
             }
         } catch (const FileError&) {

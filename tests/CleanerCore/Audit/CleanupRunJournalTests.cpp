@@ -142,7 +142,17 @@ TEST(CleanupRunJournal, ACleanupCountsWhatItsJournalAndTheTrashShowItMoved) {
              f.home.remove(".local/share/Trash/files/b");
              f.home.write(".local/share/Trash/files/b", "bb");
          }},
-        {"a record of that place from before the run", 2, 1, {0}, [](Killed&) {}, -5, true},
+        {"a record of that place from before the run",
+         2,
+         1,
+         {0},
+         [](Killed& f) {
+             f.home.setModified(trashInfo + "/b.trashinfo", f.started.occurredAt.unixSeconds() - 10);
+         },
+         1,
+         true},
+        // Only the time tells, and it is the file system's, which the journal shows.
+        {"the program's clock ahead of the file system's", 2, 1, {0, 1}, [](Killed&) {}, -5, true},
         {"a record of that place whose item is gone",
          2,
          1,
