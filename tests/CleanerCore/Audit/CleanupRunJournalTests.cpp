@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 // A killed process leaves a journal and the disk as they were at that instant. Each case makes that state
@@ -147,7 +148,11 @@ TEST(CleanupRunJournal, ACleanupCountsWhatItsJournalAndTheTrashShowItMoved) {
          1,
          {0},
          [](Killed& f) {
-             f.home.setModified(trashInfo + "/b.trashinfo", f.started.occurredAt.unixSeconds() - 10);
+             // Before the run by either clock: the program's and the file system's, which the journal shows.
+             const auto journal = f.files.status(CleanupRunJournal::fileURL(f.auditLog(), f.started.id));
+             ASSERT_TRUE(journal);
+             f.home.setModified(trashInfo + "/b.trashinfo",
+                                std::min(f.started.occurredAt, journal->modified.date()).unixSeconds() - 10);
          },
          1,
          true},
