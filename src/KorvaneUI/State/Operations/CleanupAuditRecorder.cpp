@@ -180,7 +180,8 @@ void CleanupAuditRecorder::recordUnfinishedRuns(const FileURL& logURL, const Fil
     for (const CleanupRunJournal::Unfinished& run : runs) {
         // The entry may have been saved just before the process ended.
         const bool isStored = std::ranges::find(stored, run.entry.id, &CleanupAuditEntry::id) != stored.end();
-        if (isStored || !store_.record(run.entry.sanitizedForStorage()).saveError) {
+        // It ran when it began, before what was saved since.
+        if (isStored || !store_.append(run.entry.sanitizedForStorage()).saveError) {
             forget(run.fileURL);
         }
     }
