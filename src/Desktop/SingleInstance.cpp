@@ -109,14 +109,26 @@ SingleInstance::~SingleInstance() {
 }
 
 bool SingleInstance::becomePrimary() {
-    unusableLock_ = UnusableLock::none;
+    // Before any lock is opened: opening a FIFO would wait for a writer that never comes.
+    for (const QString& path : {lockPath_, runtimeLockPath_}) {
+        unusableLock_ = unusableLockAt(path);
+        unusableLockPath_ = path;
+        if (unusableLock_ != UnusableLock::none)
+            return false;
+    }
+    unusableLockPath_.clear();
     auto lock = std::make_unique<QLockFile>(lockPath_);
     // A lock whose owner is gone is taken over; a live owner is never timed out.
     lock->setStaleLockTime(0);
     const bool isLocked = lock->tryLock(0);
     if (!isLocked && lock->error() == QLockFile::LockFailedError) {
+        // Made meanwhile by another program.
         unusableLock_ = unusableLockAt(lockPath_);
-        if (unusableLock_ != UnusableLock::none || mayBeHeld(*lock, lockPath_))
+        if (unusableLock_ != UnusableLock::none) {
+            unusableLockPath_ = lockPath_;
+            return false;
+        }
+        if (mayBeHeld(*lock, lockPath_))
             return false;
     }
     // Else it could not be made (a full or read-only disk), or its owner is gone and it could not be taken

@@ -31,10 +31,14 @@ public:
     static QByteArray launchActivationToken();
 
     enum class UnusableLock { none, folder, link, notAPlainFile };
-    /// After `becomePrimary` failed: why the lock can be held by no program at all (it is a folder, a link),
-    /// so that there is no first process to ask. None when another process holds it.
+    /// After `becomePrimary` failed: why a lock, the data folder's or the runtime folder's, can be held by no
+    /// program at all (it is a folder, a link, a FIFO), so that there is no first process to ask. None when
+    /// another process holds it.
     UnusableLock unusableLock() const { return unusableLock_; }
+    /// Which of the two that is.
+    const QString& unusableLockPath() const { return unusableLockPath_; }
     const QString& lockPath() const { return lockPath_; }
+    const QString& runtimeLockPath() const { return runtimeLockPath_; }
     QString serverName() const { return serverName_; }
     /// Lets go of the lock and the socket, so that a relaunched program can take them.
     void release();
@@ -51,6 +55,7 @@ private:
     UnusableLock unusableLock_ = UnusableLock::none;
     QString serverName_;
     QString runtimeLockPath_;
+    QString unusableLockPath_;
     std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<QLockFile> runtimeLock_;
     std::unique_ptr<QLocalServer> server_;

@@ -162,7 +162,7 @@ int main(int argc, char* argv[]) {
     // A lock that no program can hold has no first process behind it to ask.
     if (const auto problem = instance.unusableLock(); problem != SingleInstance::UnusableLock::none)
         return KorvaneLaunchFailure::tell(HomeLayout::current(), [&](AppLanguage language) {
-            return KorvaneLaunchFailure::unusableLockMessage(problem, instance.lockPath(), language);
+            return KorvaneLaunchFailure::unusableLockMessage(problem, instance.unusableLockPath(), language);
         });
     if (instance.askPrimaryToActivate(5000, SingleInstance::launchActivationToken()))
         return 0;

@@ -4,13 +4,20 @@
 #include "Support/Qt/QtTesting.h"
 #include "Support/TemporaryHome.h"
 
+#include <QFile>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
+#include <chrono>
 #include <csignal>
+#include <ctime>
+#include <future>
 #include <memory>
 #include <string_view>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvane::testing {
@@ -103,25 +110,40 @@ TEST(SingleInstance, OnlyTheActivationLineActivates) {
 constexpr std::string_view goneProcesssLock = "999999999\nkorvane\n\n";
 
 TEST(SingleInstance, TheLockOfAGoneProcessIsTakenOver) {
-    // A power cut can leave it empty, or cut short, and no program holds that either.
-    for (const std::string_view lock : {goneProcesssLock, std::string_view(), std::string_view("99")}) {
-        SCOPED_TRACE(lock);
+    struct Case {
+        std::string_view lock;
+        /// How long ago the lock was written; below zero, ahead of the clock, as after a step back.
+        double age;
+        bool isTakenOver;
+    };
+    // A power cut can leave it empty, or cut short, and no program holds that either once it is some seconds
+    // old. One that is being written this moment may still be a program's.
+    const Case cases[] = {
+        {goneProcesssLock, 3, true},
+        {goneProcesssLock, 86'400 * 365, true},
+        {{}, 86'400 * 365, true},
+        {{}, 30, true},
+        {"99", 30, true},
+        {{}, -3'600, true},
+        {{}, 3, false},
+        {{}, 0, false},
+        {{}, -3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << '"' << c.lock << "\" written " << c.age << " s ago");
         TemporaryHome home;
-        home.write("Korvane/instance.lock", lock);
-        home.setModified("Korvane/instance.lock", 1'700'000'000);
+        home.write("Korvane/instance.lock", c.lock);
+        home.setModified("Korvane/instance.lock", double(std::time(nullptr)) - c.age);
         SingleInstance instance(home.url("Korvane"));
-        EXPECT_TRUE(instance.becomePrimary());
-        EXPECT_TRUE(home.read("Korvane/instance.lock").starts_with(std::to_string(getpid()) + "\n"));
-        SingleInstance second(home.url("Korvane"));
-        EXPECT_FALSE(second.becomePrimary());
+        EXPECT_EQ(instance.becomePrimary(), c.isTakenOver);
+        EXPECT_EQ(instance.unusableLock(), SingleInstance::UnusableLock::none);
+        EXPECT_EQ(home.read("Korvane/instance.lock").starts_with(std::to_string(getpid()) + "\n"),
+                  c.isTakenOver);
+        if (c.isTakenOver) {
+            SingleInstance second(home.url("Korvane"));
+            EXPECT_FALSE(second.becomePrimary());
+        }
     }
-
-    // One that is being written this moment may still be a program's.
-    TemporaryHome home;
-    home.write("Korvane/instance.lock", "");
-    SingleInstance instance(home.url("Korvane"));
-    EXPECT_FALSE(instance.becomePrimary());
-    EXPECT_EQ(instance.unusableLock(), SingleInstance::UnusableLock::none);
 }
 
 // A data folder that cannot be written, after a crash that left its lock there or after a clean quit: the
@@ -167,6 +189,27 @@ TEST(SingleInstance, ALockThatNoProgramCanHoldIsNamed) {
     SingleInstance linked(home.url("Linked"));
     EXPECT_FALSE(linked.becomePrimary());
     EXPECT_EQ(linked.unusableLock(), SingleInstance::UnusableLock::link);
+
+    EXPECT_EQ(linked.unusableLockPath(), QString::fromStdString(home.url("Linked/instance.lock").path()));
+
+    // A FIFO, at either lock, would hold the launch for good once opened.
+    for (const bool atRuntimeLock : {false, true}) {
+        SCOPED_TRACE(atRuntimeLock ? "the runtime folder's lock" : "the data folder's lock");
+        SingleInstance piped(home.url(atRuntimeLock ? "PipedRuntime" : "Piped"));
+        const QString path = atRuntimeLock ? piped.runtimeLockPath() : piped.lockPath();
+        const QByteArray name = QFile::encodeName(path);
+        ASSERT_EQ(mkfifo(name.constData(), 0600), 0);
+        const auto removed = qScopeGuard([&] { unlink(name.constData()); });
+        auto launch = std::async(std::launch::async, [&] { return piped.becomePrimary(); });
+        if (launch.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "the launch waits on the FIFO";
+            // A writer lets it go on.
+            close(open(name.constData(), O_WRONLY | O_NONBLOCK));
+        }
+        EXPECT_FALSE(launch.get());
+        EXPECT_EQ(piped.unusableLock(), SingleInstance::UnusableLock::notAPlainFile);
+        EXPECT_EQ(piped.unusableLockPath(), path);
+    }
 
     // One that a live program holds is no fault of the lock.
     SingleInstance first(home.url("Other"));

@@ -15,6 +15,7 @@ namespace {
 using Entries = std::vector<CleanupAuditEntry>;
 
 constexpr std::size_t maximumBytes = CleanupAuditStore::maximumFileBytes;
+constexpr double largestStepBack = 86'400;
 
 struct StoredLog {
     /// In audit-log order. None when the file is missing, empty or of no use.
@@ -170,6 +171,16 @@ CleanupAuditStore::LoadResult CleanupAuditStore::load(std::int64_t limit) const 
 
 CleanupAuditStore::AppendResult CleanupAuditStore::append(const CleanupAuditEntry& entry,
                                                           std::int64_t limit) const {
+    return adding(entry, limit, false);
+}
+
+CleanupAuditStore::AppendResult CleanupAuditStore::record(const CleanupAuditEntry& run,
+                                                          std::int64_t limit) const {
+    return adding(run, limit, true);
+}
+
+CleanupAuditStore::AppendResult CleanupAuditStore::adding(const CleanupAuditEntry& given, std::int64_t limit,
+                                                          bool isLatest) const {
     if (limit < 1) {
         return {.saveError = errorOf([&] { save({}); })};
     }
@@ -180,6 +191,15 @@ CleanupAuditStore::AppendResult CleanupAuditStore::append(const CleanupAuditEntr
         file.emplace(fileURL_);
     });
     StoredLog log = readLog(fileURL_);
+    CleanupAuditEntry entry = given;
+    if (isLatest && log.entries && !log.entries->empty()) {
+        // The clock stepped back since the newest entry was written. A newest entry far ahead came from a
+        // clock that was wrong then, and would pin every later run to its time.
+        const Date newest = log.entries->front().occurredAt;
+        if (newest >= entry.occurredAt && newest - entry.occurredAt < largestStepBack) {
+            entry.occurredAt = newest + 0.001;
+        }
+    }
     result.entries = inserting(entry, std::move(log.entries).value_or(Entries()), limit);
     keepNewest(result.entries, limit);
 

@@ -69,10 +69,16 @@ public:
     }
     /// Keeps the newest `limit` entries; a limit below 1 empties the log.
     AppendResult append(const CleanupAuditEntry& entry, std::int64_t limit = defaultEntryLimit) const;
+    /// Appends a run that came after every one in the log, whatever the clock said: where it stepped back,
+    /// by up to a day, the run is recorded a moment after the newest entry, so that the log's order, which
+    /// the chain fixes, stays the order in which the runs came.
+    AppendResult record(const CleanupAuditEntry& run, std::int64_t limit = defaultEntryLimit) const;
     /// Replaces the log, and links it afresh. Throws FileError.
     void save(std::vector<CleanupAuditEntry> entries, std::int64_t limit = defaultEntryLimit) const;
 
 private:
+    AppendResult adding(const CleanupAuditEntry& entry, std::int64_t limit, bool isLatest) const;
+
     FileURL fileURL_;
     Clock clock_;
     std::optional<FileURL> otherFallback_;

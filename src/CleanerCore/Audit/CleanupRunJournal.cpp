@@ -4,6 +4,7 @@
 #include "Host/JsonCoding.h"
 #include "Host/LockedFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <string_view>
@@ -11,11 +12,11 @@
 #include <unordered_set>
 
 // The first line is the run's entry as it was asked for. A line of blanks keeps room for `{"ended": {...}}`,
-// written over it once the run has come to its end. Each of the run's items then has a line
-// `{"requested": item}`, written before anything moves; for a cleanup, that item has only its candidate. A
-// cleanup adds the item itself, as it is in the Trash, once it has moved, and `{"failed": item}` for an item
-// that it could not clean. A restore adds `{"failed": item}` for each item that it could not restore.
-// Earlier versions wrote neither the room nor the end.
+// written over it once the run has come to its end, with why the journal failed if it did. Each of the run's
+// items then has a line `{"requested": item}`, written before anything moves; for a cleanup, that item has
+// only its candidate. A cleanup adds the item itself, as it is in the Trash, once it has moved, and
+// `{"failed": item}` for an item that it could not clean. A restore adds `{"failed": item}` for each item
+// that it could not restore. Earlier versions wrote neither the room nor the end.
 namespace korvane {
 namespace {
 
@@ -24,9 +25,30 @@ constexpr const char* requestedKey = "requested";
 constexpr const char* failedKey = "failed";
 constexpr const char* endedKey = "ended";
 constexpr const char* cancelledKey = "wasCancelled";
+constexpr const char* stopKey = "stop";
 constexpr std::size_t maximumBytes = CleanupRunJournal::maximumBytes;
-// Room for the end, which a full disk must not keep out.
-constexpr std::size_t endRoom = 64;
+// Room for the end, which a full disk must not keep out, and for why the journal took no more: a failure
+// names the folder.
+std::size_t endRoom(const FileURL& folder) {
+    // Each byte of the name is at most an escape of six.
+    return 192 + 6 * folder.text().size();
+}
+
+/// The last line, with the reason where it fits.
+std::string endLine(bool wasCancelled, const std::optional<std::string>& stop, std::size_t room) {
+    const Json plain{{endedKey, {{cancelledKey, wasCancelled}}}};
+    if (stop) {
+        try {
+            std::string text = Json{{endedKey, {{cancelledKey, wasCancelled}, {stopKey, *stop}}}}.dump();
+            if (text.size() <= room) {
+                return text;
+            }
+        } catch (const std::exception&) {
+            // A name that is not UTF-8.
+        }
+    }
+    return plain.dump();
+}
 constexpr const char* historyReason = "the cleanup history could not be written";
 
 std::string line(const Json& json) {
@@ -81,6 +103,8 @@ struct Lines {
     std::vector<Json> failed;
     /// Whether the run was cut short, if it came to its end.
     std::optional<bool> endedCancelled;
+    /// Why the journal took no more, as the run told it.
+    std::string stop;
 };
 
 std::optional<Lines> linesIn(const std::string& bytes) {
@@ -104,6 +128,9 @@ std::optional<Lines> linesIn(const std::string& bytes) {
             const Json& ended = json[endedKey];
             read->endedCancelled = !ended.is_object() || !ended.contains(cancelledKey) ||
                                    !ended[cancelledKey].is_boolean() || ended[cancelledKey].get<bool>();
+            if (ended.is_object() && ended.contains(stopKey) && ended[stopKey].is_string()) {
+                read->stop = ended[stopKey].get<std::string>();
+            }
         } else if (auto item = decoded<CleanedItem>(json)) {
             read->done.push_back(std::move(*item));
         }
@@ -119,10 +146,11 @@ CleanupAuditEntry recorded(const CleanupAuditEntry& started, CleanupAuditEntry d
     return done;
 }
 
-/// Finds in the Trash what a cleanup moved there without saying so: an item of a record that names its place,
-/// written since the run began, and that is the candidate itself, as a move into the Trash keeps its
-/// identity. Of a candidate without an identity, the newest. The time is the record's own file's: the date in
-/// it is local time without a zone, and reads as another instant after the zone changed.
+/// Finds in the Trash what a cleanup moved there without saying so: an item of a record that names its place
+/// and that is the candidate itself, as a move into the Trash keeps its identity. The clock may have stepped
+/// since the run began, so only a candidate without an identity is told apart by time: the newest of the
+/// records written since then. The time is the record's own file's: the date in it is local time without a
+/// zone, and reads as another instant after the zone changed.
 class TrashSearch {
 public:
     TrashSearch(const FileManager& fileManager, Date since)
@@ -141,15 +169,19 @@ public:
                 continue;
             }
             for (const TrashRecord::Entry& record : records->second) {
-                if (record.recorded < since_ || (found && record.recorded <= newest)) {
+                const bool isSinceStart = record.recorded >= since_;
+                if (!hasIdentity && (!isSinceStart || (found && record.recorded <= newest))) {
                     continue;
                 }
                 const FileURL url = root.appending(record.name);
                 const auto status = fileManager_.status(url);
                 if (!status) {
                     // A kill between the record and the move leaves a record of an item that is still in
-                    // its place, and a file manager would offer to restore it.
-                    forget(url, candidate.url);
+                    // its place, and a file manager would offer to restore it. An older one may be
+                    // another program's.
+                    if (isSinceStart) {
+                        forget(url, candidate.url);
+                    }
                     continue;
                 }
                 if (status->isSymbolicLink()) {
@@ -213,7 +245,14 @@ private:
     std::unordered_map<FileURL, Records> recordsByRoot_;
 };
 
-CleanupAuditEntry cleanup(const Lines& lines, const FileManager& fileManager) {
+/// When the run began, by the clock of the file system too: the program's may differ from it, and a record's
+/// time is the file system's.
+Date startOf(const CleanupAuditEntry& started, const FileURL& journal, const FileManager& fileManager) {
+    const auto status = fileManager.status(journal);
+    return status && status->born ? std::min(started.occurredAt, status->born->date()) : started.occurredAt;
+}
+
+CleanupAuditEntry cleanup(const Lines& lines, const FileURL& journal, const FileManager& fileManager) {
     const CleanupAuditEntry& started = lines.started;
     // A run that did not come to its end was cut short.
     CleanResult result{.cleanedItems = lines.done,
@@ -228,7 +267,7 @@ CleanupAuditEntry cleanup(const Lines& lines, const FileManager& fileManager) {
     for (const FailedCleanItem& item : result.failedItems) {
         said.insert(item.candidate.id);
     }
-    TrashSearch trash(fileManager, started.occurredAt);
+    TrashSearch trash(fileManager, startOf(started, journal, fileManager));
     for (const CleanedItem& item : lines.requested) {
         if (said.contains(item.candidate.id)) {
             continue;
@@ -239,7 +278,7 @@ CleanupAuditEntry cleanup(const Lines& lines, const FileManager& fileManager) {
         } else if (!result.wasCancelled) {
             // A run that went through every item failed each that it did not clean; the journal could not
             // hold why, and it holds no more only once it failed.
-            result.failedItems.push_back({item.candidate, CleanupRunJournal::cleanupStopReason({})});
+            result.failedItems.push_back({item.candidate, CleanupRunJournal::cleanupStopReason(lines.stop)});
         }
     }
     return recorded(started,
@@ -271,7 +310,7 @@ CleanupAuditEntry restore(const Lines& lines, const FileManager& fileManager) {
     for (const CleanedItem& item : lines.requested) {
         if (!isBack(item, fileManager)) {
             if (!result.wasCancelled && !said.contains(item.candidate.id)) {
-                result.failedItems.push_back({item, CleanupRunJournal::restoreStopReason({})});
+                result.failedItems.push_back({item, CleanupRunJournal::restoreStopReason(lines.stop)});
             }
         } else {
             result.restoredItems.push_back({item, item.candidate.url});
@@ -307,7 +346,8 @@ CleanupRunJournal::CleanupRunJournal(const FileURL& auditLogURL, const CleanupAu
     : byteLimit_(byteLimit) {
     std::string text = line(Json(requested));
     endOffset_ = text.size();
-    text += std::string(endRoom, ' ') + '\n';
+    endRoom_ = endRoom(auditLogURL.parent());
+    text += std::string(endRoom_, ' ') + '\n';
     for (const CleanedItem& item : requestedItems) {
         text += line(Json{{requestedKey, Json(item)}});
     }
@@ -407,7 +447,7 @@ void CleanupRunJournal::add(const Json& json) noexcept {
 void CleanupRunJournal::end(bool wasCancelled) noexcept {
     try {
         if (file_) {
-            file_->overwrite(endOffset_, Json{{endedKey, {{cancelledKey, wasCancelled}}}}.dump());
+            file_->overwrite(endOffset_, endLine(wasCancelled, failure_, endRoom_));
         }
     } catch (const std::exception&) {
         // The next launch takes the run for one that was cut short.
@@ -449,7 +489,7 @@ std::vector<CleanupRunJournal::Unfinished> CleanupRunJournal::unfinished(const F
             if (const auto lines = linesIn(readFile(url, maximumBytes))) {
                 runs.push_back({lines->started.operation == CleanupAuditOperation::restore
                                     ? restore(*lines, fileManager)
-                                    : cleanup(*lines, fileManager),
+                                    : cleanup(*lines, url, fileManager),
                                 url});
             }
         } catch (const FileError&) {

@@ -51,8 +51,9 @@ public:
     void add(const FailedRestoreItem& item) noexcept;
     /// Why the journal took no more lines, naming its folder, if it failed.
     const std::optional<std::string>& failure() const { return failure_; }
-    /// Says that the run came to its end, cut short or not, so that a launch that finds the file knows that
-    /// an item it does not name failed. Written in room kept for it at the start.
+    /// Says that the run came to its end, cut short or not, and why the journal failed if it did, so that a
+    /// launch that finds the file knows that an item it does not name failed, and why. Written in room kept
+    /// for it at the start.
     void end(bool wasCancelled) noexcept;
     /// Tell `journal`, if there is one, of each item of a cleanup, and of each failure of a restore; and
     /// once it can take no more, stop the run.
@@ -79,8 +80,9 @@ private:
     std::optional<GrowingFile> file_;
     std::size_t size_ = 0;
     std::size_t byteLimit_;
-    /// Where the room for the last line begins.
+    /// Where the room for the last line begins, and how long it is.
     std::size_t endOffset_ = 0;
+    std::size_t endRoom_ = 0;
     std::optional<std::string> failure_;
 };
 

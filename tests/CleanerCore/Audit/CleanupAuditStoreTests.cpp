@@ -8,6 +8,7 @@ namespace korvane::testing::audit {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 TEST(CleanupAuditStore, CreatesAPrivateLogThatReadsBackExactly) {
@@ -58,6 +59,42 @@ TEST(CleanupAuditStore, AnAppendKeepsTheNewest) {
 
     EXPECT_THAT(log.store.append(entryAt(5), 0).entries, IsEmpty());
     EXPECT_EQ(log.bytes(), "[]");
+}
+
+// A run comes after every entry in the log. A clock that stepped back by up to a day cannot put it lower; one
+// that was a year ahead when it wrote the newest entry does not hold every later run to that time.
+TEST(CleanupAuditStore, ARunIsRecordedAfterTheNewestEntryWhereTheClockSteppedBack) {
+    const double year = 86'400.0 * 365;
+    struct Case {
+        double newest;
+        double run;
+        /// Where the run is listed.
+        std::ptrdiff_t place;
+        std::vector<double> times;
+    };
+    const Case cases[] = {
+        {3, 4, 0, {4, 3, 2, 1}},
+        {3, 3, 0, {3 + 0.001, 3, 2, 1}},
+        {3'603, 3, 0, {3'603 + 0.001, 3'603, 2, 1}},
+        {year, 3, 1, {year, 3, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.newest - c.run);
+        const Log log;
+        Entries entries = chainOf(2);
+        entries.insert(entries.begin(), entryAt(c.newest));
+        log.store.save(entries);
+        const auto run = entryAt(c.run);
+        const Entries kept = log.store.record(run).entries;
+        EXPECT_THAT(timesOf(kept), ElementsAreArray(c.times));
+        EXPECT_EQ(std::ranges::find(kept, run.id, &CleanupAuditEntry::id) - kept.begin(), c.place);
+        EXPECT_EQ(CleanupAuditChainReport::verify(kept), intact(4));
+        EXPECT_EQ(log.entries(), kept);
+    }
+    // An append still puts an entry where its time says.
+    const Log log;
+    log.store.save(chainOf(3));
+    EXPECT_THAT(timesOf(log.store.append(entryAt(1.5)).entries), ElementsAre(3, 2, 1.5, 1));
 }
 
 TEST(CleanupAuditStore, ALoadNormalizesTheFileAndKeepsAtLeastAHundred) {

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 // A killed process leaves a journal and the disk as they were at that instant. Each case makes that state
@@ -124,6 +125,8 @@ TEST(CleanupRunJournal, ACleanupCountsWhatItsJournalAndTheTrashShowItMoved) {
         std::function<void(Killed&)> meanwhile = [](Killed&) {};
         /// When the run began, from now.
         double startedAgo = 1;
+        /// Whether the scan recorded no identity of "c/b", so that only the time tells its record apart.
+        bool withoutIdentity = false;
     };
     const Case cases[] = {
         {"killed before any move", 0, 0, {}},
@@ -140,7 +143,21 @@ TEST(CleanupRunJournal, ACleanupCountsWhatItsJournalAndTheTrashShowItMoved) {
              f.home.remove(".local/share/Trash/files/b");
              f.home.write(".local/share/Trash/files/b", "bb");
          }},
-        {"a record of that place from before the run", 2, 1, {0}, [](Killed&) {}, -5},
+        {"a record of that place from before the run",
+         2,
+         1,
+         {0},
+         [](Killed& f) {
+             // Before the run by either clock: the program's and the file system's, which the journal shows.
+             const auto journal = f.files.status(CleanupRunJournal::fileURL(f.auditLog(), f.started.id));
+             ASSERT_TRUE(journal);
+             f.home.setModified(trashInfo + "/b.trashinfo",
+                                std::min(f.started.occurredAt, journal->modified.date()).unixSeconds() - 10);
+         },
+         1,
+         true},
+        // Only the time tells, and it is the file system's, which the journal shows.
+        {"the program's clock ahead of the file system's", 2, 1, {0, 1}, [](Killed&) {}, -5, true},
         {"a record of that place whose item is gone",
          2,
          1,
@@ -150,6 +167,9 @@ TEST(CleanupRunJournal, ACleanupCountsWhatItsJournalAndTheTrashShowItMoved) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Killed f;
+        if (c.withoutIdentity) {
+            f.candidates[1].resourceIdentity.reset();
+        }
         f.startCleanup(Date::now() - c.startedAgo);
         f.move(c.moved, c.said);
         c.meanwhile(f);
@@ -336,6 +356,40 @@ TEST(CleanupRunJournal, ALaunchInAnotherZoneFindsTheMoveThatAKillLeftUnsaid) {
     }
 }
 
+// The clock stepped back after the run began: the record of the move that the journal lost is older than the
+// journal, and the item's identity still finds it. Killed between that move and its line, or after a journal
+// that failed at that line, with its end and its reason.
+TEST(CleanupRunJournal, ALaunchFindsTheUnsaidMoveWhateverTheClockSaid) {
+    for (const bool journalFails : {false, true}) {
+        SCOPED_TRACE(journalFails ? "the journal failed" : "killed");
+        Killed f;
+        f.startCleanup(Date::now() - 1, journalFails);
+        CleanResult result;
+        if (journalFails) {
+            result = f.cleanAll();
+            f.moved = result.cleanedItems;
+        } else {
+            f.move(2, 1);
+        }
+        const std::string record = trashInfo + "/" + (journalFails ? "a" : "b") + ".trashinfo";
+        f.home.setModified(record, f.started.occurredAt.unixSeconds() - 2);
+
+        const CleanupAuditEntry entry = f.recovered(!journalFails);
+        EXPECT_EQ(entry.cleanedItems, f.moved);
+        EXPECT_TRUE(f.home.exists(record));
+        if (journalFails) {
+            ASSERT_THAT(result.failedItems, SizeIs(2));
+            EXPECT_EQ(entry.failedItemCount, 2);
+            // The reason that the page showed, with its cause.
+            EXPECT_EQ(entry.failureReasons,
+                      CleanupAuditEntry::forClean(result, CleaningMode::moveToTrash, {}, f.started.source,
+                                                  f.started.occurredAt)
+                          .failureReasons);
+            EXPECT_THAT(entry.failureReasons, Each(HasSubstr("written: File too large: ")));
+        }
+    }
+}
+
 // The entry says what the run did: cancelled only if it was cut short, and each failure that it knows of,
 // also those that the journal could no longer hold.
 TEST(CleanupRunJournal, ARunThatCameToItsEndIsRecordedAsItEnded) {
@@ -403,6 +457,8 @@ TEST(CleanupRunJournal, ARestoreStopsOnceItsJournalFailsAndIsRecordedAsItEnded) 
     const CleanupAuditEntry entry = f.recovered(false);
     EXPECT_EQ(entry.succeededItemCount, 1);
     EXPECT_EQ(entry.failedItemCount, 2);
+    // The journal held neither failure, but it kept why.
+    EXPECT_THAT(entry.failureReasons, Each(HasSubstr("written: File too large: ")));
 }
 
 // A user may update between a kill and the next launch.

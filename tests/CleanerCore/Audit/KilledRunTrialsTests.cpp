@@ -10,15 +10,19 @@
 #include <cstdlib>
 #include <iostream>
 #include <set>
+#include <thread>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 // A run killed at any moment: once the next launch has recovered it, every item is whole in one place, every
 // item in the Trash has its record and every record its item, and the recovered entry counts exactly what
-// moved. Each trial forks the run and kills it after a delay that steps across the run's length; the run is
-// in UTC, and the next launch in a zone east or west of it, by turns. KORVANE_KILL_TRIALS sets how many
-// trials of each kind run.
+// moved. Each trial forks the run and kills it after a delay that steps across the run's length, or as one
+// of its moves lands; the run is in UTC, and the next launch in a zone east or west of it, by turns. Every
+// other item was scanned without an identity, so that only the time of its record tells its move apart.
+// KORVANE_KILL_TRIALS sets how many trials of each kind run.
 namespace korvane::testing {
 namespace {
 
@@ -55,19 +59,30 @@ struct Trial : CleanupFixture {
             }
         }
         scan();
+        for (std::size_t index = 1; index < candidates.size(); index += 2) {
+            candidates[index].resourceIdentity.reset();
+        }
     }
 
     FileURL log() const { return home.url("data/log.json"); }
 
-    /// With a `byteLimit`, the journal holds that much and no more, as on a disk that fills up.
-    void cleanWithJournal(std::size_t byteLimit = CleanupRunJournal::maximumBytes) const {
+    /// With a `byteLimit`, the journal holds that much and no more, as on a disk that fills up. With a
+    /// `lineDelay`, it takes that long to write each moved item, as on a slow disk.
+    void cleanWithJournal(std::size_t byteLimit = CleanupRunJournal::maximumBytes,
+                          std::chrono::microseconds lineDelay = {}) const {
         const auto started = CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, candidates,
                                                          CleanupAuditSource::cleanupDashboard, Date::now());
         std::optional<CleanupRunJournal> journal =
             CleanupRunJournal::start(log(), started, candidates, byteLimit);
-        const CleanResult result =
-            CleaningService(files).clean(candidates, locations, CleaningMode::moveToTrash, policy, {},
-                                         CleanupRunJournal::observer(journal));
+        CleanupObserver observer = CleanupRunJournal::observer(journal);
+        if (lineDelay.count() > 0) {
+            observer.cleaned = [add = observer.cleaned, lineDelay](const CleanedItem& item) {
+                std::this_thread::sleep_for(lineDelay);
+                add(item);
+            };
+        }
+        const CleanResult result = CleaningService(files).clean(
+            candidates, locations, CleaningMode::moveToTrash, policy, {}, observer);
         journal->end(result.wasCancelled);
     }
 
@@ -93,6 +108,41 @@ struct Trial : CleanupFixture {
         }
         kill(child, SIGKILL);
         int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status);
+    }
+
+    /// Runs `run` in a child, killed as the `move`-th item lands in the Trash unless it ended first; gives
+    /// whether it was killed.
+    bool killedAtMove(int move, const std::function<void()>& run) const {
+        const InTimeZone zone(runZone);
+        home.folder(trashedFiles);
+        home.folder(trashInfo);
+        const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+        EXPECT_GE(inotify_add_watch(watch, home.url(trashedFiles).path().c_str(), IN_MOVED_TO), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            run();
+            _exit(0);
+        }
+        int landed = 0;
+        int status = 0;
+        while (landed < move && waitpid(child, &status, WNOHANG) == 0) {
+            pollfd ready{.fd = watch, .events = POLLIN};
+            poll(&ready, 1, 5);
+            alignas(inotify_event) char events[4096];
+            for (ssize_t size; (size = read(watch, events, sizeof events)) > 0;) {
+                for (char* event = events; event < events + size;
+                     event += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(event)->len) {
+                    ++landed;
+                }
+            }
+        }
+        close(watch);
+        if (landed < move) {
+            return false;
+        }
+        kill(child, SIGKILL);
         waitpid(child, &status, 0);
         return WIFSIGNALED(status);
     }
@@ -169,25 +219,30 @@ Clock::duration lengthOf(const std::function<void(Trial&)>& prepare,
     return Clock::now() - start;
 }
 
+/// Whether the next launch, in `zone`, recovered the run of `trial` with every move on its record.
+bool holdsAfterALaunch(const Trial& trial, bool wasKilled, const char* zone) {
+    Held trialHeld;
+    const auto entry = trial.recovered(zone);
+    const Names trashed = trial.expectEveryItemWhole(trialHeld);
+    Names recorded;
+    for (const CleanedItem& item : entry ? entry->cleanedItems : std::vector<CleanedItem>()) {
+        recorded.insert(item.destinationURL->lastPathComponent());
+    }
+    EXPECT_TRUE(trialHeld.check(recorded == trashed)) << "a move out of the log";
+    EXPECT_TRUE(trialHeld.check(wasKilled || (entry && !entry->wasCancelled)))
+        << "a run that ended, cancelled";
+    trial.expectARecordForEachItem(trashed, trialHeld);
+    return trialHeld.holds;
+}
+
 /// Kills cleanups across their length; gives the tally.
 void killCleanupsAcross(const char* kind, const std::function<void(const Trial&)>& clean) {
     const Clock::duration length = lengthOf([](Trial&) {}, clean);
     int held = 0;
     const int killed = killAcross(length, [&](Clock::duration delay, const char* zone) {
-        Held trialHeld;
         Trial trial;
         const bool wasKilled = Trial::killedAfter(delay, [&] { clean(trial); });
-        const auto entry = trial.recovered(zone);
-        const Names trashed = trial.expectEveryItemWhole(trialHeld);
-        Names recorded;
-        for (const CleanedItem& item : entry ? entry->cleanedItems : std::vector<CleanedItem>()) {
-            recorded.insert(item.destinationURL->lastPathComponent());
-        }
-        EXPECT_TRUE(trialHeld.check(recorded == trashed)) << "a move out of the log";
-        EXPECT_TRUE(trialHeld.check(wasKilled || (entry && !entry->wasCancelled)))
-            << "a run that ended, cancelled";
-        trial.expectARecordForEachItem(trashed, trialHeld);
-        held += trialHeld.holds ? 1 : 0;
+        held += holdsAfterALaunch(trial, wasKilled, zone) ? 1 : 0;
         return wasKilled;
     });
     std::cout << kind << " kill trials: " << trialCount() << " run, " << killed << " killed midway, " << held
@@ -197,6 +252,25 @@ void killCleanupsAcross(const char* kind, const std::function<void(const Trial&)
 
 TEST(KilledRun, ACleanupKilledAtAnyMomentLeavesNothingUnrecorded) {
     killCleanupsAcross("cleanup", [](const Trial& trial) { trial.cleanWithJournal(); });
+}
+
+// Killed as a move lands, before its line, on a journal that is slow to take it: each move, with and without
+// an identity, before a launch in each zone.
+TEST(KilledRun, ACleanupKilledAsAMoveLandsLeavesNothingUnrecorded) {
+    const int count = std::max(trialCount(), 2 * itemCount);
+    int killed = 0;
+    int held = 0;
+    for (int index = 0; index < count; ++index) {
+        Trial trial;
+        const bool wasKilled = trial.killedAtMove(index % itemCount + 1, [&] {
+            trial.cleanWithJournal(CleanupRunJournal::maximumBytes, std::chrono::milliseconds(20));
+        });
+        killed += wasKilled ? 1 : 0;
+        held += holdsAfterALaunch(trial, wasKilled, index / itemCount % 2 == 0 ? eastZone : westZone) ? 1 : 0;
+    }
+    std::cout << "kill at a move trials: " << count << " run, " << killed << " killed midway, " << held
+              << " held\n";
+    EXPECT_EQ(killed, count);
 }
 
 // The journal takes its first lines and one more, and the run stops after the next move.

@@ -65,15 +65,15 @@ const CleanupAuditEntry* latestRestorableCleanAuditEntry(std::span<const Cleanup
     const auto isOfDashboard = [](const CleanupAuditEntry& entry, CleanupAuditOperation operation) {
         return entry.source == CleanupAuditSource::cleanupDashboard && entry.operation == operation;
     };
+    // The log's order says which run came last, where the clock may not.
     const auto restore = std::ranges::find_if(newestFirst, [&](const CleanupAuditEntry& entry) {
         return isOfDashboard(entry, CleanupAuditOperation::restore);
     });
-    const auto clean = std::ranges::find_if(newestFirst, [&](const CleanupAuditEntry& entry) {
+    const auto clean = std::find_if(newestFirst.begin(), restore, [&](const CleanupAuditEntry& entry) {
         return isOfDashboard(entry, CleanupAuditOperation::clean) &&
-               std::ranges::any_of(entry.cleanedItems, &CleanedItem::wasMovedToTrash) &&
-               (restore == newestFirst.end() || entry.occurredAt > restore->occurredAt);
+               std::ranges::any_of(entry.cleanedItems, &CleanedItem::wasMovedToTrash);
     });
-    return clean == newestFirst.end() ? nullptr : &*clean;
+    return clean == restore ? nullptr : &*clean;
 }
 
 } // namespace korvane

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace korvane {
 
@@ -51,21 +52,13 @@ CleanupRestoreCenterSnapshot restoreCenterSnapshot(const std::optional<CleanResu
             return snapshot;
         }
     }
-    std::map<CleanupAuditSource, Date> latestRestore;
+    // The log's order says which run came last, where the clock may not.
+    std::set<CleanupAuditSource> restored;
     for (const CleanupAuditEntry& entry : combinedEntries) {
-        if (entry.operation != CleanupAuditOperation::restore)
-            continue;
-        auto [place, added] = latestRestore.emplace(entry.source, entry.occurredAt);
-        if (!added)
-            place->second = std::max(place->second, entry.occurredAt);
-    }
-    for (const CleanupAuditEntry& entry : combinedEntries) {
-        if (entry.operation != CleanupAuditOperation::clean ||
-            std::ranges::none_of(entry.cleanedItems, &CleanedItem::wasMovedToTrash)) {
-            continue;
-        }
-        const auto restore = latestRestore.find(entry.source);
-        if (restore == latestRestore.end() || entry.occurredAt > restore->second) {
+        if (entry.operation == CleanupAuditOperation::restore) {
+            restored.insert(entry.source);
+        } else if (!restored.contains(entry.source) &&
+                   std::ranges::any_of(entry.cleanedItems, &CleanedItem::wasMovedToTrash)) {
             return CleanupRestoreCenterSnapshot::of(entry);
         }
     }

@@ -180,6 +180,7 @@ void CleanupAuditRecorder::recordUnfinishedRuns(const FileURL& logURL, const Fil
     for (const CleanupRunJournal::Unfinished& run : runs) {
         // The entry may have been saved just before the process ended.
         const bool isStored = std::ranges::find(stored, run.entry.id, &CleanupAuditEntry::id) != stored.end();
+        // It ran when it began, before what was saved since.
         if (isStored || !store_.append(run.entry.sanitizedForStorage()).saveError) {
             forget(run.fileURL);
         }
@@ -219,7 +220,7 @@ CleanupAuditStore::AppendResult CleanupAuditRecorder::append(const CleanupAuditE
 
     CleanupAuditStore::AppendResult result;
     for (const CleanupAuditEntry& next : waiting) {
-        result = store_.append(next);
+        result = store_.record(next);
         if (result.saveError) {
             unsaved_.push_back(next);
         } else {

@@ -144,6 +144,33 @@ TEST_F(CleanerCleanupTest, WhatMovedBeforeTheViewModelGoesIsRecorded) {
     expectHalfACleanupOnRecord();
 }
 
+// Cleaned, undone, and cleaned again once the clock had stepped an hour back: the next launch offers the
+// second cleanup, which the history lists first.
+TEST_F(CleanerCleanupTest, ACleanupAfterAnUndoStaysOnOfferWhenTheClockSteppedBack) {
+    oldFiles({".cache/a", ".cache/b"});
+    scan();
+    cleanAll();
+    restoreAll();
+    ASSERT_THAT(trashed(), IsEmpty());
+    viewModel.reset();
+    timeShift = -3'600;
+    scan();
+    cleanAll();
+    ASSERT_THAT(trashed(), ElementsAre("a", "b"));
+    ASSERT_TRUE(eventually([&] { return !recorder.hasPendingWrites(); }));
+    viewModel.reset();
+
+    CleanupAuditRecorder relaunched(auditStore, defaults, std::make_shared<const FileManager>(home.layout()));
+    ASSERT_TRUE(eventually([&] { return relaunched.isAuditLogLoaded(); }));
+    const CleanerViewModel again(relaunched, *ignoreStore, work, clock);
+    EXPECT_EQ(again.restoreCenterSnapshot().trashMovedItemCount(), 2);
+    const auto entries = auditStore.loadEntries();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0].operation, CleanupAuditOperation::clean);
+    EXPECT_EQ(entries[0].cleanedItems, again.restoreCenterSnapshot().recentItems);
+    EXPECT_EQ(CleanupAuditChainReport::verify(entries).status, CleanupAuditChainStatus::intact);
+}
+
 TEST_F(CleanerCleanupTest, WhatMovedBeforeTheProcessWasKilledIsRecordedAtTheNextLaunch) {
     beginHeldCleanup();
     // What a process killed now would leave beside the log. Then "b" moves, as if the kill came just after

@@ -81,6 +81,14 @@ TEST(CleanupReviewFacts, RestoreCenterTakesTheNewestMoveNoRestoreFollowed) {
     CleanResult moved{.cleanedItems = {trashed("d")}};
     EXPECT_EQ(restoreCenterSnapshot(moved, history).trashMovedItems.at(0).candidate.displayName, "d");
 
+    // The log's order says which run came last, whatever the times say.
+    EXPECT_EQ(
+        restoreCenterSnapshot(std::nullopt, std::vector{entry(5, 1000, clean, dashboard, {trashed("f")}),
+                                                        entry(3, 1005, restore, dashboard)})
+            .trashMovedItems.at(0)
+            .candidate.displayName,
+        "f");
+
     CleanedItem notMoved = trashed("e");
     notMoved.destinationURL.reset();
     EXPECT_EQ(restoreCenterSnapshot(std::nullopt, std::vector{entry(4, 1, clean, dashboard, {notMoved})})

@@ -157,6 +157,19 @@ TEST_F(InsightsCleanupTest, MovesNoExtraCopyOnceACopyWasRewrittenWithItsTimeSetB
          },
          {},
          kept},
+        // Where a coarse clock left the change time of a quick rewrite as the scan saw it: only the bytes
+        // tell.
+        {"keeper rewritten, its change time as the scan saw it",
+         [&] {
+             const std::string digest = model().report().duplicateGroups[0].id;
+             rewrite(kept);
+             fakeReport = report({.duplicateGroups = {group(
+                                      digest, {"Documents/a.bin", "Desktop/b.bin", "Downloads/c.bin"})}});
+             scan();
+             ASSERT_EQ(names({keeper()})[0], kept);
+         },
+         {},
+         kept},
         {"an extra rewritten", [&] { rewrite(extra); }, {"b.bin"}, extra},
         {"both touched, their bytes kept",
          [&] { touchStatus(kept), touchStatus(extra); },
@@ -166,6 +179,7 @@ TEST_F(InsightsCleanupTest, MovesNoExtraCopyOnceACopyWasRewrittenWithItsTimeSetB
     for (const Case& example : cases) {
         SCOPED_TRACE(example.name);
         viewModel.reset();
+        fakeReport.reset();
         for (const char* folder : {".local/share/Trash", "Documents", "Desktop", "Downloads"}) {
             home.remove(folder);
         }
