@@ -591,6 +591,12 @@ TEST_F(LayoutMatrixTest, TwentyFiveDuplicateGroups) {
         while (list && !list->inherits("QQuickListView"))
             list = list->parentItem();
         ASSERT_TRUE(list) << variant.name().toStdString() << ": the review gate stays over the groups";
+        // The page gives the focus to its first control as it comes, and brings it into view: the wheel is
+        // the user's next move.
+        EXPECT_TRUE(eventually([&] {
+            return window->activeFocusItem() && window->activeFocusItem() != window->contentItem();
+        })) << variant.name().toStdString() << ": the duplicates page takes the focus";
+        QTest::qWait(200);
         const qreal start = list->property("contentY").toReal();
         const QPointF centre = gate->mapToScene(QPointF(gate->width() / 2, gate->height() / 2));
         QWheelEvent wheel(centre, window->mapToGlobal(centre), QPoint(0, -120), QPoint(0, -120), Qt::NoButton,
