@@ -595,7 +595,8 @@ TEST_F(LayoutMatrixTest, TwentyFiveDuplicateGroups) {
         // the user's next move.
         EXPECT_TRUE(eventually([&] {
             return window->activeFocusItem() && window->activeFocusItem() != window->contentItem();
-        })) << variant.name().toStdString() << ": the duplicates page takes the focus";
+        })) << variant.name().toStdString()
+            << ": the duplicates page takes the focus";
         QTest::qWait(200);
         const qreal start = list->property("contentY").toReal();
         const QPointF centre = gate->mapToScene(QPointF(gate->width() / 2, gate->height() / 2));
@@ -1036,7 +1037,6 @@ TEST_F(RealNamesTest, TheSystemPulseAndTheTrayPopoverInEveryLanguage) {
     }
     expectNoFaults();
 }
-
 
 // The review with the names that real caches have, every row ticked and none: a name too long for its row is
 // shortened and kept whole for a screen reader, and the size, the pill and the buttons stand whole beside it.

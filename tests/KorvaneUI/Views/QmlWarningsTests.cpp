@@ -90,7 +90,8 @@ struct QmlViews {
             return focused && focused != window->contentItem();
         }));
         const QQuickItem* focused = window->activeFocusItem();
-        return focused ? focused->property("text").toString() + focused->property("title").toString() : QString();
+        return focused ? focused->property("text").toString() + focused->property("title").toString()
+                       : QString();
     }
 
     // What each press of Tab reaches, by its text or title.
@@ -526,12 +527,11 @@ TEST_F(QmlTest, OnTheEvidencePageTheKeyboardReachesEveryActionAndOpensTheDetails
     window->resize(1024, 700);
     // The page takes the focus at its first action, and Tab goes through the rest of it.
     EXPECT_EQ(landed(window), "Select in cleanup list");
-    const QStringList expected =
-        QStringList{"Hide this item", "Show in File Manager", "Open Cleanup Review",
-                    // The recurring review: its cadence, its two actions and its three profiles.
-                    "Off", "Weekly", "Every 30 days", "Review cleanup candidates", "Mark reviewed",
-                    "Balanced review", "Downloads review", "Developer caches", "Open cleanup review",
-                    "Project folder settings", ""};
+    const QStringList expected = QStringList{
+        "Hide this item", "Show in File Manager", "Open Cleanup Review",
+        // The recurring review: its cadence, its two actions and its three profiles.
+        "Off", "Weekly", "Every 30 days", "Review cleanup candidates", "Mark reviewed", "Balanced review",
+        "Downloads review", "Developer caches", "Open cleanup review", "Project folder settings", ""};
     EXPECT_EQ(tabStops(window, expected.size()), expected);
     // The last stop is the details' toggle, scrolled into view.
     QQuickItem* toggle = window->activeFocusItem();
@@ -1069,13 +1069,14 @@ TEST_F(QmlTest, AClosedDialogOrMenuGivesTheFocusBackToItsOpenerOrItsNearestNeigh
     for (const auto& [popup, openerDisabled, expected] :
          {Case{"dialog", false, "Third"}, Case{"dialog", true, "Second"}, Case{"menu", true, "Second"}}) {
         SCOPED_TRACE(std::string(popup) + (openerDisabled ? ", opener disabled" : ""));
-        QQuickWindow* window = show(
-            "import QtQuick\nimport QtQuick.Window\nimport Korvane.Design\nimport Korvane.Views\n"
-            "Window { width: 400; height: 400\n"
-            "property Item third: third; property var dialog: dialog; property var menu: menu\n"
-            "Column { KButton { text: 'First' } KButton { text: 'Second' } KButton { id: third; text: 'Third'\n"
-            "ChoiceMenu { id: menu; choices: [{ id: 'a', title: 'A', symbol: 'clock' }] } } }\n"
-            "KDialog { id: dialog; title: 'Title'; confirmTitle: 'Go'; cancelTitle: 'Cancel' } }");
+        QQuickWindow* window =
+            show("import QtQuick\nimport QtQuick.Window\nimport Korvane.Design\nimport Korvane.Views\n"
+                 "Window { width: 400; height: 400\n"
+                 "property Item third: third; property var dialog: dialog; property var menu: menu\n"
+                 "Column { KButton { text: 'First' } KButton { text: 'Second' } KButton { id: third; text: "
+                 "'Third'\n"
+                 "ChoiceMenu { id: menu; choices: [{ id: 'a', title: 'A', symbol: 'clock' }] } } }\n"
+                 "KDialog { id: dialog; title: 'Title'; confirmTitle: 'Go'; cancelTitle: 'Cancel' } }");
         ASSERT_TRUE(window);
         auto* opener = window->property("third").value<QQuickItem*>();
         auto* shown = window->property(popup).value<QObject*>();
