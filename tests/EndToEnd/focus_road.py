@@ -100,7 +100,7 @@ def actions_road(desktop, executable):
         def act():
             road.grab(SNOOZE)
             road.keys("space")
-            road.expect("opening the Snooze menu", named("Snooze for 1 day"), "the menu's first entry")
+            road.expect("opening the Snooze menu", named("Snooze for 1 day", "menu item"), "the menu's first entry")
             road.keys(key)
         return act
 
@@ -136,7 +136,7 @@ def actions_road(desktop, executable):
         def act():
             road.grab("More")
             road.keys("space")
-            road.expect("opening More", lambda f: f["role"] in ("push button", "menu item") and f["name"] != "More",
+            road.expect("opening More", lambda f: f["role"] == "menu item" and f["name"] != "More",
                         "the menu's first entry")
             road.keys(key)
             # The page chosen comes, and must leave the focus where the menu gave it back.
@@ -203,7 +203,8 @@ RAIL_WIDTH = 66
 TOOLBAR_HEIGHT = 62
 STICKY = {"Move Selected to Trash"}
 # What a Tab may stop on: something to act on.
-ACTING = {"push button", "check box", "radio button", "combo box", "toggle button", "text", "entry", "link"}
+ACTING = {"push button", "check box", "radio button", "combo box", "toggle button", "menu item", "text", "entry",
+          "link"}
 
 
 def in_view(focus, reading):

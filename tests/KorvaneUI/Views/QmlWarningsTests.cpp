@@ -1384,6 +1384,11 @@ TEST_F(RestoreListTest, OnlyRowsNearTheViewportExistAndTickingKeepsThePlace) {
     ASSERT_TRUE(rows);
     EXPECT_GT(restoreRowsMade(window->contentItem()), 0);
     EXPECT_LT(restoreRowsMade(window->contentItem()), 30);
+    // The page gives the focus to its first control as it comes, and brings it into view: the scroll is the
+    // user's next move.
+    EXPECT_TRUE(eventually(
+        [&] { return window->activeFocusItem() && window->activeFocusItem() != window->contentItem(); }));
+    QTest::qWait(200);
 
     list->setProperty("contentY", list->property("contentHeight").toDouble() / 2);
     render(window);
