@@ -69,7 +69,8 @@ void PrivateMounts::readOnly(const FileURL& target) {
     if (statvfs(target.path().c_str(), &volume) == 0) {
         kept = volume.f_flag & (ST_NOSUID | ST_NODEV | ST_NOEXEC | ST_NOATIME | ST_NODIRATIME | ST_RELATIME);
     }
-    if (mount(nullptr, target.path().c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY | kept, nullptr) != 0) {
+    const unsigned long flags = MS_REMOUNT | MS_BIND | MS_RDONLY | kept;
+    if (mount(nullptr, target.path().c_str(), nullptr, flags, nullptr) != 0) {
         throw FileError(errno, target);
     }
 }
@@ -102,7 +103,7 @@ void runInAMountNamespace() {
         GTEST_SKIP() << PrivateMounts::refusal << ", and not even in one of its own";
     }
 
-    // Everything the child needs is made before it exists: between fork and exec it may only make system calls.
+    // All that the child needs is made before it exists: between fork and exec it makes only system calls.
     const std::string filter = "--gtest_filter=" + name;
     const std::string program = "/proc/self/exe";
     std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(filter.c_str()), nullptr};
@@ -176,10 +177,15 @@ void runInAMountNamespace() {
         FAIL() << "the test could not be run again: " << std::strerror(errno);
     }
 
+    if (refused && reason[0] == 3) {
+        FAIL() << "the test program did not start in a user and mount namespace: "
+               << std::strerror(reason[1]);
+    }
     if (refused) {
         static constexpr const char* steps[] = {"no user and mount namespace", "no own user id in it",
-                                                "no power to mount in it", "the test program did not start in it"};
-        GTEST_SKIP() << PrivateMounts::refusal << ": " << steps[reason[0]] << ": " << std::strerror(reason[1]);
+                                                "no power to mount in it"};
+        GTEST_SKIP() << PrivateMounts::refusal << ": " << steps[reason[0]] << ": "
+                     << std::strerror(reason[1]);
     }
     const std::string run = fromTheStartOf(printed, name);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {

@@ -43,10 +43,10 @@ private:
     std::vector<FileURL> targets_;
 };
 
-/// Runs the current test again in a child with a user and a mount namespace of its own, as the kernel gives an
-/// ordinary user, and takes its result as this test's: passed, failed with what it printed, or skipped with
-/// its reason. Where the kernel refuses the namespace, or the test already runs in one, skips with the reason.
-/// In the child the user keeps its own id, and of root's powers only that of mounting.
+/// Runs the current test again in a child with a user and a mount namespace of its own, as the kernel gives
+/// an ordinary user, and takes its result as this test's: passed, failed with what it printed, or skipped
+/// with its reason. Where the kernel refuses the namespace, or the test already runs in one, skips with the
+/// reason. In the child the user keeps its own id, and of root's powers only that of mounting.
 void runInAMountNamespace();
 
 } // namespace korvane::testing
