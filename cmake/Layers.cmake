@@ -25,7 +25,7 @@ function(korvane_add_tests folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
     add_executable(${layer}Tests ${sources})
     target_link_libraries(${layer}Tests PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${layer}>" TestSupport
-                                                $<IF:$<BOOL:${tests_QT}>,QtTestSupport,GTest::gmock_main>)
+                                                $<IF:$<BOOL:${tests_QT}>,QtTestSupport,PlainTestSupport>)
     set_property(TARGET ${layer}Tests PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${layer}")
     gtest_discover_tests(${layer}Tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${layer} TIMEOUT 120)
 endfunction()

@@ -16,11 +16,10 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <functional>
 
 // The panels are widgets, which need a graphical application; drawn nowhere.
 std::unique_ptr<QCoreApplication> makeTestApplication(int& argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     return std::make_unique<QApplication>(argc, argv);
 }
 
@@ -70,19 +69,33 @@ TEST(FilePanels, WithoutAFocusTheShownWindowOwnsThePanel) {
     EXPECT_EQ(FilePanels::ownerWindow(), &window);
 }
 
+/// Answers Qt's panel once it shows. It shows only after the portal was asked for, so a call made before then
+/// would find none.
+void whenThePanelShows(std::function<void(QFileDialog&)> answer) {
+    // First as soon as the panel's own loop runs, as a person would see it; then every few milliseconds.
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer)] {
+        if (auto* panel = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(*panel);
+        } else {
+            poll->setInterval(10);
+        }
+    });
+    poll->start();
+}
+
 /// Shows the save panel, says which folder it opened in, and either cancels it or saves as `name` there.
 QString saveIn(const FileURL& startFolder, const QString& name = {}) {
     QString shown;
-    QTimer::singleShot(0, [&] {
-        auto* panel = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!panel)
-            return;
-        shown = panel->directory().absolutePath();
+    whenThePanelShows([&](QFileDialog& panel) {
+        shown = panel.directory().absolutePath();
         if (name.isEmpty()) {
-            panel->reject();
+            panel.reject();
         } else {
-            panel->selectFile(shown + QLatin1Char('/') + name);
-            static_cast<QDialog*>(panel)->accept();
+            panel.selectFile(shown + QLatin1Char('/') + name);
+            static_cast<QDialog&>(panel).accept();
         }
     });
     FilePanels::chooseSaveLocation(QStringLiteral("Save"), QStringLiteral("a.json"), QStringLiteral("json"),
@@ -92,6 +105,8 @@ QString saveIn(const FileURL& startFolder, const QString& name = {}) {
 
 // Qt's panel would open in the folder that the program was started in: a source tree, or "/".
 TEST(FilePanels, TheSavePanelOpensWhereTheLastFileOfThisRunWent) {
+    // Qt's panel is shown where no portal answers; the test reaches no desktop's portal.
+    ASSERT_FALSE(QDBusConnection::sessionBus().isConnected());
     const TemporaryHome home;
     const QString start = QString::fromStdString(home.folder("Start").path());
     const QString elsewhere = QString::fromStdString(home.folder("Elsewhere").path());
@@ -101,12 +116,10 @@ TEST(FilePanels, TheSavePanelOpensWhereTheLastFileOfThisRunWent) {
     EXPECT_EQ(saveIn(home.url("Start")), start);
     // A cancelled panel changes nothing; a file saved elsewhere is where the next panel opens.
     EXPECT_EQ(saveIn(home.url("Start")), start);
-    QTimer::singleShot(0, [&] {
-        auto* panel = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(panel, nullptr);
-        panel->setDirectory(elsewhere);
-        panel->selectFile(elsewhere + QStringLiteral("/b.json"));
-        static_cast<QDialog*>(panel)->accept();
+    whenThePanelShows([&](QFileDialog& panel) {
+        panel.setDirectory(elsewhere);
+        panel.selectFile(elsewhere + QStringLiteral("/b.json"));
+        static_cast<QDialog&>(panel).accept();
     });
     const auto saved = FilePanels::chooseSaveLocation(QStringLiteral("Save"), QStringLiteral("a.json"),
                                                       QStringLiteral("json"), {}, home.url("Start"));
@@ -240,16 +253,14 @@ TEST(FilePanels, ACancelledPortalPanelChoosesNothing) {
 // Qt's own panel, where there is no portal: the save panel's message is a sentence under its controls, and
 // its title bar holds only the program's name.
 TEST(FilePanels, TheSavePanelsMessageStandsInThePanel) {
+    ASSERT_FALSE(QDBusConnection::sessionBus().isConnected());
     QString title;
     QStringList labels;
-    QTimer::singleShot(0, [&] {
-        auto* panel = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!panel)
-            return;
-        title = panel->windowTitle();
-        for (const auto* label : panel->findChildren<QLabel*>())
+    whenThePanelShows([&](QFileDialog& panel) {
+        title = panel.windowTitle();
+        for (const auto* label : panel.findChildren<QLabel*>())
             labels << label->text();
-        panel->reject();
+        panel.reject();
     });
     const QString message = QStringLiteral("Choose where to save the Korvane scan result export.");
     FilePanels::chooseSaveLocation(message, QStringLiteral("a.json"), QStringLiteral("json"));

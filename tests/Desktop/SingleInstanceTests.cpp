@@ -157,7 +157,7 @@ TEST(SingleInstance, ADataFolderThatCannotBeWrittenHasOneProgramAndNoFalseOne) {
             home.write("Korvane/instance.lock", goneProcesssLock);
         PrivateMounts mounts;
         if (!mounts.isAvailable())
-            GTEST_SKIP() << PrivateMounts::refusal;
+            return runInAMountNamespace();
         mounts.readOnly(home.url("Korvane"));
 
         SingleInstance first(home.url("Korvane"));

@@ -8,11 +8,10 @@ gives the focus to.
 
 Run inside `dbus-run-session`: focus_road.py KORVANE_EXECUTABLE"""
 
-import subprocess
 import time
 
 from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, quit_cleanly, run_test, scratch_folder,
-                             trash_names, wait_until, write_settings)
+                             start_server, trash_names, wait_until, write_settings)
 from keyboard_road import make_copies
 from tray_road import click, tray_icon
 
@@ -83,8 +82,7 @@ def actions_road(desktop, executable):
     make_cache_home(home, CACHE_FILES)
     korvane = Korvane(desktop, executable, home)
     korvane.find("Start Scan")
-    subprocess.run(["xdotool", "search", "--sync", "--name", "^Korvane$", "windowactivate", "--sync"],
-                   env=desktop.env, check=False)
+    desktop.xdotool("search", "--sync", "--name", "^Korvane$", "windowactivate", "--sync")
     road = Road(desktop, korvane)
     road.expect("the launch", lambda f: f["role"] in ("combo box", "push button", "check box"),
                 "a control of the onboarding")
@@ -247,15 +245,13 @@ def walk_in_view(road, page, limit=160):
 
 def geometry(desktop, window):
     """The window's place and size, as the window manager has it."""
-    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=desktop.env,
-                           capture_output=True, text=True).stdout
+    shell = desktop.xdotool("getwindowgeometry", "--shell", window)
     values = dict(line.split("=", 1) for line in shell.split() if "=" in line)
     return [int(values.get(key, 0)) for key in ("X", "Y", "WIDTH", "HEIGHT")]
 
 
 def dashboard_window(desktop):
-    found = subprocess.run(["xdotool", "search", "--name", "^Korvane$"], env=desktop.env, capture_output=True,
-                           text=True).stdout.split()
+    found = desktop.windows("--name", "^Korvane$")
     sized = [(geometry(desktop, window), window) for window in found]
     biggest = max(sized, default=None, key=lambda entry: entry[0][2] * entry[0][3])
     return biggest[1] if biggest and biggest[0][2] > 100 else None
@@ -268,8 +264,7 @@ def view_road(desktop, executable, size, scale):
     write_settings(home, {"korvane.macOnboardingCompleted.v1": "true", "korvane.textScale": scale})
     korvane = Korvane(desktop, executable, home)
     window = wait_until(lambda: dashboard_window(desktop), what="the window")
-    subprocess.run(["xdotool", "windowactivate", "--sync", window, "windowsize", window, str(size[0]),
-                    str(size[1])], env=desktop.env, check=True)
+    desktop.xdotool("windowactivate", "--sync", window, "windowsize", window, str(size[0]), str(size[1]), check=True)
     wait_until(lambda: geometry(desktop, window)[2:] == list(size), what=f"the window at {size}")
     time.sleep(1.0)
     road = Road(desktop, korvane)
@@ -292,8 +287,8 @@ def view_road(desktop, executable, size, scale):
 def popover_road(desktop, executable, language):
     """The tray's popover gives the focus to its way to the dashboard, at its foot, and scrolls to it."""
     home = scratch_folder("korvane-home-")
-    tray = subprocess.Popen(["trayer", "--edge", "top", "--align", "right", "--SetDockType", "true"],
-                            env=desktop.env, stderr=subprocess.DEVNULL)
+    tray = start_server("trayer", ["trayer", "--edge", "top", "--align", "right", "--SetDockType", "true"],
+                        env=desktop.env)
     try:
         time.sleep(1)
         write_settings(home, {"korvane.macOnboardingCompleted.v1": "true", "korvane.language": language})

@@ -64,8 +64,7 @@ def main(executable):
         keyboard = Keyboard(desktop, korvane)
         korvane.find("Start Scan")
         # The window takes the keyboard when it opens.
-        subprocess.run(["xdotool", "search", "--sync", "--name", "^Korvane$", "windowactivate", "--sync"],
-                       env=desktop.env, check=False)
+        desktop.xdotool("search", "--sync", "--name", "^Korvane$", "windowactivate", "--sync")
 
         keyboard.tab_to(lambda n: n.name == "Start Scan", "Start Scan")
         desktop.keys("space")

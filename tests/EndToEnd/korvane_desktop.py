@@ -24,6 +24,48 @@ class Failure(AssertionError):
 SKIPPED = 77
 
 
+# What the tools that a road ran said on their standard error: the last words of each short-lived tool, and the
+# log of each server, so that a failed road says why and not only what it missed.
+_last_words = {}
+_server_logs = []
+
+
+def tool(env, *command, timeout=20, check=False):
+    """Runs a tool to its end, keeping what it says on its standard error for the failure. With `check`, an exit
+    other than 0 fails the road with it."""
+    result = subprocess.run(list(command), env=env, capture_output=True, text=True, timeout=timeout)
+    said = result.stderr.strip()
+    if said:
+        _last_words[" ".join(command[:2])] = said[-2000:]
+    if check and result.returncode != 0:
+        raise Failure(f"{' '.join(command)} exited with {result.returncode}: {said or 'and said nothing'}")
+    return result
+
+
+def start_server(name, command, **options):
+    """Starts a program that runs beside the road, its standard error (and output, unless `options` take it)
+    kept for the failure."""
+    log = tempfile.TemporaryFile()
+    _server_logs.append((name, log))
+    options.setdefault("stdout", log)
+    return subprocess.Popen(command, stderr=log, **options)
+
+
+def what_the_tools_said():
+    """The failure's account of what every tool said: the servers' logs and the others' last words."""
+    lines = []
+    for name, log in _server_logs:
+        try:
+            log.seek(0)
+            said = log.read().decode(errors="replace").strip()
+        except (OSError, ValueError):
+            continue
+        if said:
+            lines.append(f"{name} said:\n" + said[-3000:])
+    lines += [f"{name} last said:\n{said}" for name, said in _last_words.items()]
+    return lines
+
+
 def skip(reason):
     """Ends the road as skipped, saying why: what it needs is not to be had here."""
     print(f"SKIPPED: {reason}")
@@ -173,8 +215,7 @@ class Desktop:
         # Servers started side by side can meet on one display number; one that cannot be reached is replaced.
         for _ in range(5):
             xvfb, self.display = self._start_server(width, height)
-            if subprocess.run(["xdotool", "getdisplaygeometry"], env=dict(os.environ, DISPLAY=self.display),
-                              capture_output=True, timeout=20).returncode == 0:
+            if tool(dict(os.environ, DISPLAY=self.display), "xdotool", "getdisplaygeometry").returncode == 0:
                 self.processes.append(xvfb)
                 break
             xvfb.kill()
@@ -189,7 +230,7 @@ class Desktop:
             self.env.pop(key, None)
         if window_manager and shutil.which("openbox"):
             for _ in range(3):
-                openbox = subprocess.Popen(["openbox"], env=self.env, stderr=subprocess.DEVNULL)
+                openbox = start_server("openbox", ["openbox"], env=self.env)
                 time.sleep(0.5)
                 if openbox.poll() is None:
                     self.processes.append(openbox)
@@ -198,15 +239,15 @@ class Desktop:
                 raise Failure("the window manager did not start")
         launcher = "/usr/libexec/at-spi-bus-launcher"
         if os.path.exists(launcher):
-            self.processes.append(subprocess.Popen([launcher, "--launch-immediately", "--a11y=1"], env=self.env,
-                                                   stderr=subprocess.DEVNULL))
+            self.processes.append(start_server("the accessibility bus", [launcher, "--launch-immediately", "--a11y=1"],
+                                               env=self.env))
             time.sleep(0.5)
 
     @staticmethod
     def _start_server(width, height):
         read, write = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
-                                 "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+        xvfb = start_server("Xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
+                                     "-nolisten", "tcp"], pass_fds=(write,))
         os.close(write)
         number = b""
         while not number.endswith(b"\n"):
@@ -221,12 +262,20 @@ class Desktop:
         command = ["import", "-display", self.display, "-window", "root"]
         if geometry:
             command += ["-crop", geometry]
-        subprocess.run(command + [str(path)], check=True, env=self.env)
+        tool(self.env, *command, str(path), check=True)
 
     def keys(self, *keys):
         for key in keys:
-            subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, env=self.env)
+            tool(self.env, "xdotool", "key", "--clearmodifiers", key, check=True)
             time.sleep(0.15)
+
+    def xdotool(self, *arguments, timeout=20, check=False):
+        """xdotool's output on this display; what it says on its standard error goes into the failure."""
+        return tool(self.env, "xdotool", *arguments, timeout=timeout, check=check).stdout.strip()
+
+    def windows(self, *search, timeout=20):
+        """The windows that `xdotool search` finds; none where it finds none."""
+        return tool(self.env, "xdotool", "search", *search, timeout=timeout).stdout.split()
 
     def close(self):
         # A run that a failed test left behind would go on using the machine after the test.
@@ -474,6 +523,10 @@ def run_test(main):
         main(sys.argv[1])
     except Failure as failure:
         print(f"FAILED: {failure}")
+        print("\n".join(what_the_tools_said()))
         print("0 passed, 1 failed")
         sys.exit(1)
+    except Exception:
+        print("\n".join(what_the_tools_said()))
+        raise
     print("1 passed, 0 failed")

@@ -5,7 +5,6 @@ different layout in some launches.
 
 Run inside `dbus-run-session`: launches_road.py KORVANE_EXECUTABLE"""
 
-import subprocess
 import time
 
 import pyatspi
@@ -27,13 +26,12 @@ def place(desktop, korvane, size):
     """The dashboard window at the screen's corner at `size`. There is no window manager, so the request applies
     as it stands."""
     def window():
-        found = subprocess.run(["xdotool", "search", "--pid", str(korvane.process.pid), "--name", "^Korvane$"],
-                               env=desktop.env, capture_output=True, text=True).stdout.split()
+        found = desktop.windows("--pid", str(korvane.process.pid), "--name", "^Korvane$")
         return found[-1] if found else None
 
     identifier = wait_until(window, what="the dashboard window")
-    subprocess.run(["xdotool", "windowmove", identifier, "0", "0", "windowsize", identifier, str(size[0]),
-                    str(size[1])], env=desktop.env, check=True)
+    desktop.xdotool("windowmove", identifier, "0", "0", "windowsize", identifier, str(size[0]), str(size[1]),
+                    check=True)
 
 
 def arrangement(korvane, move):

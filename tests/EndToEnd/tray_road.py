@@ -16,8 +16,8 @@ import time
 import dbus
 import pyatspi
 
-from korvane_desktop import (Desktop, Failure, Korvane, private_mounts, run_test, scratch_folder, wait_until,
-                             write_settings)
+from korvane_desktop import (Desktop, Failure, Korvane, private_mounts, run_test, scratch_folder, start_server,
+                             wait_until, write_settings)
 
 INTERVAL = 21_600
 
@@ -55,11 +55,9 @@ def notifications(desktop):
 def tray_icon(desktop, korvane):
     """The icon's window inside the tray: the program's small one."""
     def find():
-        found = subprocess.run(["xdotool", "search", "--pid", str(korvane.process.pid), "--name", "^Korvane$"],
-                               env=desktop.env, capture_output=True, text=True).stdout.split()
+        found = desktop.windows("--pid", str(korvane.process.pid), "--name", "^Korvane$")
         for window in found:
-            shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=desktop.env,
-                                   capture_output=True, text=True).stdout
+            shell = desktop.xdotool("getwindowgeometry", "--shell", window)
             values = dict(line.split("=", 1) for line in shell.split() if "=" in line)
             if 16 <= int(values.get("WIDTH", 0)) <= 48:
                 return int(values["X"]) + int(values["WIDTH"]) // 2, int(values["Y"]) + int(values["HEIGHT"]) // 2
@@ -80,7 +78,7 @@ def tray_icon(desktop, korvane):
 
 
 def click(desktop, point):
-    subprocess.run(["xdotool", "mousemove", str(point[0]), str(point[1]), "click", "1"], env=desktop.env, check=True)
+    desktop.xdotool("mousemove", str(point[0]), str(point[1]), "click", "1", check=True)
 
 
 def popover_shown(korvane):
@@ -119,12 +117,12 @@ def main(executable):
     with open(os.path.join(home, "filler"), "wb") as stream:
         stream.write(b"\0" * (15 * 1024 * 1024))
     desktop = Desktop(window_manager=True)
-    tray = subprocess.Popen(["trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height",
-                             "24", "--SetDockType", "true"], env=desktop.env, stderr=subprocess.DEVNULL)
+    tray = start_server("trayer", ["trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height",
+                                   "24", "--SetDockType", "true"], env=desktop.env)
     # Each reminder counts, even one worded as the one before.
     config = pathlib.Path(desktop.runtime) / "dunstrc"
     config.write_text("[global]\n    stack_duplicates = false\n")
-    dunst = subprocess.Popen(["dunst", "-config", str(config)], env=desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    dunst = start_server("dunst", ["dunst", "-config", str(config)], env=desktop.env)
     korvane = None
     try:
         bus = dbus.SessionBus()
@@ -152,16 +150,15 @@ def main(executable):
                                for n in korvane.all("Cleanup Review", "push button")), what="the cleanup page")
 
         # Closing the window leaves Korvane in the tray; a second launch raises the same window.
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+F4"], env=desktop.env, check=True)
+        desktop.xdotool("key", "--clearmodifiers", "alt+F4", check=True)
         time.sleep(2)
         if korvane.process.poll() is not None:
             raise Failure("closing the window quit although there is a tray")
         again = subprocess.run([executable], env=dict(desktop.env, HOME=home), capture_output=True, timeout=30)
         if again.returncode != 0:
             raise Failure(f"a second launch exited with {again.returncode}")
-        wait_until(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(korvane.process.pid),
-                                           "--name", "^Korvane$"], env=desktop.env,
-                                          capture_output=True).returncode == 0, what="the window again")
+        wait_until(lambda: desktop.windows("--onlyvisible", "--pid", str(korvane.process.pid), "--name", "^Korvane$"),
+                   what="the window again")
         # As it was left: a second launch during a cleanup must not take away its page and its Undo.
         time.sleep(1)
         if not any(n.getState().contains(pyatspi.STATE_SELECTED) for n in korvane.all("Cleanup Review", "push button")):

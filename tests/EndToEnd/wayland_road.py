@@ -17,7 +17,8 @@ import time
 import pyatspi
 
 from korvane_desktop import (Desktop, Failure, Korvane, candidate_boxes, confirmation_move_button, make_cache_home,
-                             quit_cleanly, run_test, scratch_folder, tick_every, trash_names, wait_until)
+                             quit_cleanly, run_test, scratch_folder, start_server, tick_every, tool, trash_names,
+                             wait_until)
 
 CACHE_FILES = {"thumbnails/normal/a.png": 64 * 1024, "fontconfig/cache-1": 128 * 1024}
 SOCKET = "wayland-korvane-road"
@@ -33,10 +34,9 @@ class WaylandDesktop(Desktop):
         config = pathlib.Path(self.runtime) / "weston.ini"
         config.write_text("[core]\nidle-time=0\n[shell]\npanel-position=none\n")
         self.compositor_log = pathlib.Path(self.runtime) / "weston.log"
-        self.processes.append(subprocess.Popen(
-            ["weston", "--backend=x11-backend.so", "--use-pixman", f"--width={width}", f"--height={height}",
-             f"--socket={SOCKET}", f"--config={config}", f"--log={self.compositor_log}"],
-            env=self.x_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        self.processes.append(start_server("weston", [
+            "weston", "--backend=x11-backend.so", "--use-pixman", f"--width={width}", f"--height={height}",
+            f"--socket={SOCKET}", f"--config={config}", f"--log={self.compositor_log}"], env=self.x_env))
         socket = pathlib.Path(self.runtime) / SOCKET
         wait_until(socket.exists, timeout=30, what="weston's socket")
         # The shell is ready once its own client has started.
@@ -50,7 +50,7 @@ class WaylandDesktop(Desktop):
 
     def keys(self, *keys):
         for key in keys:
-            subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, env=self.x_env)
+            tool(self.x_env, "xdotool", "key", "--clearmodifiers", key, check=True)
             time.sleep(0.15)
 
 
@@ -99,8 +99,7 @@ def a_later_launch_brings_the_window_forward(desktop, executable, home, korvane)
     window = dashboard(korvane)
     wait_until(lambda: is_active(window), timeout=30, what="the window to have the focus")
     # Another program's window takes the focus.
-    other = subprocess.Popen(["weston-flower"], env=desktop.env, stdout=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL)
+    other = start_server("weston-flower", ["weston-flower"], env=desktop.env)
     try:
         wait_until(lambda: not is_active(window), timeout=30, what="another window to take the focus")
         later = subprocess.run([executable], env=dict(desktop.env, HOME=str(home)), capture_output=True,

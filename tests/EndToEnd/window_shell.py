@@ -16,20 +16,26 @@ import time
 import pyatspi
 
 from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, move_every_candidate, run_test,
-                             scratch_folder, trash_names, wait_until, write_settings)
+                             scratch_folder, tool, trash_names, wait_until, write_settings)
 
 
 def window_of(desktop, pid):
-    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid), "--name", "^Korvane$"],
-                           env=desktop.env, capture_output=True, text=True, timeout=40).stdout.split()
-    if not found:
-        raise Failure("no visible Korvane window")
-    return found[-1]
+    # A search that meets a window as it goes ends with an X error; the next one finds the window.
+    deadline = time.monotonic() + 40
+    while True:
+        result = tool(desktop.env, "xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid), "--name",
+                      "^Korvane$", timeout=max(1, deadline - time.monotonic()))
+        found = result.stdout.split()
+        if found:
+            return found[-1]
+        if time.monotonic() > deadline:
+            raise Failure(f"no visible Korvane window: xdotool exited with {result.returncode}: "
+                          f"{result.stderr.strip() or 'and said nothing'}")
+        time.sleep(0.2)
 
 
 def xdotool(desktop, *arguments):
-    return subprocess.run(["xdotool", *arguments], env=desktop.env, capture_output=True, text=True,
-                          timeout=20).stdout.strip()
+    return desktop.xdotool(*arguments)
 
 
 def ends(korvane, what):

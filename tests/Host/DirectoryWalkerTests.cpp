@@ -52,7 +52,7 @@ TEST(DirectoryWalker, EntersNeitherLinksNorMounts) {
 
     PrivateMounts mounts;
     if (!mounts.isAvailable()) {
-        GTEST_SKIP() << PrivateMounts::refusal;
+        return runInAMountNamespace();
     }
     mounts.bind(home.url("elsewhere"), home.folder("top/bound"));
     mounts.bind(home.url("elsewhere/precious"), home.url("top/a/b"));

@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
+#include <string_view>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -182,11 +184,16 @@ TEST_F(TrashTest, AnotherVolumeUsesATrashOfItsOwnIfItIsSafe) {
         {"personal, files a link",
          [&] { folder(personal, 0700), home.link(personal + "/files", home.folder("v/x")); }, ""},
     };
+    // Only root gives a folder to another user: the namespace of an ordinary user holds no other.
+    const std::set<std::string_view> givenAway{"shared, our name taken", "personal, another user's"};
     for (const auto& [name, prepare, expected] : cases) {
+        if (geteuid() != 0 && givenAway.contains(name)) {
+            continue;
+        }
         SCOPED_TRACE(name);
         PrivateMounts mounts;
         if (!mounts.isAvailable()) {
-            GTEST_SKIP() << PrivateMounts::refusal;
+            return runInAMountNamespace();
         }
         mounts.tmpfs(home.folder("v"));
         prepare();
@@ -215,7 +222,7 @@ TEST_F(TrashTest, AnotherVolumeUsesATrashOfItsOwnIfItIsSafe) {
 TEST_F(TrashTest, ABindMountOfTheHomesDiskIsAnotherVolume) {
     PrivateMounts mounts;
     if (!mounts.isAvailable()) {
-        GTEST_SKIP() << PrivateMounts::refusal;
+        return runInAMountNamespace();
     }
     mounts.bind(home.folder("source"), home.folder("v"));
     EXPECT_EQ(trash(home.file("v/c/a")).url, home.url("v/.Trash-" + userId + "/files/a"));
@@ -224,7 +231,7 @@ TEST_F(TrashTest, ABindMountOfTheHomesDiskIsAnotherVolume) {
 TEST_F(TrashTest, AFullVolumeLeavesTheItemAndNoRecord) {
     PrivateMounts mounts;
     if (!mounts.isAvailable()) {
-        GTEST_SKIP() << PrivateMounts::refusal;
+        return runInAMountNamespace();
     }
     mounts.tmpfs(home.folder("v"), "size=64k");
     const FileURL url = home.file("v/c/a", 65536);
@@ -320,7 +327,7 @@ TEST(CheckedChange, ARenameOntoAReservedNameRemovesOnlyItsOwnStandIn) {
 TEST_F(TrashTest, AFolderThatAMountEnteredAtTheLastMomentIsMovedBack) {
     PrivateMounts mounts;
     if (!mounts.isAvailable()) {
-        GTEST_SKIP() << PrivateMounts::refusal;
+        return runInAMountNamespace();
     }
     const FileURL url = home.write("c/a/b/file", "cache").parent().parent();
     const FileURL precious = home.write("Documents/precious", "precious");
@@ -343,7 +350,7 @@ TEST(CheckedChange, RemovalFollowsNoLinkAndStopsAtAMount) {
 
     PrivateMounts mounts;
     if (!mounts.isAvailable()) {
-        GTEST_SKIP() << PrivateMounts::refusal;
+        return runInAMountNamespace();
     }
     mounts.bind(precious.parent(), home.folder("c/tree/mount"));
     EXPECT_THROW(files.removeItem(tree, *files.status(tree)), FileError);

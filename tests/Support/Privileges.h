@@ -20,13 +20,14 @@ private:
 /// Mounts that only this process sees, undone with this object. Declare it after the home.
 class PrivateMounts {
 public:
-    static constexpr const char* refusal = "mounts here need root, and a kernel that gives a mount namespace";
+    static constexpr const char* refusal =
+        "mounts here need root, or a kernel that gives this user a user and mount namespace";
 
     PrivateMounts();
     PrivateMounts(const PrivateMounts&) = delete;
     ~PrivateMounts();
 
-    /// Where this is false, skip the test with `refusal`.
+    /// Where this is false, end the test with `return runInAMountNamespace();`.
     bool isAvailable() const { return isAvailable_; }
 
     void bind(const FileURL& source, const FileURL& target);
@@ -41,5 +42,11 @@ private:
     bool isAvailable_;
     std::vector<FileURL> targets_;
 };
+
+/// Runs the current test again in a child with a user and a mount namespace of its own, as the kernel gives
+/// an ordinary user, and takes its result as this test's: passed, failed with what it printed, or skipped
+/// with its reason. Where the kernel refuses the namespace, or the test already runs in one, skips with the
+/// reason. In the child the user keeps its own id, and of root's powers only that of mounting.
+void runInAMountNamespace();
 
 } // namespace korvane::testing

@@ -157,7 +157,7 @@ TEST(CleanupAuditStore, SaysSoWhenTheDiskIsFullAndLeavesTheLogInPlace) {
     const Log log;
     PrivateMounts mounts;
     if (!mounts.isAvailable()) {
-        GTEST_SKIP() << PrivateMounts::refusal;
+        return runInAMountNamespace();
     }
     mounts.tmpfs(log.home.folder("data"), "size=64k");
     const std::string damaged = Json::array({Json(entryAt(1)), 42}).dump();

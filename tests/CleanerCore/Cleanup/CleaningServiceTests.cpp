@@ -140,7 +140,7 @@ TEST(CleaningService, RefusesOnlyTheItemThatIsNoLongerSafe) {
 TEST_F(CleaningServiceTest, RefusesAMountThatAppearedSinceTheScan) {
     PrivateMounts mounts;
     if (!mounts.isAvailable()) {
-        GTEST_SKIP() << PrivateMounts::refusal;
+        return runInAMountNamespace();
     }
     for (const char* path : {"c/holds/.hidden/a", "c/holds/a", "c/is/a", "other/fine"}) {
         home.file(path);

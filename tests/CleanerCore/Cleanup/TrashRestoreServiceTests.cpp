@@ -61,7 +61,7 @@ TEST(TrashRestoreService, FindsTheTrashOfASecondVolume) {
     std::optional<Cleaned> f;
     PrivateMounts mounts;
     if (!mounts.isAvailable()) {
-        GTEST_SKIP() << PrivateMounts::refusal;
+        return runInAMountNamespace();
     }
     f.emplace([&](const TemporaryHome& home) { mounts.tmpfs(home.url("c")); });
     ASSERT_TRUE(f->items[0].destinationURL->isInside(f->home.url("c")));

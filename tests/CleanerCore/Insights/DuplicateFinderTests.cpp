@@ -83,7 +83,7 @@ TEST_F(Duplicates, AreFoundInAFrenchHome) {
 TEST_F(Duplicates, NeverLieBehindAMountPointOrALink) {
     PrivateMounts mounts;
     if (!mounts.isAvailable()) {
-        GTEST_SKIP() << PrivateMounts::refusal;
+        return runInAMountNamespace();
     }
     home.file("Downloads/a");
     home.file("Desktop/a");

@@ -36,7 +36,7 @@ TEST(SafePathPolicy, ExemptsOnlyTheUsersOwnHomeFromTheSystemsFolders) {
     const TemporaryHome stage;
     PrivateMounts mounts;
     if (!mounts.isAvailable()) {
-        GTEST_SKIP() << PrivateMounts::refusal;
+        return runInAMountNamespace();
     }
     for (const std::string area : {"/home", "/root", "/var/lib"}) {
         for (const char* cache : {"/.cache/x", "/alice/.cache/x", "/bob/.cache/x"}) {

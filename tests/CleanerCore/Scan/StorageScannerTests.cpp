@@ -147,7 +147,7 @@ TEST_F(StorageScannerTest, NestedAndRepeatedRootsAreCountedOnce) {
 TEST_F(StorageScannerTest, AFolderThatIsOrHoldsAMountIsSkipped) {
     PrivateMounts mounts;
     if (!mounts.isAvailable()) {
-        GTEST_SKIP() << PrivateMounts::refusal;
+        return runInAMountNamespace();
     }
     mounts.tmpfs(home.folder("c"));
     home.file("c/plain");

@@ -48,13 +48,15 @@ struct Variant {
     }
 };
 
+constexpr const char* languages[] = {"en", "ko", "ja", "zh-Hans", "zh-Hant", "es", "fr", "de"};
+
 /// Both sizes, both larger text scales, both schemes and all eight languages.
 std::vector<Variant> wholeMatrix() {
     std::vector<Variant> all;
     for (const QSize size : {QSize(1024, 700), QSize(1240, 820)})
         for (const char* scale : {"large", "extraLarge"})
             for (const bool dark : {false, true})
-                for (const char* language : {"en", "ko", "ja", "zh-Hans", "zh-Hant", "es", "fr", "de"})
+                for (const char* language : languages)
                     all.push_back({size, scale, dark, language});
     return all;
 }
@@ -661,6 +663,17 @@ std::vector<Variant> everyLanguage() {
     return wholeMatrix();
 }
 
+// A small window whose words alone differ by language is walked in each of them, at the larger text scale,
+// where a long word is the first to break: a fault in one language is not seen in another.
+std::vector<Variant> eachLanguage() {
+    if (qEnvironmentVariable("KORVANE_LAYOUT_MATRIX") == QStringLiteral("all"))
+        return wholeMatrix();
+    std::vector<Variant> each;
+    for (const char* language : languages)
+        each.push_back({{1024, 700}, "extraLarge", false, language});
+    return each;
+}
+
 TEST_F(LayoutMatrixTest, ThousandsMovedToTheTrash) {
     for (int index = 0; index < 1500; ++index)
         home.file(".cache/package-" + std::to_string(index) + "/entry", 4096 + index);
@@ -1023,7 +1036,14 @@ TEST_F(RealNamesTest, TheSystemPulseAndTheTrayPopoverInEveryLanguage) {
         open(variant);
         presenter().select("system");
         lookCloser(QStringLiteral("system"));
+    }
+    // The popover's size is its own: only its words, scale and scheme vary.
+    for (const Variant& variant : eachLanguage()) {
         closeWindow();
+        variant_ = variant;
+        presenter().setLanguage(variant.language);
+        presenter().setAppearanceMode(variant.dark ? "dark" : "light");
+        presenter().setTextScale(variant.scale);
         KorvaneMenuBarStatusPresenter status(tray, {}, {});
         QQmlComponent component(
             &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/KorvaneMenuBarStatusView.qml")));

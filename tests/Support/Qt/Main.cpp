@@ -1,3 +1,5 @@
+#include "Support/Desktop.h"
+
 #include <QCoreApplication>
 #include <gmock/gmock.h>
 
@@ -9,6 +11,7 @@ __attribute__((weak)) std::unique_ptr<QCoreApplication> makeTestApplication(int&
 }
 
 int main(int argc, char** argv) {
+    korvane::testing::leaveTheDesktopAlone();
     ::testing::InitGoogleMock(&argc, argv);
     // Without a stored choice, texts follow the desktop's language. Tests expect English on any desktop.
     qunsetenv("LANGUAGE");

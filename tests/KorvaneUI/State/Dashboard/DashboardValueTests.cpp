@@ -114,7 +114,7 @@ TEST(DiskCapacitySnapshot, ReadsTheVolumeThatHoldsTheHome) {
     const TemporaryHome home;
     PrivateMounts mounts;
     if (!mounts.isAvailable()) {
-        GTEST_SKIP() << PrivateMounts::refusal;
+        return runInAMountNamespace();
     }
     mounts.tmpfs(home.folder("volume"), "size=4m");
     home.file("volume/ann/data", 1 << 20);
