@@ -105,8 +105,10 @@ QString KorvaneTheme::fontFamily() const {
     return sharedHanFamily.isEmpty() ? textFamily() : sharedHanFamily;
 }
 
+// DejaVu's, which every desktop has, first: a monospaced font of taller lines, where one is installed too,
+// would make each page differ by what else the machine holds.
 QString KorvaneTheme::monoFamily() const {
-    static const QString family = firstInstalled({"Noto Sans Mono", "DejaVu Sans Mono"});
+    static const QString family = firstInstalled({"DejaVu Sans Mono", "Noto Sans Mono"});
     return family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont).family() : family;
 }
 
