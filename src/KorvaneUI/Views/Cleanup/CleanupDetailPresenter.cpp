@@ -4,6 +4,7 @@
 #include "Host/Text.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
 #include "KorvaneUI/Design/KorvaneDesign.h"
+#include "KorvaneUI/Design/ShownName.h"
 #include "KorvaneUI/State/Advice/SkippedItemSafetySummary.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Cleaner/CleanupReviewFacts.h"
@@ -261,7 +262,8 @@ void CleanupDetailPresenter::refreshStatus() {
              ++position) {
             failedItems_.append(QVariantMap{
                 {QStringLiteral("name"), QString::fromStdString(displayText(failures[position].first))},
-                {QStringLiteral("reason"), QString::fromStdString(displayText(failures[position].second))},
+                {QStringLiteral("reason"),
+                 withIsolatedPath(QString::fromStdString(displayText(failures[position].second)))},
             });
         }
         if (const auto rest = std::ssize(failures) - listedFailedItems; rest > 0) {

@@ -45,7 +45,7 @@ PanelCard {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: modelData.name + ": " + modelData.reason
                 NameText {
-                    text: modelData.name
+                    name: modelData.name
                     size: 12.5
                     weight: Font.DemiBold
                     elide: Text.ElideMiddle

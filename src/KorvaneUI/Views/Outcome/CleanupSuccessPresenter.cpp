@@ -2,6 +2,7 @@
 
 #include "CleanerCore/Support/Totals.h"
 #include "Host/Text.h"
+#include "KorvaneUI/Design/ShownName.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
@@ -20,7 +21,7 @@ QString shownReason(const std::string& reason, const FileURL& home) {
     if (!home.isFileSystemRoot())
         text.replace(QStringLiteral(": ") + QString::fromStdString(displayText(home.text())) + u'/',
                      QStringLiteral(": ~/"));
-    return text;
+    return withIsolatedPath(text);
 }
 
 } // namespace

@@ -184,19 +184,18 @@ Item {
                                 id: rowColumn
                                 width: parent.width - 12
                                 spacing: 1
-                                KText {
-                                    text: failedRow.name
+                                NameText {
+                                    name: failedRow.name
                                     size: 12.5
                                     weight: Font.DemiBold
                                     Layout.fillWidth: true
                                     Accessible.ignored: true
                                 }
-                                KText {
-                                    text: failedRow.path
+                                NameText {
+                                    name: failedRow.path
                                     size: 11
                                     mono: true
                                     color: Theme.palette.ink3
-                                    elide: Text.ElideMiddle
                                     Layout.fillWidth: true
                                     Accessible.ignored: true
                                 }

@@ -33,14 +33,14 @@ Item {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             NameText {
-                text: ignoredRow.name
+                name: ignoredRow.name
                 size: 13
                 weight: Font.DemiBold
                 Layout.fillWidth: true
             }
             NameText {
                 id: pathLabel
-                text: ignoredRow.path
+                name: ignoredRow.path
                 size: 10.5
                 mono: true
                 color: Theme.palette.ink3
