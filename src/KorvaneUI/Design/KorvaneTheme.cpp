@@ -156,4 +156,8 @@ QString KorvaneTheme::shownName(const QString& name) const {
     return korvane::shownName(name);
 }
 
+QString KorvaneTheme::isolatedName(const QString& name) const {
+    return korvane::isolatedName(name);
+}
+
 } // namespace korvane

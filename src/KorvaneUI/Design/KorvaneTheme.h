@@ -76,6 +76,8 @@ public:
     Q_INVOKABLE QColor tileInk(const QString& role) const;
     /// A file's or folder's name, or a path, as it is drawn (`shownName`).
     Q_INVOKABLE QString shownName(const QString& name) const;
+    /// A name put into a sentence (`isolatedName`).
+    Q_INVOKABLE QString isolatedName(const QString& name) const;
 
 signals:
     void changed();

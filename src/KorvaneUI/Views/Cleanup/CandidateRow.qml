@@ -105,7 +105,7 @@ Item {
                                 Layout.maximumWidth: Math.ceil(nameWidth.advanceWidth) + 1
                                 Layout.minimumWidth: 0
                                 TextMetrics { id: nameWidth; font: nameText.font; text: nameText.text }
-                                HoverToolTip { shown: main.hovered && nameText.truncated; text: row.model.name }
+                                HoverToolTip { shown: main.hovered && nameText.truncated; text: nameText.text }
                             }
                             SafetyPill {
                                 id: pillBeside
