@@ -1064,10 +1064,14 @@ const char* const cachesInEveryScript[] = {"גיבוי (ישן) של התמונ�
                                            "tab\tcache",
                                            "render-1024x700-preview"};
 
-// Each language at the smaller size, the schemes in turn; with KORVANE_LAYOUT_MATRIX=all, the whole matrix.
+// Each language at the smaller size, the schemes in turn; with KORVANE_LAYOUT_MATRIX=all, the whole matrix;
+// in checked builds, which run many times slower, two that stand for the rest.
 std::vector<Variant> eightLanguages() {
     if (qEnvironmentVariable("KORVANE_LAYOUT_MATRIX") == QStringLiteral("all"))
         return wholeMatrix();
+#ifdef __SANITIZE_ADDRESS__
+    return {{{1024, 700}, "extraLarge", false, "fr"}, {{1240, 820}, "large", true, "ja"}};
+#else
     std::vector<Variant> all;
     bool dark = false;
     for (const char* language : {"en", "ko", "ja", "zh-Hans", "zh-Hant", "es", "fr", "de"}) {
@@ -1075,6 +1079,7 @@ std::vector<Variant> eightLanguages() {
         dark = !dark;
     }
     return all;
+#endif
 }
 
 // Every page that shows a name, with names in every script and with every character: the review, the insight
