@@ -160,4 +160,8 @@ QString KorvaneTheme::isolatedName(const QString& name) const {
     return korvane::isolatedName(name);
 }
 
+QString KorvaneTheme::spokenText(const QString& drawn) const {
+    return korvane::spokenText(drawn);
+}
+
 } // namespace korvane

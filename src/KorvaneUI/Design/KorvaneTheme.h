@@ -78,6 +78,8 @@ public:
     Q_INVOKABLE QString shownName(const QString& name) const;
     /// A name put into a sentence (`isolatedName`).
     Q_INVOKABLE QString isolatedName(const QString& name) const;
+    /// A drawn text as it is read out (`spokenText`).
+    Q_INVOKABLE QString spokenText(const QString& drawn) const;
 
 signals:
     void changed();

@@ -51,4 +51,12 @@ QString withIsolatedPath(QStringView message) {
     return shownName(message.left(start + 2)) + isolatedName(message.mid(start + 2));
 }
 
+QString spokenText(QStringView drawn) {
+    QString spoken = drawn.toString();
+    // A name's own isolates are written out by `shownName`, so the only ones left are those put around it.
+    spoken.remove(QChar(u'\u2068'));
+    spoken.remove(QChar(u'\u2069'));
+    return spoken;
+}
+
 } // namespace korvane

@@ -18,4 +18,8 @@ QString isolatedName(QStringView name);
 /// A message that ends with the path it concerns ("…: /path" or "…: ~/path"), the path put in as a name is.
 QString withIsolatedPath(QStringView message);
 
+/// A drawn text as it is read out: without the isolates around its names, which a screen reader would
+/// otherwise meet as characters of their own.
+QString spokenText(QStringView drawn);
+
 } // namespace korvane

@@ -30,6 +30,9 @@ TEST(ShownName, AControlCharacterIsWrittenOutAndEverythingElseShowsAsItIs) {
 
 TEST(ShownName, ANameInASentenceStandsInAnIsolate) {
     EXPECT_EQ(isolatedName(u"גיבוי\n"), QString::fromUtf16(u"\u2068גיבוי\\n\u2069"));
+    // What is read out is the sentence without the isolates; a name's own, written out, stays.
+    EXPECT_EQ(spokenText(QStringLiteral("Moved ") + isolatedName(u"\u2068a\u2069") + u'.'),
+              QString::fromUtf16(u"Moved \\u2068a\\u2069."));
 }
 
 } // namespace

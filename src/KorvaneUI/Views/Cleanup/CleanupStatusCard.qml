@@ -43,7 +43,7 @@ PanelCard {
                 spacing: 2
                 width: failedRows.width
                 Accessible.role: Accessible.StaticText
-                Accessible.name: modelData.name + ": " + modelData.reason
+                Accessible.name: modelData.name + ": " + Theme.spokenText(modelData.reason)
                 NameText {
                     name: modelData.name
                     size: 12.5

@@ -287,7 +287,7 @@ void DashboardPresenter::openFolderOrSayWhy(const FileURL& folder) {
             return;
         const KorvaneCopy copy = self->copy();
         self->setAlert(copy.revealFailureTitle(),
-                       copy.revealFailureNote(shownName(self->abbreviatedPath(folder))));
+                       copy.revealFailureNote(isolatedName(self->abbreviatedPath(folder))));
     };
     if (!desktop_.openFolder || !desktop_.openFolder(folder, sayWhy))
         sayWhy();
@@ -431,15 +431,15 @@ void DashboardPresenter::revealInFinder(const FileURL& path) {
                 emit self->revealNoticeChanged();
             }
             const KorvaneCopy copy = self->copy();
-            self->setAlert(copy.revealFailureTitle(), copy.revealFailureNote(shownName(shownPath)));
+            self->setAlert(copy.revealFailureTitle(), copy.revealFailureNote(isolatedName(shownPath)));
         };
         if (folderExists(parent) && desktop_.openFolder && desktop_.openFolder(parent, failed)) {
             setNotice(copy.text("상위 폴더를 열었습니다", "Opened Parent Folder"),
-                      itemGone ? copy.revealFallbackNote(shownPath)
-                               : copy.revealSelectionFallbackNote(shownPath));
+                      itemGone ? copy.revealFallbackNote(isolatedName(shownPath))
+                               : copy.revealSelectionFallbackNote(isolatedName(shownPath)));
             *notice = finderRevealNotice_->id;
         } else {
-            setAlert(copy.revealFailureTitle(), copy.revealFailureNote(shownName(shownPath)));
+            setAlert(copy.revealFailureTitle(), copy.revealFailureNote(isolatedName(shownPath)));
         }
     };
     if (itemExists(path) && desktop_.selectItems) {
