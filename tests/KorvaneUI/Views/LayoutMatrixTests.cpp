@@ -1139,12 +1139,26 @@ TEST_F(RealNamesTest, NamesInEveryScriptAndWithEveryCharacter) {
                 lookCloser(QStringLiteral("settings"));
                 lookAtFirst("IgnoredItemRow_QMLTYPE", QStringLiteral("settings at the ignore list"));
             } else {
-                // The result page of a restore that could not put an item back: its names. (Its two banners,
-                // one of them left in the language of the restore, push its way on below the fold.)
+                // The result page of a restore that could not put an item back, in a language other than the
+                // one the restore ran in: its names, its way on in sight, and one banner, in the language
+                // shown.
                 presenter().select("cleanup");
                 render();
-                shoot(QStringLiteral("cleanup restored"));
-                lookAtTexts(QStringLiteral("cleanup restored"));
+                lookCloser(QStringLiteral("cleanup restored"));
+                const QString now = KorvaneCopy(presenter().appLanguage()).restorePartialFailureMessage();
+                QStringList banners;
+                visit(window->contentItem(), [&](QQuickItem* item) {
+                    if (!item->isVisible() || !item->inherits("QQuickText") || !opaque(item))
+                        return;
+                    const QString text = item->property("text").toString();
+                    for (const AppLanguage language : allCases<AppLanguage>())
+                        if (text.contains(KorvaneCopy(language).restorePartialFailureMessage()))
+                            banners.append(text);
+                });
+                if (banners != QStringList{now})
+                    faults.append(variant.name() + QStringLiteral(" cleanup restored: the banners read \"") +
+                                  banners.join(QStringLiteral("\", \"")) + QStringLiteral("\", not \"") +
+                                  now + u'"');
                 for (const char* section : {"dashboard", "restoreHistory"}) {
                     presenter().select(section);
                     render();

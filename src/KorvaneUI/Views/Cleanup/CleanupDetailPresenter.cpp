@@ -9,6 +9,7 @@
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Cleaner/CleanupReviewFacts.h"
 #include "KorvaneUI/Views/Cleanup/CandidateListModel.h"
+#include "KorvaneUI/Views/Frame/DashboardDisplayCopy.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
 namespace korvane {
@@ -226,12 +227,12 @@ void CleanupDetailPresenter::refreshStatus() {
         statusKind_ = QStringLiteral("notice");
         statusSymbol_ = QStringLiteral("info.circle.fill");
         statusTint_ = palette.accent;
-        statusText_ = *notice;
+        statusText_ = outcomeMessageNow(*notice, copy.language());
     } else if (const auto& error = viewModel_.errorMessage()) {
         statusKind_ = QStringLiteral("error");
         statusSymbol_ = QStringLiteral("exclamationmark.triangle.fill");
         statusTint_ = palette.caution;
-        statusText_ = *error;
+        statusText_ = outcomeMessageNow(*error, copy.language());
         listsFailures = true;
     } else if (const auto& reveal = dashboard_.finderRevealNotice()) {
         statusKind_ = QStringLiteral("revealNotice");

@@ -4,6 +4,7 @@
 #include "Host/Text.h"
 #include "KorvaneUI/Design/ShownName.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
+#include "KorvaneUI/Views/Frame/DashboardDisplayCopy.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
 #include <algorithm>
@@ -79,8 +80,8 @@ QString CleanupSuccessPresenter::problemText() const {
     if (!error) {
         return {};
     }
-    // The failed restore has its own card.
-    QStringList lines = error->split(u'\n');
+    // The failed restore has its own card; the rest reads in the language shown now.
+    QStringList lines = outcomeMessageNow(*error, dashboard_.appLanguage()).split(u'\n');
     lines.removeAll(restoreFailureMessage());
     return lines.join(u'\n');
 }
