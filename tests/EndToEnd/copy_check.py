@@ -31,7 +31,7 @@ KEPT_IN_ENGLISH = {
 # The insight scan's own words for a duplicate set, shown as it wrote them.
 DUPLICATE_SET = re.compile(r"Duplicate set · \d+ copies")
 ENGINE_REASON = re.compile(r"(Path is outside the active scan scope|Refusing to clean|Could not verify|"
-                           r"Could not restore because)[^:]*: [~/]")
+                           r"Could not restore because)[^:]*: \u2068?[~/]")
 
 NUMBERS = re.compile(r"^[\d\s.,:;%/+×()\-–—·~≈<>]*(?:[KMGT]i?B|B|bytes?|ms|s|%)?[\d\s.,:;%/+()\-–—·]*$")
 PATH = re.compile(r"^(?:[~/]\S*|\S+/\S*)$")

@@ -17,5 +17,6 @@ Text {
     // A hidden text is not read out.
     Accessible.ignored: !visible
     Accessible.role: Accessible.StaticText
-    Accessible.name: text
+    // A name in a sentence is isolated when drawn; what is read out is the sentence alone.
+    Accessible.name: Theme.spokenText(text)
 }

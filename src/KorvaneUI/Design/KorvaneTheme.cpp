@@ -1,5 +1,7 @@
 #include "KorvaneUI/Design/KorvaneTheme.h"
 
+#include "KorvaneUI/Design/ShownName.h"
+
 #include <QFontDatabase>
 #include <QQmlEngine>
 #include <QThreadPool>
@@ -150,6 +152,18 @@ QColor KorvaneTheme::tileFill(const QString& role) const {
 }
 QColor KorvaneTheme::tileInk(const QString& role) const {
     return tileColors(palette().tiles, tileRole(role)).second;
+}
+
+QString KorvaneTheme::shownName(const QString& name) const {
+    return korvane::shownName(name);
+}
+
+QString KorvaneTheme::isolatedName(const QString& name) const {
+    return korvane::isolatedName(name);
+}
+
+QString KorvaneTheme::spokenText(const QString& drawn) const {
+    return korvane::spokenText(drawn);
 }
 
 } // namespace korvane

@@ -74,6 +74,12 @@ public:
     /// A tile role's fill or ink by its name: "accent", "caution", "depth" or "neutral".
     Q_INVOKABLE QColor tileFill(const QString& role) const;
     Q_INVOKABLE QColor tileInk(const QString& role) const;
+    /// A file's or folder's name, or a path, as it is drawn (`shownName`).
+    Q_INVOKABLE QString shownName(const QString& name) const;
+    /// A name put into a sentence (`isolatedName`).
+    Q_INVOKABLE QString isolatedName(const QString& name) const;
+    /// A drawn text as it is read out (`spokenText`).
+    Q_INVOKABLE QString spokenText(const QString& drawn) const;
 
 signals:
     void changed();

@@ -18,9 +18,9 @@ KText {
         }).join("/\u200b");
     }
 
-    text: breakable(path, width)
-    // As it is, without the font's substitutions (see NameText).
-    font.preferShaping: false
+    // Shaped, with its control characters as marks, and at the left in either direction (see NameText).
+    text: breakable(Theme.shownName(path), width)
+    horizontalAlignment: Text.AlignLeft
     wrapMode: Text.Wrap
     elide: Text.ElideNone
     Accessible.name: pathText.path

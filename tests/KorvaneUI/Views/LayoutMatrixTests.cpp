@@ -12,7 +12,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRawFont>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -808,7 +807,10 @@ TEST_F(LayoutMatrixTest, TheEvidenceAfterAnInsightScanThatMetUnreadableFolders) 
     expectNoFaults();
 }
 
-// glyph that the font put in place of its own.
+// The pages with the names that real homes hold: looked at closer, a text also fails when it is cut too
+// short, shrunk, starts a line with a comma, when two copies of a duplicate read alike, and when a name is
+// drawn unshaped, with a control character as it is, reorders the sentence that holds it or stands at the far
+// side of its row.
 struct RealNamesTest : LayoutMatrixTest {
     static QFont fontOf(const QQuickItem* text) { return text->property("font").value<QFont>(); }
 
@@ -819,31 +821,71 @@ struct RealNamesTest : LayoutMatrixTest {
         return false;
     }
 
-    /// The glyphs drawn for a text that are not its characters' own: a substitution such as "x" drawn as "×".
-    static QString substituted(const QQuickItem* item) {
-        const QString text = item->property("text").toString();
-        QTextLayout layout(text, fontOf(item));
+    static QList<quint32> glyphs(const QString& text, const QFont& font) {
+        QTextLayout layout(text, font);
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();
-        QString found;
-        for (const QGlyphRun& run : layout.glyphRuns()) {
-            const QList<quint32> own = run.rawFont().glyphIndexesForString(text);
-            for (const quint32 glyph : run.glyphIndexes())
-                if (!own.contains(glyph))
-                    found += QString::number(glyph) + u' ';
-        }
+        QList<quint32> found;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            found += run.glyphIndexes();
         return found;
+    }
+
+    /// Whether a text is drawn otherwise than shaped: Arabic unjoined, a bracket in a right-to-left name
+    /// unmirrored, an emoji sequence or a flag in pieces.
+    static bool unshaped(const QQuickItem* item) {
+        const QString text = item->property("text").toString();
+        const QFont font = fontOf(item);
+        if (!(font.styleStrategy() & QFont::PreferNoShaping))
+            return false;
+        QFont shaped = font;
+        shaped.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() & ~QFont::PreferNoShaping));
+        return glyphs(text, font) != glyphs(text, shaped);
+    }
+
+    /// The right-to-left letters of a text that stand outside an isolate.
+    static bool rightToLeftOutsideIsolates(const QString& text) {
+        int depth = 0;
+        for (const QChar character : text) {
+            if (character == QChar(0x2066) || character == QChar(0x2067) || character == QChar(0x2068))
+                ++depth;
+            else if (character == QChar(0x2069) && depth > 0)
+                --depth;
+            else if (depth == 0 &&
+                     (character.direction() == QChar::DirR || character.direction() == QChar::DirAL))
+                return true;
+        }
+        return false;
+    }
+
+    /// Not hidden by its opacity, as a row's category that shows whole or not at all.
+    static bool opaque(const QQuickItem* item) {
+        for (; item; item = item->parentItem())
+            if (item->opacity() <= 0)
+                return false;
+        return true;
+    }
+
+    static bool rightToLeft(const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar character) {
+            return character.direction() == QChar::DirR || character.direction() == QChar::DirAL;
+        });
     }
 
     void lookCloser(const QString& where) {
         look(where);
+        lookAtTexts(where);
+    }
+
+    /// The rules of real names alone, on the window as it stands.
+    void lookAtTexts(const QString& where) {
         const QString place = variant_.name() + u' ' + where + QStringLiteral(": ");
         const QString homePath = QString::fromStdString(home.url().path());
         std::map<QQuickItem*, std::map<QString, QString>> groups;
         visit(window->contentItem(), [&](QQuickItem* item) {
             if (!item->isVisible() || !item->inherits("QQuickText") ||
-                item->property("text").toString().isEmpty())
+                item->property("text").toString().isEmpty() || !opaque(item))
                 return;
             const QString text = item->property("text").toString();
             const QFontMetricsF metrics(fontOf(item));
@@ -888,13 +930,24 @@ struct RealNamesTest : LayoutMatrixTest {
                 }
                 layout.endLayout();
             }
-            static const QRegularExpression literal(QStringLiteral("\\dx\\d"));
-            if (literal.match(text).hasMatch()) {
-                const QString glyphs = substituted(item);
-                if (!glyphs.isEmpty())
-                    faults.append(place + QStringLiteral("\"%1\" is drawn with glyphs %2that are not its own")
-                                              .arg(text, glyphs));
-            }
+            // Every page draws a name alike: shaped, as the review always did. The interface font then
+            // draws "1024x700" as "1024×700", which Qt 6.4 cannot switch off alone.
+            if (unshaped(item))
+                faults.append(place + QStringLiteral("\"%1\" is drawn unshaped").arg(text));
+            // A name stays on one line, and shows each of its characters.
+            static const QRegularExpression control(
+                QStringLiteral("[\\x{0}-\\x{1f}\\x{7f}-\\x{9f}\\x{2028}\\x{2029}\\x{202a}-\\x{202e}]"));
+            if (control.match(text).hasMatch())
+                faults.append(place +
+                              QStringLiteral("\"%1\" holds a control character as it is: it is cut to "
+                                             "its first line, or shows a gap")
+                                  .arg(QString(text).replace(u'\n', QStringLiteral("<newline>"))));
+            const bool name = isOfType(item, "NameText_QMLTYPE") || isOfType(item, "PathText_QMLTYPE");
+            if (!name && rightToLeftOutsideIsolates(text))
+                faults.append(place +
+                              QStringLiteral("\"%1\" holds a right-to-left name that reorders it").arg(text));
+            if (rightToLeft(text) && item->property("effectiveHorizontalAlignment").toInt() == Qt::AlignRight)
+                faults.append(place + QStringLiteral("\"%1\" stands at the far side of its row").arg(text));
             // The copies of a duplicate group, as their names are drawn.
             if (cut || within(item, "InsightFileRow_QMLTYPE")) {
                 QQuickItem* group = item;
@@ -1011,6 +1064,182 @@ TEST_F(RealNamesTest, TheInsightSectionsWithRealNames) {
             EXPECT_GE(gate->mapToScene(QPointF()).y(), list->mapToScene(QPointF()).y() - 1)
                 << variant.name().toStdString() << ": the gate stands above the list's view";
         }
+    }
+    expectNoFaults();
+}
+
+// Names as real homes hold them: Arabic, Hebrew with brackets, emoji sequences and a flag, a newline and a
+// tab. The largest cache, the first name of each run, is right-to-left.
+const char* const cachesInEveryScript[] = {"גיבוי (ישן) של התמונות",
+                                           "صورة العطلة",
+                                           "line1\nline2-cache",
+                                           "👨‍👩‍👧‍👦 family 🇮🇱 cache",
+                                           "tab\tcache",
+                                           "render-1024x700-preview"};
+
+// Each language at the smaller size, the schemes in turn; with KORVANE_LAYOUT_MATRIX=all, the whole matrix;
+// in checked builds, which run many times slower, two that stand for the rest.
+std::vector<Variant> eightLanguages() {
+    if (qEnvironmentVariable("KORVANE_LAYOUT_MATRIX") == QStringLiteral("all"))
+        return wholeMatrix();
+#ifdef __SANITIZE_ADDRESS__
+    return {{{1024, 700}, "extraLarge", false, "fr"}, {{1240, 820}, "large", true, "ja"}};
+#else
+    std::vector<Variant> all;
+    bool dark = false;
+    for (const char* language : {"en", "ko", "ja", "zh-Hans", "zh-Hant", "es", "fr", "de"}) {
+        all.push_back({{1024, 700}, "extraLarge", dark, language});
+        dark = !dark;
+    }
+    return all;
+#endif
+}
+
+// Every page that shows a name, with names in every script and with every character: the review, the insight
+// sections, the ignore list, the home's recent activity, the history, and a restore that could not put one
+// back.
+TEST_F(RealNamesTest, NamesInEveryScriptAndWithEveryCharacter) {
+    std::int64_t bytes = 9'000'000;
+    for (const char* name : cachesInEveryScript) {
+        home.file(std::string(".cache/") + name + "/entry", bytes);
+        bytes = bytes * 2 / 3;
+    }
+    for (const char* name : {"line1\nA", "line1\nB"})
+        home.file(std::string(".cache/") + name + "/entry", 5000);
+    constexpr std::int64_t mebibyte = 1 << 20;
+    bigFile("Videos/صورة العطلة 2024.mkv", 130 * mebibyte);
+    bigFile("Downloads/two-line\nname.iso", 110 * mebibyte);
+    home.file("Downloads/חוזה שכירות 2024 חתום (1).pdf", 20000);
+    home.file("Downloads/tab\tseparated.tar", 30000);
+    home.file("Downloads/ملف التثبيت 3.2.deb", 40000);
+    home.file("Downloads/🇮🇱-setup.sh", 300);
+    for (const char* copy : {"Pictures/👨‍👩‍👧‍👦 family album.jpg",
+                             "Downloads/👨‍👩‍👧‍👦 family album (1).jpg"}) {
+        const FileURL url = home.file(copy, 1);
+        std::filesystem::resize_file(url.path(), 24 * mebibyte);
+    }
+    home.makeOld();
+    onboarded();
+    presenter().select("heatmap");
+    presenter().startInsightsScan();
+    settle();
+    scan();
+    for (const char* name : {"line1\nA", "line1\nB"}) {
+        const auto& candidates = model().report().candidates;
+        const auto found = std::find_if(candidates.begin(), candidates.end(), [&](const CleanupCandidate& c) {
+            return c.url.lastPathComponent() == name;
+        });
+        ASSERT_NE(found, candidates.end()) << name;
+        model().ignoreCandidates(*found);
+    }
+    const auto walk = [&](const char* state) {
+        for (const Variant& variant : eightLanguages()) {
+            open(variant);
+            if (std::string_view(state) == "found") {
+                presenter().select("cleanup");
+                lookCloser(QStringLiteral("cleanup"));
+                for (const char* section : {"largeFiles", "downloads", "duplicates", "security"}) {
+                    presenter().select(section);
+                    render();
+                    lookCloser(QString::fromLatin1(section));
+                }
+                presenter().select("settings");
+                render();
+                visit(window->contentItem(), [&](QQuickItem* item) {
+                    if (item->isVisible() && item->property("expanded").isValid())
+                        item->setProperty("expanded", true);
+                });
+                lookCloser(QStringLiteral("settings"));
+                lookAtFirst("IgnoredItemRow_QMLTYPE", QStringLiteral("settings at the ignore list"));
+            } else {
+                // The result page of a restore that could not put an item back, in a language other than the
+                // one the restore ran in: its names, its way on in sight, and one banner, in the language
+                // shown.
+                presenter().select("cleanup");
+                render();
+                lookCloser(QStringLiteral("cleanup restored"));
+                const QString now = KorvaneCopy(presenter().appLanguage()).restorePartialFailureMessage();
+                QStringList banners;
+                visit(window->contentItem(), [&](QQuickItem* item) {
+                    if (!item->isVisible() || !item->inherits("QQuickText") || !opaque(item))
+                        return;
+                    const QString text = item->property("text").toString();
+                    for (const AppLanguage language : allCases<AppLanguage>())
+                        if (text.contains(KorvaneCopy(language).restorePartialFailureMessage()))
+                            banners.append(text);
+                });
+                if (banners != QStringList{now})
+                    faults.append(variant.name() + QStringLiteral(" cleanup restored: the banners read \"") +
+                                  banners.join(QStringLiteral("\", \"")) + QStringLiteral("\", not \"") +
+                                  now + u'"');
+                for (const char* section : {"dashboard", "restoreHistory"}) {
+                    presenter().select(section);
+                    render();
+                    lookCloser(QString::fromLatin1(section) + u' ' + QString::fromLatin1(state));
+                }
+            }
+        }
+    };
+    walk("found");
+    // Moved to the Trash, and one of them gone from it before the restore: the restore names what it could
+    // not put back.
+    moveEverythingToTheTrash();
+    ASSERT_TRUE(model().lastCleanResult());
+    for (const std::string& trashed : trashed())
+        if (trashed.starts_with("صورة"))
+            home.remove(".local/share/Trash/files/" + trashed);
+    presenter().restoreLastCleanResult();
+    settle();
+    ASSERT_TRUE(model().lastRestoreResult());
+    walk("restored");
+    expectNoFaults();
+}
+
+// The memory's relief list and the scan's "Visiting" line, with the same names.
+TEST_F(RealNamesTest, TheReliefListAndTheVisitingLineWithNamesInEveryScript) {
+    QVariantList rows;
+    for (const char* name : cachesInEveryScript)
+        rows.append(QVariantMap{{QStringLiteral("name"), QString::fromUtf8(name)},
+                                {QStringLiteral("subtitle"), QStringLiteral("/usr/bin/app · PID 4242")},
+                                {QStringLiteral("selected"), false},
+                                {QStringLiteral("actionable"), true},
+                                {QStringLiteral("share"), QStringLiteral("12%")},
+                                {QStringLiteral("shareLabel"), QStringLiteral("12% of memory")}});
+    for (const Variant& variant : eightLanguages()) {
+        presenter().setLanguage(variant.language);
+        presenter().setAppearanceMode(variant.dark ? "dark" : "light");
+        presenter().setTextScale(variant.scale);
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import QtQuick.Window
+            import Korvane.Design
+            import Korvane.Views
+            Window {
+                property var rows
+                width: 640; height: 600
+                color: Theme.palette.background
+                Column {
+                    x: 16; y: 16; width: 600; spacing: 6
+                    Repeater {
+                        model: rows
+                        ReliefCandidateRow { required property var modelData; width: 600; row: modelData }
+                    }
+                    Repeater {
+                        model: rows
+                        NameText { required property var modelData; width: 600; name: "~/.cache/" + modelData.name; size: 11.5; mono: true }
+                    }
+                }
+            })",
+                          QUrl(QStringLiteral("qrc:/relief.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(
+            component.createWithInitialProperties({{QStringLiteral("rows"), rows}})));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        variant_ = variant;
+        lookCloser(QStringLiteral("relief list"));
+        closeWindow();
     }
     expectNoFaults();
 }

@@ -91,14 +91,13 @@ Item {
                         RowLayout {
                             spacing: 8
                             Layout.fillWidth: true
-                            KText {
+                            // An application id or a hash differs at its end as often as at its start.
+                            NameText {
                                 id: nameText
-                                text: row.model.name
+                                name: row.model.name
                                 size: 13
                                 weight: Font.DemiBold
                                 maximumLineCount: 1
-                                // An application id or a hash differs at its end as often as at its start.
-                                elide: Text.ElideMiddle
                                 // The name has the room its size, pill and buttons leave, shortened if it
                                 // needs more; the category, wanting none, has what is left.
                                 Layout.fillWidth: true
@@ -106,7 +105,7 @@ Item {
                                 Layout.maximumWidth: Math.ceil(nameWidth.advanceWidth) + 1
                                 Layout.minimumWidth: 0
                                 TextMetrics { id: nameWidth; font: nameText.font; text: nameText.text }
-                                HoverToolTip { shown: main.hovered && nameText.truncated; text: row.model.name }
+                                HoverToolTip { shown: main.hovered && nameText.truncated; text: nameText.text }
                             }
                             SafetyPill {
                                 id: pillBeside
@@ -131,12 +130,11 @@ Item {
                             spacing: 8
                             Layout.fillWidth: true
                             SafetyPill { visible: mainRow.pillBelow }
-                            KText {
-                                text: row.model.parentPath
+                            NameText {
+                                name: row.model.parentPath
                                 size: 11
                                 mono: true
                                 color: Theme.palette.ink3
-                                elide: Text.ElideMiddle
                                 maximumLineCount: 1
                                 Layout.fillWidth: true
                                 Accessible.ignored: true

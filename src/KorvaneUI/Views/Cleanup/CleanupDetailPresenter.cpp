@@ -4,10 +4,12 @@
 #include "Host/Text.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
 #include "KorvaneUI/Design/KorvaneDesign.h"
+#include "KorvaneUI/Design/ShownName.h"
 #include "KorvaneUI/State/Advice/SkippedItemSafetySummary.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Cleaner/CleanupReviewFacts.h"
 #include "KorvaneUI/Views/Cleanup/CandidateListModel.h"
+#include "KorvaneUI/Views/Frame/DashboardDisplayCopy.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
 namespace korvane {
@@ -225,12 +227,12 @@ void CleanupDetailPresenter::refreshStatus() {
         statusKind_ = QStringLiteral("notice");
         statusSymbol_ = QStringLiteral("info.circle.fill");
         statusTint_ = palette.accent;
-        statusText_ = *notice;
+        statusText_ = outcomeMessageNow(*notice, copy.language());
     } else if (const auto& error = viewModel_.errorMessage()) {
         statusKind_ = QStringLiteral("error");
         statusSymbol_ = QStringLiteral("exclamationmark.triangle.fill");
         statusTint_ = palette.caution;
-        statusText_ = *error;
+        statusText_ = outcomeMessageNow(*error, copy.language());
         listsFailures = true;
     } else if (const auto& reveal = dashboard_.finderRevealNotice()) {
         statusKind_ = QStringLiteral("revealNotice");
@@ -261,7 +263,8 @@ void CleanupDetailPresenter::refreshStatus() {
              ++position) {
             failedItems_.append(QVariantMap{
                 {QStringLiteral("name"), QString::fromStdString(displayText(failures[position].first))},
-                {QStringLiteral("reason"), QString::fromStdString(displayText(failures[position].second))},
+                {QStringLiteral("reason"),
+                 withIsolatedPath(QString::fromStdString(displayText(failures[position].second)))},
             });
         }
         if (const auto rest = std::ssize(failures) - listedFailedItems; rest > 0) {

@@ -43,9 +43,9 @@ PanelCard {
                 spacing: 2
                 width: failedRows.width
                 Accessible.role: Accessible.StaticText
-                Accessible.name: modelData.name + ": " + modelData.reason
+                Accessible.name: modelData.name + ": " + Theme.spokenText(modelData.reason)
                 NameText {
-                    text: modelData.name
+                    name: modelData.name
                     size: 12.5
                     weight: Font.DemiBold
                     elide: Text.ElideMiddle

@@ -91,7 +91,7 @@ Item {
                     Layout.fillWidth: true
                 }
                 NameText {
-                    text: panel.cleanup.progressPath
+                    name: panel.cleanup.progressPath
                     size: 11.5
                     mono: true
                     color: Theme.palette.ink4

@@ -72,7 +72,7 @@ Rectangle {
                 }
             }
             NameText {
-                text: row.opportunity.path
+                name: row.opportunity.path
                 size: 11.2
                 weight: Font.Medium
                 mono: true

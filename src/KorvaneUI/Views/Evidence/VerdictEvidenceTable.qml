@@ -116,7 +116,7 @@ ColumnLayout {
     }
 
     NameText {
-        text: table.entry.path
+        name: table.entry.path
         size: 11.5
         weight: Font.Medium
         mono: true

@@ -8,6 +8,7 @@
 #include "Host/FileError.h"
 #include "Host/Text.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
+#include "KorvaneUI/Design/ShownName.h"
 #include "KorvaneUI/State/Access/MacFullDiskAccessProbe.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Cleaner/CleanupReviewFacts.h"
@@ -285,7 +286,8 @@ void DashboardPresenter::openFolderOrSayWhy(const FileURL& folder) {
         if (!self)
             return;
         const KorvaneCopy copy = self->copy();
-        self->setAlert(copy.revealFailureTitle(), copy.revealFailureNote(self->abbreviatedPath(folder)));
+        self->setAlert(copy.revealFailureTitle(),
+                       copy.revealFailureNote(isolatedName(self->abbreviatedPath(folder))));
     };
     if (!desktop_.openFolder || !desktop_.openFolder(folder, sayWhy))
         sayWhy();
@@ -429,15 +431,15 @@ void DashboardPresenter::revealInFinder(const FileURL& path) {
                 emit self->revealNoticeChanged();
             }
             const KorvaneCopy copy = self->copy();
-            self->setAlert(copy.revealFailureTitle(), copy.revealFailureNote(shownPath));
+            self->setAlert(copy.revealFailureTitle(), copy.revealFailureNote(isolatedName(shownPath)));
         };
         if (folderExists(parent) && desktop_.openFolder && desktop_.openFolder(parent, failed)) {
             setNotice(copy.text("상위 폴더를 열었습니다", "Opened Parent Folder"),
-                      itemGone ? copy.revealFallbackNote(shownPath)
-                               : copy.revealSelectionFallbackNote(shownPath));
+                      itemGone ? copy.revealFallbackNote(isolatedName(shownPath))
+                               : copy.revealSelectionFallbackNote(isolatedName(shownPath)));
             *notice = finderRevealNotice_->id;
         } else {
-            setAlert(copy.revealFailureTitle(), copy.revealFailureNote(shownPath));
+            setAlert(copy.revealFailureTitle(), copy.revealFailureNote(isolatedName(shownPath)));
         }
     };
     if (itemExists(path) && desktop_.selectItems) {

@@ -16,6 +16,20 @@ QString percentText(double sample) {
 
 } // namespace
 
+QString outcomeMessageNow(const QString& kept, AppLanguage language) {
+    QString (KorvaneCopy::*const notices[])()
+        const = {&KorvaneCopy::cleanupPartialFailureMessage, &KorvaneCopy::cleanupCancelledMessage,
+                 &KorvaneCopy::restorePartialFailureMessage, &KorvaneCopy::restoreCancelledMessage};
+    const KorvaneCopy now(language);
+    QStringList lines = kept.split(u'\n');
+    for (QString& line : lines)
+        for (const AppLanguage then : allCases<AppLanguage>())
+            for (const auto notice : notices)
+                if (line == (KorvaneCopy(then).*notice)())
+                    line = (now.*notice)();
+    return lines.join(u'\n');
+}
+
 QString title(KorvaneAppearanceMode mode, AppLanguage language) {
     const KorvaneCopy copy(language);
     switch (mode) {

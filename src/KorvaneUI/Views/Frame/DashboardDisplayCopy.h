@@ -15,6 +15,10 @@ QString title(KorvaneTextScale scale, AppLanguage language);
 /// The label over the text-size preview, for a scale's name as `title` gives it.
 QString textScalePreviewLabel(const QString& scaleName, AppLanguage language);
 
+/// A message kept since a cleanup or a restore ended, one line per notice, as it reads now: a line that is
+/// one of their outcome notices, made in whatever language was active then, is made again in `language`.
+QString outcomeMessageNow(const QString& kept, AppLanguage language);
+
 namespace MacDashboardMetricCopy {
 
 /// One line under a trend card: how many samples, and the first and the last as whole percentages.

@@ -33,7 +33,7 @@ ColumnLayout {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 2
                     NameText {
-                        text: modelData.path
+                        name: modelData.path
                         size: 10.5
                         weight: Font.Medium
                         mono: true

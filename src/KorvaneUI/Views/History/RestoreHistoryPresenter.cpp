@@ -4,6 +4,7 @@
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Cleaner/CleanupReviewFacts.h"
 #include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
+#include "KorvaneUI/Views/Frame/DashboardDisplayCopy.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
 #include <algorithm>
@@ -110,7 +111,7 @@ void RestoreHistoryPresenter::restoreSelected() {
 
 QString RestoreHistoryPresenter::restoreMessage() const {
     const auto& error = dashboard_.dependencies().cleanerViewModel->errorMessage();
-    return restoreAskedHere_ && error ? *error : QString();
+    return restoreAskedHere_ && error ? outcomeMessageNow(*error, dashboard_.appLanguage()) : QString();
 }
 
 void RestoreHistoryPresenter::revealOriginal(int row) {

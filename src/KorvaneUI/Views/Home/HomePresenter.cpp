@@ -1,6 +1,7 @@
 #include "KorvaneUI/Views/Home/HomePresenter.h"
 
 #include "Desktop/UserDefaults.h"
+#include "KorvaneUI/Design/ShownName.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Cleaner/CleanupReviewFacts.h"
 #include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
@@ -88,6 +89,7 @@ QString homeActivitySummaryText(const CleanupAuditEntry& entry, AppLanguage lang
         name = abbreviatedPath(FileURL(entry.samplePaths.front()), home);
     if (name.isEmpty())
         return copy.auditSourceTitle(entry.source);
+    name = isolatedName(name);
     const std::int64_t count =
         std::max<std::int64_t>(entry.succeededItemCount, std::ssize(entry.cleanedItems));
     return count >= 2 ? name + QStringLiteral(" · ") + copy.itemCount(count) : name;

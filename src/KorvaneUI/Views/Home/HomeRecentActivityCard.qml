@@ -110,7 +110,9 @@ Item {
                         kind: activityRow.modelData.operationKind
                         Accessible.ignored: true
                     }
-                    NameText {
+                    // A sentence that holds a name, already shown as a name is (`isolatedName`): at the left,
+                    // shortened in its middle so that its count stays.
+                    KText {
                         id: summary
                         x: activityRow.stacked ? 12 : pill.x + pill.width + 10
                         y: activityRow.stacked ? 9 + activityRow.firstLine + 4
@@ -119,6 +121,8 @@ Item {
                         text: activityRow.modelData.summary
                         size: 12
                         color: Theme.palette.ink2
+                        horizontalAlignment: Text.AlignLeft
+                        elide: Text.ElideMiddle
                         maximumLineCount: 1
                         Accessible.ignored: true
                     }

@@ -37,7 +37,7 @@ CardSurface {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 3
-                NameText { Layout.fillWidth: true; text: row.name; size: 13; weight: Font.DemiBold }
+                NameText { Layout.fillWidth: true; name: row.name; size: 13; weight: Font.DemiBold }
                 KText {
                     Layout.fillWidth: true
                     text: row.countLine

@@ -85,7 +85,7 @@ Item {
                         Layout.fillWidth: true
                         NameText {
                             id: name
-                            text: row.model.name
+                            name: row.model.name
                             width: Math.min(implicitWidth, nameLine.width)
                             size: 13
                             weight: Font.DemiBold
@@ -124,7 +124,7 @@ Item {
                         spacing: 8
                         Layout.fillWidth: true
                         NameText {
-                            text: row.model.parentPath
+                            name: row.model.parentPath
                             size: 11
                             mono: true
                             color: Theme.palette.ink3

@@ -50,7 +50,7 @@ Rectangle {
             Accessible.description: accessibilityDetail
             Accessible.onPressAction: map.selected(index)
 
-            KToolTip { visible: cell.hovered; text: cell.name + " · " + cell.sizeText }
+            KToolTip { visible: cell.hovered; text: Theme.isolatedName(cell.name) + " · " + cell.sizeText }
 
             // A hairline apart, so that neighbours read as two tiles.
             background: Rectangle {
@@ -75,7 +75,7 @@ Rectangle {
                     anchors.fill: parent
                     anchors.margins: 8
                     spacing: 4
-                    KText { width: parent.width; text: cell.name; size: 11; weight: Font.Medium; mono: true; color: Theme.tileInk(cell.tileRole); Accessible.ignored: true }
+                    NameText { width: parent.width; name: cell.name; size: 11; weight: Font.Medium; mono: true; color: Theme.tileInk(cell.tileRole); Accessible.ignored: true }
                     KText { width: parent.width; text: cell.sizeText; size: 12; weight: Font.Medium; mono: true; color: Theme.tileInk(cell.tileRole); Accessible.ignored: true }
                     KText {
                         width: parent.width

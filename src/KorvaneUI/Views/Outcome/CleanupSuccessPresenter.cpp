@@ -2,7 +2,9 @@
 
 #include "CleanerCore/Support/Totals.h"
 #include "Host/Text.h"
+#include "KorvaneUI/Design/ShownName.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
+#include "KorvaneUI/Views/Frame/DashboardDisplayCopy.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
 #include <algorithm>
@@ -20,7 +22,7 @@ QString shownReason(const std::string& reason, const FileURL& home) {
     if (!home.isFileSystemRoot())
         text.replace(QStringLiteral(": ") + QString::fromStdString(displayText(home.text())) + u'/',
                      QStringLiteral(": ~/"));
-    return text;
+    return withIsolatedPath(text);
 }
 
 } // namespace
@@ -78,8 +80,8 @@ QString CleanupSuccessPresenter::problemText() const {
     if (!error) {
         return {};
     }
-    // The failed restore has its own card.
-    QStringList lines = error->split(u'\n');
+    // The failed restore has its own card; the rest reads in the language shown now.
+    QStringList lines = outcomeMessageNow(*error, dashboard_.appLanguage()).split(u'\n');
     lines.removeAll(restoreFailureMessage());
     return lines.join(u'\n');
 }

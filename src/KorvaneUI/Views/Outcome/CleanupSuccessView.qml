@@ -21,13 +21,21 @@ Item {
 
     Flickable {
         id: scroller
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: fits ? view.height : view.height - scroller.margin - actions.height - column.spacing
         contentWidth: width
         // Tighter on a short window, so that the way on, and a failed undo, still fit above the fold at 700
         // points in every language.
-        readonly property bool short_: height < 660
+        readonly property bool short_: view.height < 660
         readonly property real margin: short_ ? 20 : 32
-        contentHeight: Math.max(height, column.implicitHeight + 2 * margin)
+        // The content and the way on under it, as they stand while all of it fits.
+        readonly property real whole: column.implicitHeight + column.spacing + actions.height
+        readonly property bool fits: whole + 2 * margin <= view.height
+        readonly property real held: fits ? whole : column.implicitHeight
+        contentHeight: Math.max(height, held + 2 * margin)
+        onFitsChanged: if (fits) contentY = 0
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         T.ScrollBar.vertical: KScrollBar { policy: T.ScrollBar.AlwaysOn; visible: size < 1 }
@@ -36,7 +44,7 @@ Item {
             id: column
             width: Math.min(scroller.width - 64, 640)
             x: (scroller.width - width) / 2
-            y: Math.max(scroller.margin, (scroller.contentHeight - implicitHeight) / 2)
+            y: Math.max(scroller.margin, (scroller.contentHeight - scroller.held) / 2)
             spacing: scroller.short_ ? 10 : 18
 
             Rectangle {
@@ -178,25 +186,24 @@ Item {
                             width: ListView.view.width
                             implicitHeight: rowColumn.implicitHeight
                             Accessible.role: Accessible.ListItem
-                            Accessible.name: failedRow.name + ", " + failedRow.path + ", " + failedRow.reason
+                            Accessible.name: failedRow.name + ", " + failedRow.path + ", " + Theme.spokenText(failedRow.reason)
 
                             ColumnLayout {
                                 id: rowColumn
                                 width: parent.width - 12
                                 spacing: 1
-                                KText {
-                                    text: failedRow.name
+                                NameText {
+                                    name: failedRow.name
                                     size: 12.5
                                     weight: Font.DemiBold
                                     Layout.fillWidth: true
                                     Accessible.ignored: true
                                 }
-                                KText {
-                                    text: failedRow.path
+                                NameText {
+                                    name: failedRow.path
                                     size: 11
                                     mono: true
                                     color: Theme.palette.ink3
-                                    elide: Text.ElideMiddle
                                     Layout.fillWidth: true
                                     Accessible.ignored: true
                                 }
@@ -281,82 +288,94 @@ Item {
                     }
                 }
             }
+        }
+    }
 
-            // Each as wide as the widest, in a centred block: all in one row while it fits the column, else two to
-            // a row, which may reach past the column to the page's margins, else one to a row. A shorter last row
-            // is centred under the others.
-            Item {
-                id: actions
-                readonly property var buttons: view.page.canUndo ? [undoButton, trashButton, historyButton, doneButton]
-                                                                 : [trashButton, historyButton, doneButton]
-                readonly property real spacing: 10
-                // Rounded up, so that a label never meets its button's edge by a fraction of a point.
-                readonly property real buttonWidth: Math.ceil(Math.max(undoButton.visible ? undoButton.implicitWidth : 0,
-                                                                       trashButton.implicitWidth, historyButton.implicitWidth,
-                                                                       doneButton.implicitWidth))
-                readonly property real buttonHeight: Math.max(trashButton.implicitHeight, doneButton.implicitHeight)
-                readonly property real pageWidth: scroller.width - 64
-                // From the column's width, which the page sets, not from the layout's arranging.
-                readonly property int perRow: buttons.length * buttonWidth + (buttons.length - 1) * spacing <= column.width
-                                              ? buttons.length
-                                              : 2 * buttonWidth + spacing <= Math.max(column.width, pageWidth) ? 2 : 1
-                readonly property int rows: Math.ceil(buttons.length / perRow)
-                readonly property real cellWidth: Math.min(buttonWidth, pageWidth)
+    // What scrolls ends at a line over the way on held at the foot.
+    Rectangle {
+        visible: !scroller.fits
+        y: scroller.height
+        width: view.width
+        height: 1
+        color: Theme.palette.line
+    }
 
-                function place(button) {
-                    const index = actions.buttons.indexOf(button);
-                    const row = Math.floor(index / actions.perRow);
-                    const inRow = Math.min(actions.perRow, actions.buttons.length - row * actions.perRow);
-                    const rowWidth = inRow * actions.cellWidth + (inRow - 1) * actions.spacing;
-                    return Qt.point((column.width - rowWidth) / 2 + (index - row * actions.perRow) * (actions.cellWidth + actions.spacing),
-                                    row * (actions.buttonHeight + actions.spacing));
-                }
+    // Each as wide as the widest, in a centred block: all in one row while it fits the column, else two to a row,
+    // which may reach past the column to the page's margins, else one to a row. A shorter last row is centred
+    // under the others. Under the content while all of it fits; else held at the page's foot, the content
+    // scrolling above it, so that the way on is in sight as the page opens, however much a restore left behind.
+    Item {
+        id: actions
+        readonly property var buttons: view.page.canUndo ? [undoButton, trashButton, historyButton, doneButton]
+                                                         : [trashButton, historyButton, doneButton]
+        readonly property real spacing: 10
+        // Rounded up, so that a label never meets its button's edge by a fraction of a point.
+        readonly property real buttonWidth: Math.ceil(Math.max(undoButton.visible ? undoButton.implicitWidth : 0,
+                                                               trashButton.implicitWidth, historyButton.implicitWidth,
+                                                               doneButton.implicitWidth))
+        readonly property real buttonHeight: Math.max(trashButton.implicitHeight, doneButton.implicitHeight)
+        readonly property real pageWidth: scroller.width - 64
+        // From the column's width, which the page sets, not from the layout's arranging.
+        readonly property int perRow: buttons.length * buttonWidth + (buttons.length - 1) * spacing <= column.width
+                                      ? buttons.length
+                                      : 2 * buttonWidth + spacing <= Math.max(column.width, pageWidth) ? 2 : 1
+        readonly property int rows: Math.ceil(buttons.length / perRow)
+        readonly property real cellWidth: Math.min(buttonWidth, pageWidth)
 
-                Layout.fillWidth: true
-                implicitHeight: rows * buttonHeight + (rows - 1) * spacing
+        function place(button) {
+            const index = actions.buttons.indexOf(button);
+            const row = Math.floor(index / actions.perRow);
+            const inRow = Math.min(actions.perRow, actions.buttons.length - row * actions.perRow);
+            const rowWidth = inRow * actions.cellWidth + (inRow - 1) * actions.spacing;
+            return Qt.point((column.width - rowWidth) / 2 + (index - row * actions.perRow) * (actions.cellWidth + actions.spacing),
+                            row * (actions.buttonHeight + actions.spacing));
+        }
 
-                KButton {
-                    id: undoButton
-                    visible: view.page.canUndo
-                    symbol: "arrow.uturn.backward"
-                    text: Copy.current.undoTitle()
-                    Accessible.description: view.page.undoToolTip
-                    x: actions.place(undoButton).x
-                    y: actions.place(undoButton).y
-                    width: actions.cellWidth
-                    onClicked: view.page.undo()
-                    KToolTip { visible: undoButton.hovered; text: view.page.undoToolTip }
-                }
-                KButton {
-                    id: trashButton
-                    symbol: "trash"
-                    text: Copy.current.openTrashTitle()
-                    enabled: view.page.canOpenTrash
-                    x: actions.place(trashButton).x
-                    y: actions.place(trashButton).y
-                    width: actions.cellWidth
-                    onClicked: view.page.openTrash()
-                }
-                KButton {
-                    id: historyButton
-                    symbol: "arrow.uturn.backward.circle"
-                    text: Copy.current.viewRestoreHistoryTitle()
-                    x: actions.place(historyButton).x
-                    y: actions.place(historyButton).y
-                    width: actions.cellWidth
-                    onClicked: view.page.viewRestoreHistory()
-                }
-                KButton {
-                    id: doneButton
-                    primary: true
-                    symbol: "checkmark"
-                    text: Copy.current.doneTitle()
-                    x: actions.place(doneButton).x
-                    y: actions.place(doneButton).y
-                    width: actions.cellWidth
-                    onClicked: view.page.dismiss()
-                }
-            }
+        x: column.x
+        y: scroller.fits ? column.y + column.implicitHeight + column.spacing : view.height - scroller.margin - height
+        width: column.width
+        height: rows * buttonHeight + (rows - 1) * spacing
+
+        KButton {
+            id: undoButton
+            visible: view.page.canUndo
+            symbol: "arrow.uturn.backward"
+            text: Copy.current.undoTitle()
+            Accessible.description: view.page.undoToolTip
+            x: actions.place(undoButton).x
+            y: actions.place(undoButton).y
+            width: actions.cellWidth
+            onClicked: view.page.undo()
+            KToolTip { visible: undoButton.hovered; text: view.page.undoToolTip }
+        }
+        KButton {
+            id: trashButton
+            symbol: "trash"
+            text: Copy.current.openTrashTitle()
+            enabled: view.page.canOpenTrash
+            x: actions.place(trashButton).x
+            y: actions.place(trashButton).y
+            width: actions.cellWidth
+            onClicked: view.page.openTrash()
+        }
+        KButton {
+            id: historyButton
+            symbol: "arrow.uturn.backward.circle"
+            text: Copy.current.viewRestoreHistoryTitle()
+            x: actions.place(historyButton).x
+            y: actions.place(historyButton).y
+            width: actions.cellWidth
+            onClicked: view.page.viewRestoreHistory()
+        }
+        KButton {
+            id: doneButton
+            primary: true
+            symbol: "checkmark"
+            text: Copy.current.doneTitle()
+            x: actions.place(doneButton).x
+            y: actions.place(doneButton).y
+            width: actions.cellWidth
+            onClicked: view.page.dismiss()
         }
     }
 }

@@ -38,7 +38,7 @@ Rectangle {
             NameText {
                 id: folderName
                 readonly property real firstLineHeight: lineCount > 0 ? contentHeight / lineCount : height
-                text: folderRow.name
+                name: folderRow.name
                 size: 15
                 weight: Font.DemiBold
                 wrapMode: Text.Wrap

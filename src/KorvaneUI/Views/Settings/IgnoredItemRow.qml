@@ -33,14 +33,14 @@ Item {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             NameText {
-                text: ignoredRow.name
+                name: ignoredRow.name
                 size: 13
                 weight: Font.DemiBold
                 Layout.fillWidth: true
             }
             NameText {
                 id: pathLabel
-                text: ignoredRow.path
+                name: ignoredRow.path
                 size: 10.5
                 mono: true
                 color: Theme.palette.ink3
@@ -48,7 +48,7 @@ Item {
                 maximumLineCount: 1
                 Layout.fillWidth: true
                 HoverHandler { id: pathHover }
-                KToolTip { visible: pathHover.hovered; text: ignoredRow.fullPath }
+                KToolTip { visible: pathHover.hovered; text: Theme.shownName(ignoredRow.fullPath) }
             }
             KText {
                 text: ignoredRow.detail

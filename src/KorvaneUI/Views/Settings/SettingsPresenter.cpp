@@ -2,6 +2,7 @@
 
 #include "Host/Text.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
+#include "KorvaneUI/Design/ShownName.h"
 #include "KorvaneUI/State/Advice/StoragePermissionAdvisor.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
@@ -125,10 +126,11 @@ void SettingsPresenter::refresh() {
     } else {
         state.accessTitle = copy.text("선택 폴더 접근", "Selected folder access");
         // The path goes into the sentence before the sentence is translated.
-        state.accessDetail = bookmark ? copy.filledText("북마크 저장됨: {0}", "Bookmark saved: {0}",
-                                                        QString::fromStdString(bookmark->fallbackPath.text()))
-                                      : copy.text("홈 폴더 북마크 또는 설정 확인 필요",
-                                                  "Home bookmark or Settings review needed");
+        state.accessDetail =
+            bookmark
+                ? copy.filledText("북마크 저장됨: {0}", "Bookmark saved: {0}",
+                                  isolatedName(QString::fromStdString(bookmark->fallbackPath.text())))
+                : copy.text("홈 폴더 북마크 또는 설정 확인 필요", "Home bookmark or Settings review needed");
         state.accessPillText =
             bookmark ? copy.text("북마크 저장됨", "Bookmark saved") : copy.text("사용자 확인", "User review");
         state.accessPillKind = bookmark ? QStringLiteral("safe") : QStringLiteral("neutral");
@@ -142,7 +144,7 @@ void SettingsPresenter::refresh() {
     state.accessPanelDetail = policy.panelDetail(language);
     if (bookmark)
         state.accessGrantedStatus =
-            copy.homeAccessGrantedStatus(QString::fromStdString(bookmark->fallbackPath.text()));
+            copy.homeAccessGrantedStatus(isolatedName(QString::fromStdString(bookmark->fallbackPath.text())));
     state.accessError = accessStore.lastErrorMessage().value_or(QString());
 
     // Language, appearance and text size.

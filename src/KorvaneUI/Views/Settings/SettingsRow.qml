@@ -17,7 +17,7 @@ Rectangle {
     color: Theme.palette.elevated2
     Accessible.role: Accessible.Grouping
     Accessible.name: title
-    Accessible.description: detail
+    Accessible.description: Theme.spokenText(detail)
 
     RowLayout {
         id: row

@@ -36,7 +36,7 @@ T.CheckBox {
         ColumnLayout {
             spacing: 2
             Layout.fillWidth: true
-            KText { text: row.row.name; weight: Font.DemiBold; elide: Text.ElideRight; Layout.fillWidth: true; Accessible.ignored: true }
+            NameText { name: row.row.name; weight: Font.DemiBold; Layout.fillWidth: true; Accessible.ignored: true }
             KText { text: row.row.subtitle; size: 10.5; mono: true; color: Theme.palette.ink4; wrapMode: Text.WrapAnywhere; Layout.fillWidth: true; Accessible.ignored: true }
         }
         Rectangle {

@@ -2,6 +2,7 @@
 
 #include "Host/Text.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
+#include "KorvaneUI/Design/ShownName.h"
 
 #include <QLocale>
 
@@ -268,7 +269,8 @@ QString resourceReliefUsageShareText(const ResourceReliefCandidate& candidate,
 
 QString resourceReliefResultMessage(const ResourceReliefActionResult& result, AppLanguage language) {
     const KorvaneCopy copy(language);
-    const QString name = QString::fromStdString(result.displayName);
+    // The name keeps its own direction, and the sentence its order, whatever script the name is in.
+    const QString name = isolatedName(QString::fromStdString(result.displayName));
     using enum ResourceReliefActionStatus;
     switch (result.status) {
     case requestSent:

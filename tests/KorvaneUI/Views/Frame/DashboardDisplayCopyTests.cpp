@@ -1,3 +1,4 @@
+#include "KorvaneUI/Copy/KorvaneCopy.h"
 #include "KorvaneUI/Views/Frame/DashboardDisplayCopy.h"
 #include "Support/Qt/QtTesting.h"
 
@@ -40,6 +41,19 @@ TEST(DashboardDisplayCopy, SumsUpASeriesByItsEnds) {
     for (const Case& each : cases)
         EXPECT_EQ(MacDashboardMetricCopy::sampleSummary(each.samples, each.language),
                   QString::fromUtf8(each.summary));
+}
+
+// A restore's notice, kept since it ran in one language, reads in the language shown now; an engine's reason
+// that names a path stays as it was written.
+TEST(DashboardDisplayCopy, AnOutcomeNoticeReadsInTheLanguageShownNow) {
+    const KorvaneCopy korean(AppLanguage::korean);
+    const KorvaneCopy german(AppLanguage::german);
+    const QString reason = QStringLiteral("No such file: \u2068~/.cache/\u05d2\u2069");
+    EXPECT_EQ(outcomeMessageNow(korean.restorePartialFailureMessage() + u'\n' + reason, AppLanguage::german),
+              german.restorePartialFailureMessage() + u'\n' + reason);
+    EXPECT_EQ(outcomeMessageNow(korean.cleanupCancelledMessage(), AppLanguage::german),
+              german.cleanupCancelledMessage());
+    EXPECT_EQ(outcomeMessageNow(reason, AppLanguage::german), reason);
 }
 
 } // namespace

@@ -205,21 +205,24 @@ TEST_F(DashboardTest, RevealingSelectsTheItemOrOpensItsFolderOrSaysWhy) {
     EXPECT_THAT(fake.selected[0], ElementsAre(item));
     EXPECT_FALSE(dashboard.finderRevealNotice());
 
-    // Without a file manager that selects, its folder opens, never the item itself.
+    // Without a file manager that selects, its folder opens, never the item itself. The path, on a line of
+    // its own, stands in an isolate, so that a right-to-left one stays at the left as the sentence above it.
     fake.fileManagerAnswers = false;
     dashboard.revealInFinder(item);
     EXPECT_THAT(fake.opened, ElementsAre(home.url("Documents")));
     ASSERT_TRUE(dashboard.finderRevealNotice());
-    EXPECT_EQ(dashboard.finderRevealNotice()->message,
-              "No file manager could select the item, so its folder was opened.\n~/Documents/a.txt");
+    EXPECT_EQ(
+        dashboard.finderRevealNotice()->message,
+        u"No file manager could select the item, so its folder was opened.\n\u2068~/Documents/a.txt\u2069"_qs);
 
     fake.opened.clear();
     dashboard.revealInFinder(home.url("Documents/gone.txt"));
     EXPECT_THAT(fake.opened, ElementsAre(home.url("Documents")));
     ASSERT_TRUE(dashboard.finderRevealNotice());
     EXPECT_EQ(dashboard.finderRevealNotice()->title, "Opened Parent Folder");
-    EXPECT_EQ(dashboard.finderRevealNotice()->message,
-              "The item no longer exists, so the parent folder was opened.\n~/Documents/gone.txt");
+    EXPECT_EQ(
+        dashboard.finderRevealNotice()->message,
+        u"The item no longer exists, so the parent folder was opened.\n\u2068~/Documents/gone.txt\u2069"_qs);
 
     dashboard.revealInFinder(home.url("Gone/gone.txt"));
     EXPECT_FALSE(dashboard.finderRevealNotice());

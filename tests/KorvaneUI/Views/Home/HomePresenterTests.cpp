@@ -246,11 +246,17 @@ TEST(HomeActivity, TheSummaryNamesTheFirstItemAndCountsTheRest) {
     CleanupAuditEntry entry{.source = CleanupAuditSource::macInsights, .succeededItemCount = 4};
     EXPECT_EQ(homeActivitySummaryText(entry, AppLanguage::english, home), "Storage insights");
     entry.samplePaths = {"/home/u/Downloads/a.iso"};
-    EXPECT_EQ(homeActivitySummaryText(entry, AppLanguage::english, home), "~/Downloads/a.iso · 4 items");
+    // The name keeps its own direction, and the sentence its order.
+    EXPECT_EQ(homeActivitySummaryText(entry, AppLanguage::english, home),
+              u"\u2068~/Downloads/a.iso\u2069 · 4 items"_qs);
     entry.cleanedItems.resize(1);
     entry.cleanedItems[0].candidate.displayName = "Caches";
     entry.succeededItemCount = 1;
-    EXPECT_EQ(homeActivitySummaryText(entry, AppLanguage::korean, home), "Caches");
+    EXPECT_EQ(homeActivitySummaryText(entry, AppLanguage::korean, home), u"\u2068Caches\u2069"_qs);
+    entry.cleanedItems[0].candidate.displayName = "גיבוי (ישן)\nשל התמונות";
+    entry.succeededItemCount = 2;
+    EXPECT_EQ(homeActivitySummaryText(entry, AppLanguage::english, home),
+              u"\u2068גיבוי (ישן)\\nשל התמונות\u2069 · 2 items"_qs);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "KorvaneUI/Design/ShownName.h"
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 #include "KorvaneUI/Views/Frame/DashboardFixture.h"
 #include "KorvaneUI/Views/Home/HomePresenter.h"
@@ -71,7 +72,8 @@ TEST_F(SettingsTest, TheAccessRowFollowsTheGrantInAnotherBuildAndRevokingItReset
     fake.chosenFolders = {home.url()};
     ASSERT_TRUE(presenter().chooseHomeFolder());
     settle();
-    const QString path = QString::fromStdString(home.url().text());
+    // The path stands in an isolate, so that a right-to-left folder leaves the sentence in its order.
+    const QString path = isolatedName(QString::fromStdString(home.url().text()));
     EXPECT_EQ(page.accessDetail(), "Bookmark saved: " + path);
     EXPECT_EQ(page.accessPillText(), "Bookmark saved");
     EXPECT_EQ(page.accessPillKind(), "safe");

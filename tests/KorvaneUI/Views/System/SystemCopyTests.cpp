@@ -1,3 +1,4 @@
+#include "KorvaneUI/Design/ShownName.h"
 #include "KorvaneUI/Views/System/StorageSparklineView.h"
 #include "KorvaneUI/Views/System/SystemCopy.h"
 #include "Support/Qt/QtTesting.h"
@@ -59,9 +60,17 @@ TEST(ResourceReliefCopy, NamesEachCandidateAndEachOutcome) {
         {Status::protected_, "Editor is protected by Korvane policy."},
         {Status::staleCandidate, "Editor changed state, so the quit request was skipped."},
     };
-    for (const auto& [status, english] : outcomes)
-        EXPECT_EQ(resourceReliefResultMessage({.displayName = "Editor", .status = status}, Language::english),
-                  QString::fromUtf8(english));
+    // The name stands in an isolate, so that a right-to-left name leaves the sentence in its order; what is
+    // read out is the sentence alone.
+    for (const auto& [status, english] : outcomes) {
+        const QString message =
+            resourceReliefResultMessage({.displayName = "Editor", .status = status}, Language::english);
+        EXPECT_EQ(message, QString::fromUtf8(english).replace(u"Editor"_qs, u"\u2068Editor\u2069"_qs));
+        EXPECT_EQ(spokenText(message), QString::fromUtf8(english));
+    }
+    EXPECT_EQ(resourceReliefResultMessage({.displayName = "עורך\nטקסט", .status = Status::requestSent},
+                                          Language::english),
+              u"Sent a normal quit request to \u2068עורך\\nטקסט\u2069."_qs);
 }
 
 TEST(ResourceReliefCopy, NeverPromisesMoreThanARequest) {
