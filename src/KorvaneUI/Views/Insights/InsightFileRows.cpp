@@ -177,6 +177,16 @@ void InsightFileListModel::refresh() {
     }
 }
 
+void InsightFileListModel::setSection(MacInsightFileSection section) {
+    if (section == section_)
+        return;
+    beginResetModel();
+    section_ = section;
+    rows_.clear();
+    endResetModel();
+    refresh();
+}
+
 void InsightFileListModel::recolor() {
     if (!rows_.empty())
         emit dataChanged(index(0), index(static_cast<int>(rows_.size()) - 1), {KindColorRole});
