@@ -101,13 +101,14 @@ Item {
                 text += ` ${item.contentHeight}`;
                 return;
             }
-            for (const child of item.children)
-                visit(child);
+            for (let index = 0; index < item.children.length; ++index)
+                visit(item.children[index]);
         };
         visit(scope);
         return text;
     }
     property string shapeBefore: ""
+    property Item focusAtStart: null
 
     // The page's areas that scroll, outside any list within them, back at their tops: a page that comes again
     // opens where it begins.
@@ -117,8 +118,8 @@ Item {
                 item.contentY = item.originY - item.topMargin;
                 return;
             }
-            for (const child of item.children)
-                visit(child);
+            for (let index = 0; index < item.children.length; ++index)
+                visit(item.children[index]);
         };
         if (scope)
             visit(scope);
@@ -172,6 +173,9 @@ Item {
         if (onlyIfLost && lostAt) {
             wanted = nearestControl(lostAt) || (chainStart() ? scope : null);
         } else {
+            // The user, or the page itself, has put the focus in the page meanwhile.
+            if (focused !== focusAtStart && focused !== landed && inside(focused))
+                return true;
             const now = shape();
             const settled = now === shapeBefore;
             shapeBefore = now;
@@ -201,6 +205,7 @@ Item {
         lostAt = at === undefined ? null : at;
         attempts = 0;
         shapeBefore = "";
+        focusAtStart = landing.Window.activeFocusItem;
         retry.restart();
     }
     Timer {

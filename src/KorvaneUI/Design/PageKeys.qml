@@ -27,8 +27,8 @@ Item {
             return null;
         if (movable(item))
             return item;
-        for (const child of item.children) {
-            const found = firstMovable(child);
+        for (let index = 0; index < item.children.length; ++index) {
+            const found = firstMovable(item.children[index]);
             if (found)
                 return found;
         }

@@ -1281,6 +1281,7 @@ TEST_F(LayoutMatrixTest, EachPageOpensWithItsFirstHeadingInView) {
         render();
         // The landing's focus, and the window's look to bring it into view, a moment later.
         QTest::qWait(250);
+        shoot(QStringLiteral("opened ") + where);
         const QString fault = firstHeadingOutOfView(*window, root);
         if (!fault.isEmpty())
             faults.append(variant_.name() + u' ' + where +
