@@ -173,8 +173,8 @@ Item {
         if (onlyIfLost && lostAt) {
             wanted = nearestControl(lostAt) || (chainStart() ? scope : null);
         } else {
-            // The user, or the page itself, has put the focus in the page meanwhile.
-            if (focused !== focusAtStart && focused !== landed && inside(focused))
+            // The user, or the page itself, has put the focus on a control meanwhile.
+            if (focused !== focusAtStart && focused !== landed && !lost(focused))
                 return true;
             const now = shape();
             const settled = now === shapeBefore;

@@ -95,6 +95,8 @@ public:
     void setSection(MacInsightFileSection section);
 
 private:
+    std::vector<InsightFileRow> listedRows() const;
+
     DashboardPresenter& dashboard_;
     MacInsightFileSection section_;
     std::vector<InsightFileRow> rows_;
