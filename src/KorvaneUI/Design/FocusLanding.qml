@@ -51,18 +51,21 @@ Item {
     readonly property real viewMargin: 12
 
     // Whether the item shows whole, or its top where it is taller than the area, in every area that scrolls
-    // around it: whether the window's `FocusInView` would leave every area where it stands.
-    function inView(item) {
+    // around it: with the room of `margin`, whether the window's `FocusInView` would leave every area where
+    // it stands.
+    function inView(item, margin) {
+        if (margin === undefined)
+            margin = viewMargin;
         for (let above = item.parent; above; above = above.parent) {
             if (!(above instanceof Flickable))
                 continue;
             const place = item.mapToItem(above, 0, 0);
-            const room = Math.max(0, above.height - 2 * viewMargin);
+            const room = Math.max(0, above.height - 2 * margin);
             let shift = 0;
-            if (place.y - viewMargin < 0 || item.height > room)
-                shift = place.y - viewMargin;
-            else if (place.y + item.height + viewMargin > above.height)
-                shift = place.y + item.height + viewMargin - above.height;
+            if (place.y - margin < 0 || item.height > room)
+                shift = place.y - margin;
+            else if (place.y + item.height + margin > above.height)
+                shift = place.y + item.height + margin - above.height;
             const lowest = above.originY - above.topMargin;
             const highest = Math.max(lowest, above.originY + above.contentHeight + above.bottomMargin - above.height);
             if (Math.abs(Math.max(lowest, Math.min(highest, above.contentY + shift)) - above.contentY) > 0.5)
@@ -78,16 +81,20 @@ Item {
         return next && inside(next) ? next : null;
     }
 
-    // The first control of the scope in the focus chain that is in view, if any is.
+    // The first control of the scope in the focus chain that is in view, if any is; else the first that shows
+    // whole without the room around it, which `FocusInView` moves by less than that room, so that a screen
+    // reader still hears a control where a short window cuts every one at its edge.
     function firstControl() {
-        const first = chainStart();
-        let item = first;
-        for (let walked = 0; item && inside(item) && walked < 500; ++walked) {
-            if (usable(item) && inView(item))
-                return item;
-            item = item.nextItemInFocusChain(true);
-            if (item === first)
-                break;
+        for (const margin of [viewMargin, 0]) {
+            const first = chainStart();
+            let item = first;
+            for (let walked = 0; item && inside(item) && walked < 500; ++walked) {
+                if (usable(item) && inView(item, margin))
+                    return item;
+                item = item.nextItemInFocusChain(true);
+                if (item === first)
+                    break;
+            }
         }
         return null;
     }
