@@ -1252,9 +1252,13 @@ QString firstHeadingOutOfView(QQuickWindow& window, QQuickItem* root) {
 }
 
 // Each page opens where it begins, with its first heading in view: as the launch shows it, as each page is
-// first gone to, and as one is gone back to. The focus that a page takes as it comes once scrolled it to its
-// last control.
-TEST_F(LayoutMatrixTest, EachPageOpensWithItsFirstHeadingInView) {
+// first gone to, and as one is gone back to, and the tray popover as it opens. The focus that a page takes as
+// it comes once scrolled it to its last control. One size to a test, in all eight languages.
+struct PageOpeningTest : LayoutMatrixTest {
+    void openEachPage(const QSize size, const char* scale);
+};
+
+void PageOpeningTest::openEachPage(const QSize size, const char* scale) {
     userFiles();
     onboarded();
     SystemResourceSnapshot system;
@@ -1288,17 +1292,14 @@ TEST_F(LayoutMatrixTest, EachPageOpensWithItsFirstHeadingInView) {
                           QStringLiteral(": the first heading is out of view: ") + fault +
                           QStringLiteral(", the focus on %1").arg(focusName()));
     };
-    // Each language at one of the two sizes, and each size with four languages; all of them at both with
-    // KORVANE_LAYOUT_MATRIX=all.
-    const bool all = qEnvironmentVariable("KORVANE_LAYOUT_MATRIX") == QStringLiteral("all");
     std::vector<Variant> variants;
-    int number = 0;
-    for (const char* language : {"en", "ko", "ja", "zh-Hans", "zh-Hant", "es", "fr", "de"}) {
-        for (const QSize size : {QSize(1024, 700), QSize(1240, 820)})
-            if (all || (number % 2 == 0) == (size.width() == 1024))
-                variants.push_back({size, size.width() == 1024 ? "extraLarge" : "large", false, language});
-        ++number;
-    }
+    for (const char* language : {"en", "ko", "ja", "zh-Hans", "zh-Hant", "es", "fr", "de"})
+        variants.push_back({size, scale, false, language});
+#ifdef __SANITIZE_ADDRESS__
+    // Checked builds run many times slower: two languages that stand for the rest.
+    if (qEnvironmentVariable("KORVANE_LAYOUT_MATRIX") != QStringLiteral("all"))
+        variants = {{size, scale, false, "en"}, {size, scale, false, "de"}};
+#endif
     bool scanned = false;
     for (const Variant& variant : variants) {
         {
@@ -1337,6 +1338,14 @@ TEST_F(LayoutMatrixTest, EachPageOpensWithItsFirstHeadingInView) {
         }
     }
     expectNoFaults();
+}
+
+TEST_F(PageOpeningTest, EachPageOpensWithItsFirstHeadingInViewAtTheSmallerSize) {
+    openEachPage({1024, 700}, "extraLarge");
+}
+
+TEST_F(PageOpeningTest, EachPageOpensWithItsFirstHeadingInViewAtTheLargerSize) {
+    openEachPage({1240, 820}, "large");
 }
 
 // PageUp, PageDown, Home and End scroll the page where the focused control leaves them, as on every other

@@ -208,13 +208,13 @@ TEST_F(InsightPagesTest, AnotherSectionIsListedInTheSameModel) {
     EXPECT_EQ(names(), (std::vector<std::string>{"b.bin", "setup.sh"}));
     QSignalSpy resets(files, &QAbstractItemModel::modelReset);
     page.setSection("security");
-    EXPECT_EQ(page.files(), files);
+    ASSERT_EQ(page.files(), files);
     EXPECT_EQ(resets.size(), 1);
     EXPECT_EQ(names(), (std::vector<std::string>{"setup.sh"}));
     EXPECT_EQ(files->rowCount(), 1);
     page.setSection("duplicates");
     page.setSection("downloads");
-    EXPECT_EQ(page.files(), files);
+    ASSERT_EQ(page.files(), files);
     EXPECT_EQ(names(), (std::vector<std::string>{"b.bin", "setup.sh"}));
 }
 
