@@ -25,10 +25,12 @@ PAGES = {
     "Duplicates": {"Documents/twin-footage.bin": 21 * MIB, "Pictures/twin-footage.bin": 21 * MIB},
     "Installer Review": {"Desktop/setup-helper.sh": 2048, "Desktop/bundle-tool.deb": 8192,
                          "Music/player-kit.AppImage": 16384},
+    # It lists folders, never a file row of another page.
+    "Storage Map": {},
 }
 NAMES = {page: {pathlib.PurePath(path).name for path in files} for page, files in PAGES.items()}
 EVERY_NAME = set().union(*NAMES.values())
-BUSY_SECONDS = 280
+BUSY_SECONDS = 840
 
 
 def make_files(home):
@@ -136,7 +138,10 @@ def main(executable):
             for after in pages:
                 if after == before:
                     continue
-                for how in ("directly", "through Live Dashboard", "after scrolling"):
+                ways = ("directly", "through Live Dashboard", "after scrolling")
+                if "Storage Map" in (before, after):
+                    ways = ways[:1]
+                for how in ways:
                     korvane.open_section(before)
                     expect_own_rows(korvane, before, f"before {after}")
                     if how == "after scrolling":
@@ -148,11 +153,6 @@ def main(executable):
                     expect_own_rows(korvane, after, f"from {before}, {how}")
                     walked += 1
             tick_one(korvane, before)
-        # The storage map lists folders, never another page's files.
-        korvane.open_section("Storage Map")
-        time.sleep(1)
-        if shown_rows(korvane):
-            raise Failure(f"the storage map shows file rows: {sorted(shown_rows(korvane))}")
         print(f"{walked} moves between {len(pages)} insight pages on {len(busy)} busy cores, each page with its "
               "own rows")
         quit_cleanly(korvane)
