@@ -10,6 +10,8 @@ Run inside `dbus-run-session`: focus_road.py KORVANE_EXECUTABLE"""
 
 import time
 
+import pyatspi
+
 from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, quit_cleanly, run_test, scratch_folder,
                              start_server, trash_names, wait_until, write_settings)
 from keyboard_road import make_copies
@@ -284,8 +286,15 @@ def view_road(desktop, executable, size, scale):
     quit_cleanly(korvane)
 
 
+def lookup_dashboard_button(reading, language):
+    """The popover's Open Dashboard among the controls that it shows, in English or French."""
+    names = {"en": "Open Dashboard", "fr": "Ouvrir le tableau de bord"}
+    return next((control for control in reading["controls"] if control["name"] == names.get(language)), None)
+
+
 def popover_road(desktop, executable, language):
-    """The tray's popover gives the focus to its way to the dashboard, at its foot, and scrolls to it."""
+    """The tray's popover opens at its top, its title in view, and gives the focus to its way to the dashboard
+    where that shows without scrolling, else to its first control that shows: it once scrolled to its foot."""
     home = scratch_folder("korvane-home-")
     tray = start_server("trayer", ["trayer", "--edge", "top", "--align", "right", "--SetDockType", "true"],
                         env=desktop.env)
@@ -299,10 +308,22 @@ def popover_road(desktop, executable, language):
         reading = wait_until(lambda: (lambda r: r if r["focused"] and r["window"][2] == 360 else None)(
             korvane.focus_afresh()), timeout=40, what="the focus in the popover")
         focus = reading["focused"]
-        if focus["role"] != "push button" or (language == "en" and focus["name"] != "Open Dashboard"):
-            raise Failure(f"the popover gives the focus to {focus['role']} {focus['name']!r}")
         if not inside(focus["extents"], reading["window"]):
             raise Failure(f"the popover's {focus['name']!r} at {focus['extents']} is outside it, {reading['window']}")
+        way = lookup_dashboard_button(reading, language)
+        if way and inside(way["extents"], reading["window"]) and focus["name"] != way["name"]:
+            raise Failure(f"the popover gives the focus to {focus['role']} {focus['name']!r}, not to "
+                          f"{way['name']!r}, which shows")
+        titles = []
+        for node in korvane.all("Korvane"):
+            try:
+                if node.getRoleName() not in ("frame", "window", "application"):
+                    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                    titles.append([box.x, box.y, box.width, box.height])
+            except Exception:
+                continue
+        if not any(inside(title, reading["window"]) for title in titles):
+            raise Failure(f"the popover opened scrolled: its title at {titles} is outside it, {reading['window']}")
         quit_cleanly(korvane)
     finally:
         tray.terminate()

@@ -72,6 +72,9 @@ def launch(desktop, executable, size, language, scale, lookup):
             break
         previous = now
     quit_cleanly(korvane)
+    # Two empty reads compare equal: a launch whose panel could not be read proves nothing.
+    if not previous or not any(role == "check box" for role, *_ in previous):
+        raise Failure(f"{size[0]}×{size[1]} {language} {scale}: no control of the candidates' panel could be read")
     return previous
 
 

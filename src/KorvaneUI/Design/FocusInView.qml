@@ -13,6 +13,9 @@ Item {
     visible: false
 
     function revealIn(area, item) {
+        // An area that has no height yet, as a window that is still sizing itself, shows nothing to move to.
+        if (area.height <= 0)
+            return;
         const place = item.mapToItem(area, 0, 0);
         // A control taller than the area shows its top.
         const room = Math.max(0, area.height - 2 * margin);

@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Window
 
 // Where the keyboard's focus goes when a page, or a state of a page, appears: to `target`, where the work goes
-// on, else to the first control inside `scope`. A page made in the background has its controls a little
+// on, while it is in view as the page stands, else to the first control in view inside `scope`. A landing
+// never scrolls: a control out of view would take the page with it, away from its top, or undo a wheel that
+// the user turned while the page was still coming. A page made in the background has its controls a little
 // later, so this waits for them; and never takes the focus from an open menu or dialog, which gives it back
 // itself.
 Item {
@@ -45,23 +47,102 @@ Item {
         return false;
     }
 
-    function firstControl() {
+    // Room that the window's `FocusInView` keeps around a control that it brings into view.
+    readonly property real viewMargin: 12
+
+    // Whether the item shows whole, or its top where it is taller than the area, in every area that scrolls
+    // around it: with the room of `margin`, whether the window's `FocusInView` would leave every area where
+    // it stands.
+    function inView(item, margin) {
+        if (margin === undefined)
+            margin = viewMargin;
+        for (let above = item.parent; above; above = above.parent) {
+            if (!(above instanceof Flickable))
+                continue;
+            const place = item.mapToItem(above, 0, 0);
+            const room = Math.max(0, above.height - 2 * margin);
+            let shift = 0;
+            if (place.y - margin < 0 || item.height > room)
+                shift = place.y - margin;
+            else if (place.y + item.height + margin > above.height)
+                shift = place.y + item.height + margin - above.height;
+            const lowest = above.originY - above.topMargin;
+            const highest = Math.max(lowest, above.originY + above.contentHeight + above.bottomMargin - above.height);
+            if (Math.abs(Math.max(lowest, Math.min(highest, above.contentY + shift)) - above.contentY) > 0.5)
+                return false;
+        }
+        return true;
+    }
+
+    function chainStart() {
         if (!scope)
             return null;
         const next = scope.nextItemInFocusChain(true);
         return next && inside(next) ? next : null;
     }
 
-    // The control of the scope nearest to a point of the window.
+    // The first control of the scope in the focus chain that is in view, if any is; else the first that shows
+    // whole without the room around it, which `FocusInView` moves by less than that room, so that a screen
+    // reader still hears a control where a short window cuts every one at its edge.
+    function firstControl() {
+        for (const margin of [viewMargin, 0]) {
+            const first = chainStart();
+            let item = first;
+            for (let walked = 0; item && inside(item) && walked < 500; ++walked) {
+                if (usable(item) && inView(item, margin))
+                    return item;
+                item = item.nextItemInFocusChain(true);
+                if (item === first)
+                    break;
+            }
+        }
+        return null;
+    }
+
+    // The sizes that decide what is in view: a landing waits until they hold from one try to the next, as a
+    // window that is still sizing itself or a page whose parts are still coming moves its controls.
+    function shape() {
+        let text = `${landing.Window.window.width}x${landing.Window.window.height} ${scope.width}x${scope.height}`;
+        const visit = item => {
+            if (item instanceof Flickable) {
+                text += ` ${item.contentHeight}`;
+                return;
+            }
+            for (let index = 0; index < item.children.length; ++index)
+                visit(item.children[index]);
+        };
+        visit(scope);
+        return text;
+    }
+    property string shapeBefore: ""
+    property Item focusAtStart: null
+
+    // The page's areas that scroll, outside any list within them, back at their tops: a page that comes again
+    // opens where it begins.
+    function toTop() {
+        const visit = item => {
+            if (item instanceof Flickable && !(item instanceof ListView)) {
+                item.contentY = item.originY - item.topMargin;
+                return;
+            }
+            for (let index = 0; index < item.children.length; ++index)
+                visit(item.children[index]);
+        };
+        if (scope)
+            visit(scope);
+    }
+
+    // The control of the scope nearest to a point of the window, of those in view: a control that went from
+    // under the focus moves the page no more than a landing does.
     function nearestControl(point) {
         let best = null;
         let bestDistance = Infinity;
-        const first = firstControl();
+        const first = chainStart();
         let item = first;
         for (let walked = 0; item && inside(item) && walked < 500; ++walked) {
             const centre = item.mapToItem(null, item.width / 2, item.height / 2);
             const distance = Math.hypot(centre.x - point.x, centre.y - point.y);
-            if (distance < bestDistance) {
+            if (distance < bestDistance && usable(item) && inView(item)) {
                 best = item;
                 bestDistance = distance;
             }
@@ -85,7 +166,9 @@ Item {
 
     // The target while it can take the focus; the first control once it has had its time to come.
     function tryLanding(fallBack) {
-        if (!scope || !scope.visible || !landing.Window.window)
+        // Nothing can be in view before the window shows and the page has its size.
+        if (!scope || !scope.visible || scope.width <= 0 || scope.height <= 0 || !landing.Window.window
+                || !landing.Window.window.visible)
             return false;
         const focused = landing.Window.activeFocusItem;
         // Something else found the focus a home meanwhile.
@@ -95,10 +178,23 @@ Item {
             return false;
         let wanted = null;
         if (onlyIfLost && lostAt) {
-            wanted = nearestControl(lostAt);
+            wanted = nearestControl(lostAt) || (chainStart() ? scope : null);
         } else {
+            // The user, or the page itself, has put the focus on a control meanwhile.
+            if (focused !== focusAtStart && focused !== landed && !lost(focused))
+                return true;
+            const now = shape();
+            const settled = now === shapeBefore;
+            shapeBefore = now;
+            if (!settled)
+                return false;
             const found = typeof target === "function" ? target() : target;
-            wanted = usable(found) ? found : (fallBack ? firstControl() : null);
+            if (usable(found) && inView(found))
+                wanted = found;
+            else if (fallBack || usable(found))
+                // Where no control shows as the page stands, the page itself holds the focus, and Tab goes on
+                // from its top.
+                wanted = firstControl() || (chainStart() ? scope : null);
         }
         if (!wanted)
             return false;
@@ -115,6 +211,8 @@ Item {
         onlyIfLost = at !== undefined;
         lostAt = at === undefined ? null : at;
         attempts = 0;
+        shapeBefore = "";
+        focusAtStart = landing.Window.activeFocusItem;
         retry.restart();
     }
     Timer {

@@ -23,5 +23,16 @@ T.ToolTip {
         wrapMode: Text.Wrap
         elide: Text.ElideNone
     }
-    background: Rectangle { radius: 8; color: Theme.palette.elevated1; border.color: Theme.palette.line }
+    background: Rectangle {
+        radius: 8
+        color: Theme.palette.elevated1
+        border.color: Theme.palette.line
+        // A tip never stands between the pointer and the wheel: the tip's area holds no point, so that a turn
+        // over it goes on to what scrolls under it, where the window's popups would otherwise keep it.
+        Item {
+            id: noArea
+            visible: false
+        }
+        onParentChanged: if (parent) parent.containmentMask = noArea
+    }
 }

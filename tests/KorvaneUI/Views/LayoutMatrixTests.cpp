@@ -1438,5 +1438,232 @@ TEST_F(LayoutMatrixTest, ALabelTallerThanItsButton) {
     }
 }
 
+bool isHeadingItem(const QQuickItem* item) {
+    for (const QObject* child : item->children())
+        if (QByteArray(child->metaObject()->className()) == "QQuickAccessibleAttached")
+            return child->property("role").toInt() == QAccessible::Heading;
+    return false;
+}
+
+/// What stands first on the page as it opens: its first heading, else, where it has none, its first text.
+/// Where it does not show whole inside every area that scrolls around it and the window, says where it is.
+QString firstHeadingOutOfView(QQuickWindow& window, QQuickItem* root) {
+    QQuickItem* first = nullptr;
+    qreal firstTop = std::numeric_limits<qreal>::max();
+    for (const bool headings : {true, false}) {
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (!item->isVisible() || item->opacity() <= 0)
+                return;
+            const bool text = item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
+            if (item->width() > 0 && item->height() > 0 && (headings ? isHeadingItem(item) : text)) {
+                // Where it stands with every area around it at its top.
+                qreal top = item->mapToItem(root, QPointF(0, 0)).y();
+                for (QQuickItem* above = item->parentItem(); above && above != root;
+                     above = above->parentItem())
+                    if (above->inherits("QQuickFlickable"))
+                        top += above->property("contentY").toReal() - above->property("originY").toReal() +
+                               above->property("topMargin").toReal();
+                if (top < firstTop - 0.5) {
+                    first = item;
+                    firstTop = top;
+                }
+            }
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(root);
+        if (first)
+            break;
+    }
+    if (!first)
+        return QStringLiteral("no heading or text");
+    QString name = first->property("text").toString();
+    for (const QObject* child : first->children())
+        if (QByteArray(child->metaObject()->className()) == "QQuickAccessibleAttached" &&
+            !child->property("name").toString().isEmpty())
+            name = child->property("name").toString();
+    name = name.left(40);
+    for (QQuickItem* above = first->parentItem(); above; above = above->parentItem()) {
+        if (!above->inherits("QQuickFlickable"))
+            continue;
+        const QRectF place = first->mapRectToItem(above, first->boundingRect());
+        if (place.top() < -0.5 || place.bottom() > above->height() + 0.5)
+            return QStringLiteral("\"%1\" stands at %2 to %3 in an area %4 high")
+                .arg(name)
+                .arg(place.top())
+                .arg(place.bottom())
+                .arg(above->height());
+    }
+    const QRectF place = first->mapRectToScene(first->boundingRect());
+    if (place.top() < -0.5 || place.bottom() > window.height() + 0.5)
+        return QStringLiteral("\"%1\" stands at %2 in the window").arg(name).arg(place.top());
+    return {};
+}
+
+// Each page opens where it begins, with its first heading in view: as the launch shows it, as each page is
+// first gone to, and as one is gone back to, and the tray popover as it opens. The focus that a page takes as
+// it comes once scrolled it to its last control. One size to a test, in all eight languages.
+struct PageOpeningTest : LayoutMatrixTest {
+    void openEachPage(const QSize size, const char* scale);
+};
+
+void PageOpeningTest::openEachPage(const QSize size, const char* scale) {
+    userFiles();
+    onboarded();
+    SystemResourceSnapshot system;
+    system.physicalMemoryBytes = 16ULL << 30;
+    system.usedMemoryBytes = 6ULL << 30;
+    const auto snapshot = KorvaneMenuBarStatusSnapshot::make(Date::now(), 512LL << 30, 9LL << 30, system);
+    KorvaneMenuBarStatusModel::Configuration configuration;
+    configuration.startPolling = false;
+    configuration.checkAuthorizationAtLaunch = false;
+    KorvaneMenuBarStatusModel tray(
+        snapshot, [snapshot] { return snapshot; }, std::make_unique<SilentScheduler>(), *defaults,
+        [this] { return copy.language(); }, configuration);
+    const auto focusName = [&] {
+        const QQuickItem* focused = window->activeFocusItem();
+        if (!focused)
+            return QStringLiteral("nothing");
+        QString name = focused->property("text").toString();
+        for (const QObject* child : focused->children())
+            if (QByteArray(child->metaObject()->className()) == "QQuickAccessibleAttached")
+                name = child->property("name").toString();
+        return QStringLiteral("%1 \"%2\"").arg(QString::fromUtf8(focused->metaObject()->className()), name);
+    };
+    const auto check = [&](QQuickItem* root, const QString& where) {
+        render();
+        // The landing's focus, and the window's look to bring it into view, a moment later.
+        QTest::qWait(250);
+        shoot(QStringLiteral("opened ") + where);
+        const QString fault = firstHeadingOutOfView(*window, root);
+        if (!fault.isEmpty())
+            faults.append(variant_.name() + u' ' + where +
+                          QStringLiteral(": the first heading is out of view: ") + fault +
+                          QStringLiteral(", the focus on %1").arg(focusName()));
+    };
+    std::vector<Variant> variants;
+    for (const char* language : {"en", "ko", "ja", "zh-Hans", "zh-Hant", "es", "fr", "de"})
+        variants.push_back({size, scale, false, language});
+#ifdef __SANITIZE_ADDRESS__
+    // Checked builds run many times slower: two languages that stand for the rest.
+    if (qEnvironmentVariable("KORVANE_LAYOUT_MATRIX") != QStringLiteral("all"))
+        variants = {{size, scale, false, "en"}, {size, scale, false, "de"}};
+#endif
+    bool scanned = false;
+    for (const Variant& variant : variants) {
+        {
+            open(variant);
+            QQuickItem* router = nullptr;
+            visit(window->contentItem(), [&](QQuickItem* item) {
+                if (!router && QByteArray(item->metaObject()->className()).startsWith("ContentRouter"))
+                    router = item;
+            });
+            ASSERT_TRUE(router);
+            check(router, QStringLiteral("home at launch"));
+            if (!scanned) {
+                presenter().startInsightsScan();
+                settle();
+                scanned = true;
+            }
+            for (const char* section :
+                 {"heatmap", "largeFiles", "downloads", "duplicates", "security", "settings"}) {
+                presenter().select(section);
+                check(router, QString::fromUtf8(section));
+            }
+            presenter().select("dashboard");
+            check(router, QStringLiteral("home again"));
+            closeWindow();
+
+            KorvaneMenuBarStatusPresenter status(tray, {}, {});
+            QQmlComponent component(
+                &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/KorvaneMenuBarStatusView.qml")));
+            window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+                {{QStringLiteral("presenter"), QVariant::fromValue(&status)}})));
+            ASSERT_TRUE(window) << component.errorString().toStdString();
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            check(window->contentItem(), QStringLiteral("tray popover"));
+            closeWindow();
+        }
+    }
+    expectNoFaults();
+}
+
+TEST_F(PageOpeningTest, EachPageOpensWithItsFirstHeadingInViewAtTheSmallerSize) {
+    openEachPage({1024, 700}, "extraLarge");
+}
+
+TEST_F(PageOpeningTest, EachPageOpensWithItsFirstHeadingInViewAtTheLargerSize) {
+    openEachPage({1240, 820}, "large");
+}
+
+// PageUp, PageDown, Home and End scroll the page where the focused control leaves them, as on every other
+// desktop page; they once did nothing.
+TEST_F(LayoutMatrixTest, ThePageKeysScrollThePage) {
+    onboarded();
+    open({{1024, 700}, "extraLarge", false, "en"});
+    presenter().select("settings");
+    render();
+    QTest::qWait(250);
+    QQuickItem* page = nullptr;
+    visit(window->contentItem(), [&](QQuickItem* item) {
+        if (!page && item->isVisible() && item->inherits("QQuickFlickable") &&
+            QByteArray(item->metaObject()->className()).startsWith("SettingsPage"))
+            page = item;
+    });
+    ASSERT_TRUE(page);
+    const auto contentY = [&] { return page->property("contentY").toReal(); };
+    const qreal end = page->property("contentHeight").toReal() - page->height();
+    ASSERT_GT(end, page->height());
+    ASSERT_TRUE(window->activeFocusItem());
+    ASSERT_DOUBLE_EQ(contentY(), 0);
+    QTest::keyClick(window.get(), Qt::Key_PageDown);
+    EXPECT_GT(contentY(), page->height() / 2);
+    QTest::keyClick(window.get(), Qt::Key_End);
+    EXPECT_NEAR(contentY(), end, 1);
+    QTest::keyClick(window.get(), Qt::Key_PageUp);
+    EXPECT_LT(contentY(), end - page->height() / 2);
+    QTest::keyClick(window.get(), Qt::Key_Home);
+    EXPECT_NEAR(contentY(), 0, 1);
+    expectNoFaults();
+}
+
+// A tip shown over a page that scrolls, as a shortened name's is, lets the wheel through to the page: it once
+// swallowed every turn until the pointer moved.
+TEST_F(LayoutMatrixTest, AToolTipNeverStandsBetweenThePointerAndTheWheel) {
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Korvane.Design
+        Window {
+            width: 400; height: 300
+            Flickable {
+                objectName: "area"
+                anchors.fill: parent
+                contentHeight: 2000
+                Rectangle {
+                    y: 20; width: 200; height: 20
+                    KToolTip { objectName: "tip"; delay: 0; visible: true; text: "a-shortened-name-in-full.tar.gz" }
+                }
+            }
+        })",
+                      QUrl(QStringLiteral("qrc:/tip-test.qml")));
+    window.reset(qobject_cast<QQuickWindow*>(component.create()));
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QObject* tip = window->findChild<QObject*>(QStringLiteral("tip"));
+    QQuickItem* area = window->findChild<QQuickItem*>(QStringLiteral("area"));
+    ASSERT_TRUE(tip && area);
+    ASSERT_TRUE(eventually([&] { return tip->property("opened").toBool(); }));
+    auto* background = tip->property("background").value<QQuickItem*>();
+    ASSERT_TRUE(background);
+    const QPointF at = background->mapToScene(QPointF(background->width() / 2, background->height() / 2));
+    QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window.get(), &event);
+    EXPECT_TRUE(eventually([&] { return area->property("contentY").toReal() > 0; }));
+}
+
 } // namespace
 } // namespace korvane::testing

@@ -15,6 +15,8 @@ Item {
         Component.onCompleted: setSource(Qt.resolvedUrl(file), { presenter: router.presenter })
         // A page that was let go while it was being made is not shown.
         onLoaded: if (wanted) router.landOn(item)
+        // A page shown again opens at its top, as it did the first time.
+        onWantedChanged: if (wanted && status === Loader.Ready && item) router.landOn(item, true)
     }
 
     // The page that comes takes the keyboard's focus: where its work goes on (`focusTarget`), or, back from the
@@ -25,11 +27,13 @@ Item {
         pageBefore = previousPage;
         previousPage = page;
     }
-    function landOn(item) {
+    function landOn(item, again) {
         if (!item)
             return;
         const wanted = pageBefore === "progress" && item.focusAfterRun ? item.focusAfterRun : item.focusTarget;
         landing.scope = item;
+        if (again)
+            landing.toTop();
         landing.waitsForTarget = wanted !== undefined && wanted !== null;
         landing.target = () => {
             const now = pageBefore === "progress" && item.focusAfterRun ? item.focusAfterRun : item.focusTarget;

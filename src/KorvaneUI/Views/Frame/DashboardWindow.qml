@@ -26,6 +26,8 @@ Window {
     Row {
         width: window.width
         height: window.height
+        // The page keys that the focused control leaves scroll the page.
+        Keys.onPressed: event => { event.accepted = pageKeys.handle(event); }
 
         IconRail {
             id: rail
@@ -58,6 +60,10 @@ Window {
     }
 
     FocusInView {}
+    PageKeys {
+        id: pageKeys
+        area: router
+    }
 
     // Read after the first frame: no dialog can be asked for before the page is there.
     Loader {

@@ -151,13 +151,18 @@ QVariant InsightFileListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-void InsightFileListModel::refresh() {
+std::vector<InsightFileRow> InsightFileListModel::listedRows() const {
     const MacInsightsViewModel& insights = dashboard_.insights();
     const KorvaneCopy copy = dashboard_.copy();
     const FileURL home = dashboard_.realHome();
-    std::vector<InsightFileRow> fresh;
+    std::vector<InsightFileRow> rows;
     for (const FileInsight& file : insights.files(section_))
-        fresh.push_back(listedFileRow(insights, file, home, copy));
+        rows.push_back(listedFileRow(insights, file, home, copy));
+    return rows;
+}
+
+void InsightFileListModel::refresh() {
+    std::vector<InsightFileRow> fresh = listedRows();
 
     const bool sameFiles = std::ranges::equal(
         fresh, rows_, {}, [](const auto& row) -> const std::string& { return row.file.id; },
@@ -175,6 +180,15 @@ void InsightFileListModel::refresh() {
         const QModelIndex changed = index(static_cast<int>(position));
         emit dataChanged(changed, changed);
     }
+}
+
+void InsightFileListModel::setSection(MacInsightFileSection section) {
+    if (section == section_)
+        return;
+    beginResetModel();
+    section_ = section;
+    rows_ = listedRows();
+    endResetModel();
 }
 
 void InsightFileListModel::recolor() {

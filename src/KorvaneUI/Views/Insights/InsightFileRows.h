@@ -91,10 +91,14 @@ public:
     void refresh();
     /// The colours follow the scheme.
     void recolor();
+    /// Lists another section's files in place of these, in one reset.
+    void setSection(MacInsightFileSection section);
 
 private:
+    std::vector<InsightFileRow> listedRows() const;
+
     DashboardPresenter& dashboard_;
-    const MacInsightFileSection section_;
+    MacInsightFileSection section_;
     std::vector<InsightFileRow> rows_;
 };
 

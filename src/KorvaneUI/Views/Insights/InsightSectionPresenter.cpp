@@ -72,6 +72,9 @@ void InsightSectionPresenter::setDashboard(DashboardPresenter* dashboard) {
     if (dashboard == dashboard_)
         return;
     dashboard_ = dashboard;
+    // The models read the dashboard that they were made for.
+    files_.reset();
+    groups_.reset();
     rebuild();
 }
 
@@ -91,15 +94,20 @@ void InsightSectionPresenter::rebuild() {
     for (const auto& connection : connections_)
         disconnect(connection);
     connections_.clear();
-    files_.reset();
-    groups_.reset();
     if (dashboard_) {
         DashboardPresenter& dashboard = *dashboard_;
         MacInsightsViewModel& insights = dashboard.insights();
-        if (section_ == MacInsightFileSection::duplicates)
+        // A page that goes from one section to another keeps its models and lists the new rows in them: a
+        // model made anew could come at the old one's address, which a view takes for the model that it
+        // shows, and it would go on showing the old rows.
+        if (section_ == MacInsightFileSection::duplicates && !groups_)
             groups_ = std::make_unique<DuplicateGroupListModel>(dashboard);
-        else
-            files_ = std::make_unique<InsightFileListModel>(dashboard, section_);
+        if (section_ != MacInsightFileSection::duplicates) {
+            if (files_)
+                files_->setSection(section_);
+            else
+                files_ = std::make_unique<InsightFileListModel>(dashboard, section_);
+        }
 
         const auto everything = [this] {
             refreshRows();

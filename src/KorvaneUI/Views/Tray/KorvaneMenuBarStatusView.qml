@@ -34,13 +34,25 @@ Window {
     onVisibleChanged: {
         if (visible) {
             presenter.popoverDidAppear()
-            openButton.forceActiveFocus()
+            // It opens at its top, on its way to the dashboard where that shows without scrolling.
+            scroller.contentY = 0
+            landing.land()
         } else {
             presenter.popoverDidDisappear()
         }
     }
 
     FocusInView {}
+    PageKeys {
+        id: pageKeys
+        area: scroller
+    }
+    FocusLanding {
+        id: landing
+        scope: scroller
+        target: openButton
+        waitsForTarget: false
+    }
 
     Shortcut {
         sequences: [StandardKey.Cancel]
@@ -81,6 +93,7 @@ Window {
         contentHeight: content.implicitHeight + 28
         boundsBehavior: Flickable.StopAtBounds
         T.ScrollBar.vertical: KScrollBar { visible: size < 1 }
+        Keys.onPressed: event => { event.accepted = pageKeys.handle(event); }
 
         ColumnLayout {
             id: content

@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <fstream>
 
 namespace korvane::testing {
@@ -187,6 +188,34 @@ TEST_F(InsightPagesTest, AFolderSkippedForAccessBringsTheChecklist) {
     ASSERT_EQ(steps.size(), 3);
     EXPECT_EQ(steps.front().toMap()["samplePaths"].toStringList(), QStringList({"~/Documents/private"}));
     EXPECT_TRUE(steps.back().toMap()["number"].toString().contains("3"));
+}
+
+// A page that goes from one section to another lists the new section's files in the model that its list
+// already shows, reset once: a model made anew could come at the old one's address, and the list kept the
+// old rows.
+TEST_F(InsightPagesTest, AnotherSectionIsListedInTheSameModel) {
+    InsightSectionPresenter& page = section("downloads");
+    scan();
+    InsightFileListModel* files = page.files();
+    ASSERT_TRUE(files);
+    const auto names = [&] {
+        std::vector<std::string> listed;
+        for (const InsightFileRow& row : files->rows())
+            listed.push_back(row.file.displayName);
+        std::ranges::sort(listed);
+        return listed;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"b.bin", "setup.sh"}));
+    QSignalSpy resets(files, &QAbstractItemModel::modelReset);
+    page.setSection("security");
+    ASSERT_EQ(page.files(), files);
+    EXPECT_EQ(resets.size(), 1);
+    EXPECT_EQ(names(), (std::vector<std::string>{"setup.sh"}));
+    EXPECT_EQ(files->rowCount(), 1);
+    page.setSection("duplicates");
+    page.setSection("downloads");
+    ASSERT_EQ(page.files(), files);
+    EXPECT_EQ(names(), (std::vector<std::string>{"b.bin", "setup.sh"}));
 }
 
 } // namespace
