@@ -10,6 +10,8 @@
 #include "KorvaneUI/Views/Cleanup/CandidateListModel.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
+#include <algorithm>
+
 namespace korvane {
 namespace {
 
@@ -21,14 +23,11 @@ QString roleOf(const CleanupSafetyBreakdown& breakdown) {
 
 std::optional<CleanupStorageImpactReport>
 latestCleanupImpactReport(std::span<const CleanupAuditEntry> entries, CleanupAuditSource source) {
-    const CleanupAuditEntry* latest = nullptr;
-    for (const CleanupAuditEntry& entry : entries) {
-        if (entry.operation == CleanupAuditOperation::clean && entry.source == source &&
-            (!latest || entry.occurredAt > latest->occurredAt)) {
-            latest = &entry;
-        }
-    }
-    return latest ? CleanupStorageImpactReport::of(*latest) : std::nullopt;
+    // Newest first: the log's order says which run came last, where the clock may not.
+    const auto latest = std::ranges::find_if(entries, [source](const CleanupAuditEntry& entry) {
+        return entry.operation == CleanupAuditOperation::clean && entry.source == source;
+    });
+    return latest != entries.end() ? CleanupStorageImpactReport::of(*latest) : std::nullopt;
 }
 
 QVariantMap checkRow(const QString& text, const QColor& tint, const QString& symbol) {
