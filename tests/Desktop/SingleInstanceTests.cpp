@@ -38,8 +38,8 @@ std::unique_ptr<QLocalSocket> sent(const SingleInstance& first, const QByteArray
 bool asked(SingleInstance& later, const QByteArray& token = {}, int timeoutMilliseconds = 5000) {
     auto answer = std::async(std::launch::async,
                              [&] { return later.askPrimaryToActivate(timeoutMilliseconds, token); });
-    EXPECT_TRUE(eventually(
-        [&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    EXPECT_TRUE(
+        eventually([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
     return answer.get();
 }
 
@@ -211,7 +211,8 @@ TEST(SingleInstance, ALockThatNoProgramCanHoldIsNamed) {
     for (const bool atRuntimeLock : {false, true}) {
         SCOPED_TRACE(atRuntimeLock ? "the runtime folder's lock" : "the data folder's lock");
         // Shared with the launch's thread, which a faulty check would leave waiting in `open`.
-        const auto piped = std::make_shared<SingleInstance>(home.url(atRuntimeLock ? "PipedRuntime" : "Piped"));
+        const auto piped =
+            std::make_shared<SingleInstance>(home.url(atRuntimeLock ? "PipedRuntime" : "Piped"));
         const QString path = atRuntimeLock ? piped->runtimeLockPath() : piped->lockPath();
         const QByteArray name = QFile::encodeName(path);
         ASSERT_EQ(mkfifo(name.constData(), 0600), 0);
@@ -223,8 +224,8 @@ TEST(SingleInstance, ALockThatNoProgramCanHoldIsNamed) {
             ADD_FAILURE() << "the launch waits on the FIFO";
             // Each time a reader and a writer come and go, an open of either end and a read go on; this
             // never waits itself, and gives up after ten seconds more.
-            for (int round = 0; round < 1000 && launch.wait_for(std::chrono::milliseconds(5)) !=
-                                                      std::future_status::ready;
+            for (int round = 0;
+                 round < 1000 && launch.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready;
                  ++round) {
                 const int reader = open(name.constData(), O_RDONLY | O_NONBLOCK);
                 const int writer = open(name.constData(), O_WRONLY | O_NONBLOCK);

@@ -103,8 +103,8 @@ TEST_P(CleanerClockTrial, TheLogTheOfferAndTheTrashAgree) {
         // Older than the clock of any trial.
         std::vector<CleanupAuditEntry> entries;
         for (int count = 0; count < CleanupAuditStore::defaultEntryLimit; ++count) {
-            entries.push_back(CleanupAuditEntry{.id = Uuid::random(),
-                                                .occurredAt = Date::now() + (-10 * aDay - count)});
+            entries.push_back(
+                CleanupAuditEntry{.id = Uuid::random(), .occurredAt = Date::now() + (-10 * aDay - count)});
         }
         auditStore.save(entries);
     }
@@ -126,12 +126,8 @@ TEST_P(CleanerClockTrial, TheLogTheOfferAndTheTrashAgree) {
         model().selection().selectAllCandidates();
         model().cleanSelectedCandidates(CleaningMode::moveToTrash);
         break;
-    case Run::undo:
-        model().restoreCleanedItems(cleanedIDs());
-        break;
-    case Run::tryRestoring:
-        model().restoreCleanedItems(idsOf({"b"}));
-        break;
+    case Run::undo: model().restoreCleanedItems(cleanedIDs()); break;
+    case Run::tryRestoring: model().restoreCleanedItems(idsOf({"b"})); break;
     }
     FileURL log = auditStore.fileURL();
     if (trial.isKilled) {
