@@ -311,11 +311,11 @@ TEST(KilledRun, ACleanupWhoseJournalFailsMidwayKilledAtAnyMomentLeavesNothingUnr
     measuring.cleanWithJournal();
     for (const std::string& name : measuring.home.names("data")) {
         const std::string bytes = measuring.home.read("data/" + name);
-        // The first lines, the room for the end, the requested items, and one moved item, with room to spare
-        // for a line a few digits longer but not for a second.
+        // The first lines, the room for the end, the requested items, and one moved item after the name of
+        // its record, with room to spare for the next record's name but not for the next moved item.
         std::size_t end = 0;
         std::size_t lineStart = 0;
-        for (int line = 0; line < 2 + itemCount + 1; ++line) {
+        for (int line = 0; line < 2 + itemCount + 2; ++line) {
             lineStart = end;
             end = bytes.find('\n', end) + 1;
         }
