@@ -99,6 +99,20 @@ TEST(SingleInstance, ATokenGoesOnlyWithTheActivationThatFollowsIt) {
     EXPECT_EQ(activations[0][0].toByteArray(), QByteArray());
 }
 
+// A launch that gave up waiting has gone when the first program answers it, as after the first was frozen.
+TEST(SingleInstance, AnswersALaunchThatHasGoneWithoutHarm) {
+    TemporaryHome home;
+    SingleInstance first(home.url("Korvane"));
+    ASSERT_TRUE(first.becomePrimary());
+    QSignalSpy activations(&first, &SingleInstance::activationRequested);
+    for (int launch = 1; launch <= 3; ++launch) {
+        sent(first, "activate\n")->abort();
+    }
+    ASSERT_TRUE(eventually([&] { return activations.size() == 3; }));
+    SingleInstance later(home.url("Korvane"));
+    EXPECT_TRUE(asked(later));
+}
+
 TEST(SingleInstance, TheLaunchTokenIsReadFromTheEnvironment) {
     const QByteArray saved = qgetenv("XDG_ACTIVATION_TOKEN");
     qputenv("XDG_ACTIVATION_TOKEN", "kwin-42");

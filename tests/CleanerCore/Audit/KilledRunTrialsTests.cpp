@@ -69,13 +69,17 @@ struct Trial : CleanupFixture {
 
     FileURL log() const { return home.url("data/log.json"); }
 
-    /// Where the run tells of each point of its progress, a byte each; none outside a trial.
+    /// Where the run tells of each point of its progress, a byte each, and then waits to be let go on;
+    /// none outside a trial.
     int progressPipe = -1;
+    int resumePipe = -1;
 
     void tellProgress() const {
         if (progressPipe >= 0) {
-            const char tick = 1;
-            (void)!write(progressPipe, &tick, 1);
+            char tick = 1;
+            if (write(progressPipe, &tick, 1) == 1) {
+                (void)!read(resumePipe, &tick, 1);
+            }
         }
     }
 
@@ -118,40 +122,54 @@ struct Trial : CleanupFixture {
         journal->end(result.wasCancelled);
     }
 
-    /// Runs `run` in a child, killed once it has told of `point` points of its progress and then gone on
-    /// for `fraction` of the time that its last step took, unless it ended first; gives whether it was
-    /// killed.
+    /// Runs `run` in a child, killed as it tells of the `point`-th point of its progress, while it waits
+    /// there, or once it has gone on from there for `fraction` of the time that its last step took, unless
+    /// it ended first; gives whether it was killed. However busy the machine, a kill at a point lands there.
     bool killedAtProgress(int point, double fraction, const std::function<void()>& run) {
         const InTimeZone zone(runZone);
-        int ends[2];
-        EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
-        progressPipe = ends[1];
+        int progress[2];
+        int resume[2];
+        EXPECT_EQ(pipe2(progress, O_CLOEXEC), 0);
+        EXPECT_EQ(pipe2(resume, O_CLOEXEC), 0);
         const pid_t child = fork();
         if (child == 0) {
-            close(ends[0]);
+            close(progress[0]);
+            close(resume[1]);
+            progressPipe = progress[1];
+            resumePipe = resume[0];
             run();
             _exit(0);
         }
-        close(ends[1]);
-        progressPipe = -1;
+        close(progress[1]);
+        close(resume[0]);
+        // A run that ended meanwhile is no reason to end the trials.
+        const auto previous = std::signal(SIGPIPE, SIG_IGN);
         int told = 0;
         auto last = Clock::now();
         Clock::duration step{};
         char tick = 0;
         // The pipe ends when the run does.
-        while (told < point && read(ends[0], &tick, 1) == 1) {
+        while (read(progress[0], &tick, 1) == 1) {
             const auto now = Clock::now();
             step = now - last;
             last = now;
-            ++told;
+            if (++told == point && fraction == 0) {
+                break;
+            }
+            (void)!write(resume[1], &tick, 1);
+            if (told == point) {
+                break;
+            }
         }
-        close(ends[0]);
         if (told == point) {
             const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(step * fraction);
             while (Clock::now() < end) {
             }
             kill(child, SIGKILL);
         }
+        close(progress[0]);
+        close(resume[1]);
+        std::signal(SIGPIPE, previous);
         int status = 0;
         waitpid(child, &status, 0);
         return WIFSIGNALED(status);

@@ -64,15 +64,16 @@ Entries normalizedAuditEntries(Entries entries, std::int64_t limit) {
 namespace {
 
 // The entries of `current` that the store does not hold yet, which came after what it answered, then that.
-Entries recordedSince(const Entries& loaded, const Entries& current) {
+Entries recordedSince(Entries loaded, const Entries& current) {
     std::set<Uuid> stored;
     for (const CleanupAuditEntry& entry : loaded) {
         stored.insert(entry.id);
     }
-    Entries newer;
-    std::ranges::copy_if(current, std::back_inserter(newer),
+    Entries entries;
+    std::ranges::copy_if(current, std::back_inserter(entries),
                          [&](const CleanupAuditEntry& entry) { return !stored.contains(entry.id); });
-    return merged(std::move(newer), loaded);
+    std::ranges::move(loaded, std::back_inserter(entries));
+    return normalizedAuditEntries(std::move(entries), CleanupAuditStore::defaultEntryLimit);
 }
 
 } // namespace
@@ -82,7 +83,7 @@ Entries reconcileAuditEntries(Entries loaded, const Entries& current, const Clea
     // entry that the store does not hold is.
     const auto place = std::ranges::find(current, appended.id, &CleanupAuditEntry::id);
     Entries newer(current.begin(), place);
-    return recordedSince(loaded, newer);
+    return recordedSince(std::move(loaded), newer);
 }
 
 CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDefaults& defaults,
@@ -197,6 +198,7 @@ void CleanupAuditRecorder::recordUnfinishedRuns(const FileURL& logURL, const Fil
     // Each ended after what the log holds. Among themselves, one killed process ran them at once, and only
     // their times can tell, as far as they do.
     std::vector<const CleanupRunJournal::Unfinished*> oldestFirst;
+    oldestFirst.reserve(runs.size());
     for (const CleanupRunJournal::Unfinished& run : runs) {
         oldestFirst.push_back(&run);
     }
