@@ -9,8 +9,7 @@
 #include "KorvaneUI/State/Cleaner/CleanupReviewFacts.h"
 #include "KorvaneUI/Views/Cleanup/CandidateListModel.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
-
-#include <algorithm>
+#include "KorvaneUI/Views/Outcome/BeforeAfterReport.h"
 
 namespace korvane {
 namespace {
@@ -19,15 +18,6 @@ QString roleOf(const CleanupSafetyBreakdown& breakdown) {
     if (breakdown.cautionCount > 0 || breakdown.manualReviewCount > 0)
         return QStringLiteral("caution");
     return breakdown.safeCount > 0 ? QStringLiteral("accent") : QStringLiteral("neutral");
-}
-
-std::optional<CleanupStorageImpactReport>
-latestCleanupImpactReport(std::span<const CleanupAuditEntry> entries, CleanupAuditSource source) {
-    // Newest first: the log's order says which run came last, where the clock may not.
-    const auto latest = std::ranges::find_if(entries, [source](const CleanupAuditEntry& entry) {
-        return entry.operation == CleanupAuditOperation::clean && entry.source == source;
-    });
-    return latest != entries.end() ? CleanupStorageImpactReport::of(*latest) : std::nullopt;
 }
 
 QVariantMap checkRow(const QString& text, const QColor& tint, const QString& symbol) {
