@@ -28,6 +28,9 @@ namespace korvane {
 namespace {
 
 constexpr QByteArrayView activateMessage = "activate\n";
+// The answer to it. A socket takes a connection and its bytes while its program is frozen, so only this
+// says that the first program is there to show itself.
+constexpr QByteArrayView activatedMessage = "activated\n";
 // Sent before the activation line; a program that does not know it passes over it.
 constexpr QByteArrayView tokenPrefix = "token ";
 constexpr qsizetype longestToken = 200;
@@ -173,6 +176,8 @@ void SingleInstance::acceptConnections() {
                 if (line == activateMessage.toByteArray()) {
                     emit activationRequested(socket->property(tokenProperty).toByteArray());
                     socket->setProperty(tokenProperty, QVariant());
+                    socket->write(activatedMessage.toByteArray());
+                    socket->flush();
                 } else if (line.startsWith(tokenPrefix.toByteArray()) && line.endsWith('\n')) {
                     const QByteArray token = line.mid(tokenPrefix.size()).chopped(1);
                     if (isPlainToken(token))
@@ -203,9 +208,15 @@ bool SingleInstance::askPrimaryToActivate(int timeoutMilliseconds, const QByteAr
         socket.connectToServer(serverName_);
         if (socket.waitForConnected(int(std::max<qint64>(1, deadline.remainingTime())))) {
             socket.write(message);
-            const bool sent = socket.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime())));
+            bool isAnswered = false;
+            if (socket.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime())))) {
+                while (!socket.canReadLine() &&
+                       socket.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())))) {
+                }
+                isAnswered = socket.canReadLine() && socket.readLine() == activatedMessage.toByteArray();
+            }
             socket.disconnectFromServer();
-            return sent;
+            return isAnswered;
         }
         QThread::msleep(100);
     }

@@ -24,7 +24,7 @@ public:
     /// True when this process is the first. Takes the lock and listens; call it before anything is loaded.
     bool becomePrimary();
     /// From a later process: asks the first to show itself, handing on the activation token that the
-    /// desktop gave this launch, if any. False when it could not be reached in time.
+    /// desktop gave this launch, if any. False when it did not answer in time, as a frozen one does not.
     bool askPrimaryToActivate(int timeoutMilliseconds = 5000, const QByteArray& activationToken = {});
     /// The token of a Wayland launch (`XDG_ACTIVATION_TOKEN`), with which the compositor lets the program
     /// that it is handed to take the focus. Empty when there is none or it is not a plain short word.

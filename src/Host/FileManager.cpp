@@ -46,8 +46,9 @@ bool FileManager::volumeSupportsCaseSensitiveNames(const FileURL& folder) const 
     return hasCaseSensitiveNames(folder);
 }
 
-TrashedItem FileManager::trashItem(const FileURL& url, const FileStatus& expected) const {
-    return moveToTrash(url, expected, layout_, clock_);
+TrashedItem FileManager::trashItem(const FileURL& url, const FileStatus& expected,
+                                   const std::function<void(const std::string&)>& naming) const {
+    return moveToTrash(url, expected, layout_, clock_, naming);
 }
 
 void FileManager::restoreItem(const FileURL& trashedURL, const FileURL& destination,

@@ -46,7 +46,9 @@ public:
 
     // Each action takes the status that its caller validated, and throws ItemChangedError if it finds
     // anything else. None follows a link, copies, or replaces what is there.
-    virtual TrashedItem trashItem(const FileURL& url, const FileStatus& expected) const;
+    /// `naming` hears the name of the item's record in the Trash before the record is made.
+    virtual TrashedItem trashItem(const FileURL& url, const FileStatus& expected,
+                                  const std::function<void(const std::string&)>& naming = {}) const;
     virtual void restoreItem(const FileURL& trashedURL, const FileURL& destination,
                              const FileStatus& expected) const;
     virtual void removeItem(const FileURL& url, const FileStatus& expected) const;
@@ -56,6 +58,10 @@ public:
     /// What the records beside one of those folders say. Throws FileError.
     std::vector<TrashRecord::Entry> trashRecords(const FileURL& trashRoot) const {
         return TrashRecord::list(trashRoot);
+    }
+    /// A record whose item never came, as a kill before the move leaves it. Throws FileError.
+    void forgetTrashRecordWithoutItem(const FileURL& trashRoot, const std::string& name) const {
+        TrashRecord::forgetWithoutItem(trashRoot, name);
     }
     /// The empty records that a process killed while it made them left. Throws FileError.
     void forgetUnwrittenTrashRecords(const FileURL& trashRoot, Date since) const {

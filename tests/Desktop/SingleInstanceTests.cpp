@@ -15,6 +15,7 @@
 #include <future>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,6 +34,15 @@ std::unique_ptr<QLocalSocket> sent(const SingleInstance& first, const QByteArray
     return socket;
 }
 
+/// What a later launch hears when it asks, while this thread keeps the first program's events going.
+bool asked(SingleInstance& later, const QByteArray& token = {}, int timeoutMilliseconds = 5000) {
+    auto answer = std::async(std::launch::async,
+                             [&] { return later.askPrimaryToActivate(timeoutMilliseconds, token); });
+    EXPECT_TRUE(
+        eventually([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    return answer.get();
+}
+
 TEST(SingleInstance, ALaterLaunchAsksTheFirstToShowItself) {
     TemporaryHome home;
     SingleInstance first(home.url("data/Korvane"));
@@ -41,8 +51,13 @@ TEST(SingleInstance, ALaterLaunchAsksTheFirstToShowItself) {
 
     SingleInstance second(home.url("data/Korvane"));
     EXPECT_FALSE(second.becomePrimary());
-    EXPECT_TRUE(second.askPrimaryToActivate());
+    EXPECT_TRUE(asked(second));
     ASSERT_TRUE(eventually([&] { return activations.size() == 1; }));
+
+    // A first program that is frozen still takes the connection and the bytes, but does not answer.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(second.askPrimaryToActivate(300));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
 
     // Another data folder is another program; and no lock is the audit log's folder lock.
     SingleInstance elsewhere(home.url("other/Korvane"));
@@ -58,14 +73,14 @@ TEST(SingleInstance, ALaterLaunchHandsOnItsActivationToken) {
     ASSERT_TRUE(first.becomePrimary());
     QSignalSpy activations(&first, &SingleInstance::activationRequested);
     SingleInstance second(home.url("Korvane"));
-    EXPECT_TRUE(second.askPrimaryToActivate(5000, "gnome-shell/Korvane/1234-5-host_TIME42"));
+    EXPECT_TRUE(asked(second, "gnome-shell/Korvane/1234-5-host_TIME42"));
     ASSERT_TRUE(eventually([&] { return activations.size() == 1; }));
     EXPECT_EQ(activations[0][0].toByteArray(), "gnome-shell/Korvane/1234-5-host_TIME42");
 
     // A launch without one, or with one that is not a short plain word, asks all the same, without a token.
     for (const QByteArray& token :
          {QByteArray(), QByteArray("two words"), QByteArray("new\nline"), QByteArray(201, 'x')}) {
-        EXPECT_TRUE(second.askPrimaryToActivate(5000, token));
+        EXPECT_TRUE(asked(second, token));
         ASSERT_TRUE(eventually([&] { return activations.size() == 2; }));
         EXPECT_EQ(activations.takeLast()[0].toByteArray(), QByteArray());
     }
@@ -82,6 +97,20 @@ TEST(SingleInstance, ATokenGoesOnlyWithTheActivationThatFollowsIt) {
     const auto socket = sent(first, "activate\n");
     ASSERT_TRUE(eventually([&] { return activations.size() == 1; }));
     EXPECT_EQ(activations[0][0].toByteArray(), QByteArray());
+}
+
+// A launch that gave up waiting has gone when the first program answers it, as after the first was frozen.
+TEST(SingleInstance, AnswersALaunchThatHasGoneWithoutHarm) {
+    TemporaryHome home;
+    SingleInstance first(home.url("Korvane"));
+    ASSERT_TRUE(first.becomePrimary());
+    QSignalSpy activations(&first, &SingleInstance::activationRequested);
+    for (int launch = 1; launch <= 3; ++launch) {
+        sent(first, "activate\n")->abort();
+    }
+    ASSERT_TRUE(eventually([&] { return activations.size() == 3; }));
+    SingleInstance later(home.url("Korvane"));
+    EXPECT_TRUE(asked(later));
 }
 
 TEST(SingleInstance, TheLaunchTokenIsReadFromTheEnvironment) {
@@ -166,7 +195,7 @@ TEST(SingleInstance, ADataFolderThatCannotBeWrittenHasOneProgramAndNoFalseOne) {
         SingleInstance second(home.url("Korvane"));
         EXPECT_FALSE(second.becomePrimary());
         EXPECT_EQ(second.unusableLock(), SingleInstance::UnusableLock::none);
-        EXPECT_TRUE(second.askPrimaryToActivate());
+        EXPECT_TRUE(asked(second));
         ASSERT_TRUE(eventually([&] { return activations.size() == 1; }));
         EXPECT_EQ(home.exists("Korvane/instance.lock"), crashed);
 
@@ -195,20 +224,35 @@ TEST(SingleInstance, ALockThatNoProgramCanHoldIsNamed) {
     // A FIFO, at either lock, would hold the launch for good once opened.
     for (const bool atRuntimeLock : {false, true}) {
         SCOPED_TRACE(atRuntimeLock ? "the runtime folder's lock" : "the data folder's lock");
-        SingleInstance piped(home.url(atRuntimeLock ? "PipedRuntime" : "Piped"));
-        const QString path = atRuntimeLock ? piped.runtimeLockPath() : piped.lockPath();
+        // Shared with the launch's thread, which a faulty check would leave waiting in `open`.
+        const auto piped =
+            std::make_shared<SingleInstance>(home.url(atRuntimeLock ? "PipedRuntime" : "Piped"));
+        const QString path = atRuntimeLock ? piped->runtimeLockPath() : piped->lockPath();
         const QByteArray name = QFile::encodeName(path);
         ASSERT_EQ(mkfifo(name.constData(), 0600), 0);
         const auto removed = qScopeGuard([&] { unlink(name.constData()); });
-        auto launch = std::async(std::launch::async, [&] { return piped.becomePrimary(); });
+        auto becomes = std::make_shared<std::promise<bool>>();
+        auto launch = becomes->get_future();
+        std::thread([piped, becomes] { becomes->set_value(piped->becomePrimary()); }).detach();
         if (launch.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
             ADD_FAILURE() << "the launch waits on the FIFO";
-            // A writer lets it go on.
-            close(open(name.constData(), O_WRONLY | O_NONBLOCK));
+            // Each time a reader and a writer come and go, an open of either end and a read go on; this
+            // never waits itself, and gives up after ten seconds more.
+            for (int round = 0;
+                 round < 1000 && launch.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready;
+                 ++round) {
+                const int reader = open(name.constData(), O_RDONLY | O_NONBLOCK);
+                const int writer = open(name.constData(), O_WRONLY | O_NONBLOCK);
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                close(writer);
+                close(reader);
+            }
+            ASSERT_EQ(launch.wait_for(std::chrono::seconds(0)), std::future_status::ready)
+                << "and neither a reader nor a writer lets it go on";
         }
         EXPECT_FALSE(launch.get());
-        EXPECT_EQ(piped.unusableLock(), SingleInstance::UnusableLock::notAPlainFile);
-        EXPECT_EQ(piped.unusableLockPath(), path);
+        EXPECT_EQ(piped->unusableLock(), SingleInstance::UnusableLock::notAPlainFile);
+        EXPECT_EQ(piped->unusableLockPath(), path);
     }
 
     // One that a live program holds is no fault of the lock.

@@ -15,18 +15,13 @@ namespace {
 using Entries = std::vector<CleanupAuditEntry>;
 
 constexpr std::size_t maximumBytes = CleanupAuditStore::maximumFileBytes;
-constexpr double largestStepBack = 86'400;
 
 struct StoredLog {
-    /// In audit-log order. None when the file is missing, empty or of no use.
+    /// Newest first, in the file's own order. None when the file is missing, empty or of no use.
     std::optional<Entries> entries;
     /// Present when writing over the file would lose something.
     std::optional<std::string> setAsideReason;
 };
-
-void sortNewestFirst(Entries& entries) {
-    std::stable_sort(entries.begin(), entries.end(), CleanupAuditEntry::auditLogOrder);
-}
 
 void keepNewest(Entries& entries, std::int64_t limit) {
     entries.resize(std::clamp<std::int64_t>(limit, 0, std::ssize(entries)));
@@ -68,8 +63,8 @@ StoredLog readLog(const FileURL& url) {
     if (!decoded || decoded->didDropAnything) {
         log.setAsideReason = "undecodable";
     }
+    // The order of the file is the order of the runs; earlier versions kept it sorted by time as well.
     if (decoded) {
-        sortNewestFirst(decoded->entries);
         log.entries = std::move(decoded->entries);
     }
     return log;
@@ -84,16 +79,12 @@ std::optional<std::string> setAsideName(const StoredLog& log, const FileURL& url
            Uuid::random().uuidString();
 }
 
-Entries inserting(const CleanupAuditEntry& entry, Entries entries, std::int64_t limit) {
-    const auto place = std::ranges::lower_bound(entries, entry, CleanupAuditEntry::auditLogOrder);
-    const auto position = place - entries.begin();
-    entries.insert(place, entry);
+// The new entry comes first, whatever its time, and is linked to the one that was newest.
+Entries adding(const CleanupAuditEntry& entry, Entries entries) {
+    entries.insert(entries.begin(), entry);
     // Sanitizing can change what the digest covers, so it comes first.
     sanitize(entries);
-    // An entry too old to be kept is no reason to relink the others.
-    if (position < limit) {
-        linkInsertedEntry(entries, position);
-    }
+    linkInsertedEntry(entries, 0);
     return entries;
 }
 
@@ -171,16 +162,6 @@ CleanupAuditStore::LoadResult CleanupAuditStore::load(std::int64_t limit) const 
 
 CleanupAuditStore::AppendResult CleanupAuditStore::append(const CleanupAuditEntry& entry,
                                                           std::int64_t limit) const {
-    return adding(entry, limit, false);
-}
-
-CleanupAuditStore::AppendResult CleanupAuditStore::record(const CleanupAuditEntry& run,
-                                                          std::int64_t limit) const {
-    return adding(run, limit, true);
-}
-
-CleanupAuditStore::AppendResult CleanupAuditStore::adding(const CleanupAuditEntry& given, std::int64_t limit,
-                                                          bool isLatest) const {
     if (limit < 1) {
         return {.saveError = errorOf([&] { save({}); })};
     }
@@ -191,21 +172,12 @@ CleanupAuditStore::AppendResult CleanupAuditStore::adding(const CleanupAuditEntr
         file.emplace(fileURL_);
     });
     StoredLog log = readLog(fileURL_);
-    CleanupAuditEntry entry = given;
-    if (isLatest && log.entries && !log.entries->empty()) {
-        // The clock stepped back since the newest entry was written. A newest entry far ahead came from a
-        // clock that was wrong then, and would pin every later run to its time.
-        const Date newest = log.entries->front().occurredAt;
-        if (newest >= entry.occurredAt && newest - entry.occurredAt < largestStepBack) {
-            entry.occurredAt = newest + 0.001;
-        }
-    }
-    result.entries = inserting(entry, std::move(log.entries).value_or(Entries()), limit);
+    // A full log gives up its oldest entries by place, never the new one.
+    result.entries = adding(entry, std::move(log.entries).value_or(Entries()));
     keepNewest(result.entries, limit);
 
     // Making room for an entry that can never fit would empty the log.
-    const auto added = std::ranges::find(result.entries, entry.id, &CleanupAuditEntry::id);
-    if (added != result.entries.end() && encodeAuditEntries({*added}, maximumBytes).entryCount == 0) {
+    if (encodeAuditEntries({result.entries.front()}, maximumBytes).entryCount == 0) {
         result.saveError = FileError(static_cast<int>(std::errc::file_too_large), fileURL_);
         return result;
     }
@@ -217,7 +189,6 @@ CleanupAuditStore::AppendResult CleanupAuditStore::adding(const CleanupAuditEntr
 }
 
 void CleanupAuditStore::save(Entries entries, std::int64_t limit) const {
-    sortNewestFirst(entries);
     sanitize(entries);
     entries = CleanupAuditEntry::rechained(std::move(entries));
     createDirectories(fileURL_.parent(), FileAccess::ownerOnly);

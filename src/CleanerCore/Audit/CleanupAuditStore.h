@@ -14,6 +14,9 @@ namespace korvane {
 
 /// The only reader and writer of the audit log. Its lists are newest first, and in storage form.
 ///
+/// Which run came last is its place in the log, never its time: the clock may have been wrong, or stepped,
+/// when either was written. A new entry goes first, and the chain links each entry to the one after it.
+///
 /// It holds nothing but the location, and any number of threads and processes may use one file. Every call
 /// waits for the disk and for the others, so none belongs on the interface thread.
 ///
@@ -67,18 +70,13 @@ public:
     std::vector<CleanupAuditEntry> loadEntries(std::int64_t limit = defaultEntryLimit) const {
         return load(limit).entries;
     }
-    /// Keeps the newest `limit` entries; a limit below 1 empties the log.
+    /// Adds a run that came after every one in the log, whatever its time, and keeps the first `limit`
+    /// entries, so a full log gives up its oldest; a limit below 1 empties the log.
     AppendResult append(const CleanupAuditEntry& entry, std::int64_t limit = defaultEntryLimit) const;
-    /// Appends a run that came after every one in the log, whatever the clock said: where it stepped back,
-    /// by up to a day, the run is recorded a moment after the newest entry, so that the log's order, which
-    /// the chain fixes, stays the order in which the runs came.
-    AppendResult record(const CleanupAuditEntry& run, std::int64_t limit = defaultEntryLimit) const;
-    /// Replaces the log, and links it afresh. Throws FileError.
+    /// Replaces the log with `entries`, newest first, and links it afresh. Throws FileError.
     void save(std::vector<CleanupAuditEntry> entries, std::int64_t limit = defaultEntryLimit) const;
 
 private:
-    AppendResult adding(const CleanupAuditEntry& entry, std::int64_t limit, bool isLatest) const;
-
     FileURL fileURL_;
     Clock clock_;
     std::optional<FileURL> otherFallback_;

@@ -16,7 +16,9 @@
 // items then has a line `{"requested": item}`, written before anything moves; for a cleanup, that item has
 // only its candidate. A cleanup adds the item itself, as it is in the Trash, once it has moved, and
 // `{"failed": item}` for an item that it could not clean. A restore adds `{"failed": item}` for each item
-// that it could not restore. Earlier versions wrote neither the room nor the end.
+// that it could not restore. Before a cleanup makes an item's record in the Trash, it adds
+// `{"recordName": {"id": candidate id, "name": name}}`. Earlier versions wrote neither the room, the end nor
+// the record names.
 namespace korvane {
 namespace {
 
@@ -26,6 +28,7 @@ constexpr const char* failedKey = "failed";
 constexpr const char* endedKey = "ended";
 constexpr const char* cancelledKey = "wasCancelled";
 constexpr const char* stopKey = "stop";
+constexpr const char* recordNameKey = "recordName";
 constexpr std::size_t maximumBytes = CleanupRunJournal::maximumBytes;
 // Room for the end, which a full disk must not keep out, and for why the journal took no more: a failure
 // names the folder.
@@ -105,6 +108,8 @@ struct Lines {
     std::optional<bool> endedCancelled;
     /// Why the journal took no more, as the run told it.
     std::string stop;
+    /// The names of the records in the Trash that a cleanup was about to make, by candidate id.
+    std::unordered_map<std::string, std::vector<std::string>> recordNames;
 };
 
 std::optional<Lines> linesIn(const std::string& bytes) {
@@ -124,6 +129,12 @@ std::optional<Lines> linesIn(const std::string& bytes) {
             }
         } else if (json.is_object() && json.contains(failedKey)) {
             read->failed.push_back(json[failedKey]);
+        } else if (json.is_object() && json.contains(recordNameKey)) {
+            const Json& named = json[recordNameKey];
+            if (named.is_object() && named.contains("id") && named["id"].is_string() &&
+                named.contains("name") && named["name"].is_string()) {
+                read->recordNames[named["id"].get<std::string>()].push_back(named["name"].get<std::string>());
+            }
         } else if (json.is_object() && json.contains(endedKey)) {
             const Json& ended = json[endedKey];
             read->endedCancelled = !ended.is_object() || !ended.contains(cancelledKey) ||
@@ -157,6 +168,21 @@ public:
         // A file's time may trail the clock by a tick, and a record has whole seconds.
         : fileManager_(fileManager), since_(Date::fromUnixSeconds(std::floor(since.unixSeconds()) - 1)) {}
 
+    /// A kill between the record of an item and its move, or while the record was made, leaves a record of
+    /// an item that is still in its place, or an empty one, and a file manager would offer to restore it.
+    /// The journal named each before it was made, whatever the clocks said.
+    void forgetRecordsWithoutItem(const CleanupCandidate& candidate, const std::vector<std::string>& names) {
+        for (const FileURL& root : rootsFor(candidate.url.parent())) {
+            for (const std::string& name : names) {
+                try {
+                    fileManager_.forgetTrashRecordWithoutItem(root, name);
+                } catch (const FileError&) {
+                }
+            }
+        }
+        recordsByRoot_.clear();
+    }
+
     std::optional<CleanedItem> find(const CleanupCandidate& candidate) {
         std::optional<CleanedItem> found;
         Date newest;
@@ -176,12 +202,6 @@ public:
                 const FileURL url = root.appending(record.name);
                 const auto status = fileManager_.status(url);
                 if (!status) {
-                    // A kill between the record and the move leaves a record of an item that is still in
-                    // its place, and a file manager would offer to restore it. An older one may be
-                    // another program's.
-                    if (isSinceStart) {
-                        forget(url, candidate.url);
-                    }
                     continue;
                 }
                 if (status->isSymbolicLink()) {
@@ -208,13 +228,6 @@ public:
 private:
     using Records = std::unordered_map<FileURL, std::vector<TrashRecord::Entry>>;
 
-    void forget(const FileURL& url, const FileURL& original) const {
-        try {
-            fileManager_.forgetRestoredItem(url, original);
-        } catch (const FileError&) {
-        }
-    }
-
     const std::vector<FileURL>& rootsFor(const FileURL& folder) {
         auto [roots, isNew] = rootsByFolder_.try_emplace(folder);
         if (isNew) {
@@ -227,8 +240,6 @@ private:
         auto [records, isNew] = recordsByRoot_.try_emplace(root);
         if (isNew) {
             try {
-                // A kill between making a record and writing it leaves one that cannot be read.
-                fileManager_.forgetUnwrittenTrashRecords(root, since_);
                 for (TrashRecord::Entry& record : fileManager_.trashRecords(root)) {
                     const FileURL original = record.original;
                     records->second[original].push_back(std::move(record));
@@ -271,6 +282,9 @@ CleanupAuditEntry cleanup(const Lines& lines, const FileURL& journal, const File
     for (const CleanedItem& item : lines.requested) {
         if (said.contains(item.candidate.id)) {
             continue;
+        }
+        if (const auto names = lines.recordNames.find(item.candidate.id); names != lines.recordNames.end()) {
+            trash.forgetRecordsWithoutItem(item.candidate, names->second);
         }
         if (auto found =
                 started.mode == CleaningMode::moveToTrash ? trash.find(item.candidate) : std::nullopt) {
@@ -404,9 +418,20 @@ void CleanupRunJournal::add(const FailedRestoreItem& item) noexcept {
     add(Json{{failedKey, Json(item)}});
 }
 
+// Where the line fails, the move goes on as one that its line did not follow, and the next item waits.
+void CleanupRunJournal::addRecordName(const CleanupCandidate& candidate, const std::string& name) noexcept {
+    add(Json{{recordNameKey, {{"id", candidate.id}, {"name", name}}}});
+}
+
 CleanupObserver CleanupRunJournal::observer(std::optional<CleanupRunJournal>& journal) {
-    return {
-        .cleaned = adding(journal), .failed = adding(journal), .halted = halting(journal, cleanupStopReason)};
+    return {.cleaned = adding(journal),
+            .failed = adding(journal),
+            .halted = halting(journal, cleanupStopReason),
+            .naming = [&journal](const CleanupCandidate& candidate, const std::string& name) {
+                if (journal) {
+                    journal->addRecordName(candidate, name);
+                }
+            }};
 }
 
 RestoreFailureObserver CleanupRunJournal::restoreObserver(std::optional<CleanupRunJournal>& journal) {

@@ -49,6 +49,9 @@ public:
     void add(const CleanedItem& item) noexcept;
     void add(const FailedCleanItem& item) noexcept;
     void add(const FailedRestoreItem& item) noexcept;
+    /// The name of the record that a cleanup is about to make for `candidate` in the Trash, so that a launch
+    /// knows the record, whatever its time, if the item never came.
+    void addRecordName(const CleanupCandidate& candidate, const std::string& name) noexcept;
     /// Why the journal took no more lines, naming its folder, if it failed.
     const std::optional<std::string>& failure() const { return failure_; }
     /// Says that the run came to its end, cut short or not, and why the journal failed if it did, so that a

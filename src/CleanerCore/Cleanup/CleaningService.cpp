@@ -12,13 +12,15 @@ struct CleaningService::Run {
     const CleanupEligibilityPolicy& eligibilityPolicy;
     CleaningMode mode;
     const std::stop_token& stop;
+    const CleanupObserver& observer;
 };
 
 CleanResult CleaningService::clean(std::span<const CleanupCandidate> candidates,
                                    std::span<const ScanLocation> locations, CleaningMode mode,
                                    const CleanupEligibilityPolicy& eligibilityPolicy,
                                    const std::stop_token& stop, const CleanupObserver& observer) const {
-    const Run run{SafePathPolicy(rootURLsOf(locations), fileManager_), eligibilityPolicy, mode, stop};
+    const Run run{SafePathPolicy(rootURLsOf(locations), fileManager_), eligibilityPolicy, mode, stop,
+                  observer};
     CleanResult result;
     for (const CleanupCandidate& candidate : candidates) {
         if (auto halt = observer.haltReason()) {
@@ -70,18 +72,22 @@ std::optional<CleanedItem> CleaningService::cleanOne(const CleanupCandidate& can
     if (run.stop.stop_requested()) {
         return std::nullopt;
     }
-    CleanedItem cleaned = act(candidate, snapshot->status, run.mode);
+    CleanedItem cleaned = act(candidate, snapshot->status, run);
     verifyAfterOperation(candidate);
     return cleaned;
 }
 
 CleanedItem CleaningService::act(const CleanupCandidate& candidate, const FileStatus& validated,
-                                 CleaningMode mode) const {
-    if (mode == CleaningMode::deletePermanently) {
+                                 const Run& run) const {
+    if (run.mode == CleaningMode::deletePermanently) {
         fileManager_.removeItem(candidate.url, validated);
         return {.candidate = candidate};
     }
-    const TrashedItem trashed = fileManager_.trashItem(candidate.url, validated);
+    std::function<void(const std::string&)> naming;
+    if (run.observer.naming) {
+        naming = [&](const std::string& name) { run.observer.naming(candidate, name); };
+    }
+    const TrashedItem trashed = fileManager_.trashItem(candidate.url, validated, naming);
     return {.candidate = candidate,
             .destinationURL = trashed.url,
             .restoreSourceRootURL = trashed.url.parent(),

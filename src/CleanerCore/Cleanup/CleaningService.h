@@ -21,6 +21,8 @@ struct CleanupObserver {
     std::function<void(const FailedCleanItem&)> failed;
     /// Asked before each item: why nothing more may change, once what the observer keeps cannot be kept.
     std::function<std::optional<std::string>()> halted;
+    /// Hears the name of an item's record in the Trash before the record is made.
+    std::function<void(const CleanupCandidate&, const std::string&)> naming;
 
     std::optional<std::string> haltReason() const { return halted ? halted() : std::nullopt; }
 
@@ -52,7 +54,7 @@ private:
 
     /// None when the run was cancelled before the item was touched.
     std::optional<CleanedItem> cleanOne(const CleanupCandidate& candidate, const Run& run) const;
-    CleanedItem act(const CleanupCandidate& candidate, const FileStatus& validated, CleaningMode mode) const;
+    CleanedItem act(const CleanupCandidate& candidate, const FileStatus& validated, const Run& run) const;
     void verifyAfterOperation(const CleanupCandidate& candidate) const;
 
     const FileManager& fileManager_;

@@ -15,20 +15,13 @@ using Observation = CleanupReappearanceObservation;
 using Entries = std::span<const CleanupAuditEntry>;
 using Paths = std::set<FileURL>;
 
-bool isNewer(const CleanupAuditEntry& left, const CleanupAuditEntry& right) {
-    return left.occurredAt != right.occurredAt ? left.occurredAt > right.occurredAt : left.id < right.id;
-}
-
+// Newest first: the log's order says which run came last, where the clock may not.
 const CleanupAuditEntry* newestCleanup(Entries entries) {
-    const CleanupAuditEntry* newest = nullptr;
-    for (const CleanupAuditEntry& entry : entries) {
-        const bool qualifies = entry.operation == CleanupAuditOperation::clean &&
-                               entry.succeededItemCount > 0 && !entry.wasCancelled;
-        if (qualifies && (!newest || isNewer(entry, *newest))) {
-            newest = &entry;
-        }
-    }
-    return newest;
+    const auto newest = std::ranges::find_if(entries, [](const CleanupAuditEntry& entry) {
+        return entry.operation == CleanupAuditOperation::clean && entry.succeededItemCount > 0 &&
+               !entry.wasCancelled;
+    });
+    return newest == entries.end() ? nullptr : &*newest;
 }
 
 Paths comparableSamplePaths(const CleanupAuditEntry& entry) {
@@ -75,9 +68,10 @@ bool laterRestoreMayExplain(const CleanupAuditEntry& cleanup, Paths pathsOfInter
     }
     const auto isOfInterest = [&](const FileURL& path) { return pathsOfInterest.contains(path); };
 
-    return std::any_of(entries.begin(), entries.end(), [&](const CleanupAuditEntry& entry) {
-        if (entry.operation != CleanupAuditOperation::restore || entry.succeededItemCount <= 0 ||
-            entry.occurredAt <= cleanup.occurredAt) {
+    // What the log lists before the cleanup came after it.
+    const Entries later = entries.first(static_cast<std::size_t>(&cleanup - entries.data()));
+    return std::ranges::any_of(later, [&](const CleanupAuditEntry& entry) {
+        if (entry.operation != CleanupAuditOperation::restore || entry.succeededItemCount <= 0) {
             return false;
         }
         const Paths restored = comparableSamplePaths(entry);

@@ -40,7 +40,7 @@ struct CleanupReappearanceObservation {
 
     /// Floors the six numbers at 0.
     static CleanupReappearanceObservation make(CleanupReappearanceObservation fields);
-    /// The entries may come in any order.
+    /// The entries are newest first, as the log lists them: their times may not say which came last.
     static CleanupReappearanceObservation of(std::span<const CleanupAuditEntry> auditEntries,
                                              const ScanReport& report);
 

@@ -44,7 +44,7 @@ void removeRecord(const Directory& trash, const std::string& name) {
 } // namespace
 
 TrashedItem moveToTrash(const FileURL& url, const FileStatus& expected, const HomeLayout& layout,
-                        const Clock& clock) {
+                        const Clock& clock, const std::function<void(const std::string&)>& naming) {
     const Directory parent = Directory::open(url.parent());
     const Place source{parent, url.lastPathComponent()};
     verifyUnchanged(source, expected);
@@ -53,7 +53,7 @@ TrashedItem moveToTrash(const FileURL& url, const FileStatus& expected, const Ho
     if (!trash) {
         throw FileError(ENOTSUP, "No usable Trash on the volume of this item", url);
     }
-    const Place target{trash->files, TrashRecord::create(*trash, url, clock())};
+    const Place target{trash->files, TrashRecord::create(*trash, url, clock(), naming)};
     try {
         const FileStatus arrived = moveChecked(source, target, expected);
         // A mount that came below the folder after its last check went along, and emptying the Trash would

@@ -161,7 +161,8 @@ struct RecordsOf {
 
 } // namespace
 
-std::string create(const TrashFolder& trash, const FileURL& original, Date deletionDate) {
+std::string create(const TrashFolder& trash, const FileURL& original, Date deletionDate,
+                   const std::function<void(const std::string&)>& naming) {
     const std::string text = "[Trash Info]\nPath=" +
                              percentEncoded(trash.top ? original.relativePath(*trash.top) : original.path()) +
                              "\nDeletionDate=" + localTimeText(deletionDate) + '\n';
@@ -172,6 +173,9 @@ std::string create(const TrashFolder& trash, const FileURL& original, Date delet
     for (int attempt = 0; attempt < attempts; ++attempt) {
         std::string name =
             attempt == 0 && ownName.size() <= length ? ownName : nameWithRandomTag(ownName, length);
+        if (naming) {
+            naming(name);
+        }
         if (claim(trash, name, text)) {
             return name;
         }
@@ -209,6 +213,13 @@ void forgetUnwritten(const FileURL& filesFolder, Date since) {
             record->modified.date() >= since && !FileStatus::at(files.descriptor(), name.c_str())) {
             remove(trash.info, name);
         }
+    }
+}
+
+void forgetWithoutItem(const FileURL& filesFolder, const std::string& name) {
+    const RecordsOf trash(filesFolder);
+    if (!FileStatus::at(Directory::open(filesFolder).descriptor(), name.c_str())) {
+        remove(trash.info, name);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Host/Date.h"
 #include "Host/Trash/TrashFolder.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +13,12 @@ namespace korvane::TrashRecord {
 
 /// Writes the record of an item that is about to be moved, and gives the name that it has claimed:
 /// one that is free in both `files` and `info`. Throws FileError, and then leaves no record.
-std::string create(const TrashFolder& trash, const FileURL& original, Date deletionDate);
+/// `naming` hears each name before a record of it is made, and may throw to stop there.
+std::string create(const TrashFolder& trash, const FileURL& original, Date deletionDate,
+                   const std::function<void(const std::string&)>& naming = {});
+/// Removes the record `name` beside `filesFolder` where that folder holds no item of the name, whatever is in
+/// the record, even nothing.
+void forgetWithoutItem(const FileURL& filesFolder, const std::string& name);
 
 void remove(const Directory& info, const std::string& name);
 

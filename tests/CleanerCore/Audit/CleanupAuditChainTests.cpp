@@ -85,12 +85,13 @@ TEST(CleanupAuditChain, FindsEditsAndGapsButNotATrimmedEnd) {
 TEST(CleanupAuditChain, StaysIntactWhenTheClockStepsBack) {
     const Log log;
     std::int64_t count = 0;
-    for (const double time : {10, 30, 40, 20, 5, 30, 30, 50}) {
+    const std::vector<double> times{10, 30, 40, 20, 5, 30, 30, 50};
+    for (const double time : times) {
         log.store.append(entryAt(time));
         EXPECT_EQ(Report::verify(log.entries()), intact(++count)) << time;
     }
     const Entries stored = log.entries();
-    EXPECT_TRUE(std::ranges::is_sorted(stored, CleanupAuditEntry::auditLogOrder));
+    EXPECT_THAT(timesOf(stored), ::testing::ElementsAreArray(times.rbegin(), times.rend()));
     EXPECT_EQ(stored, CleanupAuditEntry::rechained(stored));
 }
 

@@ -54,59 +54,71 @@ TEST(CleanupAuditStore, AnAppendKeepsTheNewest) {
     const Entries kept = log.store.append(entryAt(4), 3).entries;
     EXPECT_THAT(timesOf(kept), ElementsAre(4, 3, 2));
     EXPECT_EQ(CleanupAuditChainReport::verify(kept), intact(3));
-    EXPECT_EQ(log.store.append(entryAt(0), 3).entries, kept);
     EXPECT_EQ(log.entries(), kept);
 
     EXPECT_THAT(log.store.append(entryAt(5), 0).entries, IsEmpty());
     EXPECT_EQ(log.bytes(), "[]");
 }
 
-// A run comes after every entry in the log. A clock that stepped back by up to a day cannot put it lower; one
-// that was a year ahead when it wrote the newest entry does not hold every later run to that time.
-TEST(CleanupAuditStore, ARunIsRecordedAfterTheNewestEntryWhereTheClockSteppedBack) {
-    const double year = 86'400.0 * 365;
+// A run comes after every entry in the log, whatever the clock said then or says now, and keeps its own time.
+// A full log gives up its oldest entries by place.
+TEST(CleanupAuditStore, ARunIsRecordedFirstWhateverTheClockSaid) {
+    const double day = 86'400;
+    const double twoYears = 2 * 365 * day;
     struct Case {
-        double newest;
-        double run;
-        /// Where the run is listed.
-        std::ptrdiff_t place;
-        std::vector<double> times;
+        const char* name;
+        std::size_t logSize;
+        /// The runs' times, oldest first, after a log whose entries are at its size down to 1.
+        std::vector<double> runs;
     };
     const Case cases[] = {
-        {3, 4, 0, {4, 3, 2, 1}},
-        {3, 3, 0, {3 + 0.001, 3, 2, 1}},
-        {3'603, 3, 0, {3'603 + 0.001, 3'603, 2, 1}},
-        {year, 3, 1, {year, 3, 2, 1}},
+        {"later", 3, {4}},
+        {"same instant", 3, {3}},
+        {"2 s back", 3, {1}},
+        {"an hour back", 3, {3 - 3'600}},
+        {"a day back", 3, {3 - day}},
+        {"three days back", 3, {3 - 3 * day}},
+        {"two years ahead, then right", 3, {twoYears, 4, 5}},
+        {"into an empty log, a day back", 0, {-day, -day + 1}},
+        {"into a full log, three days behind its oldest", 100, {1 - 3 * day}},
+        {"into a full log, two years ahead, then right", 100, {twoYears, 101, 102}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.newest - c.run);
+        SCOPED_TRACE(c.name);
         const Log log;
-        Entries entries = chainOf(2);
-        entries.insert(entries.begin(), entryAt(c.newest));
-        log.store.save(entries);
-        const auto run = entryAt(c.run);
-        const Entries kept = log.store.record(run).entries;
-        EXPECT_THAT(timesOf(kept), ElementsAreArray(c.times));
-        EXPECT_EQ(std::ranges::find(kept, run.id, &CleanupAuditEntry::id) - kept.begin(), c.place);
-        EXPECT_EQ(CleanupAuditChainReport::verify(kept), intact(4));
+        if (c.logSize > 0) {
+            log.store.save(chainOf(static_cast<int>(c.logSize)));
+        }
+        Entries expected = c.logSize > 0 ? log.entries() : Entries();
+        Entries kept;
+        for (const double time : c.runs) {
+            const auto run = entryAt(time);
+            kept = log.store.append(run).entries;
+            expected.insert(expected.begin(), run);
+        }
+        expected.resize(std::min<std::size_t>(expected.size(), CleanupAuditStore::defaultEntryLimit));
+        EXPECT_THAT(timesOf(kept), ElementsAreArray(timesOf(expected)));
+        EXPECT_EQ(kept.front().id, expected.front().id);
+        EXPECT_EQ(CleanupAuditChainReport::verify(kept), intact(static_cast<std::int64_t>(kept.size())));
         EXPECT_EQ(log.entries(), kept);
+        EXPECT_EQ(log.store.loadEntries(), kept);
     }
-    // An append still puts an entry where its time says.
-    const Log log;
-    log.store.save(chainOf(3));
-    EXPECT_THAT(timesOf(log.store.append(entryAt(1.5)).entries), ElementsAre(3, 2, 1.5, 1));
 }
 
+// The file's order is the log's, whatever the times say: an earlier version wrote it sorted by time, and a
+// clock that was wrong then left it so.
 TEST(CleanupAuditStore, ALoadNormalizesTheFileAndKeepsAtLeastAHundred) {
     const Log log;
     Entries entries = chainOf(120);
-    const std::string reversed = Json(Entries(entries.rbegin(), entries.rend())).dump();
-    log.write(reversed);
+    std::swap(entries[0], entries[1]);
+    entries = CleanupAuditEntry::rechained(std::move(entries));
+    const std::string compact = Json(entries).dump();
+    log.write(compact);
     EXPECT_THAT(log.store.loadEntries(0), IsEmpty());
-    EXPECT_EQ(log.bytes(), reversed);
+    EXPECT_EQ(log.bytes(), compact);
 
     EXPECT_EQ(log.store.loadEntries(150), entries);
-    EXPECT_THAT(timesOf(log.store.loadEntries(2)), ElementsAre(120, 119));
+    EXPECT_THAT(timesOf(log.store.loadEntries(2)), ElementsAre(119, 120));
     entries.resize(100);
     EXPECT_EQ(log.bytes(), Json(entries).dump(2));
     EXPECT_THAT(log.otherNames(), IsEmpty());
@@ -121,7 +133,7 @@ TEST(CleanupAuditStore, SanitizesWithOneMemoBeforeItLinks) {
         return entry;
     };
     const Log log;
-    log.store.save({raw(1, {"/secret/b", "/secret/a"}), raw(2, {"/secret/a"})});
+    log.store.save({raw(2, {"/secret/a"}), raw(1, {"/secret/b", "/secret/a"})});
     EXPECT_THAT(log.entries().at(1).failureReasons,
                 ElementsAre("<text:audit-failure-reason-2>", "<text:audit-failure-reason-1>"));
     log.store.append(raw(3, {"/secret/c"}));
@@ -137,16 +149,16 @@ TEST(CleanupAuditStore, DropsTheOldestToFitButNotForAnEntryThatNeverCan) {
     };
     constexpr std::size_t cap = CleanupAuditStore::maximumFileBytes;
     const Log log;
-    log.store.save({sized(1, 1), sized(2, 1)});
+    log.store.save({sized(2, 1), sized(1, 1)});
     const std::size_t exactFit = cap - log.bytes().size() + 1;
 
     const auto result = log.store.append(sized(3, exactFit - 100));
     EXPECT_THAT(timesOf(result.entries), ElementsAre(3, 2));
     EXPECT_EQ(log.entries(), result.entries);
 
-    log.store.save({sized(1, 1), sized(2, exactFit + 1)});
+    log.store.save({sized(2, exactFit + 1), sized(1, 1)});
     EXPECT_THAT(timesOf(log.entries()), ElementsAre(2));
-    log.store.save({sized(1, 1), sized(2, exactFit)});
+    log.store.save({sized(2, exactFit), sized(1, 1)});
     EXPECT_EQ(log.bytes().size(), cap);
 
     EXPECT_TRUE(log.store.append(sized(3, cap)).saveError);

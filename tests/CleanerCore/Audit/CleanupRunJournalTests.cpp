@@ -239,27 +239,35 @@ TEST(CleanupRunJournal, ARestoreCountsWhatIsBackInItsPlaceAndLeavesTheRestRestor
     }
 }
 
+// A kill between an item's record and its move, or while the record is made, leaves a record without its
+// item. The journal named it before it was made, so it goes whatever the clocks said; one that the journal
+// did not name is another program's, whatever its time.
 TEST(CleanupRunJournal, ACleanupForgetsTheRecordsOfItemsThatNeverMoved) {
     Killed f;
     f.startCleanup(Date::now() - 1);
     f.move(1, 1);
-    const auto record = [&](const char* name, const char* date) {
+    const auto candidate = [&](const char* path) {
+        return *std::ranges::find(f.candidates, f.home.url(path), &CleanupCandidate::url);
+    };
+    const auto record = [&](const char* name) {
         f.home.write(trashInfo + "/" + name + ".trashinfo",
                      "[Trash Info]\nPath=" + percentEncoded(f.home.url("c/b").path()) +
-                         "\nDeletionDate=" + date + "\n");
+                         "\nDeletionDate=2000-01-01T00:00:00\n");
     };
-    // Killed between the record of "c/b" and its move; the older record is another program's.
-    record("b", "2099-01-01T00:00:00");
-    record("b.2", "2000-01-01T00:00:00");
-    f.home.setModified(trashInfo + "/b.2.trashinfo", 946'684'800);
-    // Killed between making the record of "other/c" and writing it; the older one is another program's.
+    f.journal->addRecordName(candidate("c/b"), "b");
+    record("b");
+    record("b.2");
+    f.journal->addRecordName(candidate("other/c"), "c");
     f.home.write(trashInfo + "/c.trashinfo", "");
-    f.home.write(trashInfo + "/c.old.trashinfo", "");
-    f.home.setModified(trashInfo + "/c.old.trashinfo", 946'684'800);
+    f.home.write(trashInfo + "/c.new.trashinfo", "");
+    // Made while the clock stood years back.
+    for (const char* name : {"b", "c"}) {
+        f.home.setModified(trashInfo + "/" + name + ".trashinfo", 946'684'800);
+    }
 
     EXPECT_THAT(f.recovered().cleanedItems, ElementsAre(f.moved[0]));
     EXPECT_TRUE(f.home.exists("c/b"));
-    EXPECT_THAT(f.home.names(trashInfo), ElementsAre("a.trashinfo", "b.2.trashinfo", "c.old.trashinfo"));
+    EXPECT_THAT(f.home.names(trashInfo), ElementsAre("a.trashinfo", "b.2.trashinfo", "c.new.trashinfo"));
 }
 
 // An item that failed stayed in its place, and the entry says why, even if its place shows up in the Trash.

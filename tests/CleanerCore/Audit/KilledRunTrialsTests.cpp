@@ -12,6 +12,7 @@
 #include <set>
 #include <thread>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
@@ -19,8 +20,10 @@
 
 // A run killed at any moment: once the next launch has recovered it, every item is whole in one place, every
 // item in the Trash has its record and every record its item, and the recovered entry counts exactly what
-// moved. Each trial forks the run and kills it after a delay that steps across the run's length, or as one
-// of its moves lands; the run is in UTC, and the next launch in a zone east or west of it, by turns. Every
+// moved. Each trial forks the run and kills it at a point of its own progress, which the run tells through a
+// pipe: as it reaches an item or has moved one, or a part of the way from there to the next point, as long
+// as the last step took; or as one of its moves lands. The run is in UTC, and the next launch in a zone east
+// or west of it, by turns. Every
 // other item was scanned without an identity, so that only the time of its record tells its move apart.
 // KORVANE_KILL_TRIALS sets how many trials of each kind run.
 namespace korvane::testing {
@@ -66,6 +69,30 @@ struct Trial : CleanupFixture {
 
     FileURL log() const { return home.url("data/log.json"); }
 
+    /// Where the run tells of each point of its progress, a byte each, and then waits to be let go on;
+    /// none outside a trial.
+    int progressPipe = -1;
+    int resumePipe = -1;
+
+    void tellProgress() const {
+        if (progressPipe >= 0) {
+            char tick = 1;
+            if (write(progressPipe, &tick, 1) == 1) {
+                (void)!read(resumePipe, &tick, 1);
+            }
+        }
+    }
+
+    /// Tells of each item as the run reaches it.
+    template <class Observer>
+    Observer telling(Observer observer) const {
+        observer.halted = [halted = std::move(observer.halted), this] {
+            tellProgress();
+            return halted ? halted() : std::nullopt;
+        };
+        return observer;
+    }
+
     /// With a `byteLimit`, the journal holds that much and no more, as on a disk that fills up. With a
     /// `lineDelay`, it takes that long to write each moved item, as on a slow disk.
     void cleanWithJournal(std::size_t byteLimit = CleanupRunJournal::maximumBytes,
@@ -74,13 +101,13 @@ struct Trial : CleanupFixture {
                                                          CleanupAuditSource::cleanupDashboard, Date::now());
         std::optional<CleanupRunJournal> journal =
             CleanupRunJournal::start(log(), started, candidates, byteLimit);
-        CleanupObserver observer = CleanupRunJournal::observer(journal);
-        if (lineDelay.count() > 0) {
-            observer.cleaned = [add = observer.cleaned, lineDelay](const CleanedItem& item) {
-                std::this_thread::sleep_for(lineDelay);
-                add(item);
-            };
-        }
+        CleanupObserver observer = telling(CleanupRunJournal::observer(journal));
+        // And of each move, before its line.
+        observer.cleaned = [add = observer.cleaned, lineDelay, this](const CleanedItem& item) {
+            tellProgress();
+            std::this_thread::sleep_for(lineDelay);
+            add(item);
+        };
         const CleanResult result = CleaningService(files).clean(
             candidates, locations, CleaningMode::moveToTrash, policy, {}, observer);
         journal->end(result.wasCancelled);
@@ -91,22 +118,58 @@ struct Trial : CleanupFixture {
             CleanupAuditEntry::forRestore({}, moved, CleanupAuditSource::cleanupDashboard, Date::now());
         std::optional<CleanupRunJournal> journal = CleanupRunJournal::start(log(), started, moved);
         const RestoreResult result = TrashRestoreService(files).restore(
-            moved, locations, policy, {}, CleanupRunJournal::restoreObserver(journal));
+            moved, locations, policy, {}, telling(CleanupRunJournal::restoreObserver(journal)));
         journal->end(result.wasCancelled);
     }
 
-    /// Runs `run` in a child, killed after `delay` unless it ended first; gives whether it was killed.
-    static bool killedAfter(Clock::duration delay, const std::function<void()>& run) {
+    /// Runs `run` in a child, killed as it tells of the `point`-th point of its progress, while it waits
+    /// there, or once it has gone on from there for `fraction` of the time that its last step took, unless
+    /// it ended first; gives whether it was killed. However busy the machine, a kill at a point lands there.
+    bool killedAtProgress(int point, double fraction, const std::function<void()>& run) {
         const InTimeZone zone(runZone);
+        int progress[2];
+        int resume[2];
+        EXPECT_EQ(pipe2(progress, O_CLOEXEC), 0);
+        EXPECT_EQ(pipe2(resume, O_CLOEXEC), 0);
         const pid_t child = fork();
         if (child == 0) {
+            close(progress[0]);
+            close(resume[1]);
+            progressPipe = progress[1];
+            resumePipe = resume[0];
             run();
             _exit(0);
         }
-        const auto end = Clock::now() + delay;
-        while (Clock::now() < end) {
+        close(progress[1]);
+        close(resume[0]);
+        // A run that ended meanwhile is no reason to end the trials.
+        const auto previous = std::signal(SIGPIPE, SIG_IGN);
+        int told = 0;
+        auto last = Clock::now();
+        Clock::duration step{};
+        char tick = 0;
+        // The pipe ends when the run does.
+        while (read(progress[0], &tick, 1) == 1) {
+            const auto now = Clock::now();
+            step = now - last;
+            last = now;
+            if (++told == point && fraction == 0) {
+                break;
+            }
+            (void)!write(resume[1], &tick, 1);
+            if (told == point) {
+                break;
+            }
         }
-        kill(child, SIGKILL);
+        if (told == point) {
+            const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(step * fraction);
+            while (Clock::now() < end) {
+            }
+            kill(child, SIGKILL);
+        }
+        close(progress[0]);
+        close(resume[1]);
+        std::signal(SIGPIPE, previous);
         int status = 0;
         waitpid(child, &status, 0);
         return WIFSIGNALED(status);
@@ -191,32 +254,19 @@ struct Trial : CleanupFixture {
     }
 };
 
-/// Steps the kill across a run of about `length`, and gives how many trials killed it before its end.
-/// The trial is given the delay of its kill and the zone of the next launch.
-int killAcross(Clock::duration length, const std::function<bool(Clock::duration, const char*)>& trial) {
+/// Steps the kill across the `points` points of progress that a run tells of, and gives how many trials
+/// killed it before its end. The trial is given the point and the part of the next step at which to kill,
+/// and the zone of the next launch.
+int killAcross(int points, const std::function<bool(int, double, const char*)>& trial) {
     const int count = trialCount();
     int killed = 0;
     for (int index = 0; index < count; ++index) {
-        // Half a step in, and a little past the end, so that the first moments and the last are tried too.
-        killed +=
-            trial(length * (2 * index + 1) / (2 * count) * 11 / 10, index % 2 == 0 ? eastZone : westZone) ? 1
-                                                                                                          : 0;
+        // At a point itself, and on the way to the next, by turns.
+        const int point = index % points + 1;
+        const double fraction = index / points % 2 == 0 ? 0 : 0.5;
+        killed += trial(point, fraction, index % 2 == 0 ? eastZone : westZone) ? 1 : 0;
     }
     return killed;
-}
-
-Clock::duration lengthOf(const std::function<void(Trial&)>& prepare,
-                         const std::function<void(const Trial&)>& run) {
-    Trial trial;
-    prepare(trial);
-    const auto start = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        run(trial);
-        _exit(0);
-    }
-    waitpid(child, nullptr, 0);
-    return Clock::now() - start;
 }
 
 /// Whether the next launch, in `zone`, recovered the run of `trial` with every move on its record.
@@ -235,13 +285,12 @@ bool holdsAfterALaunch(const Trial& trial, bool wasKilled, const char* zone) {
     return trialHeld.holds;
 }
 
-/// Kills cleanups across their length; gives the tally.
+/// Kills cleanups across their progress, as each item is reached and as it has moved; gives the tally.
 void killCleanupsAcross(const char* kind, const std::function<void(const Trial&)>& clean) {
-    const Clock::duration length = lengthOf([](Trial&) {}, clean);
     int held = 0;
-    const int killed = killAcross(length, [&](Clock::duration delay, const char* zone) {
+    const int killed = killAcross(2 * itemCount, [&](int point, double fraction, const char* zone) {
         Trial trial;
-        const bool wasKilled = Trial::killedAfter(delay, [&] { clean(trial); });
+        const bool wasKilled = trial.killedAtProgress(point, fraction, [&] { clean(trial); });
         held += holdsAfterALaunch(trial, wasKilled, zone) ? 1 : 0;
         return wasKilled;
     });
@@ -280,11 +329,11 @@ TEST(KilledRun, ACleanupWhoseJournalFailsMidwayKilledAtAnyMomentLeavesNothingUnr
     measuring.cleanWithJournal();
     for (const std::string& name : measuring.home.names("data")) {
         const std::string bytes = measuring.home.read("data/" + name);
-        // The first lines, the room for the end, the requested items, and one moved item, with room to spare
-        // for a line a few digits longer but not for a second.
+        // The first lines, the room for the end, the requested items, and one moved item after the name of
+        // its record, with room to spare for the next record's name but not for the next moved item.
         std::size_t end = 0;
         std::size_t lineStart = 0;
-        for (int line = 0; line < 2 + itemCount + 1; ++line) {
+        for (int line = 0; line < 2 + itemCount + 2; ++line) {
             lineStart = end;
             end = bytes.find('\n', end) + 1;
         }
@@ -305,13 +354,13 @@ TEST(KilledRun, AnUndoKilledAtAnyMomentLeavesNothingUnrecorded) {
         ASSERT_EQ(moved.size(), itemCount);
     };
     const auto restore = [&](const Trial& trial) { trial.restoreWithJournal(moved); };
-    const Clock::duration length = lengthOf(prepare, restore);
     int held = 0;
-    const int killed = killAcross(length, [&](Clock::duration delay, const char* zone) {
+    // A restore tells of each item as it reaches it.
+    const int killed = killAcross(itemCount, [&](int point, double fraction, const char* zone) {
         Held trialHeld;
         Trial trial;
         prepare(trial);
-        const bool wasKilled = Trial::killedAfter(delay, [&] { restore(trial); });
+        const bool wasKilled = trial.killedAtProgress(point, fraction, [&] { restore(trial); });
         const auto entry = trial.recovered(zone);
         const Names trashed = trial.expectEveryItemWhole(trialHeld);
         EXPECT_TRUE(

@@ -13,9 +13,10 @@ namespace korvane::testing {
 struct InterruptibleFiles : FileManager {
     using FileManager::FileManager;
 
-    TrashedItem trashItem(const FileURL& url, const FileStatus& expected) const override {
+    TrashedItem trashItem(const FileURL& url, const FileStatus& expected,
+                          const std::function<void(const std::string&)>& naming = {}) const override {
         beforeAction(url);
-        TrashedItem item = FileManager::trashItem(url, expected);
+        TrashedItem item = FileManager::trashItem(url, expected, naming);
         afterTrashing(item);
         return item;
     }

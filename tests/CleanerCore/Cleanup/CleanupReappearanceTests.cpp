@@ -48,12 +48,11 @@ TEST(CleanupReappearance, ChoosesTheNewestCleanupThatFinishedAndDidSomething) {
         entries.push_back(
             {.id = {{id}}, .occurredAt = Date{time}, .source = source, .succeededItemCount = 1});
     };
-    add(10, 0x00, cleanupDashboard);
+    // Newest first, as the log lists them, whatever the clock said when each ran.
+    add(10, 0x00, macInsights);
     add(50, 0xA0, cleanupDashboard);
-    add(50, 0x90, macInsights);
-    add(50, 0x90, iOSSandbox);
     const auto chosen = observe(entries, scan({}));
-    EXPECT_EQ(chosen, (Observation{noRecordedCleanedItems, macInsights, Date{50}, scannedAt}));
+    EXPECT_EQ(chosen, (Observation{noRecordedCleanedItems, macInsights, Date{10}, scannedAt}));
     EXPECT_TRUE(chosen.isReportable());
 }
 
@@ -112,9 +111,12 @@ TEST(CleanupReappearance, DeclinesToJudgeWhenALaterRestoreCannotBeRuledOut) {
         bool isAmbiguous;
         Date time = cleanedAt + 1;
         std::int64_t restoredCount = 1;
+        /// Listed before the cleanup, so it came after it, whatever its time.
+        bool isLater = true;
     } cases[] = {
         {cleanupDashboard, {"/elsewhere"}, true},
-        {cleanupDashboard, {"/c/a"}, false, cleanedAt},
+        {cleanupDashboard, {"/c/a"}, true, cleanedAt - 86'400},
+        {cleanupDashboard, {"/c/a"}, false, cleanedAt + 1, 1, false},
         {cleanupDashboard, {"/c/a"}, false, cleanedAt + 1, 0},
         {macInsights, {"/elsewhere", " "}, false},
         {macInsights, {"/c/a "}, false},
@@ -127,11 +129,12 @@ TEST(CleanupReappearance, DeclinesToJudgeWhenALaterRestoreCannotBeRuledOut) {
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(&row - cases);
-        const std::vector entries{cleanup(), CleanupAuditEntry{.occurredAt = row.time,
-                                                               .operation = CleanupAuditOperation::restore,
-                                                               .source = row.source,
-                                                               .succeededItemCount = row.restoredCount,
-                                                               .samplePaths = row.paths}};
+        const CleanupAuditEntry restore{.occurredAt = row.time,
+                                        .operation = CleanupAuditOperation::restore,
+                                        .source = row.source,
+                                        .succeededItemCount = row.restoredCount,
+                                        .samplePaths = row.paths};
+        const auto entries = row.isLater ? std::vector{restore, cleanup()} : std::vector{cleanup(), restore};
         EXPECT_EQ(observe(entries, scan({candidate("/c/a", 60)})).assessment,
                   row.isAmbiguous ? ambiguousAfterRestore : substantialReappearance);
         EXPECT_EQ(observe(entries, scan({})).assessment, noSamePathReappearance);

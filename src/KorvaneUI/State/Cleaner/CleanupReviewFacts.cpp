@@ -27,8 +27,7 @@ std::vector<CleanupAuditEntry> combinedAuditEntries(std::span<const CleanupAudit
             }
         }
     }
-    // The chain links each entry to the next in the log's own order, also among entries of one instant.
-    std::ranges::sort(entries, CleanupAuditEntry::auditLogOrder);
+    // Both lists are the one log's, whose order says which run came last; their times may not.
     return entries;
 }
 

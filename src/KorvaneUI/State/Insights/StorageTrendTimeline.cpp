@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <tuple>
 
 namespace korvane {
 namespace {
@@ -23,7 +22,6 @@ struct AuditReport {
 };
 
 struct RestoreEvidence {
-    Date occurredAt;
     std::vector<std::string> samplePaths;
 };
 
@@ -45,18 +43,6 @@ bool undoes(const RestoreEvidence& restore, const AuditReport& move) {
         return true;
     }
     return std::ranges::any_of(moved, [&restored](const auto& path) { return restored.contains(path); });
-}
-
-bool isOrderedBefore(const AuditReport& left, const AuditReport& right) {
-    if (left.report.occurredAt != right.report.occurredAt) {
-        return left.report.occurredAt > right.report.occurredAt;
-    }
-    const auto key = [](const AuditReport& audit) {
-        return std::tuple(std::string(rawValue(audit.report.source)),
-                          audit.report.mode ? std::string(rawValue(*audit.report.mode)) : std::string(),
-                          audit.report.succeededItemCount, audit.id.uuidString());
-    };
-    return key(left) < key(right);
 }
 
 std::optional<Point> auditPoint(const AuditReport& audit) {
@@ -197,29 +183,28 @@ std::vector<Point> StorageTrendTimeline::auditPoints(std::span<const CleanupAudi
     if (limit <= 0) {
         return {};
     }
-    std::map<CleanupAuditSource, std::vector<RestoreEvidence>> restores;
+    // Newest first: the log's order says which run came last and which restore followed a move, where the
+    // clock may not.
+    std::map<CleanupAuditSource, std::vector<RestoreEvidence>> laterRestores;
     std::vector<AuditReport> reports;
     for (const auto& entry : auditEntries) {
         if (entry.operation == CleanupAuditOperation::restore && entry.succeededItemCount > 0) {
-            restores[entry.source].push_back({entry.occurredAt, entry.samplePaths});
+            laterRestores[entry.source].push_back({entry.samplePaths});
         }
-        if (auto report = CleanupStorageImpactReport::of(entry)) {
-            reports.push_back({entry.id, *report, entry.samplePaths});
+        auto report = CleanupStorageImpactReport::of(entry);
+        if (!report) {
+            continue;
+        }
+        AuditReport audit{entry.id, *report, entry.samplePaths};
+        const auto sameSource = laterRestores.find(report->source);
+        const bool isUndone =
+            report->mode == CleaningMode::moveToTrash && sameSource != laterRestores.end() &&
+            std::ranges::any_of(sameSource->second,
+                                [&audit](const RestoreEvidence& restore) { return undoes(restore, audit); });
+        if (!isUndone) {
+            reports.push_back(std::move(audit));
         }
     }
-    std::erase_if(reports, [&restores](const AuditReport& audit) {
-        if (audit.report.mode != CleaningMode::moveToTrash) {
-            return false;
-        }
-        const auto sameSource = restores.find(audit.report.source);
-        if (sameSource == restores.end()) {
-            return false;
-        }
-        return std::ranges::any_of(sameSource->second, [&audit](const RestoreEvidence& restore) {
-            return restore.occurredAt > audit.report.occurredAt && undoes(restore, audit);
-        });
-    });
-    std::ranges::sort(reports, isOrderedBefore);
     std::vector<Point> points;
     for (const auto& audit : reports) {
         if (points.size() >= static_cast<std::size_t>(limit)) {

@@ -75,7 +75,8 @@ struct StorageTrendTimeline {
     static std::optional<Reviewable> insightReviewOpportunity(const MacStorageInsightReport& insightReport);
     /// A file listed twice counts once.
     static std::int64_t uniquePathBytes(std::span<const FileInsight> files);
-    /// Newest first, leaving out trash moves that a later restore of the same source undid.
+    /// Of `auditEntries`, newest first as the log lists them, leaving out trash moves that a later restore
+    /// of the same source undid.
     static std::vector<Point> auditPoints(std::span<const CleanupAuditEntry> auditEntries, int limit);
 
     bool operator==(const StorageTrendTimeline&) const = default;

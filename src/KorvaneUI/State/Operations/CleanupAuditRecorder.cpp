@@ -57,17 +57,33 @@ Entries normalizedAuditEntries(Entries entries, std::int64_t limit) {
             kept.push_back(std::move(entry));
         }
     }
-    std::ranges::sort(kept, CleanupAuditEntry::auditLogOrder);
     kept.resize(std::clamp<std::int64_t>(limit, 0, std::ssize(kept)));
     return kept;
 }
 
+namespace {
+
+// The entries of `current` that the store does not hold yet, which came after what it answered, then that.
+Entries recordedSince(Entries loaded, const Entries& current) {
+    std::set<Uuid> stored;
+    for (const CleanupAuditEntry& entry : loaded) {
+        stored.insert(entry.id);
+    }
+    Entries entries;
+    std::ranges::copy_if(current, std::back_inserter(entries),
+                         [&](const CleanupAuditEntry& entry) { return !stored.contains(entry.id); });
+    std::ranges::move(loaded, std::back_inserter(entries));
+    return normalizedAuditEntries(std::move(entries), CleanupAuditStore::defaultEntryLimit);
+}
+
+} // namespace
+
 Entries reconcileAuditEntries(Entries loaded, const Entries& current, const CleanupAuditEntry& appended) {
-    Entries newer;
-    std::ranges::copy_if(current, std::back_inserter(newer), [&](const CleanupAuditEntry& entry) {
-        return entry.id != appended.id && CleanupAuditEntry::auditLogOrder(entry, appended);
-    });
-    return merged(std::move(loaded), newer);
+    // What was listed before the appended entry was recorded after it; where it is no longer listed, every
+    // entry that the store does not hold is.
+    const auto place = std::ranges::find(current, appended.id, &CleanupAuditEntry::id);
+    Entries newer(current.begin(), place);
+    return recordedSince(std::move(loaded), newer);
 }
 
 CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDefaults& defaults,
@@ -93,7 +109,8 @@ CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDe
                 recoveryNotice_ = setAsideMessage(setAside, currentLanguage(defaults_));
                 emit recoveryNoticeChanged();
             }
-            show(merged(loaded, entries_));
+            // What was recorded meanwhile came after what was loaded.
+            show(recordedSince(loaded, entries_));
         });
     });
 }
@@ -163,10 +180,11 @@ std::vector<FileURL> CleanupAuditRecorder::recoverEarlierRuns(const FileManager&
     for (const FileURL& log : logs) {
         std::ranges::copy(CleanupRunJournal::setAsideUnreadable(log, Date::now()),
                           std::back_inserter(setAside));
+        // A run that a process left in the fallback ended after what that process saved there.
+        if (log != store_.fileURL()) {
+            recordEntriesOf(log);
+        }
         recordUnfinishedRuns(log, fileManager);
-    }
-    if (logs.size() > 1) {
-        recordEntriesOf(logs[1]);
     }
     return setAside;
 }
@@ -177,10 +195,19 @@ void CleanupAuditRecorder::recordUnfinishedRuns(const FileURL& logURL, const Fil
         return;
     }
     const Entries stored = store_.loadEntries();
+    // Each ended after what the log holds. Among themselves, one killed process ran them at once, and only
+    // their times can tell, as far as they do.
+    std::vector<const CleanupRunJournal::Unfinished*> oldestFirst;
+    oldestFirst.reserve(runs.size());
     for (const CleanupRunJournal::Unfinished& run : runs) {
+        oldestFirst.push_back(&run);
+    }
+    std::ranges::stable_sort(oldestFirst, std::ranges::less(),
+                             [](const CleanupRunJournal::Unfinished* run) { return run->entry.occurredAt; });
+    for (const CleanupRunJournal::Unfinished* each : oldestFirst) {
+        const CleanupRunJournal::Unfinished& run = *each;
         // The entry may have been saved just before the process ended.
         const bool isStored = std::ranges::find(stored, run.entry.id, &CleanupAuditEntry::id) != stored.end();
-        // It ran when it began, before what was saved since.
         if (isStored || !store_.append(run.entry.sanitizedForStorage()).saveError) {
             forget(run.fileURL);
         }
@@ -220,7 +247,7 @@ CleanupAuditStore::AppendResult CleanupAuditRecorder::append(const CleanupAuditE
 
     CleanupAuditStore::AppendResult result;
     for (const CleanupAuditEntry& next : waiting) {
-        result = store_.record(next);
+        result = store_.append(next);
         if (result.saveError) {
             unsaved_.push_back(next);
         } else {

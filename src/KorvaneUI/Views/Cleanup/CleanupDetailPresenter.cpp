@@ -11,6 +11,7 @@
 #include "KorvaneUI/Views/Cleanup/CandidateListModel.h"
 #include "KorvaneUI/Views/Frame/DashboardDisplayCopy.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
+#include "KorvaneUI/Views/Outcome/BeforeAfterReport.h"
 
 namespace korvane {
 namespace {
@@ -19,18 +20,6 @@ QString roleOf(const CleanupSafetyBreakdown& breakdown) {
     if (breakdown.cautionCount > 0 || breakdown.manualReviewCount > 0)
         return QStringLiteral("caution");
     return breakdown.safeCount > 0 ? QStringLiteral("accent") : QStringLiteral("neutral");
-}
-
-std::optional<CleanupStorageImpactReport>
-latestCleanupImpactReport(std::span<const CleanupAuditEntry> entries, CleanupAuditSource source) {
-    const CleanupAuditEntry* latest = nullptr;
-    for (const CleanupAuditEntry& entry : entries) {
-        if (entry.operation == CleanupAuditOperation::clean && entry.source == source &&
-            (!latest || entry.occurredAt > latest->occurredAt)) {
-            latest = &entry;
-        }
-    }
-    return latest ? CleanupStorageImpactReport::of(*latest) : std::nullopt;
 }
 
 QVariantMap checkRow(const QString& text, const QColor& tint, const QString& symbol) {

@@ -24,16 +24,11 @@ bool isCompletedDeletion(const CleanupStorageImpactReport& report) {
 
 std::optional<CleanupStorageImpactReport>
 latestCleanupImpactReport(std::span<const CleanupAuditEntry> entries, CleanupAuditSource source) {
-    const CleanupAuditEntry* best = nullptr;
-    for (const CleanupAuditEntry& entry : entries) {
-        if (entry.operation != CleanupAuditOperation::clean || entry.source != source) {
-            continue;
-        }
-        if (!best || entry.occurredAt > best->occurredAt) {
-            best = &entry;
-        }
-    }
-    return best ? CleanupStorageImpactReport::of(*best) : std::nullopt;
+    // Newest first: the log's order says which run came last, where the clock may not.
+    const auto latest = std::ranges::find_if(entries, [source](const CleanupAuditEntry& entry) {
+        return entry.operation == CleanupAuditOperation::clean && entry.source == source;
+    });
+    return latest != entries.end() ? CleanupStorageImpactReport::of(*latest) : std::nullopt;
 }
 
 std::int64_t pendingBytes(const CleanupStorageImpactReport& report) {

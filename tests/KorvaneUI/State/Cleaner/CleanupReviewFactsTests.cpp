@@ -55,14 +55,12 @@ TEST(CleanupReviewFacts, CombinesHistoriesOncePerIDNewestFirst) {
     EXPECT_EQ(combined[0].source, insights);
 }
 
-TEST(CleanupReviewFacts, EntriesOfOneInstantKeepTheLogsOrderSoTheChainStillVerifies) {
-    // A cleanup and its restore can share a second; the log orders them by id, and links them that way.
+// Both lists are the one log's, whose order says which run came last, whatever their times say.
+TEST(CleanupReviewFacts, TheCombinedListKeepsTheLogsOrderSoTheChainStillVerifies) {
     const auto log =
-        CleanupAuditEntry::rechained({entry(9, 500, restore, dashboard), entry(7, 500, clean, dashboard),
-                                      entry(4, 500, clean, insights), entry(1, 400, clean, dashboard)});
-    const std::vector cleaner{log[1], log[3], log[0]};
-    const std::vector insightsOnly{log[2]};
-    const auto combined = combinedAuditEntries(cleaner, insightsOnly);
+        CleanupAuditEntry::rechained({entry(9, 400, restore, dashboard), entry(7, 500, clean, dashboard),
+                                      entry(4, 500, clean, insights), entry(1, 900, clean, dashboard)});
+    const auto combined = combinedAuditEntries(log, log);
     EXPECT_THAT(ids(combined), ElementsAre(9, 7, 4, 1));
     EXPECT_EQ(CleanupAuditChainReport::verify(combined).status, CleanupAuditChainStatus::intact);
 }

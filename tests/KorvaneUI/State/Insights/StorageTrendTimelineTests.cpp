@@ -149,8 +149,11 @@ TEST(StorageTrendTimeline, LeavesOutTrashMovesThatALaterRestoreUndid) {
               0);
     EXPECT_EQ(points({entry(Operation::restore, Source::cleanupDashboard, now, 0, {})}), 0);
     EXPECT_EQ(points({entry(Operation::restore, Source::cleanupDashboard, now, 0, {"/home/u/.cache/b"})}), 1);
+    // The log's order says which came later, whatever the clock said.
     EXPECT_EQ(
-        points({entry(Operation::restore, Source::cleanupDashboard, now - 100, 0, {"/home/u/.cache/a"})}), 1);
+        points({entry(Operation::restore, Source::cleanupDashboard, now - 900, 0, {"/home/u/.cache/a"})}), 0);
+    const auto earlier = entry(Operation::restore, Source::cleanupDashboard, now, 0, {"/home/u/.cache/a"});
+    EXPECT_EQ(Timeline::auditPoints(std::vector{moved, earlier}, 1).size(), 1);
     EXPECT_EQ(points({entry(Operation::restore, Source::macInsights, now, 0, {"/home/u/.cache/a"})}), 1);
 
     auto failedRestore = entry(Operation::restore, Source::cleanupDashboard, now, 0, {"/home/u/.cache/a"});
@@ -178,10 +181,12 @@ TEST(StorageTrendTimeline, ShowsTheNewestCleanupThatFreedSomething) {
     const auto insightMove = entry(Operation::clean, Source::macInsights, now, 10);
     EXPECT_EQ(Timeline::auditPoints(std::vector{insightMove}, 1).at(0).action, std::nullopt);
 
-    // On the same instant the source decides.
-    const auto first = entry(Operation::clean, Source::cleanupDashboard, now, 10);
-    const auto second = entry(Operation::clean, Source::macInsights, now, 20);
-    EXPECT_EQ(Timeline::auditPoints(std::vector{second, first}, 2).at(0).bytes, 10);
+    // The log's order says which is newest, also where the clock stood behind or far ahead.
+    const auto first = entry(Operation::clean, Source::cleanupDashboard, now + 1e8, 10);
+    const auto second = entry(Operation::clean, Source::macInsights, now - 100, 20);
+    const auto newest = Timeline::auditPoints(std::vector{second, first}, 2);
+    ASSERT_EQ(newest.size(), 2);
+    EXPECT_EQ(newest[0].bytes, 20);
 }
 
 } // namespace

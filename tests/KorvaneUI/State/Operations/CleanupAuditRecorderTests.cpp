@@ -119,14 +119,15 @@ TEST_F(CleanupAuditRecorderTest, RecordsEachRunThatAKilledProcessLeftOnceAndSets
     ASSERT_TRUE(eventually([&] { return recorder.isAuditLogLoaded(); }));
     const auto entries = store.loadEntries();
     ASSERT_EQ(entries.size(), 2);
-    EXPECT_EQ(entries[0].id, saved.id);
-    EXPECT_EQ(entries[0].succeededItemCount, 0);
-    EXPECT_EQ(entries[1].id, killed.id);
-    EXPECT_THAT((std::array{entries[1].requestedItemCount, entries[1].succeededItemCount,
-                            entries[1].failedItemCount, entries[1].affectedBytes}),
+    // It was cut short after the other one ended, whatever their times say.
+    EXPECT_EQ(entries[1].id, saved.id);
+    EXPECT_EQ(entries[1].succeededItemCount, 0);
+    EXPECT_EQ(entries[0].id, killed.id);
+    EXPECT_THAT((std::array{entries[0].requestedItemCount, entries[0].succeededItemCount,
+                            entries[0].failedItemCount, entries[0].affectedBytes}),
                 ElementsAre(3, 2, 0, 3));
-    EXPECT_TRUE(entries[1].wasCancelled);
-    EXPECT_EQ(entries[1].cleanedItems.size(), 2);
+    EXPECT_TRUE(entries[0].wasCancelled);
+    EXPECT_EQ(entries[0].cleanedItems.size(), 2);
     EXPECT_EQ(CleanupAuditChainReport::verify(entries).status, CleanupAuditChainStatus::intact);
     const auto names = home.names("data");
     ASSERT_THAT(names, ElementsAre("log.json", StartsWith(unreadable.lastPathComponent() + ".undecodable-")));

@@ -168,11 +168,12 @@ TEST(MacDashboardHomeMetrics,
     MacDashboardHomeMetrics metrics{.diskSnapshot = DiskCapacitySnapshot::make(
                                         {.totalBytes = 100 * gigabyte, .freeBytes = 11 * gigabyte}),
                                     .now = Date::fromUnixSeconds(100)};
+    // Both lists are the one log's, newest first; the newest ran while the clock stood behind.
     metrics.cleanerAuditEntries = {
-        cleanEntry(CleanupAuditSource::cleanupDashboard, CleaningMode::moveToTrash, 3000, 20)};
-    metrics.insightAuditEntries = {
-        cleanEntry(CleanupAuditSource::macInsights, CleaningMode::moveToTrash, 2000, 30),
-        cleanEntry(CleanupAuditSource::macInsights, CleaningMode::moveToTrash, 9000, 10)};
+        cleanEntry(CleanupAuditSource::macInsights, CleaningMode::moveToTrash, 2000, 10),
+        cleanEntry(CleanupAuditSource::cleanupDashboard, CleaningMode::moveToTrash, 3000, 20),
+        cleanEntry(CleanupAuditSource::macInsights, CleaningMode::moveToTrash, 9000, 30)};
+    metrics.insightAuditEntries = metrics.cleanerAuditEntries;
     const auto kinds = [&] {
         std::vector<Kind> kinds;
         for (const auto& point : metrics.storageTrendTimeline().points)

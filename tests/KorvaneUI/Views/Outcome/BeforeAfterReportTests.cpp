@@ -27,6 +27,11 @@ TEST(LatestCleanupImpactReport, TakesTheNewestCleanupOfTheSource) {
     ASSERT_TRUE(report);
     EXPECT_EQ(report->requestedItemCount, 1);
     EXPECT_EQ(latestCleanupImpactReport(entries, iOSSandbox), std::nullopt);
+
+    // The log's order says which came last: the newest run ran while the clock stood behind.
+    const std::vector<CleanupAuditEntry> stepped{entry(100, clean, cleanupDashboard, 4),
+                                                 entry(900, clean, cleanupDashboard, 5)};
+    EXPECT_EQ(latestCleanupImpactReport(stepped, cleanupDashboard)->requestedItemCount, 4);
 }
 
 struct FiguresCase {
