@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -370,6 +371,21 @@ struct LayoutMatrixTest : DashboardTest {
         ::close(descriptor);
     }
 
+    /// Copies of one picture as sparse files past the scan's smallest duplicate, which take no room.
+    void sparseCopies(std::initializer_list<const char*> copies, std::int64_t bytes) {
+        for (const char* copy : copies)
+            std::filesystem::resize_file(home.file(copy, 1).path(), bytes);
+    }
+
+    /// Onboards with the home's files made old, and runs the insight scan to its end.
+    void onboardedAndInsightScanned() {
+        home.makeOld();
+        onboarded();
+        presenter().select("heatmap");
+        presenter().startInsightsScan();
+        settle();
+    }
+
     void userFiles() {
         constexpr std::int64_t mebibyte = 1 << 20;
         bigFile("Videos/Lisbon trip 2023/GX010042.MP4", 160 * mebibyte);
@@ -573,11 +589,7 @@ TEST_F(LayoutMatrixTest, TwentyFiveDuplicateGroups) {
             std::ofstream(url.path(), std::ios::binary | std::ios::in | std::ios::ate) << group;
         }
     }
-    home.makeOld();
-    onboarded();
-    presenter().select("heatmap");
-    presenter().startInsightsScan();
-    settle();
+    onboardedAndInsightScanned();
     ASSERT_EQ(presenter().insights().duplicateReviewGroups().size(), 25U);
     for (const Variant& variant : matrix()) {
         open(variant);
@@ -1028,18 +1040,10 @@ TEST_F(RealNamesTest, TheInsightSectionsWithRealNames) {
     bigFile("Documents/Archive/3f9a1c7e5b2d4f608e1a9c3b7d5f2e4a6c8b0d1e3f5a7c9b2d4e6f8a0b1c3d5e.tar",
             110 * mebibyte);
     home.file("Downloads/install-VeryLongVendorName-desktop-client-1024x700.sh", 300);
-    for (const char* copy :
-         {"Pictures/Family holiday scan 1011 - grandparents' garden, summer 1987 - original.jpg",
-          "Downloads/Family holiday scan 1011 - grandparents' garden, summer 1987 - copy 2.jpg"}) {
-        // Sparse, past the scan's smallest duplicate.
-        const FileURL url = home.file(copy, 1);
-        std::filesystem::resize_file(url.path(), 24 * mebibyte);
-    }
-    home.makeOld();
-    onboarded();
-    presenter().select("heatmap");
-    presenter().startInsightsScan();
-    settle();
+    sparseCopies({"Pictures/Family holiday scan 1011 - grandparents' garden, summer 1987 - original.jpg",
+                  "Downloads/Family holiday scan 1011 - grandparents' garden, summer 1987 - copy 2.jpg"},
+                 24 * mebibyte);
+    onboardedAndInsightScanned();
     ASSERT_FALSE(presenter().insights().duplicateReviewGroups().empty());
     for (const Variant& variant : everyLanguage()) {
         open(variant);
@@ -1113,16 +1117,10 @@ TEST_F(RealNamesTest, NamesInEveryScriptAndWithEveryCharacter) {
     home.file("Downloads/tab\tseparated.tar", 30000);
     home.file("Downloads/ملف التثبيت 3.2.deb", 40000);
     home.file("Downloads/🇮🇱-setup.sh", 300);
-    for (const char* copy : {"Pictures/👨‍👩‍👧‍👦 family album.jpg",
-                             "Downloads/👨‍👩‍👧‍👦 family album (1).jpg"}) {
-        const FileURL url = home.file(copy, 1);
-        std::filesystem::resize_file(url.path(), 24 * mebibyte);
-    }
-    home.makeOld();
-    onboarded();
-    presenter().select("heatmap");
-    presenter().startInsightsScan();
-    settle();
+    sparseCopies({"Pictures/👨‍👩‍👧‍👦 family album.jpg",
+                  "Downloads/👨‍👩‍👧‍👦 family album (1).jpg"},
+                 24 * mebibyte);
+    onboardedAndInsightScanned();
     scan();
     for (const char* name : {"line1\nA", "line1\nB"}) {
         const auto& candidates = model().report().candidates;
