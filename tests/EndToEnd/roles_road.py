@@ -6,10 +6,12 @@ its value and refuses to be moved, and a sample updates the bars that are there.
 
 Run inside `dbus-run-session`: roles_road.py KORVANE_EXECUTABLE"""
 
+import pathlib
 import time
 
 from korvane_desktop import (Desktop, Failure, Korvane, candidate_boxes, make_cache_home, quit_cleanly, run_test,
                              scratch_folder, wait_until)
+from keyboard_road import COPIES, make_copies
 from states_road import Listener
 
 NAMES = ("com.example.VeryLongVendorName.DesktopClient.RendererProcessCache",
@@ -179,6 +181,51 @@ def expect_row_buttons(korvane):
             raise Failure(f"the rows' {title!r} buttons are told apart by {told}")
 
 
+def expect_bars_drawn(korvane, section):
+    """Each progress bar that a reader finds is drawn: showing, with a place on the screen."""
+    korvane.open_section(section)
+    time.sleep(2)
+    bars = [node for node in read(korvane) if node["role"] == "progress bar"]
+    hidden = [(node["name"], node.get("value"), node["states"]) for node in bars if "showing" not in node["states"]
+              or "visible" not in node["states"] or "y" not in node]
+    if hidden:
+        raise Failure(f"{section}: a reader finds bars that are not drawn: {hidden}")
+
+
+def expect_objects_kept(korvane, section):
+    """Samples later, everything that a reader found on the page is still the object that it was: a status
+    that changes rewords its pill in place."""
+    korvane.open_section(section)
+    time.sleep(1)
+    before = {node["path"]: (node["name"], node["role"]) for node in read(korvane)}
+    time.sleep(11)
+    after = {node["path"] for node in read(korvane)}
+    gone = sorted(value for path, value in before.items() if path not in after)
+    if gone:
+        raise Failure(f"{section}: samples made {len(gone)} of {len(before)} objects anew: {gone}")
+
+
+def expect_copies_told_apart(korvane):
+    """The duplicates' rows each have a button to show the copy, told apart by the copy itself."""
+    korvane.open_section("Duplicates")
+    korvane.press("Start Insight Scan")
+    korvane.find(f"Duplicate group 1 · {len(COPIES)} copies", "heading", timeout=60)
+    nodes = read(korvane)
+    told = sorted(nodes[index]["description"] for index in named(nodes, "Show in File Manager", "push button")
+                  if "showing" in nodes[index]["states"])
+    if len(told) != len(COPIES) or len(set(told)) != len(told) or not all(
+            pathlib.PurePath(copy).name in text for copy, text in zip(sorted(COPIES), told)):
+        raise Failure(f"the copies' 'Show in File Manager' buttons are told apart by {told}")
+
+
+def expect_pills_once(korvane):
+    """A status tag is one object, read by its own text: its drawn upper case is no second label."""
+    showing = [node["name"] for node in read(korvane) if "showing" in node["states"] and node["name"]]
+    twice = sorted({name for name in showing if name != name.upper() and name.upper() in showing})
+    if twice:
+        raise Failure(f"tags read twice, also in upper case: {twice}")
+
+
 def expect_modal_question(korvane):
     """A confirmation is a named modal dialog."""
     korvane.activate(candidate_boxes(korvane)[0])
@@ -216,6 +263,7 @@ def expect_every_choice(korvane):
 def main(executable):
     home = scratch_folder("korvane-home-")
     make_cache_home(home, {f"{name}/blob.bin": 200_000 for name in NAMES})
+    make_copies(home)
     desktop = Desktop(width=1240, height=820, window_manager=True)
     failures = []
 
@@ -241,6 +289,7 @@ def main(executable):
         check(expect_disclosure, korvane, "Filters and grouping")
         check(expect_disclosure, korvane, "Why is this listed?")
         check(expect_row_buttons, korvane)
+        check(expect_pills_once, korvane)
         korvane.press("Filters and grouping")
         for picker, value, count in FILTERS:
             check(expect_picker, korvane, desktop, picker, value, count)
@@ -254,9 +303,16 @@ def main(executable):
         check(expect_every_choice, korvane)
         korvane.open_section("Settings")
         check(expect_picker, korvane, desktop, "Language", "English", LANGUAGES)
+        check(expect_pills_once, korvane)
 
-        korvane.open_section("Memory Analysis")
+        check(expect_copies_told_apart, korvane)
+        check(expect_objects_kept, korvane, "CPU Analysis")
+        for section in ("System Pulse", "CPU Analysis"):
+            check(expect_bars_drawn, korvane, section)
+            check(expect_pills_once, korvane)
+        check(expect_bars_drawn, korvane, "Memory Analysis")
         check(expect_progress_bars, korvane)
+        check(expect_pills_once, korvane)
         if failures:
             raise Failure("\n".join(failures))
         quit_cleanly(korvane)
