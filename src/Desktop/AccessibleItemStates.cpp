@@ -63,8 +63,8 @@ void sendAtSpiState(QAccessibleInterface* interface, const QString& state, bool 
         return;
     const QString path =
         QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(interface));
-    QDBusMessage signal =
-        QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
+    QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                     QStringLiteral("StateChanged"));
     signal << state << int(on) << 0 << QVariant::fromValue(QDBusVariant(0)) << QVariantMap();
     bus.send(signal);
 }
@@ -96,8 +96,8 @@ public:
         follow("expanded", "expandedChanged()");
         if (isListEntry(item))
             follow("highlighted", "highlightedChanged()");
-        // The box keeps the keyboard's focus while its list is open, so Qt tells of no focus as the list closes;
-        // the reader, told last of an entry that is gone, must hear the box again.
+        // The box keeps the keyboard's focus while its list is open, so Qt tells of no focus as the list
+        // closes; the reader, told last of an entry that is gone, must hear the box again.
         if (isComboBox(item)) {
             follow("popup", "popupChanged()");
             popupChanged();
@@ -151,8 +151,8 @@ private slots:
 class ItemInterface : public QAccessibleQuickItem {
 public:
     explicit ItemInterface(QQuickItem* item) : QAccessibleQuickItem(item) {
-        // A list's entries come and go as it opens, and each says its highlight from the first; a combo box and
-        // a disclosure tell a listening reader of what they change before it has asked for their state.
+        // A list's entries come and go as it opens, and each says its highlight from the first; a combo box
+        // and a disclosure tell a listening reader of what they change before it has asked for their state.
         if (isListEntry(item) || isComboBox(item) || item->metaObject()->indexOfProperty("expanded") >= 0)
             changes_ = std::make_unique<StateChanges>(item);
     }

@@ -2,7 +2,9 @@
 buttons with the chosen one checked; a menu is a named menu of menu items; a disclosure is expandable and says
 whether it is open; a picker (of the language, of a filter) says its value, and in its open list the arrows reach
 an entry that reads as focused, in the order drawn; the rows' buttons are told apart by their item; a popup that asks a question is a named modal dialog; a progress bar is named, gives
-its value and refuses to be moved, and a sample updates the bars that are there.
+its value and refuses to be moved, and a sample updates the bars that are there. A reader finds no bar that is
+not drawn (System Pulse, CPU, Memory), reads a status tag once, not also in its drawn upper case, and keeps the
+CPU page's objects as its first samples change its status; the duplicates' buttons are told apart by their copy.
 
 Run inside `dbus-run-session`: roles_road.py KORVANE_EXECUTABLE"""
 
@@ -10,7 +12,7 @@ import pathlib
 import time
 
 from korvane_desktop import (Desktop, Failure, Korvane, candidate_boxes, make_cache_home, quit_cleanly, run_test,
-                             scratch_folder, wait_until)
+                             scratch_folder, wait_until, write_settings)
 from keyboard_road import COPIES, make_copies
 from states_road import Listener
 
@@ -193,14 +195,17 @@ def expect_bars_drawn(korvane, section):
 
 
 def expect_objects_kept(korvane, section):
-    """Samples later, everything that a reader found on the page is still the object that it was: a status
-    that changes rewords its pill in place."""
+    """Once the first samples have changed its status, everything that a reader found on the page is still the
+    object that it was: a status that changes rewords its pill in place."""
     korvane.open_section(section)
-    time.sleep(1)
+    korvane.find("CPU Load", timeout=20)
     before = {node["path"]: (node["name"], node["role"]) for node in read(korvane)}
-    time.sleep(11)
-    after = {node["path"] for node in read(korvane)}
-    gone = sorted(value for path, value in before.items() if path not in after)
+    wait_until(lambda: korvane.has("Trend"), timeout=30, what="the status to read Trend")
+    time.sleep(1)
+    after = {node["path"]: (node["name"], node["role"]) for node in read(korvane)}
+    # A bar that gives way to its chart goes; an object that comes back under another path was made anew.
+    made_anew = {value for path, value in after.items() if path not in before}
+    gone = sorted(value for path, value in before.items() if path not in after and value in made_anew)
     if gone:
         raise Failure(f"{section}: samples made {len(gone)} of {len(before)} objects anew: {gone}")
 
@@ -306,13 +311,19 @@ def main(executable):
         check(expect_pills_once, korvane)
 
         check(expect_copies_told_apart, korvane)
-        check(expect_objects_kept, korvane, "CPU Analysis")
         for section in ("System Pulse", "CPU Analysis"):
             check(expect_bars_drawn, korvane, section)
             check(expect_pills_once, korvane)
         check(expect_bars_drawn, korvane, "Memory Analysis")
         check(expect_progress_bars, korvane)
         check(expect_pills_once, korvane)
+        quit_cleanly(korvane)
+
+        # The CPU page from the launch on, while its first samples change its status from "Now" to "Trend".
+        again = scratch_folder("korvane-home-")
+        write_settings(again, {"korvane.macOnboardingCompleted.v1": "true"})
+        korvane = Korvane(desktop, executable, again)
+        check(expect_objects_kept, korvane, "CPU Analysis")
         if failures:
             raise Failure("\n".join(failures))
         quit_cleanly(korvane)
