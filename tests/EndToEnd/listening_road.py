@@ -2,7 +2,8 @@
 `listening_client.py` keeps what it has read of each object and changes it only as events tell. In the review,
 the disclosures tell that they open and close, and the Category filter's list, closed by Escape and by Return,
 gives the focus back to its box. Then Settings goes through all eight languages by its picker: each language
-chosen with Return is announced on the box in the new language, a Tab walk of the page is heard in the new
+chosen with Return is announced on the box in the new language and keeps every object of the window (it renames
+them in place, where a reader's focus on one stays), a Tab walk of the page is heard in the new
 language only, the picker's list closed by Escape gives its focus back, the details' disclosure tells that it
 opens and closes, and Space on an unchecked appearance segment tells one check, once.
 
@@ -184,6 +185,11 @@ def review(reader, desktop, korvane, failures):
             desktop.keys("Escape")
 
 
+def objects_of(korvane):
+    """Every object of the window that a reader finds, by its path: the page and the rail beside it."""
+    return {node["path"]: (node["name"], node["role"]) for node in korvane.read_afresh()}
+
+
 def settings(reader, desktop, korvane, failures):
     korvane.open_section("Settings")
     box = korvane.find("Language", "combo box")
@@ -201,6 +207,7 @@ def settings(reader, desktop, korvane, failures):
     for number, arrow in enumerate(SWITCHES):
         grab(korvane, box)
         before = box.name
+        objects = objects_of(korvane) if number == 0 else None
         # The language chosen with Return is announced on the box, by its new name.
         try:
             heard = expect_focus_back(reader, desktop, box, "Return", f"switch {number + 1}", arrow)
@@ -213,6 +220,11 @@ def settings(reader, desktop, korvane, failures):
         if not heard or heard.get("name") != box.name:
             failures.append(f"{language}: the choice is announced as {heard and heard.get('name')!r}, not as the "
                             f"box's {box.name!r}")
+        if objects:
+            made_anew = sorted(value for path, value in objects.items() if path not in objects_of(korvane))
+            if made_anew:
+                failures.append(f"{language}: the switch made {len(made_anew)} of {len(objects)} objects anew, "
+                                f"which a reader on one of them loses: {made_anew}")
 
         def picker():
             grab(korvane, box)
