@@ -157,7 +157,8 @@ def walk(reader, desktop, korvane, what):
         if focus and (not seen or seen[-1] != focus.get("path")):
             seen.append(focus.get("path"))
     reader.settle()
-    now = {node.path: node.name for node in korvane.all()}
+    # Read by a client that starts now, which keeps nothing from before.
+    now = {node["path"]: node["name"] for node in korvane.read_afresh()}
     stops = [e for e in focus_events(reader.since(mark)) if not e.get("gone")]
     stale = sorted({(e["name"], now[e["path"]]) for e in stops if e["path"] in now and e["name"] != now[e["path"]]})
     if stale:
