@@ -102,9 +102,10 @@ def expect_menu(korvane, desktop, opener, name):
     wait_until(lambda: not named(read(korvane), name, "popup menu"), what=f"the menu {name!r} to close")
 
 
-def expect_picker(korvane, desktop, name, value, count):
+def expect_picker(korvane, desktop, told, name, value, count):
     """The box says the choice it shows (`value`, or any); its open list of `count` entries (or of some) is named
-    as the box, in the order drawn, and the arrows reach an entry that reads as focused and selected."""
+    as the box, in the order drawn, and the arrows reach an entry that reads as focused and selected, which the
+    focus listener `told` hears."""
     nodes = read(korvane)
     found = named(nodes, name, "combo box")
     if not found or nodes[found[0]].get("text") != value and (value is not None or not nodes[found[0]].get("text")):
@@ -126,7 +127,7 @@ def expect_picker(korvane, desktop, name, value, count):
     if [entry["name"] for entry in listed] != [entry["name"] for entry in sorted(listed, key=lambda e: e["y"])]:
         raise Failure(f"the list's order on the bus is not the order drawn: {[e['name'] for e in listed]}")
     before = [entry["name"] for entry in listed if "focused" in entry["states"]]
-    told = Listener("focus:")
+    told.mark()
     desktop.keys("Down")
 
     def reached():
@@ -282,10 +283,12 @@ def main(executable):
             desktop.keys("Escape")
 
     try:
+        # A reader that listens all along, from before the launch.
+        told = Listener("focus:")
         korvane = Korvane(desktop, executable, home)
 
         # The onboarding's language picker, then the scan that it starts.
-        check(expect_picker, korvane, desktop, "Interface language", "English", LANGUAGES)
+        check(expect_picker, korvane, desktop, told, "Interface language", "English", LANGUAGES)
         korvane.press("Start Scan")
         korvane.find("Move Selected to Trash", timeout=60)
 
@@ -297,7 +300,7 @@ def main(executable):
         check(expect_pills_once, korvane)
         korvane.press("Filters and grouping")
         for picker, value, count in FILTERS:
-            check(expect_picker, korvane, desktop, picker, value, count)
+            check(expect_picker, korvane, desktop, told, picker, value, count)
         korvane.press("Filters and grouping")
         check(expect_menu, korvane, desktop, korvane.all("Snooze/Hide Candidate", "push button")[0],
               "Snooze/Hide Candidate")
@@ -307,7 +310,7 @@ def main(executable):
 
         check(expect_every_choice, korvane)
         korvane.open_section("Settings")
-        check(expect_picker, korvane, desktop, "Language", "English", LANGUAGES)
+        check(expect_picker, korvane, desktop, told, "Language", "English", LANGUAGES)
         check(expect_pills_once, korvane)
 
         check(expect_copies_told_apart, korvane)
