@@ -1,9 +1,13 @@
 #include "Desktop/AccessibleItemStates.h"
 
 #include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QObject>
+#include <QPointer>
 #include <QQuickItem>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickitem_p.h>
@@ -47,12 +51,31 @@ bool boolProperty(const QObject* object, const char* name) {
     return value.typeId() == QMetaType::Bool && value.toBool();
 }
 
+bool isComboBox(const QQuickItem* item) {
+    return item->inherits("QQuickComboBox");
+}
+
+/// Tells a listening reader of a state that Qt's bridge to AT-SPI does not pass on (it passes only a few, and
+/// not `expanded`), on the connection that the bridge speaks on, as the bridge would send it.
+void sendAtSpiState(QAccessibleInterface* interface, const QString& state, bool on) {
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (!interface || !bus.isConnected())
+        return;
+    const QString path =
+        QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(interface));
+    QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                     QStringLiteral("StateChanged"));
+    signal << state << int(on) << 0 << QVariant::fromValue(QDBusVariant(0)) << QVariantMap();
+    bus.send(signal);
+}
+
 /// Tells the reader when the item's enabled state, whether it shows what it discloses, or whether it is the
 /// entry that a list's highlight is on changes: Qt sends none of them. (A change of `value` Qt sends itself.)
 class StateChanges : public QObject {
     Q_OBJECT
 
     QQuickItem* item_;
+    QPointer<QObject> popup_;
 
     void send(const QAccessible::State& changed) {
         QAccessibleStateChangeEvent event(item_, changed);
@@ -73,6 +96,12 @@ public:
         follow("expanded", "expandedChanged()");
         if (isListEntry(item))
             follow("highlighted", "highlightedChanged()");
+        // The box keeps the keyboard's focus while its list is open, so Qt tells of no focus as the list
+        // closes; the reader, told last of an entry that is gone, must hear the box again.
+        if (isComboBox(item)) {
+            follow("popup", "popupChanged()");
+            popupChanged();
+        }
     }
 
 private slots:
@@ -86,6 +115,24 @@ private slots:
         QAccessible::State changed;
         changed.expanded = true;
         send(changed);
+        sendAtSpiState(QAccessible::queryAccessibleInterface(item_), QStringLiteral("expanded"),
+                       boolProperty(item_, "expanded"));
+    }
+
+    void popupChanged() {
+        if (popup_)
+            disconnect(popup_, nullptr, this, nullptr);
+        popup_ = item_->property("popup").value<QObject*>();
+        if (popup_)
+            connect(popup_, SIGNAL(closed()), this, SLOT(listClosed()), Qt::QueuedConnection);
+    }
+
+    // Queued: a choice made with Return takes effect first, so that the box is heard as it now reads.
+    void listClosed() {
+        if (!item_->hasActiveFocus())
+            return;
+        QAccessibleEvent focus(item_, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
     }
 
     // A reader announces the entry that the arrows reach as the one with the focus.
@@ -104,8 +151,9 @@ private slots:
 class ItemInterface : public QAccessibleQuickItem {
 public:
     explicit ItemInterface(QQuickItem* item) : QAccessibleQuickItem(item) {
-        // A list's entries come and go as it opens; each says its highlight from the first.
-        if (isListEntry(item))
+        // A list's entries come and go as it opens, and each says its highlight from the first; a combo box
+        // and a disclosure tell a listening reader of what they change before it has asked for their state.
+        if (isListEntry(item) || isComboBox(item) || item->metaObject()->indexOfProperty("expanded") >= 0)
             changes_ = std::make_unique<StateChanges>(item);
     }
 

@@ -2,14 +2,18 @@
 buttons with the chosen one checked; a menu is a named menu of menu items; a disclosure is expandable and says
 whether it is open; a picker (of the language, of a filter) says its value, and in its open list the arrows reach
 an entry that reads as focused, in the order drawn; the rows' buttons are told apart by their item; a popup that asks a question is a named modal dialog; a progress bar is named, gives
-its value and refuses to be moved, and a sample updates the bars that are there.
+its value and refuses to be moved, and a sample updates the bars that are there. A reader finds no bar that is
+not drawn (System Pulse, CPU, Memory), reads a status tag once, not also in its drawn upper case, and keeps the
+CPU page's objects as its first samples change its status; the duplicates' buttons are told apart by their copy.
 
 Run inside `dbus-run-session`: roles_road.py KORVANE_EXECUTABLE"""
 
+import pathlib
 import time
 
 from korvane_desktop import (Desktop, Failure, Korvane, candidate_boxes, make_cache_home, quit_cleanly, run_test,
-                             scratch_folder, wait_until)
+                             scratch_folder, wait_until, write_settings)
+from keyboard_road import COPIES, make_copies
 from states_road import Listener
 
 NAMES = ("com.example.VeryLongVendorName.DesktopClient.RendererProcessCache",
@@ -98,9 +102,10 @@ def expect_menu(korvane, desktop, opener, name):
     wait_until(lambda: not named(read(korvane), name, "popup menu"), what=f"the menu {name!r} to close")
 
 
-def expect_picker(korvane, desktop, name, value, count):
+def expect_picker(korvane, desktop, told, name, value, count):
     """The box says the choice it shows (`value`, or any); its open list of `count` entries (or of some) is named
-    as the box, in the order drawn, and the arrows reach an entry that reads as focused and selected."""
+    as the box, in the order drawn, and the arrows reach an entry that reads as focused and selected, which the
+    focus listener `told` hears."""
     nodes = read(korvane)
     found = named(nodes, name, "combo box")
     if not found or nodes[found[0]].get("text") != value and (value is not None or not nodes[found[0]].get("text")):
@@ -122,7 +127,7 @@ def expect_picker(korvane, desktop, name, value, count):
     if [entry["name"] for entry in listed] != [entry["name"] for entry in sorted(listed, key=lambda e: e["y"])]:
         raise Failure(f"the list's order on the bus is not the order drawn: {[e['name'] for e in listed]}")
     before = [entry["name"] for entry in listed if "focused" in entry["states"]]
-    told = Listener("focus:")
+    told.mark()
     desktop.keys("Down")
 
     def reached():
@@ -179,6 +184,54 @@ def expect_row_buttons(korvane):
             raise Failure(f"the rows' {title!r} buttons are told apart by {told}")
 
 
+def expect_bars_drawn(korvane, section):
+    """Each progress bar that a reader finds is drawn: showing, with a place on the screen."""
+    korvane.open_section(section)
+    time.sleep(2)
+    bars = [node for node in read(korvane) if node["role"] == "progress bar"]
+    hidden = [(node["name"], node.get("value"), node["states"]) for node in bars if "showing" not in node["states"]
+              or "visible" not in node["states"] or "y" not in node]
+    if hidden:
+        raise Failure(f"{section}: a reader finds bars that are not drawn: {hidden}")
+
+
+def expect_objects_kept(korvane, section):
+    """Once the first samples have changed its status, everything that a reader found on the page is still the
+    object that it was: a status that changes rewords its pill in place."""
+    korvane.open_section(section)
+    korvane.find("CPU Load", timeout=20)
+    before = {node["path"]: (node["name"], node["role"]) for node in read(korvane)}
+    wait_until(lambda: korvane.has("Trend"), timeout=30, what="the status to read Trend")
+    time.sleep(1)
+    after = {node["path"]: (node["name"], node["role"]) for node in read(korvane)}
+    # A bar that gives way to its chart goes; an object that comes back under another path was made anew.
+    made_anew = {value for path, value in after.items() if path not in before}
+    gone = sorted(value for path, value in before.items() if path not in after and value in made_anew)
+    if gone:
+        raise Failure(f"{section}: samples made {len(gone)} of {len(before)} objects anew: {gone}")
+
+
+def expect_copies_told_apart(korvane):
+    """The duplicates' rows each have a button to show the copy, told apart by the copy itself."""
+    korvane.open_section("Duplicates")
+    korvane.press("Start Insight Scan")
+    korvane.find(f"Duplicate group 1 · {len(COPIES)} copies", "heading", timeout=60)
+    nodes = read(korvane)
+    told = sorted(nodes[index]["description"] for index in named(nodes, "Show in File Manager", "push button")
+                  if "showing" in nodes[index]["states"])
+    if len(told) != len(COPIES) or len(set(told)) != len(told) or not all(
+            pathlib.PurePath(copy).name in text for copy, text in zip(sorted(COPIES), told)):
+        raise Failure(f"the copies' 'Show in File Manager' buttons are told apart by {told}")
+
+
+def expect_pills_once(korvane):
+    """A status tag is one object, read by its own text: its drawn upper case is no second label."""
+    showing = [node["name"] for node in read(korvane) if "showing" in node["states"] and node["name"]]
+    twice = sorted({name for name in showing if name != name.upper() and name.upper() in showing})
+    if twice:
+        raise Failure(f"tags read twice, also in upper case: {twice}")
+
+
 def expect_modal_question(korvane):
     """A confirmation is a named modal dialog."""
     korvane.activate(candidate_boxes(korvane)[0])
@@ -216,6 +269,7 @@ def expect_every_choice(korvane):
 def main(executable):
     home = scratch_folder("korvane-home-")
     make_cache_home(home, {f"{name}/blob.bin": 200_000 for name in NAMES})
+    make_copies(home)
     desktop = Desktop(width=1240, height=820, window_manager=True)
     failures = []
 
@@ -229,10 +283,12 @@ def main(executable):
             desktop.keys("Escape")
 
     try:
+        # A reader that listens all along, from before the launch.
+        told = Listener("focus:")
         korvane = Korvane(desktop, executable, home)
 
         # The onboarding's language picker, then the scan that it starts.
-        check(expect_picker, korvane, desktop, "Interface language", "English", LANGUAGES)
+        check(expect_picker, korvane, desktop, told, "Interface language", "English", LANGUAGES)
         korvane.press("Start Scan")
         korvane.find("Move Selected to Trash", timeout=60)
 
@@ -241,9 +297,10 @@ def main(executable):
         check(expect_disclosure, korvane, "Filters and grouping")
         check(expect_disclosure, korvane, "Why is this listed?")
         check(expect_row_buttons, korvane)
+        check(expect_pills_once, korvane)
         korvane.press("Filters and grouping")
         for picker, value, count in FILTERS:
-            check(expect_picker, korvane, desktop, picker, value, count)
+            check(expect_picker, korvane, desktop, told, picker, value, count)
         korvane.press("Filters and grouping")
         check(expect_menu, korvane, desktop, korvane.all("Snooze/Hide Candidate", "push button")[0],
               "Snooze/Hide Candidate")
@@ -253,10 +310,23 @@ def main(executable):
 
         check(expect_every_choice, korvane)
         korvane.open_section("Settings")
-        check(expect_picker, korvane, desktop, "Language", "English", LANGUAGES)
+        check(expect_picker, korvane, desktop, told, "Language", "English", LANGUAGES)
+        check(expect_pills_once, korvane)
 
-        korvane.open_section("Memory Analysis")
+        check(expect_copies_told_apart, korvane)
+        for section in ("System Pulse", "CPU Analysis"):
+            check(expect_bars_drawn, korvane, section)
+            check(expect_pills_once, korvane)
+        check(expect_bars_drawn, korvane, "Memory Analysis")
         check(expect_progress_bars, korvane)
+        check(expect_pills_once, korvane)
+        quit_cleanly(korvane)
+
+        # The CPU page from the launch on, while its first samples change its status from "Now" to "Trend".
+        again = scratch_folder("korvane-home-")
+        write_settings(again, {"korvane.macOnboardingCompleted.v1": "true"})
+        korvane = Korvane(desktop, executable, again)
+        check(expect_objects_kept, korvane, "CPU Analysis")
         if failures:
             raise Failure("\n".join(failures))
         quit_cleanly(korvane)

@@ -23,11 +23,29 @@ SCAN_MODES = ("Aggressive", "Broader Access")
 
 
 class Listener:
-    """What a screen reader that listens all along is told of changes."""
+    """What a screen reader that listens all along is told of changes. Made before the launch, as a reader runs
+    from the login on: the program learns of a listener that registers later only in its own time, and sends
+    nothing of what happens meanwhile."""
 
     def __init__(self, *kinds):
         self.events = []
+        self.start = 0
         pyatspi.Registry.registerEventListener(self._heard, *kinds)
+
+    @staticmethod
+    def _take_in():
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+
+    def mark(self):
+        """From now on `wait_for` and `since` see only what is told next."""
+        self._take_in()
+        self.start = len(self.events)
+
+    def since(self):
+        self._take_in()
+        return self.events[self.start:]
 
     def _heard(self, event):
         try:
@@ -37,14 +55,7 @@ class Listener:
             self.events.append((event.type, None, None, event.detail1))
 
     def wait_for(self, what, predicate, timeout=20.0):
-        context = GLib.MainContext.default()
-
-        def told():
-            while context.iteration(False):
-                pass
-            return next((event for event in self.events if predicate(*event)), None)
-
-        return wait_until(told, timeout, what)
+        return wait_until(lambda: next((event for event in self.since() if predicate(*event)), None), timeout, what)
 
 
 def heard(korvane, name, role="push button"):
@@ -104,6 +115,8 @@ def main(executable):
     write_settings(home, {"korvane.macOnboardingCompleted.v1": "true"})
     desktop = Desktop(window_manager=True)
     try:
+        sensitive = Listener("object:state-changed:sensitive")
+        values = Listener("object:property-change:accessible-value")
         korvane = Korvane(desktop, executable, home)
         korvane.press("Cleanup Review")
         korvane.press(SCAN)
@@ -125,11 +138,11 @@ def main(executable):
         wait_until(lambda: not any(korvane.is_checked(b) for b in boxes), what="every tick cleared")
         wait_until(lambda: not korvane.is_enabled(korvane.find(MOVE)), what="the move button to be disabled")
         expect(korvane, MOVE, False, "with nothing ticked")
-        listener = Listener("object:state-changed:sensitive")
+        sensitive.mark()
         korvane.activate(boxes[0])
         korvane.enabled(MOVE)
         expect(korvane, MOVE, True, "with one item ticked")
-        listener.wait_for("the move button's change to be told",
+        sensitive.wait_for("the move button's change to be told",
                           lambda kind, name, role, detail: kind.endswith(":sensitive") and name == MOVE and detail)
 
         # Everything ticked and confirmed; the settings are opened while the cleanup checks the items.
@@ -163,13 +176,13 @@ def main(executable):
 
         # A reader that listens is told each new value of a scan's progress bar. A short scan's bar can be gone
         # before its news is read; what can still be read of the news is of a progress bar.
-        values = Listener("object:property-change:accessible-value")
+        values.mark()
         korvane.press("Cleanup Review")
         korvane.press(SCAN)
         values.wait_for("the scan's progress to be told", lambda *event: True, timeout=60)
         korvane.enabled(SCAN, timeout=120)
-        if any(role not in ("progress bar", None) for _, _, role, _ in values.events):
-            raise Failure(f"a value was told of other than a progress bar: {values.events}")
+        if any(role not in ("progress bar", None) for _, _, role, _ in values.since()):
+            raise Failure(f"a value was told of other than a progress bar: {values.since()}")
 
         # A progress bar gives its value against its range, and the same figure as its percentage.
         korvane.open_section("Memory Analysis")

@@ -11,6 +11,9 @@ T.RadioButton {
     property bool current: false
 
     checked: current
+    // The press asks for the choice and leaves the check to it: a button that checked itself and then went back to
+    // the choice in force would be heard as checked, not checked and checked again.
+    checkable: false
     // Each choice asks for itself; the one in force decides what is checked.
     autoExclusive: false
     focusPolicy: Qt.StrongFocus
@@ -21,7 +24,4 @@ T.RadioButton {
     Accessible.onToggleAction: if (control.enabled) control.clicked()
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()
-    // A press checks the button by itself; the check goes back to following the choice in force, which stays as it
-    // was where the choice is refused.
-    onClicked: checked = Qt.binding(() => control.current)
 }

@@ -17,6 +17,8 @@ Item {
 
     implicitHeight: 8
     Accessible.role: Accessible.ProgressBar
+    // A reader hears only a bar that is drawn.
+    Accessible.ignored: !visible
     Accessible.description: Math.floor(shown * 100) + "%"
 
     Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.palette.elevated3 }

@@ -43,6 +43,8 @@ Rectangle {
         font.letterSpacing: 0.5
         color: pill.colors[0]
         elide: Text.ElideNone
+        // The tag reads once, by its own text: the upper case is only drawn.
+        Accessible.ignored: true
     }
     Accessible.role: Accessible.StaticText
     Accessible.name: text

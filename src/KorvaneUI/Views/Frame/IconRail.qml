@@ -50,13 +50,15 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 Repeater {
                     id: mainRepeater
-                    model: rail.mainSections
+                    // By count: a change of language retitles the buttons in place, and a reader keeps them.
+                    model: rail.mainSections.length
                     delegate: RailButton {
-                        required property var modelData
-                        symbol: modelData.symbol
-                        title: modelData.title
-                        selected: rail.presenter.section === modelData.id
-                        onClicked: rail.presenter.select(modelData.id)
+                        required property int index
+                        readonly property var entry: rail.mainSections[index] ?? ({})
+                        symbol: entry.symbol ?? ""
+                        title: entry.title ?? ""
+                        selected: rail.presenter.section === entry.id
+                        onClicked: rail.presenter.select(entry.id)
                     }
                 }
             }
@@ -146,13 +148,15 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             Repeater {
                 id: bottomRepeater
-                model: rail.sections.filter(entry => entry.bottom)
+                readonly property var entries: rail.sections.filter(entry => entry.bottom)
+                model: entries.length
                 delegate: RailButton {
-                    required property var modelData
-                    symbol: modelData.symbol
-                    title: modelData.title
-                    selected: rail.presenter.section === modelData.id
-                    onClicked: rail.presenter.select(modelData.id)
+                    required property int index
+                    readonly property var entry: bottomRepeater.entries[index] ?? ({})
+                    symbol: entry.symbol ?? ""
+                    title: entry.title ?? ""
+                    selected: rail.presenter.section === entry.id
+                    onClicked: rail.presenter.select(entry.id)
                 }
             }
         }

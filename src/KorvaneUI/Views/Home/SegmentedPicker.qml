@@ -25,7 +25,7 @@ Rectangle {
     Accessible.name: accessibleName
     Accessible.description: accessibleDescription
 
-    // A positioner holds the segments: a change of language replaces them, and a layout can still be arranging
+    // A positioner holds the segments: a change in their number replaces them, and a layout can still be arranging
     // one that the repeater has just destroyed.
     Row {
         id: row
@@ -62,14 +62,15 @@ Rectangle {
             property int made: 0
             onItemAdded: ++made
             onItemRemoved: --made
-            model: picker.options
+            // By count: a change of language retitles the segments in place, and a reader keeps them.
+            model: picker.options.length
             delegate: ChoiceButton {
                 id: segment
-                required property var modelData
                 required property int index
+                readonly property var entry: picker.options[index] ?? ({})
                 current: index === picker.currentIndex
 
-                text: modelData.title
+                text: entry.title ?? ""
                 implicitHeight: label.implicitHeight + 12
                 // From the title's one line: a wrapped text's own implicit width follows the width it is given.
                 implicitWidth: Math.ceil(title.advanceWidth) + 17
@@ -108,7 +109,7 @@ Rectangle {
                     id: label
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
-                    text: segment.modelData.title
+                    text: segment.text
                     size: 12
                     weight: segment.current ? Font.DemiBold : Font.Normal
                     color: segment.current ? Theme.palette.ink : Theme.palette.ink3

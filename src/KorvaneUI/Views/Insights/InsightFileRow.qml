@@ -173,6 +173,9 @@ Item {
         IconButton {
             symbol: "folder"
             accessibleName: row.model.revealTitle
+            // The rows' buttons read alike: the item tells them apart, by its folder too, as copies share a name.
+            accessibleDescription: row.model.parentPath === "" ? row.model.name
+                                   : row.model.parentPath.replace(/\/$/, "") + "/" + row.model.name
             side: 30
             symbolSize: 14
             Layout.rightMargin: 12

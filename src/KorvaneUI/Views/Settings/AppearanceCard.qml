@@ -37,8 +37,8 @@ SettingsCard {
         onChosen: index => card.settings.chooseAppearance(index)
         Layout.fillWidth: true
     }
-    // A positioner holds the tiles: a change of language replaces them, and a layout can still be arranging one
-    // that the repeater has just destroyed.
+    // A positioner holds the tiles: a change in their number replaces them, and a layout can still be arranging
+    // one that the repeater has just destroyed.
     EqualColumns {
         id: appearanceTiles
         columns: Math.max(1, appearanceRepeater.count)
@@ -49,15 +49,16 @@ SettingsCard {
 
         Repeater {
             id: appearanceRepeater
-            model: card.settings.appearanceModes
+            // By count: a change of language retitles the tiles in place, and a reader keeps them.
+            model: card.settings.appearanceModes.length
             delegate: ChoiceButton {
                 id: tile
-                required property var modelData
                 required property int index
+                readonly property var entry: card.settings.appearanceModes[index] ?? ({})
                 readonly property bool selected: index === card.settings.appearanceIndex
                 readonly property bool previewDark: card.settings.appearancePreviewsDark[index] === true
 
-                text: modelData.title
+                text: entry.title ?? ""
                 current: selected
                 width: appearanceTiles.cellWidth
                 implicitHeight: tileColumn.implicitHeight
@@ -97,7 +98,7 @@ SettingsCard {
                         FocusRing { target: tile; radius_: 10 }
                     }
                     KText {
-                        text: tile.modelData.title
+                        text: tile.text
                         size: 11.5
                         weight: Font.DemiBold
                         color: Theme.palette.ink2

@@ -51,8 +51,15 @@ Glass {
                     spacing: 8
                     Layout.fillWidth: true
                     Repeater {
-                        model: analysis.pills
-                        Pill { required property var modelData; text: modelData.text; kind: modelData.kind }
+                        id: pills
+                        // By count, as the cards below: a status that changes rewords its pill in place.
+                        readonly property var entries: analysis.pills
+                        model: entries.length
+                        Pill {
+                            required property int index
+                            text: pills.entries[index].text
+                            kind: pills.entries[index].kind
+                        }
                     }
                 }
             }
