@@ -199,7 +199,17 @@ Item {
         if (!wanted)
             return false;
         landed = wanted;
+        // A landing never moves a page: where the control shows whole only without the room that the
+        // window's `FocusInView` keeps around it, the areas stay where they stood.
+        const kept = [];
+        for (let above = wanted.parent; above; above = above.parent)
+            if (above instanceof Flickable)
+                kept.push({ area: above, x: above.contentX, y: above.contentY });
         wanted.forceActiveFocus(Qt.TabFocusReason);
+        for (const entry of kept) {
+            entry.area.contentX = entry.x;
+            entry.area.contentY = entry.y;
+        }
         return true;
     }
 

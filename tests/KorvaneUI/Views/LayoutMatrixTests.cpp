@@ -1498,8 +1498,9 @@ QString firstHeadingOutOfView(QQuickWindow& window, QQuickItem* root) {
     return {};
 }
 
-// Each page opens where it begins, with its first heading in view: as the launch shows it, as each page is
-// first gone to, and as one is gone back to, and the tray popover as it opens. The focus that a page takes as
+// Each page opens where it begins, with its first heading in view and every area that scrolls at its top: as
+// the launch shows it, as each page is first gone to, and as one is gone back to, and the tray popover as it
+// opens. The focus that a page takes as
 // it comes once scrolled it to its last control. One size to a test, in all eight languages.
 struct PageOpeningTest : LayoutMatrixTest {
     void openEachPage(const QSize size, const char* scale);
@@ -1507,6 +1508,8 @@ struct PageOpeningTest : LayoutMatrixTest {
 
 void PageOpeningTest::openEachPage(const QSize size, const char* scale) {
     userFiles();
+    // A duplicate group, whose list stands under the page's header with the review gate at its head.
+    sparseCopies({"Pictures/Lisbon 2023.jpg", "Downloads/Lisbon 2023 (1).jpg"}, 24 << 20);
     onboarded();
     SystemResourceSnapshot system;
     system.physicalMemoryBytes = 16ULL << 30;
@@ -1538,6 +1541,18 @@ void PageOpeningTest::openEachPage(const QSize size, const char* scale) {
             faults.append(variant_.name() + u' ' + where +
                           QStringLiteral(": the first heading is out of view: ") + fault +
                           QStringLiteral(", the focus on %1").arg(focusName()));
+        // Every area that scrolls opens at its top too: a list under the page's own header among them.
+        visit(root, [&](QQuickItem* item) {
+            if (!item->isVisible() || !item->inherits("QQuickFlickable") ||
+                item->property("contentHeight").toReal() <= item->height() + 1)
+                return;
+            const qreal down = item->property("contentY").toReal() - item->property("originY").toReal();
+            if (down > 1)
+                faults.append(variant_.name() + u' ' + where +
+                              QStringLiteral(": an area %1 px high opens %2 px down from its top")
+                                  .arg(qRound(item->height()))
+                                  .arg(qRound(down)));
+        });
     };
     std::vector<Variant> variants;
     for (const char* language : {"en", "ko", "ja", "zh-Hans", "zh-Hant", "es", "fr", "de"})

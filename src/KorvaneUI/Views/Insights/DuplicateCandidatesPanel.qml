@@ -78,20 +78,23 @@ Item {
             bottomMargin: 12
             spacing: 12
             model: panel.section.groups
-            // A list read from its top stays at its top when the gate comes into its header, as a window
-            // made shorter again puts it there: else the gate would stand above what is shown.
+            // A list read from its top stays at its top when its header changes: as the gate comes into it (a
+            // window made shorter again puts it there), and as the gate's text wraps anew (the groups come, or
+            // another language, text size or width). Else the gate would stand above what is shown.
             property bool atTop: true
-            onContentYChanged: atTop = contentY <= originY - topMargin + 1
+            onContentYChanged: atTop = contentY <= originY + 1
+            function keepAtTop() {
+                if (atTop)
+                    Qt.callLater(() => { if (list) list.positionViewAtBeginning(); });
+            }
             Connections {
                 target: panel
-                function onGateScrollsChanged() {
-                    if (list.atTop)
-                        Qt.callLater(() => { if (list) list.positionViewAtBeginning(); });
-                }
+                function onGateScrollsChanged() { list.keepAtTop(); }
             }
             header: Item {
                 width: ListView.view.width
                 height: panel.gateScrolls ? gateBox.height + 12 : 0
+                onHeightChanged: list.keepAtTop()
             }
             Accessible.role: Accessible.List
             Accessible.name: panel.section.title
