@@ -112,13 +112,19 @@ struct LayoutMatrixTest : DashboardTest {
         dashboard.setTextScale(variant.scale);
         QQmlComponent component(&engine,
                                 QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml")));
-        window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
-            {{QStringLiteral("presenter"), QVariant::fromValue(&dashboard)}})));
+        ASSERT_NO_FATAL_FAILURE(showWindow(
+            component, {{QStringLiteral("presenter"), QVariant::fromValue(&dashboard)}}, variant.size));
+        toolbarHeight = -1;
+    }
+
+    /// Makes the component's window, with the given properties, and waits until it shows.
+    void showWindow(QQmlComponent& component, const QVariantMap& properties = {}, QSize size = {}) {
+        window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(properties)));
         ASSERT_TRUE(window) << component.errorString().toStdString();
-        window->resize(variant.size);
+        if (size.isValid())
+            window->resize(size);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        toolbarHeight = -1;
     }
 
     void render() {
@@ -648,10 +654,7 @@ TEST_F(LayoutMatrixTest, TheChartsOfAReadingsRowStandLevel) {
                 }
             })",
                           QUrl(QStringLiteral("qrc:/readings.qml")));
-        window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        ASSERT_TRUE(window) << component.errorString().toStdString();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_NO_FATAL_FAILURE(showWindow(component));
         variant_ = variant;
         look(QStringLiteral("readings"));
         closeWindow();
@@ -1230,11 +1233,7 @@ TEST_F(RealNamesTest, TheReliefListAndTheVisitingLineWithNamesInEveryScript) {
                 }
             })",
                           QUrl(QStringLiteral("qrc:/relief.qml")));
-        window.reset(qobject_cast<QQuickWindow*>(
-            component.createWithInitialProperties({{QStringLiteral("rows"), rows}})));
-        ASSERT_TRUE(window) << component.errorString().toStdString();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_NO_FATAL_FAILURE(showWindow(component, {{QStringLiteral("rows"), rows}}));
         variant_ = variant;
         lookCloser(QStringLiteral("relief list"));
         closeWindow();
@@ -1274,11 +1273,8 @@ TEST_F(RealNamesTest, TheSystemPulseAndTheTrayPopoverInEveryLanguage) {
         KorvaneMenuBarStatusPresenter status(tray, {}, {});
         QQmlComponent component(
             &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/KorvaneMenuBarStatusView.qml")));
-        window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
-            {{QStringLiteral("presenter"), QVariant::fromValue(&status)}})));
-        ASSERT_TRUE(window) << component.errorString().toStdString();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_NO_FATAL_FAILURE(
+            showWindow(component, {{QStringLiteral("presenter"), QVariant::fromValue(&status)}}));
         lookCloser(QStringLiteral("tray popover"));
         closeWindow();
     }
@@ -1424,10 +1420,7 @@ TEST_F(LayoutMatrixTest, ALabelTallerThanItsButton) {
                               .arg(QString::fromLatin1(height))
                               .toUtf8(),
                           QUrl(QStringLiteral("qrc:/button.qml")));
-        window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        ASSERT_TRUE(window) << component.errorString().toStdString();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_NO_FATAL_FAILURE(showWindow(component));
         render();
         const QStringList found = LayoutCheck(window.get()).faults();
         EXPECT_EQ(found.filter(QStringLiteral("high in its button")).size(), faulty ? 1 : 0)
@@ -1590,11 +1583,8 @@ void PageOpeningTest::openEachPage(const QSize size, const char* scale) {
             KorvaneMenuBarStatusPresenter status(tray, {}, {});
             QQmlComponent component(
                 &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/KorvaneMenuBarStatusView.qml")));
-            window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
-                {{QStringLiteral("presenter"), QVariant::fromValue(&status)}})));
-            ASSERT_TRUE(window) << component.errorString().toStdString();
-            window->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            ASSERT_NO_FATAL_FAILURE(
+                showWindow(component, {{QStringLiteral("presenter"), QVariant::fromValue(&status)}}));
             check(window->contentItem(), QStringLiteral("tray popover"));
             closeWindow();
         }
@@ -1661,10 +1651,7 @@ TEST_F(LayoutMatrixTest, AToolTipNeverStandsBetweenThePointerAndTheWheel) {
             }
         })",
                       QUrl(QStringLiteral("qrc:/tip-test.qml")));
-    window.reset(qobject_cast<QQuickWindow*>(component.create()));
-    ASSERT_TRUE(window) << component.errorString().toStdString();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_NO_FATAL_FAILURE(showWindow(component));
     QObject* tip = window->findChild<QObject*>(QStringLiteral("tip"));
     QQuickItem* area = window->findChild<QQuickItem*>(QStringLiteral("area"));
     ASSERT_TRUE(tip && area);
