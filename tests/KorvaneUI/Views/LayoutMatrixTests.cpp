@@ -34,6 +34,20 @@
 namespace korvane::testing {
 namespace {
 
+/// Answers no and posts nothing: the popover only shows its reminders.
+class SilentScheduler final : public KorvaneMenuBarReminderScheduling {
+public:
+    void hasAuthorization(Answer answer) override {
+        QTimer::singleShot(0, [answer] { answer(false); });
+    }
+    void requestAuthorization(Answer answer) override {
+        QTimer::singleShot(0, [answer] { answer(false); });
+    }
+    void deliver(const QString&, const QString&, const QString&, Delivered delivered) override {
+        QTimer::singleShot(0, [delivered] { delivered(std::nullopt); });
+    }
+};
+
 struct Variant {
     QSize size;
     const char* scale;
@@ -115,6 +129,17 @@ struct LayoutMatrixTest : DashboardTest {
         ASSERT_NO_FATAL_FAILURE(showWindow(
             component, {{QStringLiteral("presenter"), QVariant::fromValue(&dashboard)}}, variant.size));
         toolbarHeight = -1;
+    }
+
+    /// A tray model that shows the machine as given, a disk of 512 GB with 9 GB free, and never polls.
+    std::unique_ptr<KorvaneMenuBarStatusModel> trayShowing(const SystemResourceSnapshot& system) {
+        const auto snapshot = KorvaneMenuBarStatusSnapshot::make(Date::now(), 512LL << 30, 9LL << 30, system);
+        KorvaneMenuBarStatusModel::Configuration configuration;
+        configuration.startPolling = false;
+        configuration.checkAuthorizationAtLaunch = false;
+        return std::make_unique<KorvaneMenuBarStatusModel>(
+            snapshot, [snapshot] { return snapshot; }, std::make_unique<SilentScheduler>(), *defaults,
+            [this] { return copy.language(); }, configuration);
     }
 
     /// Makes the component's window, with the given properties, and waits until it shows.
@@ -983,20 +1008,6 @@ struct RealNamesTest : LayoutMatrixTest {
     }
 };
 
-/// Answers no and posts nothing: the popover only shows its reminders.
-class SilentScheduler final : public KorvaneMenuBarReminderScheduling {
-public:
-    void hasAuthorization(Answer answer) override {
-        QTimer::singleShot(0, [answer] { answer(false); });
-    }
-    void requestAuthorization(Answer answer) override {
-        QTimer::singleShot(0, [answer] { answer(false); });
-    }
-    void deliver(const QString&, const QString&, const QString&, Delivered delivered) override {
-        QTimer::singleShot(0, [delivered] { delivered(std::nullopt); });
-    }
-};
-
 const char* const realCacheNames[] = {
     "com.example.VeryLongVendorName.DesktopClient.RendererProcessCache",
     "electron-builder-cache-winCodeSign-2.6.0-downloaded-artifacts",
@@ -1251,13 +1262,7 @@ TEST_F(RealNamesTest, TheSystemPulseAndTheTrayPopoverInEveryLanguage) {
     system.memoryPressure = "High";
     system.thermalState = "Unknown";
     system.normalizedCPULoad = 0.42;
-    const auto snapshot = KorvaneMenuBarStatusSnapshot::make(Date::now(), 512LL << 30, 9LL << 30, system);
-    KorvaneMenuBarStatusModel::Configuration configuration;
-    configuration.startPolling = false;
-    configuration.checkAuthorizationAtLaunch = false;
-    KorvaneMenuBarStatusModel tray(
-        snapshot, [snapshot] { return snapshot; }, std::make_unique<SilentScheduler>(), *defaults,
-        [this] { return copy.language(); }, configuration);
+    const auto tray = trayShowing(system);
     for (const Variant& variant : everyLanguage()) {
         open(variant);
         presenter().select("system");
@@ -1270,7 +1275,7 @@ TEST_F(RealNamesTest, TheSystemPulseAndTheTrayPopoverInEveryLanguage) {
         presenter().setLanguage(variant.language);
         presenter().setAppearanceMode(variant.dark ? "dark" : "light");
         presenter().setTextScale(variant.scale);
-        KorvaneMenuBarStatusPresenter status(tray, {}, {});
+        KorvaneMenuBarStatusPresenter status(*tray, {}, {});
         QQmlComponent component(
             &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/KorvaneMenuBarStatusView.qml")));
         ASSERT_NO_FATAL_FAILURE(
@@ -1507,13 +1512,7 @@ void PageOpeningTest::openEachPage(const QSize size, const char* scale) {
     SystemResourceSnapshot system;
     system.physicalMemoryBytes = 16ULL << 30;
     system.usedMemoryBytes = 6ULL << 30;
-    const auto snapshot = KorvaneMenuBarStatusSnapshot::make(Date::now(), 512LL << 30, 9LL << 30, system);
-    KorvaneMenuBarStatusModel::Configuration configuration;
-    configuration.startPolling = false;
-    configuration.checkAuthorizationAtLaunch = false;
-    KorvaneMenuBarStatusModel tray(
-        snapshot, [snapshot] { return snapshot; }, std::make_unique<SilentScheduler>(), *defaults,
-        [this] { return copy.language(); }, configuration);
+    const auto tray = trayShowing(system);
     const auto focusName = [&] {
         const QQuickItem* focused = window->activeFocusItem();
         if (!focused)
@@ -1580,7 +1579,7 @@ void PageOpeningTest::openEachPage(const QSize size, const char* scale) {
             check(router, QStringLiteral("home again"));
             closeWindow();
 
-            KorvaneMenuBarStatusPresenter status(tray, {}, {});
+            KorvaneMenuBarStatusPresenter status(*tray, {}, {});
             QQmlComponent component(
                 &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/KorvaneMenuBarStatusView.qml")));
             ASSERT_NO_FATAL_FAILURE(
