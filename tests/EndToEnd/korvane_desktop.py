@@ -507,8 +507,11 @@ def trash_names(home):
     return sorted(p.name for p in files.iterdir()) if files.is_dir() else []
 
 
-def quit_cleanly(korvane):
-    """Ends the run as the desktop would, and fails on a QML warning or an unclean exit."""
+def quit_cleanly(korvane, failures=()):
+    """Ends the run as the desktop would, and fails on a QML warning or an unclean exit. Where a road gathered
+    `failures` to say them all at once, it fails on them first."""
+    if failures:
+        raise Failure("\n".join(failures))
     status = korvane.quit()
     warnings = korvane.qml_warnings()
     if warnings:

@@ -257,9 +257,7 @@ def main(executable):
         korvane.find("Move Selected to Trash", timeout=60)
         review(reader, desktop, korvane, failures)
         settings(reader, desktop, korvane, failures)
-        if failures:
-            raise Failure("\n".join(failures))
-        quit_cleanly(korvane)
+        quit_cleanly(korvane, failures)
     finally:
         desktop.close()
 

@@ -327,9 +327,7 @@ def main(executable):
         write_settings(again, {"korvane.macOnboardingCompleted.v1": "true"})
         korvane = Korvane(desktop, executable, again)
         check(expect_objects_kept, korvane, "CPU Analysis")
-        if failures:
-            raise Failure("\n".join(failures))
-        quit_cleanly(korvane)
+        quit_cleanly(korvane, failures)
     finally:
         desktop.close()
 
