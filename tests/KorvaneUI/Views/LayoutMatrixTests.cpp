@@ -1044,6 +1044,18 @@ TEST_F(RealNamesTest, TheHomeWithRealNamesAndRecentActivity) {
 
 // Files with long names in each insight section, two copies of a duplicate that differ only at their ends,
 // and names that hold what a font would draw otherwise ("1024x700").
+void expectTheGateAtTheListsTop(QQuickWindow& window, const QString& where) {
+    auto* gate = window.findChild<QQuickItem*>(QStringLiteral("reviewGate"));
+    ASSERT_TRUE(gate);
+    QQuickItem* list = gate;
+    while (list && !list->inherits("QQuickListView"))
+        list = list->parentItem();
+    if (list) {
+        EXPECT_GE(gate->mapToScene(QPointF()).y(), list->mapToScene(QPointF()).y() - 1)
+            << where.toStdString() << ": the gate stands above the list's view";
+    }
+}
+
 TEST_F(RealNamesTest, TheInsightSectionsWithRealNames) {
     constexpr std::int64_t mebibyte = 1 << 20;
     bigFile("Videos/The Chronicles of Everwinter - Definitive Anniversary Edition - Concert 1024x700.mkv",
@@ -1073,15 +1085,19 @@ TEST_F(RealNamesTest, TheInsightSectionsWithRealNames) {
         render();
         window->resize(variant.size);
         render();
-        auto* gate = window->findChild<QQuickItem*>(QStringLiteral("reviewGate"));
-        ASSERT_TRUE(gate);
-        QQuickItem* list = gate;
-        while (list && !list->inherits("QQuickListView"))
-            list = list->parentItem();
-        if (list) {
-            EXPECT_GE(gate->mapToScene(QPointF()).y(), list->mapToScene(QPointF()).y() - 1)
-                << variant.name().toStdString() << ": the gate stands above the list's view";
-        }
+        expectTheGateAtTheListsTop(*window, variant.name());
+    }
+    // Read from its top, the list stays there as the gate wraps anew in each language and text size.
+    open({{1024, 700}, "extraLarge", false, "en"});
+    presenter().select("duplicates");
+    render();
+    bool larger = false;
+    for (const char* language : {"ko", "ja", "zh-Hans", "zh-Hant", "es", "fr", "de", "en"}) {
+        presenter().setLanguage(language);
+        presenter().setTextScale(larger ? "extraLarge" : "large");
+        larger = !larger;
+        render();
+        expectTheGateAtTheListsTop(*window, QStringLiteral("switched to %1").arg(language));
     }
     expectNoFaults();
 }
