@@ -82,8 +82,8 @@ Item {
     }
 
     // The first control of the scope in the focus chain that is in view, if any is; else the first that shows
-    // whole without the room around it, which `FocusInView` moves by less than that room, so that a screen
-    // reader still hears a control where a short window cuts every one at its edge.
+    // whole without the room around it (the landing keeps the page where it stands), so that a screen reader
+    // still hears a control where a short window cuts every one at its edge.
     function firstControl() {
         for (const margin of [viewMargin, 0]) {
             const first = chainStart();
