@@ -60,7 +60,7 @@ std::string FileURL::urlString() const {
 }
 
 std::string FileURL::text() const {
-    return displayText(path_);
+    return nameText(path_);
 }
 
 std::string FileURL::identifierText() const {
@@ -76,7 +76,7 @@ std::string FileURL::lastPathComponent() const {
 }
 
 std::string FileURL::displayName() const {
-    return displayText(lastPathComponent());
+    return nameText(lastPathComponent());
 }
 
 FileURL FileURL::parent() const {

@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <utility>
 
 namespace korvane {
 namespace {
@@ -55,6 +56,44 @@ std::string displayText(std::string_view bytes) {
             text += "\\x" + hexText({&byte, 1}, LetterCase::upper);
         }
     });
+    return text;
+}
+
+bool isMarkedInNames(char32_t scalar) {
+    if (scalar < 0x20 || (scalar >= 0x7F && scalar <= 0x9F) || scalar == 0x2028 || scalar == 0x2029) {
+        return true;
+    }
+    const bool joinerOrTag = scalar == 0x200C || scalar == 0x200D || (scalar >= 0xE0020 && scalar <= 0xE007F);
+    return !joinerOrTag && hasCategory(scalar, U_GC_CF_MASK);
+}
+
+std::string nameText(std::string_view bytes) {
+    if (bytes.find('\\') == std::string_view::npos) {
+        return displayText(bytes);
+    }
+    // Pieces first, so that a backslash knows what follows it.
+    std::vector<std::pair<UChar32, std::string_view>> pieces;
+    forEachScalar(bytes, [&](UChar32 scalar, std::string_view piece) { pieces.emplace_back(scalar, piece); });
+    std::string text;
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const auto [scalar, piece] = pieces[index];
+        if (scalar < 0) {
+            for (const char& byte : piece) {
+                text += "\\x" + hexText({&byte, 1}, LetterCase::upper);
+            }
+            continue;
+        }
+        text += piece;
+        if (scalar == '\\' && index + 1 < pieces.size()) {
+            const UChar32 next = pieces[index + 1].first;
+            constexpr std::string_view markLetters = "\\xuntr";
+            if (next < 0 ||
+                (next < 0x80 && markLetters.find(static_cast<char>(next)) != std::string_view::npos) ||
+                isMarkedInNames(static_cast<char32_t>(next))) {
+                text += '\\';
+            }
+        }
+    }
     return text;
 }
 

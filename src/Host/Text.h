@@ -14,6 +14,17 @@ bool isValidUtf8(std::string_view bytes);
 /// Valid UTF-8 for any bytes: one that belongs to no character is shown as `\xFF`.
 std::string displayText(std::string_view bytes);
 
+/// A name or path for people to read: valid UTF-8 that no other name shares. As `displayText`, but a
+/// backslash that could be read as the start of a mark (`\xFF`, `\n`, `\u200F`, `\u{1D173}`) is written `\\`,
+/// so the bytes FF and the text "\xFF" never read alike. Apply it to a name's bytes once, never to its
+/// result.
+std::string nameText(std::string_view bytes);
+
+/// A character that a name shows as a mark rather than as itself: a control character, a line or paragraph
+/// separator, and an invisible format character (a direction mark, a zero-width space, an isolate), save the
+/// joiners and tags that emoji and scripts are written with.
+bool isMarkedInNames(char32_t scalar);
+
 /// A byte that belongs to no character becomes U+FFFD.
 std::u32string unicodeScalars(std::string_view text);
 std::string utf8(std::u32string_view scalars);

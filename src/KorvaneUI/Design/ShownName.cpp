@@ -1,15 +1,11 @@
 #include "KorvaneUI/Design/ShownName.h"
 
+#include "Host/Text.h"
+
 namespace korvane {
 namespace {
 
-// C1 controls, the line and paragraph separators, and the embeddings, overrides and isolates.
-bool hidden(char16_t scalar) {
-    return (scalar >= 0x80 && scalar <= 0x9F) || scalar == 0x2028 || scalar == 0x2029 ||
-           (scalar >= 0x202A && scalar <= 0x202E) || (scalar >= 0x2066 && scalar <= 0x2069);
-}
-
-QString hex(char16_t scalar, int digits) {
+QString hex(char32_t scalar, int digits) {
     return QString::number(scalar, 16).rightJustified(digits, u'0').toUpper();
 }
 
@@ -18,22 +14,27 @@ QString hex(char16_t scalar, int digits) {
 QString shownName(QStringView name) {
     QString shown;
     shown.reserve(name.size());
-    // Every mark that is replaced stands in one unit; a surrogate pair stays as it is.
-    for (const QChar character : name) {
-        const char16_t scalar = character.unicode();
-        if (scalar == u'\n')
+    // A backslash that could start a mark was already doubled where the name's bytes became text.
+    for (qsizetype position = 0; position < name.size();) {
+        const qsizetype start = position;
+        char32_t scalar = name[position++].unicode();
+        if (QChar::isHighSurrogate(scalar) && position < name.size() && name[position].isLowSurrogate())
+            scalar = QChar::surrogateToUcs4(static_cast<char16_t>(scalar), name[position++].unicode());
+        if (!isMarkedInNames(scalar))
+            shown += name.mid(start, position - start);
+        else if (scalar == U'\n')
             shown += QStringLiteral("\\n");
-        else if (scalar == u'\t')
+        else if (scalar == U'\t')
             shown += QStringLiteral("\\t");
-        else if (scalar == u'\r')
+        else if (scalar == U'\r')
             shown += QStringLiteral("\\r");
         else if (scalar < 0x20 || scalar == 0x7F)
             // Below 0x80: never alike with a byte that is no character.
             shown += QStringLiteral("\\x") + hex(scalar, 2);
-        else if (hidden(scalar))
+        else if (scalar <= 0xFFFF)
             shown += QStringLiteral("\\u") + hex(scalar, 4);
         else
-            shown += character;
+            shown += QStringLiteral("\\u{") + hex(scalar, 5) + u'}';
     }
     return shown;
 }
