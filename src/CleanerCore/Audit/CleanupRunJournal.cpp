@@ -3,6 +3,7 @@
 #include "Host/Directory.h"
 #include "Host/JsonCoding.h"
 #include "Host/LockedFile.h"
+#include "Host/Text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,8 +18,10 @@
 // only its candidate. A cleanup adds the item itself, as it is in the Trash, once it has moved, and
 // `{"failed": item}` for an item that it could not clean. A restore adds `{"failed": item}` for each item
 // that it could not restore. Before a cleanup makes an item's record in the Trash, it adds
-// `{"recordName": {"id": candidate id, "name": name}}`. Earlier versions wrote neither the room, the end nor
-// the record names.
+// `{"recordName": {"id": candidate id, "encodedName": name}}`, the name percent-encoded, as a name need not
+// be UTF-8. Earlier versions wrote neither the room, the end nor the record names, and then wrote a name as
+// it was, under "name". Every line is valid UTF-8: a path goes as its URL, and a text that may hold a name as
+// it reads.
 namespace korvane {
 namespace {
 
@@ -29,6 +32,7 @@ constexpr const char* endedKey = "ended";
 constexpr const char* cancelledKey = "wasCancelled";
 constexpr const char* stopKey = "stop";
 constexpr const char* recordNameKey = "recordName";
+constexpr const char* encodedNameKey = "encodedName";
 constexpr std::size_t maximumBytes = CleanupRunJournal::maximumBytes;
 // Room for the end, which a full disk must not keep out, and for why the journal took no more: a failure
 // names the folder.
@@ -42,20 +46,21 @@ std::string endLine(bool wasCancelled, const std::optional<std::string>& stop, s
     const Json plain{{endedKey, {{cancelledKey, wasCancelled}}}};
     if (stop) {
         try {
-            std::string text = Json{{endedKey, {{cancelledKey, wasCancelled}, {stopKey, *stop}}}}.dump();
+            std::string text =
+                Json{{endedKey, {{cancelledKey, wasCancelled}, {stopKey, displayText(*stop)}}}}.dump();
             if (text.size() <= room) {
                 return text;
             }
         } catch (const std::exception&) {
-            // A name that is not UTF-8.
         }
     }
     return plain.dump();
 }
 constexpr const char* historyReason = "the cleanup history could not be written";
 
+// The texts are UTF-8 by now; should one not be, it reads a little otherwise, rather than stop the run.
 std::string line(const Json& json) {
-    return json.dump() + '\n';
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
 template <class T>
@@ -131,9 +136,16 @@ std::optional<Lines> linesIn(const std::string& bytes) {
             read->failed.push_back(json[failedKey]);
         } else if (json.is_object() && json.contains(recordNameKey)) {
             const Json& named = json[recordNameKey];
-            if (named.is_object() && named.contains("id") && named["id"].is_string() &&
-                named.contains("name") && named["name"].is_string()) {
-                read->recordNames[named["id"].get<std::string>()].push_back(named["name"].get<std::string>());
+            if (named.is_object() && named.contains("id") && named["id"].is_string()) {
+                std::optional<std::string> name;
+                if (named.contains(encodedNameKey) && named[encodedNameKey].is_string()) {
+                    name = percentDecoded(named[encodedNameKey].get<std::string>());
+                } else if (named.contains("name") && named["name"].is_string()) {
+                    name = named["name"].get<std::string>();
+                }
+                if (name && !name->empty() && name->find('/') == std::string::npos) {
+                    read->recordNames[named["id"].get<std::string>()].push_back(std::move(*name));
+                }
             }
         } else if (json.is_object() && json.contains(endedKey)) {
             const Json& ended = json[endedKey];
@@ -420,7 +432,7 @@ void CleanupRunJournal::add(const FailedRestoreItem& item) noexcept {
 
 // Where the line fails, the move goes on as one that its line did not follow, and the next item waits.
 void CleanupRunJournal::addRecordName(const CleanupCandidate& candidate, const std::string& name) noexcept {
-    add(Json{{recordNameKey, {{"id", candidate.id}, {"name", name}}}});
+    add(Json{{recordNameKey, {{"id", candidate.id}, {encodedNameKey, percentEncoded(name)}}}});
 }
 
 CleanupObserver CleanupRunJournal::observer(std::optional<CleanupRunJournal>& journal) {
