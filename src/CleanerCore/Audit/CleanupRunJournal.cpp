@@ -95,8 +95,8 @@ auto adding(std::optional<CleanupRunJournal>& journal) {
 /// Once the journal has failed, why the next item must not move.
 auto halting(std::optional<CleanupRunJournal>& journal, std::string (*reason)(const std::string&)) {
     return [&journal, reason]() -> std::optional<std::string> {
-        if (journal && journal->failure()) {
-            return reason(*journal->failure());
+        if (const auto failure = journal ? journal->holdBack() : std::nullopt) {
+            return reason(*failure);
         }
         return std::nullopt;
     };
@@ -479,6 +479,13 @@ void CleanupRunJournal::add(const Json& json) noexcept {
     } catch (const std::exception& error) {
         failure_ = error.what();
     }
+}
+
+std::optional<std::string> CleanupRunJournal::holdBack() noexcept {
+    if (failure_ && !stop_) {
+        stop_ = failure_;
+    }
+    return failure_;
 }
 
 void CleanupRunJournal::end(bool wasCancelled) noexcept {

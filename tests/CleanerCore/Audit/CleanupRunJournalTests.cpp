@@ -315,6 +315,30 @@ TEST(CleanupRunJournal, ReadsAJournalThatNamesNoRequestedItems) {
     EXPECT_THAT(f.recovered().cleanedItems, ElementsAre(f.moved[0]));
 }
 
+// A failure that comes with the last item holds nothing back, so the run did not stop.
+TEST(CleanupRunJournal, AJournalThatFailsWithTheLastItemStopsNothing) {
+    Killed f;
+    const std::vector<CleanupCandidate> last(f.candidates.begin(), f.candidates.begin() + 1);
+    f.started = CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, last,
+                                            CleanupAuditSource::cleanupDashboard, Date::now());
+    const std::size_t limit = f.firstLinesSize(last);
+    const auto run = runJournaled<CleanResult>(
+        f.auditLog(), f.started, last, {}, [&](std::optional<CleanupRunJournal>& journal) {
+            // In its stead, one that takes no line after its first ones: its folder is as long as the
+            // probe's.
+            journal.emplace(f.home.url("spare/log.json"), f.started,
+                            std::vector<CleanedItem>{{.candidate = last[0]}}, limit);
+            const CleanResult result =
+                CleaningService(f.files).clean(last, f.locations, CleaningMode::moveToTrash, f.policy, {},
+                                               CleanupRunJournal::observer(journal));
+            EXPECT_TRUE(journal->failure());
+            return result;
+        });
+    EXPECT_THAT(run.result.cleanedItems, SizeIs(1));
+    EXPECT_THAT(run.result.failedItems, IsEmpty());
+    EXPECT_FALSE(run.journalStop) << *run.journalStop;
+}
+
 // The line of the first move cannot be written. Nothing moves after it, each item left fails with a reason
 // that names the history, and a launch in another zone finds the item whose line was lost by its identity.
 TEST(CleanupRunJournal, AJournalThatFailsMidwayStopsTheCleanupAndALaunchInAnyZoneCountsItAll) {

@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <set>
 
 // A name may hold any bytes but a slash and NUL. Each of these goes through the whole road of an item: the
@@ -67,15 +68,15 @@ struct Names : CleanupFixture {
 
     /// The run as the view model starts it; where `isKilled`, it never comes to its end.
     JournaledRun<CleanResult> cleanup(bool isKilled = false) {
-        const auto requested = CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, candidates,
-                                                           CleanupAuditSource::cleanupDashboard, Date::now());
+        requested = CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, candidates,
+                                                CleanupAuditSource::cleanupDashboard, Date::now());
         if (isKilled) {
             JournaledRun<CleanResult> run;
             std::optional<CleanupRunJournal> journal =
                 CleanupRunJournal::start(auditLog(), requested, candidates);
             run.result = CleaningService(files).clean(candidates, locations, CleaningMode::moveToTrash,
                                                       policy, {}, CleanupRunJournal::observer(journal));
-            run.journalStop = journal->failure();
+            run.journalStop = journal->stop();
             return run;
         }
         return runJournaled<CleanResult>(auditLog(), requested, candidates, {}, [&](auto& journal) {
@@ -83,6 +84,22 @@ struct Names : CleanupFixture {
                                                 CleanupRunJournal::observer(journal));
         });
     }
+
+    /// As a kill just after each move would have left the journal: without the lines of the moves.
+    void dropMoveLines() const {
+        const std::string name =
+            "data/" + CleanupRunJournal::fileURL(auditLog(), requested.id).lastPathComponent();
+        std::string kept;
+        for (const std::string_view line : split(home.read(name), '\n')) {
+            if (!line.starts_with(R"({"candidate")")) {
+                kept.append(line).push_back('\n');
+            }
+        }
+        home.remove(name);
+        home.write(name, kept);
+    }
+
+    CleanupAuditEntry requested;
 };
 
 /// The texts of `key` in every object of a JSON document.
@@ -164,16 +181,46 @@ TEST(NameBytes, EveryNameMovesIsRecordedRestoresAndIsExportedAsItIs) {
     }
 }
 
+// Killed just after each move, before its line: the launch finds each item in the Trash by its record, and
+// can put it back.
 TEST(NameBytes, AKilledRunIsRecoveredWithEveryName) {
     Names f;
     const JournaledRun<CleanResult> run = f.cleanup(true);
     EXPECT_FALSE(run.journalStop) << *run.journalStop;
     ASSERT_EQ(Names::urlsOf(run.result.cleanedItems), f.urls());
-    // Nothing but the journal tells which item is which: none was scanned with an identity.
+    f.dropMoveLines();
     const auto runs = CleanupRunJournal::unfinished(f.auditLog(), f.files);
     ASSERT_THAT(runs, SizeIs(1));
     EXPECT_THAT(runs[0].entry.cleanedItems, UnorderedElementsAreArray(run.result.cleanedItems));
     EXPECT_EQ(runs[0].entry.failedItemCount, 0);
+
+    const RestoreResult restored =
+        TrashRestoreService(f.files).restore(runs[0].entry.cleanedItems, f.locations, f.policy);
+    EXPECT_THAT(restored.failedItems, IsEmpty());
+    for (const std::string& name : names()) {
+        EXPECT_TRUE(f.home.exists("c/" + name + "/inside")) << displayText(name);
+    }
+    EXPECT_THAT(f.home.names(CleanupFixture::trashedFiles), IsEmpty());
+}
+
+// Killed between each record in the Trash and its move: the journal named each record before it was made, so
+// the launch takes away every one that a file manager would offer to restore.
+TEST(NameBytes, AKilledRunLeavesNoRecordWithoutItsItem) {
+    Names f;
+    const JournaledRun<CleanResult> run = f.cleanup(true);
+    ASSERT_EQ(Names::urlsOf(run.result.cleanedItems), f.urls());
+    f.dropMoveLines();
+    for (const CleanedItem& item : run.result.cleanedItems) {
+        ASSERT_EQ(std::rename(item.destinationURL->path().c_str(), item.candidate.url.path().c_str()), 0);
+    }
+    const auto runs = CleanupRunJournal::unfinished(f.auditLog(), f.files);
+    ASSERT_THAT(runs, SizeIs(1));
+    EXPECT_THAT(runs[0].entry.cleanedItems, IsEmpty());
+    std::vector<std::string> left;
+    for (const std::string& name : f.home.names(".local/share/Trash/info")) {
+        left.push_back(displayText(name));
+    }
+    EXPECT_THAT(left, IsEmpty());
 }
 
 TEST(NameBytes, AScanExportTellsEveryNameApart) {
