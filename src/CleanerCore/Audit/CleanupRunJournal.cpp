@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,9 +20,10 @@
 // `{"failed": item}` for an item that it could not clean. A restore adds `{"failed": item}` for each item
 // that it could not restore. Before a cleanup makes an item's record in the Trash, it adds
 // `{"recordName": {"id": candidate id, "encodedName": name}}`, the name percent-encoded, as a name need not
-// be UTF-8. Earlier versions wrote neither the room, the end nor the record names, and then wrote a name as
-// it was, under "name". Every line is valid UTF-8: a path goes as its URL, and a text that may hold a name as
-// it reads.
+// be UTF-8. A line `{"after": [ids]}` names the runs whose journals were there when this one began: those
+// began first, whatever the clocks of their processes said. Earlier versions wrote neither the room, the end,
+// the record names nor the runs before, and then wrote a name as it was, under "name". Every line is valid
+// UTF-8: a path goes as its URL, and a text that may hold a name as it reads.
 namespace korvane {
 namespace {
 
@@ -33,6 +35,7 @@ constexpr const char* cancelledKey = "wasCancelled";
 constexpr const char* stopKey = "stop";
 constexpr const char* recordNameKey = "recordName";
 constexpr const char* encodedNameKey = "encodedName";
+constexpr const char* afterKey = "after";
 constexpr std::size_t maximumBytes = CleanupRunJournal::maximumBytes;
 // Room for the end, which a full disk must not keep out, and for why the journal took no more: a failure
 // names the folder.
@@ -115,6 +118,8 @@ struct Lines {
     std::string stop;
     /// The names of the records in the Trash that a cleanup was about to make, by candidate id.
     std::unordered_map<std::string, std::vector<std::string>> recordNames;
+    /// The runs whose journals were there when this one began.
+    std::vector<Uuid> after;
 };
 
 std::optional<Lines> linesIn(const std::string& bytes) {
@@ -145,6 +150,13 @@ std::optional<Lines> linesIn(const std::string& bytes) {
                 }
                 if (name && !name->empty() && name->find('/') == std::string::npos) {
                     read->recordNames[named["id"].get<std::string>()].push_back(std::move(*name));
+                }
+            }
+        } else if (json.is_object() && json.contains(afterKey) && json[afterKey].is_array()) {
+            for (const Json& id : json[afterKey]) {
+                if (const auto uuid =
+                        id.is_string() ? Uuid::fromString(id.get<std::string>()) : std::nullopt) {
+                    read->after.push_back(*uuid);
                 }
             }
         } else if (json.is_object() && json.contains(endedKey)) {
@@ -374,6 +386,15 @@ CleanupRunJournal::CleanupRunJournal(const FileURL& auditLogURL, const CleanupAu
     endOffset_ = text.size();
     endRoom_ = endRoom(auditLogURL.parent());
     text += std::string(endRoom_, ' ') + '\n';
+    // The journal of this run is not there yet.
+    Json earlier = Json::array();
+    const std::size_t idStart = auditLogURL.lastPathComponent().size() + marker.size();
+    for (const FileURL& url : journalsBeside(auditLogURL)) {
+        earlier.push_back(url.lastPathComponent().substr(idStart));
+    }
+    if (!earlier.empty()) {
+        text += line(Json{{afterKey, std::move(earlier)}});
+    }
     for (const CleanedItem& item : requestedItems) {
         text += line(Json{{requestedKey, Json(item)}});
     }
@@ -527,17 +548,40 @@ std::vector<FileURL> CleanupRunJournal::setAsideUnreadable(const FileURL& auditL
 
 std::vector<CleanupRunJournal::Unfinished> CleanupRunJournal::unfinished(const FileURL& auditLogURL,
                                                                          const FileManager& fileManager) {
-    std::vector<Unfinished> runs;
+    struct Read {
+        Unfinished run;
+        std::vector<Uuid> after;
+    };
+    std::vector<Read> read;
     for (const FileURL& url : journalsBeside(auditLogURL)) {
         try {
             if (const auto lines = linesIn(readFile(url, maximumBytes))) {
-                runs.push_back({lines->started.operation == CleanupAuditOperation::restore
-                                    ? restore(*lines, fileManager)
-                                    : cleanup(*lines, url, fileManager),
-                                url});
+                read.push_back({{lines->started.operation == CleanupAuditOperation::restore
+                                     ? restore(*lines, fileManager)
+                                     : cleanup(*lines, url, fileManager),
+                                 url},
+                                lines->after});
             }
         } catch (const FileError&) {
         }
+    }
+    // A run began after each that it names. Two journals that are both still there were both there when the
+    // later one began, so it names the earlier; only the journals of earlier versions go by their times.
+    std::set<Uuid> ids;
+    for (const Read& each : read) {
+        ids.insert(each.run.entry.id);
+    }
+    const auto earlierCount = [&](const Read& each) {
+        return std::ranges::count_if(each.after, [&](const Uuid& id) { return ids.contains(id); });
+    };
+    std::ranges::stable_sort(read, [&](const Read& a, const Read& b) {
+        const auto before = earlierCount(a);
+        const auto after = earlierCount(b);
+        return before != after ? before < after : a.run.entry.occurredAt < b.run.entry.occurredAt;
+    });
+    std::vector<Unfinished> runs;
+    for (Read& each : read) {
+        runs.push_back(std::move(each.run));
     }
     return runs;
 }

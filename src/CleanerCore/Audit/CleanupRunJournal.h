@@ -80,6 +80,7 @@ public:
     /// failed where the file says it failed. A restore has put back each item that is in its place again, and
     /// what it left of that item's record in the Trash is removed; it failed for each other item where the
     /// file says so. A run that ended uncancelled also failed each item that it neither did nor named.
+    /// In the order the runs began, which their processes' clocks need not tell.
     static std::vector<Unfinished> unfinished(const FileURL& auditLogURL, const FileManager& fileManager);
 
 private:

@@ -493,6 +493,37 @@ TEST(CleanupRunJournal, ARestoreStopsOnceItsJournalFailsAndIsRecordedAsItEnded) 
     EXPECT_THAT(entry.failureReasons, Each(HasSubstr("written: File too large: ")));
 }
 
+// Runs left by processes whose clocks went their own ways, each begun while the journals of the ones before
+// were there, as a launch that could not record them leaves them; and one of an earlier version.
+TEST(CleanupRunJournal, RunsComeInTheOrderTheyBeganWhateverTheirClocksSaid) {
+    TemporaryHome home;
+    const FileURL log = home.url("data/log.json");
+    const auto run = [](Date at) {
+        return CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, {}, CleanupAuditSource::macInsights,
+                                           at);
+    };
+    const Date now = Date::now();
+    const CleanupAuditEntry ahead = run(now + 2 * 365 * 86400.0);
+    const CleanupAuditEntry behind = run(now - 3 * 86400.0);
+    const CleanupAuditEntry later = run(now);
+    const CleanupAuditEntry earlierVersion = run(now - 30 * 86400.0);
+    for (const CleanupAuditEntry* each : {&ahead, &behind, &later}) {
+        CleanupRunJournal(log, *each);
+    }
+    // That version named no runs before.
+    const CleanupRunJournal old(home.url("old/log.json"), earlierVersion);
+    home.rename(
+        "old/" + CleanupRunJournal::fileURL(home.url("old/log.json"), earlierVersion.id).lastPathComponent(),
+        "data/" + CleanupRunJournal::fileURL(log, earlierVersion.id).lastPathComponent());
+
+    std::vector<Uuid> order;
+    for (const CleanupRunJournal::Unfinished& each :
+         CleanupRunJournal::unfinished(log, FileManager(home.layout()))) {
+        order.push_back(each.entry.id);
+    }
+    EXPECT_THAT(order, ElementsAre(earlierVersion.id, ahead.id, behind.id, later.id));
+}
+
 // A user may update between a kill and the next launch.
 TEST(CleanupRunJournal, ReadsAJournalOfTheEarlierFormat) {
     Killed f;
