@@ -580,6 +580,7 @@ std::vector<CleanupRunJournal::Unfinished> CleanupRunJournal::unfinished(const F
         return before != after ? before < after : a.run.entry.occurredAt < b.run.entry.occurredAt;
     });
     std::vector<Unfinished> runs;
+    runs.reserve(read.size());
     for (Read& each : read) {
         runs.push_back(std::move(each.run));
     }
