@@ -216,6 +216,7 @@ void CleanupAuditRecorder::recordUnfinishedRuns(const FileURL& logURL, const Fil
         return;
     }
     const Entries stored = store_.loadEntries();
+    bool isHeld = !unsaved_.empty();
     // Each ended after what the log holds, and they come in the order they began.
     for (const CleanupRunJournal::Unfinished& run : runs) {
         // The entry may have been saved just before the process ended.
@@ -224,12 +225,13 @@ void CleanupAuditRecorder::recordUnfinishedRuns(const FileURL& logURL, const Fil
             continue;
         }
         // One that cannot be saved waits with its journal for the next entry, and goes in before it; those
-        // after it wait too, so that none is saved before it.
+        // after it wait too, as `append` has them wait, so that none is saved before it.
         const CleanupAuditEntry entry = run.entry.sanitizedForStorage();
-        if (!unsaved_.empty()) {
+        if (isHeld) {
             unsaved_.push_back(entry);
         } else if (auto error = store_.append(entry).saveError) {
             unsaved_.push_back(entry);
+            isHeld = !error->is(std::errc::file_too_large);
             saveError = std::move(error);
         } else {
             forget(run.fileURL);
