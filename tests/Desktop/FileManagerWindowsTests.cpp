@@ -16,11 +16,13 @@ TEST(FileManagerWindows, OpensNothingButAFolder) {
     EXPECT_FALSE(openFolderInFileManager(home.url("missing")));
 }
 
-// `xdg-open` starts on any desktop, and on one with no file manager ends in an error that must be heard.
+// `xdg-open` starts on any desktop, and on one with no file manager ends in an error that must be heard. The
+// folder's name is not UTF-8, and the file manager is handed its very bytes.
 TEST(FileManagerWindows, SaysLaterWhenNothingOpenedTheFolder) {
     const TemporaryHome home;
     const FileURL tools = home.folder("tools");
     const FileURL record = home.url("opened.txt");
+    const std::string folder = "Doc \xFF\xFE %41 \\xFF";
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QByteArray::fromStdString(tools.path()) + ":" + path);
     for (const bool answers : {true, false}) {
@@ -28,7 +30,7 @@ TEST(FileManagerWindows, SaysLaterWhenNothingOpenedTheFolder) {
                    "#!/bin/sh\necho \"$1\" >> '" + record.path() + "'\nexit " + (answers ? "0" : "3") + "\n");
         ASSERT_EQ(::chmod(home.url("tools/xdg-open").path().c_str(), 0755), 0);
         bool failed = false;
-        ASSERT_TRUE(openFolderInFileManager(home.folder("Documents"), [&] { failed = true; }));
+        ASSERT_TRUE(openFolderInFileManager(home.folder(folder), [&] { failed = true; }));
         if (answers) {
             ASSERT_TRUE(eventually([&] { return home.exists("opened.txt"); }));
             QTest::qWait(300);
@@ -38,8 +40,9 @@ TEST(FileManagerWindows, SaysLaterWhenNothingOpenedTheFolder) {
         }
     }
     // The folder's URL, once for each run, and never through a shell.
-    const std::string url = home.url("Documents").urlString();
+    const std::string url = home.url(folder).urlString();
     EXPECT_EQ(readFile(record, 4096), url + "\n" + url + "\n");
+    EXPECT_EQ(FileURL::fromURLString(url), home.url(folder));
     qputenv("PATH", path);
 }
 

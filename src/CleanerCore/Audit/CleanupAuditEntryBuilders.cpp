@@ -39,7 +39,7 @@ CleanupAuditEntry CleanupAuditEntry::forClean(const CleanResult& cleanResult, Cl
         .failedItemCount = std::ssize(cleanResult.failedItems),
         .affectedBytes = saturatingSum(cleaned, &CleanedItem::sizeBytes),
         .wasCancelled = cleanResult.wasCancelled,
-        .samplePaths = sampleTexts(cleaned, [](const auto& item) { return item.candidate.url.path(); }),
+        .samplePaths = sampleTexts(cleaned, [](const auto& item) { return item.candidate.url.text(); }),
         .failureReasons = sampleTexts(cleanResult.failedItems, &FailedCleanItem::reason),
         .cleanedItems = {recorded.begin(), recorded.end()},
     };
@@ -61,7 +61,7 @@ CleanupAuditEntry CleanupAuditEntry::forRestore(const RestoreResult& restoreResu
         .affectedBytes =
             saturatingSum(restored, [](const auto& item) { return item.cleanedItem.sizeBytes(); }),
         .wasCancelled = restoreResult.wasCancelled,
-        .samplePaths = sampleTexts(restored, [](const auto& item) { return item.restoredURL.path(); }),
+        .samplePaths = sampleTexts(restored, [](const auto& item) { return item.restoredURL.text(); }),
         .failureReasons = sampleTexts(restoreResult.failedItems, &FailedRestoreItem::reason),
     };
 }

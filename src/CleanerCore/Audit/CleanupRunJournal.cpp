@@ -3,10 +3,12 @@
 #include "Host/Directory.h"
 #include "Host/JsonCoding.h"
 #include "Host/LockedFile.h"
+#include "Host/Text.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -17,8 +19,11 @@
 // only its candidate. A cleanup adds the item itself, as it is in the Trash, once it has moved, and
 // `{"failed": item}` for an item that it could not clean. A restore adds `{"failed": item}` for each item
 // that it could not restore. Before a cleanup makes an item's record in the Trash, it adds
-// `{"recordName": {"id": candidate id, "name": name}}`. Earlier versions wrote neither the room, the end nor
-// the record names.
+// `{"recordName": {"id": candidate id, "encodedName": name}}`, the name percent-encoded, as a name need not
+// be UTF-8. A line `{"after": [ids]}` names the runs whose journals were there when this one began: those
+// began first, whatever the clocks of their processes said. Earlier versions wrote neither the room, the end,
+// the record names nor the runs before, and then wrote a name as it was, under "name". Every line is valid
+// UTF-8: a path goes as its URL, and a text that may hold a name as it reads.
 namespace korvane {
 namespace {
 
@@ -29,6 +34,8 @@ constexpr const char* endedKey = "ended";
 constexpr const char* cancelledKey = "wasCancelled";
 constexpr const char* stopKey = "stop";
 constexpr const char* recordNameKey = "recordName";
+constexpr const char* encodedNameKey = "encodedName";
+constexpr const char* afterKey = "after";
 constexpr std::size_t maximumBytes = CleanupRunJournal::maximumBytes;
 // Room for the end, which a full disk must not keep out, and for why the journal took no more: a failure
 // names the folder.
@@ -42,20 +49,21 @@ std::string endLine(bool wasCancelled, const std::optional<std::string>& stop, s
     const Json plain{{endedKey, {{cancelledKey, wasCancelled}}}};
     if (stop) {
         try {
-            std::string text = Json{{endedKey, {{cancelledKey, wasCancelled}, {stopKey, *stop}}}}.dump();
+            std::string text =
+                Json{{endedKey, {{cancelledKey, wasCancelled}, {stopKey, displayText(*stop)}}}}.dump();
             if (text.size() <= room) {
                 return text;
             }
         } catch (const std::exception&) {
-            // A name that is not UTF-8.
         }
     }
     return plain.dump();
 }
 constexpr const char* historyReason = "the cleanup history could not be written";
 
+// The texts are UTF-8 by now; should one not be, it reads a little otherwise, rather than stop the run.
 std::string line(const Json& json) {
-    return json.dump() + '\n';
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
 template <class T>
@@ -90,8 +98,8 @@ auto adding(std::optional<CleanupRunJournal>& journal) {
 /// Once the journal has failed, why the next item must not move.
 auto halting(std::optional<CleanupRunJournal>& journal, std::string (*reason)(const std::string&)) {
     return [&journal, reason]() -> std::optional<std::string> {
-        if (journal && journal->failure()) {
-            return reason(*journal->failure());
+        if (const auto failure = journal ? journal->holdBack() : std::nullopt) {
+            return reason(*failure);
         }
         return std::nullopt;
     };
@@ -110,6 +118,8 @@ struct Lines {
     std::string stop;
     /// The names of the records in the Trash that a cleanup was about to make, by candidate id.
     std::unordered_map<std::string, std::vector<std::string>> recordNames;
+    /// The runs whose journals were there when this one began.
+    std::vector<Uuid> after;
 };
 
 std::optional<Lines> linesIn(const std::string& bytes) {
@@ -131,9 +141,23 @@ std::optional<Lines> linesIn(const std::string& bytes) {
             read->failed.push_back(json[failedKey]);
         } else if (json.is_object() && json.contains(recordNameKey)) {
             const Json& named = json[recordNameKey];
-            if (named.is_object() && named.contains("id") && named["id"].is_string() &&
-                named.contains("name") && named["name"].is_string()) {
-                read->recordNames[named["id"].get<std::string>()].push_back(named["name"].get<std::string>());
+            if (named.is_object() && named.contains("id") && named["id"].is_string()) {
+                std::optional<std::string> name;
+                if (named.contains(encodedNameKey) && named[encodedNameKey].is_string()) {
+                    name = percentDecoded(named[encodedNameKey].get<std::string>());
+                } else if (named.contains("name") && named["name"].is_string()) {
+                    name = named["name"].get<std::string>();
+                }
+                if (name && !name->empty() && name->find('/') == std::string::npos) {
+                    read->recordNames[named["id"].get<std::string>()].push_back(std::move(*name));
+                }
+            }
+        } else if (json.is_object() && json.contains(afterKey) && json[afterKey].is_array()) {
+            for (const Json& id : json[afterKey]) {
+                if (const auto uuid =
+                        id.is_string() ? Uuid::fromString(id.get<std::string>()) : std::nullopt) {
+                    read->after.push_back(*uuid);
+                }
             }
         } else if (json.is_object() && json.contains(endedKey)) {
             const Json& ended = json[endedKey];
@@ -362,6 +386,15 @@ CleanupRunJournal::CleanupRunJournal(const FileURL& auditLogURL, const CleanupAu
     endOffset_ = text.size();
     endRoom_ = endRoom(auditLogURL.parent());
     text += std::string(endRoom_, ' ') + '\n';
+    // The journal of this run is not there yet.
+    Json earlier = Json::array();
+    const std::size_t idStart = auditLogURL.lastPathComponent().size() + marker.size();
+    for (const FileURL& url : journalsBeside(auditLogURL)) {
+        earlier.push_back(url.lastPathComponent().substr(idStart));
+    }
+    if (!earlier.empty()) {
+        text += line(Json{{afterKey, std::move(earlier)}});
+    }
     for (const CleanedItem& item : requestedItems) {
         text += line(Json{{requestedKey, Json(item)}});
     }
@@ -420,7 +453,7 @@ void CleanupRunJournal::add(const FailedRestoreItem& item) noexcept {
 
 // Where the line fails, the move goes on as one that its line did not follow, and the next item waits.
 void CleanupRunJournal::addRecordName(const CleanupCandidate& candidate, const std::string& name) noexcept {
-    add(Json{{recordNameKey, {{"id", candidate.id}, {"name", name}}}});
+    add(Json{{recordNameKey, {{"id", candidate.id}, {encodedNameKey, percentEncoded(name)}}}});
 }
 
 CleanupObserver CleanupRunJournal::observer(std::optional<CleanupRunJournal>& journal) {
@@ -469,6 +502,13 @@ void CleanupRunJournal::add(const Json& json) noexcept {
     }
 }
 
+std::optional<std::string> CleanupRunJournal::holdBack() noexcept {
+    if (failure_ && !stop_) {
+        stop_ = failure_;
+    }
+    return failure_;
+}
+
 void CleanupRunJournal::end(bool wasCancelled) noexcept {
     try {
         if (file_) {
@@ -508,17 +548,41 @@ std::vector<FileURL> CleanupRunJournal::setAsideUnreadable(const FileURL& auditL
 
 std::vector<CleanupRunJournal::Unfinished> CleanupRunJournal::unfinished(const FileURL& auditLogURL,
                                                                          const FileManager& fileManager) {
-    std::vector<Unfinished> runs;
+    struct Read {
+        Unfinished run;
+        std::vector<Uuid> after;
+    };
+    std::vector<Read> read;
     for (const FileURL& url : journalsBeside(auditLogURL)) {
         try {
             if (const auto lines = linesIn(readFile(url, maximumBytes))) {
-                runs.push_back({lines->started.operation == CleanupAuditOperation::restore
-                                    ? restore(*lines, fileManager)
-                                    : cleanup(*lines, url, fileManager),
-                                url});
+                read.push_back({{lines->started.operation == CleanupAuditOperation::restore
+                                     ? restore(*lines, fileManager)
+                                     : cleanup(*lines, url, fileManager),
+                                 url},
+                                lines->after});
             }
         } catch (const FileError&) {
         }
+    }
+    // A run began after each that it names. Two journals that are both still there were both there when the
+    // later one began, so it names the earlier; only the journals of earlier versions go by their times.
+    std::set<Uuid> ids;
+    for (const Read& each : read) {
+        ids.insert(each.run.entry.id);
+    }
+    const auto earlierCount = [&](const Read& each) {
+        return std::ranges::count_if(each.after, [&](const Uuid& id) { return ids.contains(id); });
+    };
+    std::ranges::stable_sort(read, [&](const Read& a, const Read& b) {
+        const auto before = earlierCount(a);
+        const auto after = earlierCount(b);
+        return before != after ? before < after : a.run.entry.occurredAt < b.run.entry.occurredAt;
+    });
+    std::vector<Unfinished> runs;
+    runs.reserve(read.size());
+    for (Read& each : read) {
+        runs.push_back(std::move(each.run));
     }
     return runs;
 }

@@ -54,6 +54,11 @@ public:
     void addRecordName(const CleanupCandidate& candidate, const std::string& name) noexcept;
     /// Why the journal took no more lines, naming its folder, if it failed.
     const std::optional<std::string>& failure() const { return failure_; }
+    /// Why the run stopped short: the failure, once it held an item back. One that came with the last item
+    /// stopped nothing.
+    const std::optional<std::string>& stop() const { return stop_; }
+    /// The failure, if there is one, which then holds the next item back.
+    std::optional<std::string> holdBack() noexcept;
     /// Says that the run came to its end, cut short or not, and why the journal failed if it did, so that a
     /// launch that finds the file knows that an item it does not name failed, and why. Written in room kept
     /// for it at the start.
@@ -75,6 +80,7 @@ public:
     /// failed where the file says it failed. A restore has put back each item that is in its place again, and
     /// what it left of that item's record in the Trash is removed; it failed for each other item where the
     /// file says so. A run that ended uncancelled also failed each item that it neither did nor named.
+    /// In the order the runs began, which their processes' clocks need not tell.
     static std::vector<Unfinished> unfinished(const FileURL& auditLogURL, const FileManager& fileManager);
 
 private:
@@ -87,6 +93,7 @@ private:
     std::size_t endOffset_ = 0;
     std::size_t endRoom_ = 0;
     std::optional<std::string> failure_;
+    std::optional<std::string> stop_;
 };
 
 /// What a run did, or why it never started.
@@ -95,7 +102,7 @@ struct JournaledRun {
     Result result;
     /// Why its journal could not be written, in which case nothing was tried.
     std::optional<std::string> journalFailure;
-    /// Why its journal failed during the run, after which nothing more moved.
+    /// Why its journal failed during the run, once that held an item back.
     std::optional<std::string> journalStop;
 };
 
@@ -114,7 +121,7 @@ JournaledRun<Result> runJournaled(const FileURL& auditLogURL, const CleanupAudit
     attempt.result = std::forward<Perform>(perform)(journal);
     attempt.result.wasCancelled = attempt.result.wasCancelled || stop.stop_requested();
     journal->end(attempt.result.wasCancelled);
-    attempt.journalStop = journal->failure();
+    attempt.journalStop = journal->stop();
     return attempt;
 }
 

@@ -18,7 +18,10 @@ public:
     explicit ExportValues(ReportExportPrivacyMode privacyMode) : privacyMode_(privacyMode) {}
     ExportValues(const ExportValues&) = delete;
 
-    std::string path(const FileURL& url, std::string_view label) { return path(url.path(), label); }
+    /// As people read it, where two paths never read alike; a token goes by the bytes.
+    std::string path(const FileURL& url, std::string_view label) {
+        return isFull() ? url.text() : path(url.path(), label);
+    }
     std::string path(const std::string& value, std::string_view label);
     std::string name(const std::string& value, std::string_view label);
     std::string id(const std::string& value, std::string_view label);

@@ -315,6 +315,30 @@ TEST(CleanupRunJournal, ReadsAJournalThatNamesNoRequestedItems) {
     EXPECT_THAT(f.recovered().cleanedItems, ElementsAre(f.moved[0]));
 }
 
+// A failure that comes with the last item holds nothing back, so the run did not stop.
+TEST(CleanupRunJournal, AJournalThatFailsWithTheLastItemStopsNothing) {
+    Killed f;
+    const std::vector<CleanupCandidate> last(f.candidates.begin(), f.candidates.begin() + 1);
+    f.started = CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, last,
+                                            CleanupAuditSource::cleanupDashboard, Date::now());
+    const std::size_t limit = f.firstLinesSize(last);
+    const auto run = runJournaled<CleanResult>(
+        f.auditLog(), f.started, last, {}, [&](std::optional<CleanupRunJournal>& journal) {
+            // In its stead, one that takes no line after its first ones: its folder is as long as the
+            // probe's.
+            journal.emplace(f.home.url("spare/log.json"), f.started,
+                            std::vector<CleanedItem>{{.candidate = last[0]}}, limit);
+            const CleanResult result =
+                CleaningService(f.files).clean(last, f.locations, CleaningMode::moveToTrash, f.policy, {},
+                                               CleanupRunJournal::observer(journal));
+            EXPECT_TRUE(journal->failure());
+            return result;
+        });
+    EXPECT_THAT(run.result.cleanedItems, SizeIs(1));
+    EXPECT_THAT(run.result.failedItems, IsEmpty());
+    EXPECT_FALSE(run.journalStop) << *run.journalStop;
+}
+
 // The line of the first move cannot be written. Nothing moves after it, each item left fails with a reason
 // that names the history, and a launch in another zone finds the item whose line was lost by its identity.
 TEST(CleanupRunJournal, AJournalThatFailsMidwayStopsTheCleanupAndALaunchInAnyZoneCountsItAll) {
@@ -467,6 +491,37 @@ TEST(CleanupRunJournal, ARestoreStopsOnceItsJournalFailsAndIsRecordedAsItEnded) 
     EXPECT_EQ(entry.failedItemCount, 2);
     // The journal held neither failure, but it kept why.
     EXPECT_THAT(entry.failureReasons, Each(HasSubstr("written: File too large: ")));
+}
+
+// Runs left by processes whose clocks went their own ways, each begun while the journals of the ones before
+// were there, as a launch that could not record them leaves them; and one of an earlier version.
+TEST(CleanupRunJournal, RunsComeInTheOrderTheyBeganWhateverTheirClocksSaid) {
+    TemporaryHome home;
+    const FileURL log = home.url("data/log.json");
+    const auto run = [](Date at) {
+        return CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, {}, CleanupAuditSource::macInsights,
+                                           at);
+    };
+    const Date now = Date::now();
+    const CleanupAuditEntry ahead = run(now + 2 * 365 * 86400.0);
+    const CleanupAuditEntry behind = run(now - 3 * 86400.0);
+    const CleanupAuditEntry later = run(now);
+    const CleanupAuditEntry earlierVersion = run(now - 30 * 86400.0);
+    for (const CleanupAuditEntry* each : {&ahead, &behind, &later}) {
+        CleanupRunJournal(log, *each);
+    }
+    // That version named no runs before.
+    const CleanupRunJournal old(home.url("old/log.json"), earlierVersion);
+    home.rename(
+        "old/" + CleanupRunJournal::fileURL(home.url("old/log.json"), earlierVersion.id).lastPathComponent(),
+        "data/" + CleanupRunJournal::fileURL(log, earlierVersion.id).lastPathComponent());
+
+    std::vector<Uuid> order;
+    for (const CleanupRunJournal::Unfinished& each :
+         CleanupRunJournal::unfinished(log, FileManager(home.layout()))) {
+        order.push_back(each.entry.id);
+    }
+    EXPECT_THAT(order, ElementsAre(earlierVersion.id, ahead.id, behind.id, later.id));
 }
 
 // A user may update between a kill and the next launch.

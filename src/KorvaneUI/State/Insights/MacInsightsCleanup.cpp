@@ -30,7 +30,7 @@ struct CleanupOutcome {
     bool started = true;
     /// Why its journal could not be written, in which case nothing was tried.
     std::optional<std::string> journalFailure;
-    /// Why its journal failed during the run, after which nothing more moved.
+    /// Why its journal failed during the run, once that held an item back.
     std::optional<std::string> journalStop;
 };
 
@@ -133,7 +133,7 @@ CleanupOutcome performCleanup(const MacInsightsWork& work, const CleanupInput& i
         }
     }
     journal->end(result.wasCancelled || stop.stop_requested());
-    return {.result = std::move(result), .journalStop = journal->failure()};
+    return {.result = std::move(result), .journalStop = journal->stop()};
 }
 
 } // namespace

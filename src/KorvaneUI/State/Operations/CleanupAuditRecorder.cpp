@@ -39,6 +39,17 @@ QString setAsideMessage(const std::vector<FileURL>& setAside, AppLanguage langua
             list);
 }
 
+QString unsavedRunMessage(const FileError& error, AppLanguage language) {
+    const QString reason = QString::fromUtf8(error.what());
+    return KorvaneCopy(language).text(
+        "중단된 작업을 아직 정리 기록에 저장하지 못했습니다. 그 기록은 남아 있고, 다음 작업을 저장할 때 먼저 "
+        "저장합니다: " +
+            reason,
+        "An interrupted operation could not be saved to the cleanup history yet. Its record is kept, and is "
+        "saved ahead of the next operation: " +
+            reason);
+}
+
 // What is left is recorded again at the next launch, and an entry is saved only once.
 void forget(const FileURL& url) {
     try {
@@ -92,21 +103,30 @@ CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDe
     queue_.post([this, fileManager = std::move(fileManager)] {
         // Read first: recording a run would keep aside what cannot be read, and leave nothing to tell of.
         auto unusable = store_.load().unusable;
-        std::vector<FileURL> setAside;
+        Recovery recovery;
         {
             // The runs that wait for this go on, whatever it meets.
             const auto recorded = qScopeGuard([this] { recordingEarlierRuns_.set_value(); });
-            setAside = recoverEarlierRuns(*fileManager);
+            recovery = recoverEarlierRuns(*fileManager);
         }
         auto loaded = store_.load();
         if (unusable && !loaded.unusable) {
             unusable->isKeptAside = true;
         }
-        answers_.post([this, setAside, loaded = std::move(loaded.entries), unusable = std::move(unusable)] {
+        // A recovered run that waits to be saved is listed, as a cleanup's entry that waits is.
+        Entries listed = merged({unsaved_.rbegin(), unsaved_.rend()}, loaded.entries);
+        answers_.post([this, recovery, loaded = std::move(listed), unusable = std::move(unusable)] {
             isLoaded_ = true;
             unusableLog_ = unusable;
-            if (!setAside.empty()) {
-                recoveryNotice_ = setAsideMessage(setAside, currentLanguage(defaults_));
+            QStringList notices;
+            if (!recovery.setAside.empty()) {
+                notices.append(setAsideMessage(recovery.setAside, currentLanguage(defaults_)));
+            }
+            if (recovery.saveError) {
+                notices.append(unsavedRunMessage(*recovery.saveError, currentLanguage(defaults_)));
+            }
+            if (!notices.empty()) {
+                recoveryNotice_ = notices.join(u'\n');
                 emit recoveryNoticeChanged();
             }
             // What was recorded meanwhile came after what was loaded.
@@ -168,7 +188,7 @@ QString CleanupAuditRecorder::journalStopMessage(CleanupAuditOperation operation
                          text);
 }
 
-std::vector<FileURL> CleanupAuditRecorder::recoverEarlierRuns(const FileManager& fileManager) const {
+CleanupAuditRecorder::Recovery CleanupAuditRecorder::recoverEarlierRuns(const FileManager& fileManager) {
     std::vector<FileURL> logs{store_.fileURL()};
     const auto& fallback = store_.otherFallbackFileURL();
     // Only a folder of the user's own is read: another user could have made one of its name.
@@ -176,39 +196,44 @@ std::vector<FileURL> CleanupAuditRecorder::recoverEarlierRuns(const FileManager&
         privateTemporaryFolder(fileManager.layout()) == fallback->parent().parent()) {
         logs.push_back(*fallback);
     }
-    std::vector<FileURL> setAside;
+    Recovery recovery;
     for (const FileURL& log : logs) {
         std::ranges::copy(CleanupRunJournal::setAsideUnreadable(log, Date::now()),
-                          std::back_inserter(setAside));
+                          std::back_inserter(recovery.setAside));
         // A run that a process left in the fallback ended after what that process saved there.
         if (log != store_.fileURL()) {
             recordEntriesOf(log);
         }
-        recordUnfinishedRuns(log, fileManager);
+        recordUnfinishedRuns(log, fileManager, recovery.saveError);
     }
-    return setAside;
+    return recovery;
 }
 
-void CleanupAuditRecorder::recordUnfinishedRuns(const FileURL& logURL, const FileManager& fileManager) const {
+void CleanupAuditRecorder::recordUnfinishedRuns(const FileURL& logURL, const FileManager& fileManager,
+                                                std::optional<FileError>& saveError) {
     const auto runs = CleanupRunJournal::unfinished(logURL, fileManager);
     if (runs.empty()) {
         return;
     }
     const Entries stored = store_.loadEntries();
-    // Each ended after what the log holds. Among themselves, one killed process ran them at once, and only
-    // their times can tell, as far as they do.
-    std::vector<const CleanupRunJournal::Unfinished*> oldestFirst;
-    oldestFirst.reserve(runs.size());
+    bool isHeld = !unsaved_.empty();
+    // Each ended after what the log holds, and they come in the order they began.
     for (const CleanupRunJournal::Unfinished& run : runs) {
-        oldestFirst.push_back(&run);
-    }
-    std::ranges::stable_sort(oldestFirst, std::ranges::less(),
-                             [](const CleanupRunJournal::Unfinished* run) { return run->entry.occurredAt; });
-    for (const CleanupRunJournal::Unfinished* each : oldestFirst) {
-        const CleanupRunJournal::Unfinished& run = *each;
         // The entry may have been saved just before the process ended.
-        const bool isStored = std::ranges::find(stored, run.entry.id, &CleanupAuditEntry::id) != stored.end();
-        if (isStored || !store_.append(run.entry.sanitizedForStorage()).saveError) {
+        if (std::ranges::find(stored, run.entry.id, &CleanupAuditEntry::id) != stored.end()) {
+            forget(run.fileURL);
+            continue;
+        }
+        // One that cannot be saved waits with its journal for the next entry, and goes in before it; those
+        // after it wait too, as `append` has them wait, so that none is saved before it.
+        const CleanupAuditEntry entry = run.entry.sanitizedForStorage();
+        if (isHeld) {
+            unsaved_.push_back(entry);
+        } else if (auto error = store_.append(entry).saveError) {
+            unsaved_.push_back(entry);
+            isHeld = !error->is(std::errc::file_too_large);
+            saveError = std::move(error);
+        } else {
             forget(run.fileURL);
         }
     }
@@ -234,7 +259,8 @@ void CleanupAuditRecorder::recordEntriesOf(const FileURL& logURL) const {
 }
 
 // A full disk is the usual reason for a failure, and the user is here to mend that. So earlier entries get
-// another try, oldest first, which keeps the chain in one piece.
+// another try, oldest first, which keeps the chain in one piece. None is saved before one that waits ahead
+// of it, so the log keeps the order of the runs; only one that can never fit holds nothing back.
 CleanupAuditStore::AppendResult CleanupAuditRecorder::append(const CleanupAuditEntry& entry) {
     Entries waiting = std::exchange(unsaved_, {});
     if (!waiting.empty()) {
@@ -246,15 +272,22 @@ CleanupAuditStore::AppendResult CleanupAuditRecorder::append(const CleanupAuditE
     waiting.push_back(entry);
 
     CleanupAuditStore::AppendResult result;
+    bool isHeld = false;
     for (const CleanupAuditEntry& next : waiting) {
+        if (isHeld) {
+            unsaved_.push_back(next);
+            continue;
+        }
         result = store_.append(next);
         if (result.saveError) {
             unsaved_.push_back(next);
+            isHeld = !result.saveError->is(std::errc::file_too_large);
         } else {
             forget(CleanupRunJournal::fileURL(store_.fileURL(), next.id));
         }
     }
-    result.entries = merged(unsaved_, result.entries);
+    // Newest first, as the list is.
+    result.entries = merged({unsaved_.rbegin(), unsaved_.rend()}, result.entries);
     return result;
 }
 

@@ -41,7 +41,8 @@ public:
     /// What the log held that could not be read when it was loaded, and whether it has been kept aside since.
     const std::optional<CleanupAuditStore::Unusable>& unusableAuditLog() const { return unusableLog_; }
     bool hasPendingWrites() const { return pendingWrites_ > 0; }
-    /// What the launch found and could not record: journals that could not be read, now set aside.
+    /// What the launch found and could not record: journals that could not be read, now set aside, and runs
+    /// that could not be saved yet.
     const std::optional<QString>& recoveryNotice() const { return recoveryNotice_; }
 
     void recordAudit(const CleanupAuditEntry& entry);
@@ -73,9 +74,15 @@ signals:
 
 private:
     CleanupAuditStore::AppendResult append(const CleanupAuditEntry& entry);
-    /// Gives the journals that it set aside.
-    std::vector<FileURL> recoverEarlierRuns(const FileManager& fileManager) const;
-    void recordUnfinishedRuns(const FileURL& logURL, const FileManager& fileManager) const;
+    struct Recovery {
+        /// The journals that could not be read, now set aside.
+        std::vector<FileURL> setAside;
+        /// Why a run that a journal told of could not be saved; it waits among the unsaved entries.
+        std::optional<FileError> saveError;
+    };
+    Recovery recoverEarlierRuns(const FileManager& fileManager);
+    void recordUnfinishedRuns(const FileURL& logURL, const FileManager& fileManager,
+                              std::optional<FileError>& saveError);
     void recordEntriesOf(const FileURL& logURL) const;
     void show(std::vector<CleanupAuditEntry> entries);
 

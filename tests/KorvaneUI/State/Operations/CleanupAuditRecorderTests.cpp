@@ -2,6 +2,7 @@
 #include "Desktop/UserDefaults.h"
 #include "Host/Files.h"
 #include "Host/PrivateFolders.h"
+#include "KorvaneUI/Copy/AppLanguage.h"
 #include "KorvaneUI/State/Operations/CleanupAuditRecorder.h"
 #include "Support/Qt/QtTesting.h"
 #include "Support/TemporaryHome.h"
@@ -140,6 +141,48 @@ TEST_F(CleanupAuditRecorderTest, RecordsEachRunThatAKilledProcessLeftOnceAndSets
     ASSERT_TRUE(eventually([&] { return next.isAuditLogLoaded(); }));
     EXPECT_EQ(next.recoveryNotice(), std::nullopt);
     EXPECT_EQ(home.names("data"), names);
+}
+
+// A launch that cannot save what a killed process left says so, in each language, lists the run and keeps its
+// journal; the next entry saved goes in after it, whatever their clocks say.
+TEST_F(CleanupAuditRecorderTest, SaysWhenARecoveredRunCannotBeSavedAndSavesItAheadOfTheNextEntry) {
+    store.append(entryAt(1));
+    const auto killed = CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, {},
+                                                    CleanupAuditSource::cleanupDashboard, Date{50});
+    { const CleanupRunJournal journal(store.fileURL(), killed); }
+    const std::string journal =
+        "data/" + CleanupRunJournal::fileURL(store.fileURL(), killed.id).lastPathComponent();
+    // The log is written beside itself first; a folder in that place keeps every save out.
+    home.folder("data/.log.json.tmp/in-the-way");
+    const auto launch = [&] {
+        auto recorder = std::make_unique<CleanupAuditRecorder>(store, defaults, fileManager);
+        EXPECT_TRUE(eventually([&] { return recorder->isAuditLogLoaded(); }));
+        return recorder;
+    };
+    for (const AppLanguage language : allCases<AppLanguage>()) {
+        SCOPED_TRACE(rawValue(language));
+        defaults.set(languageStorageKey, rawValue(language));
+        const auto recorder = launch();
+        const std::string notice = recorder->recoveryNotice().value_or("").toStdString();
+        EXPECT_THAT(notice, HasSubstr(store.fileURL().text()));
+        EXPECT_EQ(
+            notice.starts_with("An interrupted operation could not be saved to the cleanup history yet"),
+            language == AppLanguage::english)
+            << notice;
+        EXPECT_THAT(timesOf(recorder->auditEntries()), ElementsAre(50, 1));
+        EXPECT_TRUE(home.exists(journal));
+    }
+    EXPECT_THAT(timesOf(store.loadEntries()), ElementsAre(1));
+
+    const auto recorder = launch();
+    home.remove("data/.log.json.tmp");
+    // Under a clock that stepped back.
+    recorder->recordAudit(entryAt(10));
+    ASSERT_TRUE(eventually([&] { return !recorder->hasPendingWrites(); }));
+    EXPECT_THAT(timesOf(store.loadEntries()), ElementsAre(10, 50, 1));
+    EXPECT_EQ(recorder->auditEntries(), store.loadEntries());
+    EXPECT_FALSE(home.exists(journal));
+    EXPECT_EQ(CleanupAuditChainReport::verify(store.loadEntries()).status, CleanupAuditChainStatus::intact);
 }
 
 // A run that could not write the data folder kept its entry and its journal in the fallback.
