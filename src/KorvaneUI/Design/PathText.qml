@@ -18,8 +18,9 @@ KText {
         }).join("/\u200b");
     }
 
-    // Shaped, with its control characters as marks, and at the left in either direction (see NameText).
-    text: breakable(Theme.shownName(path), width)
+    // Shaped, with its control and invisible characters as marks, "1024x700" kept as it is, and at the left in
+    // either direction (see NameText).
+    text: breakable(Theme.drawnName(Theme.shownName(path)), width)
     horizontalAlignment: Text.AlignLeft
     wrapMode: Text.Wrap
     elide: Text.ElideNone
