@@ -608,8 +608,10 @@ TEST_F(LayoutMatrixTest, ASearchThatHidesTickedRows) {
 
 // Every state a search, a filter and a selection make of the review, in each language at both sizes: two rows
 // ticked and a search that hides every row, which puts the notice of the hidden selection above the empty
-// list's card; a filter that hides every row; a filter that hides some ticked rows; and a search that hides
-// every row with none ticked. Nothing is drawn over anything else, and every control scrolls into view.
+// list's card; the same with the filters open; a filter that hides every row; a filter that hides some ticked
+// rows, the filters open; and a search that hides every row with none ticked. Nothing is drawn over anything
+// else, and every control scrolls into view: where the notice leaves the card no room, the panel scrolls to
+// the card's button.
 TEST_F(LayoutMatrixTest, EveryStateASearchOrAFilterMakesOfTheReview) {
     for (const char* cache : {"thumbnails", "fontconfig", "mesa_shader_cache", "pip", "yarn", "go-build"})
         home.file(std::string(".cache/") + cache + "/entry", 40960);
@@ -619,27 +621,29 @@ TEST_F(LayoutMatrixTest, EveryStateASearchOrAFilterMakesOfTheReview) {
     const auto& candidates = model().report().candidates;
     ASSERT_GE(candidates.size(), 3U);
     std::vector<Variant> variants;
-    bool dark = false;
-    for (const char* language : languages)
-        for (const bool smaller : {true, false}) {
-            variants.push_back(smaller ? Variant{{1024, 700}, "extraLarge", dark, language}
-                                       : Variant{{1240, 820}, "large", dark, language});
-            dark = !dark;
-        }
+    for (std::size_t index = 0; index < std::size(languages); ++index) {
+        const bool dark = index % 2 == 1;
+        variants.push_back({{1024, 700}, "extraLarge", dark, languages[index]});
+        variants.push_back({{1240, 820}, "large", !dark, languages[index]});
+    }
     struct State {
         const char* name;
         int ticked;
         const char* search;
         std::optional<CleanupSafety> safety;
+        bool filtersOpen;
         bool anyShown;
     };
     // Every candidate of the caches folder has one safety, which the filter for another hides.
     const CleanupSafety shown = candidates.front().safety;
-    const CleanupSafety other = shown == CleanupSafety::safe ? CleanupSafety::manualReview : CleanupSafety::safe;
-    const State states[] = {{"two ticked, a search hides all", 2, "no-such-cache", std::nullopt, false},
-                            {"two ticked, a filter hides all", 2, "", other, false},
-                            {"three ticked, a search hides two", 3, "thumbnails", std::nullopt, true},
-                            {"none ticked, a search hides all", 0, "no-such-cache", std::nullopt, false}};
+    const CleanupSafety other =
+        shown == CleanupSafety::safe ? CleanupSafety::manualReview : CleanupSafety::safe;
+    const State states[] = {
+        {"two ticked, a search hides all", 2, "no-such-cache", std::nullopt, false, false},
+        {"two ticked, a search hides all, the filters open", 2, "no-such-cache", std::nullopt, true, false},
+        {"two ticked, a filter hides all", 2, "", other, true, false},
+        {"three ticked, a search hides two, the filters open", 3, "thumbnails", std::nullopt, true, true},
+        {"none ticked, a search hides all", 0, "no-such-cache", std::nullopt, false, false}};
     for (const Variant& variant : variants) {
         open(variant);
         presenter().select("cleanup");
@@ -651,15 +655,61 @@ TEST_F(LayoutMatrixTest, EveryStateASearchOrAFilterMakesOfTheReview) {
             model().list().setCandidateSearchText(QString::fromLatin1(state.search));
             model().list().setCandidateSafetyFilter(state.safety);
             render();
-            QObject* cleanup = nullptr;
+            QQuickItem* panel = nullptr;
             visit(window->contentItem(), [&](QQuickItem* item) {
-                if (!cleanup && item->property("cleanup").value<QObject*>())
-                    cleanup = item->property("cleanup").value<QObject*>();
+                if (!panel && isOfType(item, "CandidateListPanel_QMLTYPE"))
+                    panel = item;
             });
+            ASSERT_TRUE(panel);
+            panel->setProperty("showsFilters", state.filtersOpen);
+            render();
+            const auto cleanup = panel->property("cleanup").value<QObject*>();
             ASSERT_TRUE(cleanup);
             ASSERT_EQ(cleanup->property("hasVisibleCandidates").toBool(), state.anyShown) << state.name;
             ASSERT_EQ(cleanup->property("hiddenSelectedCount").toInt() > 0, state.ticked > 0) << state.name;
-            look(QString::fromLatin1(state.name));
+            const QString where = QString::fromLatin1(state.name);
+            const qsizetype before = faults.size();
+            look(where);
+            if (state.anyShown)
+                continue;
+            // The empty list's way back to every row: in sight, or, under the notice, in reach of the panel.
+            QQuickItem* reset = nullptr;
+            visit(panel, [&](QQuickItem* item) {
+                if (!reset && item->isVisible() && isOfType(item, "KButton_QMLTYPE") &&
+                    item->property("primary").toBool())
+                    reset = item;
+            });
+            ASSERT_TRUE(reset) << state.name;
+            const QString outOfSight =
+                QStringLiteral("KButton \"%1\" at ").arg(reset->property("text").toString());
+            if (state.ticked > 0)
+                faults.erase(std::remove_if(faults.begin() + before, faults.end(),
+                                            [&](const QString& fault) {
+                                                return fault.contains(outOfSight) &&
+                                                       fault.contains(
+                                                           QStringLiteral("out of the page's sight"));
+                                            }),
+                             faults.end());
+            // The part of the panel that scrolls, or the panel.
+            QQuickItem* scroller = reset;
+            while (scroller != panel && !scroller->inherits("QQuickFlickable"))
+                scroller = scroller->parentItem();
+            if (scroller != panel)
+                scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal() -
+                                                                    scroller->height()));
+            render();
+            const QRectF view = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()))
+                                    .intersected(QRectF(0, 0, window->width(), window->height()));
+            const QRectF button = reset->mapRectToScene(QRectF(0, 0, reset->width(), reset->height()));
+            if (!view.adjusted(-1, -1, 1, 1).contains(button))
+                faults.append(
+                    variant.name() + u' ' + where +
+                    QStringLiteral(": the panel scrolls \"%1\" no further than %2,%3, out of its view")
+                        .arg(reset->property("text").toString())
+                        .arg(qRound(button.x()))
+                        .arg(qRound(button.y())));
+            if (scroller != panel)
+                scroller->setProperty("contentY", 0);
         }
         model().list().clearCandidateFilters();
     }
