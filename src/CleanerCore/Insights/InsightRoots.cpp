@@ -61,7 +61,7 @@ std::string insightDisplayPath(const FileURL& url, const HomeLayout& layout) {
     if (url == layout.home) {
         return "~";
     }
-    return url.isInside(layout.home) ? "~/" + displayText(url.relativePath(layout.home)) : url.text();
+    return url.isInside(layout.home) ? "~/" + nameText(url.relativePath(layout.home)) : url.text();
 }
 
 FileURL protectedSkipLocation(const FileURL& item, const FileURL& scope, const HomeLayout& layout) {

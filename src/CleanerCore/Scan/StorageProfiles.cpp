@@ -149,7 +149,7 @@ Locations standardLocations(const FileManager& fileManager) {
                             caution)};
     }
     if (isUsableHostRoot(layout.cacheFolder, fileManager)) {
-        const std::string name = "~/" + displayText(layout.cacheFolder.relativePath(layout.home));
+        const std::string name = "~/" + nameText(layout.cacheFolder.relativePath(layout.home));
         rows.insert(rows.begin() + (rows.empty() ? 0 : 1),
                     standardRow(layout.cacheFolder, name, userCaches, safe));
     }
