@@ -15,7 +15,8 @@ QString hex(char32_t scalar, int digits) {
 }
 
 bool isHexDigit(QChar character) {
-    return character.isDigit() || (character >= u'A' && character <= u'F') || (character >= u'a' && character <= u'f');
+    return character.isDigit() || (character >= u'A' && character <= u'F') ||
+           (character >= u'a' && character <= u'f');
 }
 
 /// Where the mark that starts at `start` ends: every backslash in a shown name starts one.

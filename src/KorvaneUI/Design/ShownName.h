@@ -17,8 +17,8 @@ QString shownName(QStringView name);
 /// without changing any other shaping. Never read out: `spokenText` drops the joiners.
 QString drawnName(QStringView shown);
 
-/// A drawn name cut in its middle to fit `width` in `font`, or the name itself where it fits. Each mark is kept
-/// whole or left out, and so is each character.
+/// A drawn name cut in its middle to fit `width` in `font`, or the name itself where it fits. Each mark is
+/// kept whole or left out, and so is each character.
 QString elidedName(QStringView drawn, const QFont& font, qreal width);
 
 /// A name put into a sentence: shown as above and kept in its own direction, so that a right-to-left name

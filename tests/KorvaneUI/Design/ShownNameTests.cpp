@@ -3,7 +3,6 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -95,7 +94,7 @@ TEST(ShownName, ANameCutShortKeepsItsMarksWhole) {
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setPixelSize(13);
     const QFontMetricsF metrics(font);
-    const QString marks[] = {QStringLiteral("\\n"), QStringLiteral("\\t"), QStringLiteral("\\xFF"),
+    const QString marks[] = {QStringLiteral("\\n"),   QStringLiteral("\\t"),     QStringLiteral("\\xFF"),
                              QStringLiteral("\\xFE"), QStringLiteral("\\u200F"), QStringLiteral("\\u{1D173}"),
                              QStringLiteral("\\\\")};
     const QString drawn = QStringLiteral("first\\nsecond\\tline-\\xFF\\xFE-\\u200F-\\u{1D173}-a\\\\b-end");

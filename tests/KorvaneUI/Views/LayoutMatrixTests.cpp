@@ -93,6 +93,10 @@ std::vector<Variant> matrix() {
 QStringList messages;
 
 void collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    // Qt says so each time a font without a script's forms, as the interface font is for Devanagari, leaves
+    // that script to the next font: what is drawn is checked glyph by glyph instead.
+    if (type == QtWarningMsg && message.contains(QStringLiteral("OpenType support missing for")))
+        return;
     if (type != QtDebugMsg && type != QtInfoMsg)
         messages.append(message);
 }
@@ -1127,13 +1131,13 @@ struct RealNamesTest : LayoutMatrixTest {
             if (isOfType(item, "NameText_QMLTYPE")) {
                 const QString drawn = item->property("drawn").toString();
                 const QString key = item->property("name").toString();
-                if (const auto other = drawnNames.find(drawn); other != drawnNames.end() && other->second != key)
+                if (const auto other = drawnNames.find(drawn);
+                    other != drawnNames.end() && other->second != key)
                     faults.append(place + QStringLiteral("\"%1\" and \"%2\" are both drawn \"%3\"")
                                               .arg(key, other->second, drawn));
                 drawnNames.emplace(drawn, key);
                 // What Qt shows of a name it cuts, or the name as cut already.
-                const QString shown =
-                    cut ? metrics.elidedText(text, Qt::ElideMiddle, item->width()) : text;
+                const QString shown = cut ? metrics.elidedText(text, Qt::ElideMiddle, item->width()) : text;
                 if (const QString mark = halvedMark(drawn, shown); !mark.isEmpty())
                     faults.append(place + QStringLiteral("\"%1\" halves the mark \"%2\"").arg(shown, mark));
             }

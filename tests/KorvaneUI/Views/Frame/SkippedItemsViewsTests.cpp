@@ -110,13 +110,14 @@ TEST(SkippedItemsViews, NumberTheAccessStepsAndShortenOnlyPathsInsideTheHome) {
 TEST(SkippedItemsViews, ShowSamplePathsAsTheRowsShowNames) {
     const FileURL home("/home/u");
     const std::vector<SkippedItem> skipped{
-        {.url = FileURL("/home/u/Downloads/a\xFF\xFE" "b"), .reason = "Permission denied"},
-        {.url = FileURL("/home/u/Downloads/a\\xFF\\xFEb"), .reason = "Permission denied"},
+        {.url = FileURL("/home/u/Downloads/a\xFF\xFE-b"), .reason = "Permission denied"},
+        {.url = FileURL("/home/u/Downloads/a\\xFF\\xFE-b"), .reason = "Permission denied"},
         {.url = FileURL("/srv/\xFF"), .reason = "Permission denied"}};
     const QVariantList rows = skippedItemsDetail(skipped, 6, AppLanguage::english, home)["rows"].toList();
     ASSERT_EQ(rows.size(), 3);
-    const QStringList expected{QStringLiteral(u"~/Downloads/a\\xFF\\xFEb"),
-                               QStringLiteral(u"~/Downloads/a\\\\xFF\\\\xFEb"), QStringLiteral(u"/srv/\\xFF")};
+    const QStringList expected{QStringLiteral(u"~/Downloads/a\\xFF\\xFE-b"),
+                               QStringLiteral(u"~/Downloads/a\\\\xFF\\\\xFE-b"),
+                               QStringLiteral(u"/srv/\\xFF")};
     for (qsizetype index = 0; index < rows.size(); ++index)
         EXPECT_EQ(rows[index].toMap()["path"].toString(), expected[index]) << index;
     std::vector<FileURL> samples;
