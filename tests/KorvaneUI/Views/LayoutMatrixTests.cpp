@@ -1442,6 +1442,12 @@ TEST_F(RealNamesTest, TheReliefListAndTheVisitingLineWithNamesInEveryScript) {
                         model: names
                         PathText { required property var modelData; width: 260; path: "~/.cache/" + modelData + "/entry"; size: 11.5; mono: true }
                     }
+                    // In the interface font, and outside the home, where a path can start with a right-to-left
+                    // name: it still keeps to the left, and its x between digits stays an x.
+                    Repeater {
+                        model: names
+                        PathText { required property var modelData; width: 260; path: "/" + modelData + "/entry"; size: 12.5 }
+                    }
                 }
             })",
                           QUrl(QStringLiteral("qrc:/relief.qml")));
