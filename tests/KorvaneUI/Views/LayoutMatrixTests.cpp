@@ -1131,11 +1131,17 @@ struct RealNamesTest : LayoutMatrixTest {
             if (isOfType(item, "NameText_QMLTYPE")) {
                 const QString drawn = item->property("drawn").toString();
                 const QString key = item->property("name").toString();
-                if (const auto other = drawnNames.find(drawn);
+                // What the eye sees of it: an invisible format character draws nothing, where it is not a
+                // joiner that changes what stands beside it.
+                QString seen = drawn;
+                seen.removeIf([](QChar c) {
+                    return c.category() == QChar::Other_Format && c != QChar(0x200C) && c != QChar(0x200D);
+                });
+                if (const auto other = drawnNames.find(seen);
                     other != drawnNames.end() && other->second != key)
                     faults.append(place + QStringLiteral("\"%1\" and \"%2\" are both drawn \"%3\"")
                                               .arg(key, other->second, drawn));
-                drawnNames.emplace(drawn, key);
+                drawnNames.emplace(seen, key);
                 // What Qt shows of a name it cuts, or the name as cut already.
                 const QString shown = cut ? metrics.elidedText(text, Qt::ElideMiddle, item->width()) : text;
                 if (const QString mark = halvedMark(drawn, shown); !mark.isEmpty())
