@@ -684,6 +684,9 @@ TEST_F(LayoutMatrixTest, EveryStateASearchOrAFilterMakesOfTheReview) {
                     reset = item;
             });
             ASSERT_TRUE(reset) << state.name;
+            // Under the notice, at the smaller size and the larger text, neither the notice nor the card can
+            // give way: the button may stand below the panel's foot as it is, so that instead of in sight it
+            // must be in reach, with nothing over the notice.
             const QString outOfSight =
                 QStringLiteral("KButton \"%1\" at ").arg(reset->property("text").toString());
             if (state.ticked > 0)
