@@ -158,6 +158,14 @@ QString KorvaneTheme::shownName(const QString& name) const {
     return korvane::shownName(name);
 }
 
+QString KorvaneTheme::drawnName(const QString& shown) const {
+    return korvane::drawnName(shown);
+}
+
+QString KorvaneTheme::elidedName(const QString& drawn, const QFont& font, qreal width) const {
+    return korvane::elidedName(drawn, font, width);
+}
+
 QString KorvaneTheme::isolatedName(const QString& name) const {
     return korvane::isolatedName(name);
 }

@@ -3,6 +3,7 @@
 #include "Host/RawValue.h"
 #include "KorvaneUI/Design/KorvaneDesign.h"
 
+#include <QFont>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -76,6 +77,10 @@ public:
     Q_INVOKABLE QColor tileInk(const QString& role) const;
     /// A file's or folder's name, or a path, as it is drawn (`shownName`).
     Q_INVOKABLE QString shownName(const QString& name) const;
+    /// A shown name as a text component draws it (`drawnName`).
+    Q_INVOKABLE QString drawnName(const QString& shown) const;
+    /// A drawn name cut to a width with its marks whole (`elidedName`).
+    Q_INVOKABLE QString elidedName(const QString& drawn, const QFont& font, qreal width) const;
     /// A name put into a sentence (`isolatedName`).
     Q_INVOKABLE QString isolatedName(const QString& name) const;
     /// A drawn text as it is read out (`spokenText`).

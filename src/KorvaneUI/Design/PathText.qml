@@ -9,17 +9,20 @@ KText {
 
     property string path
 
-    // A zero-width space after a separator lets a line end there; a word joiner after a hyphen, and a space
-    // that does not break, keep a name that fits on a line whole.
+    // A zero-width space after a separator lets a line end there, and, in a name wider than a line, after a mark
+    // too. A word joiner after a hyphen, before a space that does not break and between two backslashes, where
+    // Qt would break a line after a flag or a backslash, keeps a name that fits on a line whole.
     function breakable(path, room) {
         return path.replace(/ /g, "\u00a0").split("/").map(function (name) {
-            return metrics.advanceWidth(name + "/") > room ? name.replace(/([\-_.])/g, "$1\u200b")
-                                                          : name.replace(/-/g, "-\u2060");
+            return metrics.advanceWidth(name + "/") > room
+                   ? name.replace(/([\-_.]|\\(?:x[0-9A-F]{2}|u\{[0-9A-F]+\}|u[0-9A-F]{4}|[ntr\\]))/g, "$1\u200b")
+                   : name.replace(/-/g, "-\u2060").replace(/\u00a0/g, "\u2060\u00a0").replace(/\\(?=\\)/g, "\\\u2060");
         }).join("/\u200b");
     }
 
-    // Shaped, with its control characters as marks, and at the left in either direction (see NameText).
-    text: breakable(Theme.shownName(path), width)
+    // Shaped, with its control and invisible characters as marks, "1024x700" kept as it is, and at the left in
+    // either direction (see NameText).
+    text: breakable(Theme.drawnName(Theme.shownName(path)), width)
     horizontalAlignment: Text.AlignLeft
     wrapMode: Text.Wrap
     elide: Text.ElideNone

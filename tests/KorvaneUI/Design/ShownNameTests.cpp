@@ -1,6 +1,8 @@
 #include "Host/FileURL.h"
 #include "KorvaneUI/Design/ShownName.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -85,6 +87,48 @@ TEST(ShownName, ANameInASentenceStandsInAnIsolate) {
     // What is read out is the sentence without the isolates; a name's own, written out, stays.
     EXPECT_EQ(spokenText(QStringLiteral("Moved ") + isolatedName(u"\u2068a\u2069") + u'.'),
               QString::fromUtf16(u"Moved \\u2068a\\u2069."));
+}
+
+// Cut short in any width, a name keeps each of its marks whole or leaves it out, and fits.
+TEST(ShownName, ANameCutShortKeepsItsMarksWhole) {
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(13);
+    const QFontMetricsF metrics(font);
+    const QString marks[] = {QStringLiteral("\\n"),   QStringLiteral("\\t"),     QStringLiteral("\\xFF"),
+                             QStringLiteral("\\xFE"), QStringLiteral("\\u200F"), QStringLiteral("\\u{1D173}"),
+                             QStringLiteral("\\\\")};
+    const QString drawn = QStringLiteral("first\\nsecond\\tline-\\xFF\\xFE-\\u200F-\\u{1D173}-a\\\\b-end");
+    const qreal full = metrics.horizontalAdvance(drawn);
+    EXPECT_EQ(elidedName(drawn, font, full + 1), drawn);
+    int cuts = 0;
+    for (qreal width = 8; width < full; width += 3) {
+        const QString cut = elidedName(drawn, font, width);
+        const qsizetype ellipsis = cut.indexOf(QChar(u'\u2026'));
+        ASSERT_GE(ellipsis, 0) << width;
+        EXPECT_LE(metrics.horizontalAdvance(cut), width) << cut.toStdString();
+        const QString left = cut.left(ellipsis);
+        const QString right = cut.mid(ellipsis + 1);
+        ASSERT_TRUE(drawn.startsWith(left) && drawn.endsWith(right)) << cut.toStdString();
+        // A piece of a mark at either side of the cut is half of one.
+        for (const QString& mark : marks)
+            for (qsizetype part = 1; part < mark.size(); ++part) {
+                const qsizetype start = drawn.indexOf(mark);
+                EXPECT_NE(left.size(), start + part) << cut.toStdString() << " halves " << mark.toStdString();
+                EXPECT_NE(drawn.size() - right.size(), start + part)
+                    << cut.toStdString() << " halves " << mark.toStdString();
+            }
+        ++cuts;
+    }
+    EXPECT_GT(cuts, 40);
+}
+
+// "1024x700" keeps its x in the interface font; what is read out has no joiner, as a joiner of the name's own
+// is written out.
+TEST(ShownName, AnXBetweenDigitsIsDrawnAsAnX) {
+    EXPECT_EQ(drawnName(u"render-1024x700-preview"), QString::fromUtf16(u"render-1024\u2060x700-preview"));
+    EXPECT_EQ(drawnName(u"3x4x5 x1 1x xx 0xFF"), QString::fromUtf16(u"3\u2060x4\u2060x5 x1 1x xx 0xFF"));
+    EXPECT_EQ(spokenText(drawnName(u"1024x700")), QStringLiteral("1024x700"));
+    EXPECT_EQ(drawnName(shownName(u"a\u2060b")), QStringLiteral("a\\u2060b"));
 }
 
 } // namespace

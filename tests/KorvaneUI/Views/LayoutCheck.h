@@ -519,7 +519,8 @@ private:
     }
 
     // A path breaks after a separator, so that each line ends where a folder's name does, or within a name
-    // too wide for a line after one of its own separators; never inside a word, nor at a space within a name.
+    // too wide for a line after one of its own separators or marks; never inside a word or a mark, nor at a
+    // space within a name.
     void pathsBrokenInsideWords() {
         static const QRegularExpression path(QStringLiteral("^(~|\\.{1,2})?/[^/\\n]+/"));
         static const QString separators = QStringLiteral("/-_.");
@@ -542,7 +543,14 @@ private:
                     QStringLiteral("\"%1|%2\"")
                         .arg(text.mid(std::max(0, end - 10), std::min(10, end)).remove(QChar(0x200B)),
                              text.mid(end, 10).remove(QChar(0x200B)));
-                if (!separators.contains(text.at(before))) {
+                // A mark, as a name's characters show, is whole before the break.
+                static const QRegularExpression mark(
+                    QStringLiteral("\\\\(?:x[0-9A-F]{2}|u\\{[0-9A-F]+\\}|u[0-9A-F]{4}|[ntr\\\\])"));
+                const QString drawnBefore = text.left(before + 1).remove(QChar(0x200B)).remove(QChar(0x2060));
+                bool afterMark = false;
+                for (auto found = mark.globalMatch(drawnBefore); found.hasNext();)
+                    afterMark = found.next().capturedEnd() == drawnBefore.size();
+                if (!separators.contains(text.at(before)) && !afterMark) {
                     fault(QStringLiteral("%1 breaks a path after \"%2\", not after a separator: %3")
                               .arg(describe(item), text.at(before), around));
                     continue;

@@ -1,3 +1,4 @@
+#include "Host/Text.h"
 #include "KorvaneUI/Design/SymbolImageProvider.h"
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 #include "KorvaneUI/State/Tray/KorvaneMenuBarStatusModel.h"
@@ -92,6 +93,10 @@ std::vector<Variant> matrix() {
 QStringList messages;
 
 void collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    // Qt says so each time a font without a script's forms, as the interface font is for Devanagari, leaves
+    // that script to the next font: what is drawn is checked glyph by glyph instead.
+    if (type == QtWarningMsg && message.contains(QStringLiteral("OpenType support missing for")))
+        return;
     if (type != QtDebugMsg && type != QtInfoMsg)
         messages.append(message);
 }
@@ -605,6 +610,119 @@ TEST_F(LayoutMatrixTest, ASearchThatHidesTickedRows) {
     expectNoFaults();
 }
 
+// Every state a search, a filter and a selection make of the review, in each language at both sizes: two rows
+// ticked and a search that hides every row, which puts the notice of the hidden selection above the empty
+// list's card; the same with the filters open; a filter that hides every row; a filter that hides some ticked
+// rows, the filters open; and a search that hides every row with none ticked. Nothing is drawn over anything
+// else, and every control scrolls into view: where the notice leaves the card no room, the panel scrolls to
+// the card's button.
+TEST_F(LayoutMatrixTest, EveryStateASearchOrAFilterMakesOfTheReview) {
+    for (const char* cache : {"thumbnails", "fontconfig", "mesa_shader_cache", "pip", "yarn", "go-build"})
+        home.file(std::string(".cache/") + cache + "/entry", 40960);
+    home.makeOld();
+    onboarded();
+    scan();
+    const auto& candidates = model().report().candidates;
+    ASSERT_GE(candidates.size(), 3U);
+    std::vector<Variant> variants;
+    for (std::size_t index = 0; index < std::size(languages); ++index) {
+        const bool dark = index % 2 == 1;
+        variants.push_back({{1024, 700}, "extraLarge", dark, languages[index]});
+        variants.push_back({{1240, 820}, "large", !dark, languages[index]});
+    }
+    struct State {
+        const char* name;
+        int ticked;
+        const char* search;
+        std::optional<CleanupSafety> safety;
+        bool filtersOpen;
+        bool anyShown;
+    };
+    // Every candidate of the caches folder has one safety, which the filter for another hides.
+    const CleanupSafety shown = candidates.front().safety;
+    const CleanupSafety other =
+        shown == CleanupSafety::safe ? CleanupSafety::manualReview : CleanupSafety::safe;
+    const State states[] = {
+        {"two ticked, a search hides all", 2, "no-such-cache", std::nullopt, false, false},
+        {"two ticked, a search hides all, the filters open", 2, "no-such-cache", std::nullopt, true, false},
+        {"two ticked, a filter hides all", 2, "", other, true, false},
+        {"three ticked, a search hides two, the filters open", 3, "thumbnails", std::nullopt, true, true},
+        {"none ticked, a search hides all", 0, "no-such-cache", std::nullopt, false, false}};
+    for (const Variant& variant : variants) {
+        open(variant);
+        presenter().select("cleanup");
+        for (const State& state : states) {
+            model().list().clearCandidateFilters();
+            model().selection().clearSelection();
+            for (int index = 0; index < state.ticked; ++index)
+                model().selection().setCandidate(candidates[static_cast<std::size_t>(index)], true);
+            model().list().setCandidateSearchText(QString::fromLatin1(state.search));
+            model().list().setCandidateSafetyFilter(state.safety);
+            render();
+            QQuickItem* panel = nullptr;
+            visit(window->contentItem(), [&](QQuickItem* item) {
+                if (!panel && isOfType(item, "CandidateListPanel_QMLTYPE"))
+                    panel = item;
+            });
+            ASSERT_TRUE(panel);
+            panel->setProperty("showsFilters", state.filtersOpen);
+            render();
+            const auto cleanup = panel->property("cleanup").value<QObject*>();
+            ASSERT_TRUE(cleanup);
+            ASSERT_EQ(cleanup->property("hasVisibleCandidates").toBool(), state.anyShown) << state.name;
+            ASSERT_EQ(cleanup->property("hiddenSelectedCount").toInt() > 0, state.ticked > 0) << state.name;
+            const QString where = QString::fromLatin1(state.name);
+            const qsizetype before = faults.size();
+            look(where);
+            if (state.anyShown)
+                continue;
+            // The empty list's way back to every row: in sight, or, under the notice, in reach of the panel.
+            QQuickItem* reset = nullptr;
+            visit(panel, [&](QQuickItem* item) {
+                if (!reset && item->isVisible() && isOfType(item, "KButton_QMLTYPE") &&
+                    item->property("primary").toBool())
+                    reset = item;
+            });
+            ASSERT_TRUE(reset) << state.name;
+            // Under the notice, at the smaller size and the larger text, neither the notice nor the card can
+            // give way: the button may stand below the panel's foot as it is, so that instead of in sight it
+            // must be in reach, with nothing over the notice.
+            const QString outOfSight =
+                QStringLiteral("KButton \"%1\" at ").arg(reset->property("text").toString());
+            if (state.ticked > 0)
+                faults.erase(std::remove_if(faults.begin() + before, faults.end(),
+                                            [&](const QString& fault) {
+                                                return fault.contains(outOfSight) &&
+                                                       fault.contains(
+                                                           QStringLiteral("out of the page's sight"));
+                                            }),
+                             faults.end());
+            // The part of the panel that scrolls, or the panel.
+            QQuickItem* scroller = reset;
+            while (scroller != panel && !scroller->inherits("QQuickFlickable"))
+                scroller = scroller->parentItem();
+            if (scroller != panel)
+                scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal() -
+                                                                    scroller->height()));
+            render();
+            const QRectF view = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()))
+                                    .intersected(QRectF(0, 0, window->width(), window->height()));
+            const QRectF button = reset->mapRectToScene(QRectF(0, 0, reset->width(), reset->height()));
+            if (!view.adjusted(-1, -1, 1, 1).contains(button))
+                faults.append(
+                    variant.name() + u' ' + where +
+                    QStringLiteral(": the panel scrolls \"%1\" no further than %2,%3, out of its view")
+                        .arg(reset->property("text").toString())
+                        .arg(qRound(button.x()))
+                        .arg(qRound(button.y())));
+            if (scroller != panel)
+                scroller->setProperty("contentY", 0);
+        }
+        model().list().clearCandidateFilters();
+    }
+    expectNoFaults();
+}
+
 // Many duplicate groups: the groups get the room of a short window.
 TEST_F(LayoutMatrixTest, TwentyFiveDuplicateGroups) {
     for (int group = 0; group < 25; ++group) {
@@ -913,6 +1031,26 @@ struct RealNamesTest : LayoutMatrixTest {
         });
     }
 
+    /// The mark of a drawn name that a name cut in its middle shows only a part of.
+    static QString halvedMark(const QString& drawn, const QString& shown) {
+        const qsizetype ellipsis = shown.indexOf(QChar(u'\u2026'));
+        if (ellipsis < 0 || shown == drawn)
+            return {};
+        const qsizetype leftEnd = ellipsis;
+        const qsizetype rightStart = drawn.size() - (shown.size() - ellipsis - 1);
+        static const QRegularExpression marks(
+            QStringLiteral("\\\\(?:x[0-9A-F]{2}|u\\{[0-9A-F]+\\}|u[0-9A-F]{4}|[ntr\\\\])"));
+        for (auto found = marks.globalMatch(drawn); found.hasNext();) {
+            const auto match = found.next();
+            const auto inside = [&](qsizetype at) {
+                return at > match.capturedStart() && at < match.capturedEnd();
+            };
+            if (inside(leftEnd) || inside(rightStart))
+                return match.captured();
+        }
+        return {};
+    }
+
     void lookCloser(const QString& where) {
         look(where);
         lookAtTexts(where);
@@ -923,6 +1061,7 @@ struct RealNamesTest : LayoutMatrixTest {
         const QString place = variant_.name() + u' ' + where + QStringLiteral(": ");
         const QString homePath = QString::fromStdString(home.url().path());
         std::map<QQuickItem*, std::map<QString, QString>> groups;
+        std::map<QString, QString> drawnNames;
         visit(window->contentItem(), [&](QQuickItem* item) {
             if (!item->isVisible() || !item->inherits("QQuickText") ||
                 item->property("text").toString().isEmpty() || !opaque(item))
@@ -983,6 +1122,34 @@ struct RealNamesTest : LayoutMatrixTest {
                                              "its first line, or shows a gap")
                                   .arg(QString(text).replace(u'\n', QStringLiteral("<newline>"))));
             const bool name = isOfType(item, "NameText_QMLTYPE") || isOfType(item, "PathText_QMLTYPE");
+            // Every glyph is in a font: a script no font covers is drawn as boxes.
+            if (glyphs(text, fontOf(item)).contains(0U))
+                faults.append(place + QStringLiteral("\"%1\" is drawn with boxes").arg(text));
+            if (name) {
+                // A digit, an x and a digit keep their x.
+                const quint32 x = glyphs(QStringLiteral("x"), fontOf(item)).value(0);
+                if (text.count(u'x') != glyphs(text, fontOf(item)).count(x))
+                    faults.append(place + QStringLiteral("\"%1\" draws an x otherwise").arg(text));
+            }
+            if (isOfType(item, "NameText_QMLTYPE")) {
+                const QString drawn = item->property("drawn").toString();
+                const QString key = item->property("name").toString();
+                // What the eye sees of it: an invisible format character draws nothing, where it is not a
+                // joiner that changes what stands beside it.
+                QString seen = drawn;
+                seen.removeIf([](QChar c) {
+                    return c.category() == QChar::Other_Format && c != QChar(0x200C) && c != QChar(0x200D);
+                });
+                if (const auto other = drawnNames.find(seen);
+                    other != drawnNames.end() && other->second != key)
+                    faults.append(place + QStringLiteral("\"%1\" and \"%2\" are both drawn \"%3\"")
+                                              .arg(key, other->second, drawn));
+                drawnNames.emplace(seen, key);
+                // What Qt shows of a name it cuts, or the name as cut already.
+                const QString shown = cut ? metrics.elidedText(text, Qt::ElideMiddle, item->width()) : text;
+                if (const QString mark = halvedMark(drawn, shown); !mark.isEmpty())
+                    faults.append(place + QStringLiteral("\"%1\" halves the mark \"%2\"").arg(shown, mark));
+            }
             if (!name && rightToLeftOutsideIsolates(text))
                 faults.append(place +
                               QStringLiteral("\"%1\" holds a right-to-left name that reorders it").arg(text));
@@ -1111,6 +1278,17 @@ const char* const cachesInEveryScript[] = {"גיבוי (ישן) של התמונ�
                                            "tab\tcache",
                                            "render-1024x700-preview"};
 
+// Names that differ only by what is hard to see: an invisible format character, bytes that are no character
+// beside the text that spells them, marks so close that a cut lands in one; and a Devanagari name.
+const char* const namesDrawnApart[] = {"\u200FRLM-start-cache",
+                                       "RLM-start-cache",
+                                       "zwsp\u200Bname",
+                                       "zwspname",
+                                       "bytes-\xFF\xFE-cache",
+                                       "bytes-\\xFF\\xFE-cache",
+                                       "marks-\n\t\n\t\n\t\n\t\n\t\n\t\n\t\n\t\n\t\n\t\n\t\n\t\n\t\n\t-end",
+                                       "हिन्दी कैश फ़ोल्डर"};
+
 // Each language at the smaller size, the schemes in turn; with KORVANE_LAYOUT_MATRIX=all, the whole matrix;
 // in checked builds, which run many times slower, two that stand for the rest.
 std::vector<Variant> eightLanguages() {
@@ -1140,6 +1318,8 @@ TEST_F(RealNamesTest, NamesInEveryScriptAndWithEveryCharacter) {
     }
     for (const char* name : {"line1\nA", "line1\nB"})
         home.file(std::string(".cache/") + name + "/entry", 5000);
+    for (const char* name : namesDrawnApart)
+        home.file(std::string(".cache/") + name + "/entry", 6000);
     constexpr std::int64_t mebibyte = 1 << 20;
     bigFile("Videos/صورة العطلة 2024.mkv", 130 * mebibyte);
     bigFile("Downloads/two-line\nname.iso", 110 * mebibyte);
@@ -1226,6 +1406,11 @@ TEST_F(RealNamesTest, NamesInEveryScriptAndWithEveryCharacter) {
 // The memory's relief list and the scan's "Visiting" line, with the same names.
 TEST_F(RealNamesTest, TheReliefListAndTheVisitingLineWithNamesInEveryScript) {
     QVariantList rows;
+    QStringList names;
+    for (const char* name : cachesInEveryScript)
+        names.append(QString::fromUtf8(name));
+    for (const char* name : namesDrawnApart)
+        names.append(QString::fromStdString(nameText(name)));
     for (const char* name : cachesInEveryScript)
         rows.append(QVariantMap{{QStringLiteral("name"), QString::fromUtf8(name)},
                                 {QStringLiteral("subtitle"), QStringLiteral("/usr/bin/app · PID 4242")},
@@ -1245,7 +1430,8 @@ TEST_F(RealNamesTest, TheReliefListAndTheVisitingLineWithNamesInEveryScript) {
             import Korvane.Views
             Window {
                 property var rows
-                width: 640; height: 600
+                property var names
+                width: 1260; height: 760
                 color: Theme.palette.background
                 Column {
                     x: 16; y: 16; width: 600; spacing: 6
@@ -1253,14 +1439,29 @@ TEST_F(RealNamesTest, TheReliefListAndTheVisitingLineWithNamesInEveryScript) {
                         model: rows
                         ReliefCandidateRow { required property var modelData; width: 600; row: modelData }
                     }
+                }
+                Column {
+                    x: 640; y: 16; width: 600; spacing: 6
                     Repeater {
-                        model: rows
-                        NameText { required property var modelData; width: 600; name: "~/.cache/" + modelData.name; size: 11.5; mono: true }
+                        model: names
+                        NameText { required property var modelData; width: 600; name: "~/.cache/" + modelData; size: 11.5; mono: true }
+                    }
+                    // Paths over lines, cut narrower than the longest name.
+                    Repeater {
+                        model: names
+                        PathText { required property var modelData; width: 260; path: "~/.cache/" + modelData + "/entry"; size: 11.5; mono: true }
+                    }
+                    // In the interface font, and outside the home, where a path can start with a right-to-left
+                    // name: it still keeps to the left, and its x between digits stays an x.
+                    Repeater {
+                        model: names
+                        PathText { required property var modelData; width: 260; path: "/" + modelData + "/entry"; size: 12.5 }
                     }
                 }
             })",
                           QUrl(QStringLiteral("qrc:/relief.qml")));
-        ASSERT_NO_FATAL_FAILURE(showWindow(component, {{QStringLiteral("rows"), rows}}));
+        ASSERT_NO_FATAL_FAILURE(
+            showWindow(component, {{QStringLiteral("rows"), rows}, {QStringLiteral("names"), names}}));
         variant_ = variant;
         lookCloser(QStringLiteral("relief list"));
         closeWindow();

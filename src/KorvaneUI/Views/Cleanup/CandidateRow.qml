@@ -104,8 +104,8 @@ Item {
                                 Layout.preferredWidth: Math.ceil(nameWidth.advanceWidth) + 1
                                 Layout.maximumWidth: Math.ceil(nameWidth.advanceWidth) + 1
                                 Layout.minimumWidth: 0
-                                TextMetrics { id: nameWidth; font: nameText.font; text: nameText.text }
-                                HoverToolTip { shown: main.hovered && nameText.truncated; text: nameText.text }
+                                TextMetrics { id: nameWidth; font: nameText.font; text: nameText.drawn }
+                                HoverToolTip { shown: main.hovered && nameText.shortened; text: nameText.drawn }
                             }
                             SafetyPill {
                                 id: pillBeside

@@ -27,6 +27,14 @@ QVariantMap checkRow(const QString& text, const QColor& tint, const QString& sym
         {QStringLiteral("text"), text}, {QStringLiteral("tint"), tint}, {QStringLiteral("symbol"), symbol}};
 }
 
+// A reason ends with the path it concerns; below the home it reads with ~, as on the result page.
+std::string reasonBelowHome(std::string reason, const FileURL& home) {
+    const std::string homeAt = ": " + home.path() + '/';
+    if (const auto at = reason.find(homeAt); !home.isFileSystemRoot() && at != std::string::npos)
+        reason.replace(at, homeAt.size(), ": ~/");
+    return reason;
+}
+
 } // namespace
 
 QColor categoryTint(CleanupCategory category, bool dark) {
@@ -239,13 +247,15 @@ void CleanupDetailPresenter::refreshStatus() {
     // "Review the result details" points here: what failed, and why. A cleanup forgets the restore before
     // it, so a restore's result is the newer one.
     std::vector<std::pair<std::string, std::string>> failures;
+    const FileURL& home = dashboard_.dependencies().fileManager->layout().home;
     if (const auto& restore = viewModel_.lastRestoreResult();
         listsFailures && restore && !restore->failedItems.empty()) {
         for (const FailedRestoreItem& failed : restore->failedItems)
-            failures.emplace_back(failed.cleanedItem.candidate.displayName, failed.reason);
+            failures.emplace_back(failed.cleanedItem.candidate.displayName,
+                                  reasonBelowHome(failed.reason, home));
     } else if (listsFailures && result) {
         for (const FailedCleanItem& failed : result->failedItems)
-            failures.emplace_back(failed.candidate.displayName, failed.reason);
+            failures.emplace_back(failed.candidate.displayName, reasonBelowHome(failed.reason, home));
     }
     if (!failures.empty()) {
         for (std::size_t position = 0; position < failures.size() && position < listedFailedItems;

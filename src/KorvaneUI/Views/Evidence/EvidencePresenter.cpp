@@ -75,7 +75,7 @@ QVariantList segmentsOf(const StorageFlameGraph& graph, const KorvaneCopy& copy)
         segments.append(QVariantMap{
             {u"id"_qs, QString::fromStdString(displayText(node.id))},
             {u"label"_qs, node.isOther ? copy.text("기타 경로", "Other paths")
-                                       : QString::fromStdString(displayText(node.name))},
+                                       : QString::fromStdString(nameText(node.name))},
             {u"depth"_qs, node.depth},
             {u"start"_qs, placement.startFraction},
             {u"width"_qs, placement.widthFraction},

@@ -58,15 +58,15 @@ Item {
                 anchors.rightMargin: 7
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 1
-                KText {
+                // A folder's name, drawn as every name is.
+                NameText {
                     width: parent.width
-                    text: segment.modelData.label
+                    name: segment.modelData.label
                     size: 10.5
                     weight: Font.DemiBold
                     mono: true
                     color: segment.labelTint
                     maximumLineCount: 1
-                    elide: Text.ElideMiddle
                     Accessible.ignored: true
                 }
                 KText {

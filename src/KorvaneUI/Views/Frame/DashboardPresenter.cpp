@@ -76,7 +76,7 @@ std::optional<std::string> cleanupSuccessSignature(const std::optional<CleanResu
 QString abbreviatedPath(const FileURL& url, const FileURL& home) {
     if (!home.isFileSystemRoot() && url.isAtOrInside(home)) {
         const std::string below = url == home ? std::string() : "/" + url.relativePath(home);
-        return QString::fromStdString(displayText("~" + below));
+        return QString::fromStdString(nameText("~" + below));
     }
     return QString::fromStdString(url.text());
 }

@@ -2,22 +2,11 @@
 
 #include "KorvaneUI/Copy/KorvaneCopy.h"
 #include "KorvaneUI/State/Advice/SkippedItemSafetySummary.h"
+#include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
 #include <QVariantList>
 
 namespace korvane {
-namespace {
-
-QString abbreviated(const FileURL& url, const FileURL& home) {
-    if (url == home)
-        return QStringLiteral("~");
-    if (!home.isFileSystemRoot() && url.isInside(home))
-        return QStringLiteral("~/") + QString::fromStdString(url.relativePath(home));
-    return QString::fromStdString(url.text());
-}
-
-} // namespace
-
 std::vector<IndexedPermissionWizardStep>
 IndexedPermissionWizardStep::of(std::span<const StoragePermissionWizardStep> steps) {
     std::vector<IndexedPermissionWizardStep> indexed;
@@ -60,7 +49,7 @@ QVariantList accessGuidanceRows(std::span<const StoragePermissionWizardStep> ste
     for (const IndexedPermissionWizardStep& row : indexed) {
         QStringList paths;
         for (const FileURL& path : row.step.samplePaths)
-            paths.append(abbreviated(path, home));
+            paths.append(abbreviatedPath(path, home));
         rows.append(QVariantMap{
             {QStringLiteral("id"), QString::fromStdString(row.id())},
             {QStringLiteral("number"), copy.stepProgress(row.index + 1, static_cast<qint64>(indexed.size()))},
@@ -87,7 +76,7 @@ QVariantMap skippedItemsDetail(std::span<const SkippedItem> items, int limit, Ap
         items.first(std::min<std::size_t>(items.size(), static_cast<std::size_t>(std::max(limit, 0))));
     QVariantList rows;
     for (std::size_t index = 0; index < shown.size(); ++index)
-        rows.append(QVariantMap{{QStringLiteral("path"), abbreviated(shown[index].url, home)},
+        rows.append(QVariantMap{{QStringLiteral("path"), abbreviatedPath(shown[index].url, home)},
                                 {QStringLiteral("reason"), copy.skipReasonText(shown[index].reason)},
                                 {QStringLiteral("rule"), index + 1 < shown.size()}});
     const auto rest = static_cast<qint64>(items.size() - shown.size());

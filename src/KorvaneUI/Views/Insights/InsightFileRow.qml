@@ -86,7 +86,7 @@ Item {
                         NameText {
                             id: name
                             name: row.model.name
-                            width: Math.min(implicitWidth, nameLine.width)
+                            width: Math.min(Math.ceil(drawnWidth) + 1, nameLine.width)
                             size: 13
                             weight: Font.DemiBold
                             maximumLineCount: 1

@@ -105,6 +105,30 @@ TEST(SkippedItemsViews, NumberTheAccessStepsAndShortenOnlyPathsInsideTheHome) {
     EXPECT_TRUE(accessGuidanceRows({}, AppLanguage::english, FileURL("/home/u")).isEmpty());
 }
 
+// The sample paths read as every row reads a name: bytes that are no character as marks, and a backslash that
+// spells one apart from the bytes it spells, inside the home and outside it.
+TEST(SkippedItemsViews, ShowSamplePathsAsTheRowsShowNames) {
+    const FileURL home("/home/u");
+    const std::vector<SkippedItem> skipped{
+        {.url = FileURL("/home/u/Downloads/a\xFF\xFE-b"), .reason = "Permission denied"},
+        {.url = FileURL("/home/u/Downloads/a\\xFF\\xFE-b"), .reason = "Permission denied"},
+        {.url = FileURL("/srv/\xFF"), .reason = "Permission denied"}};
+    const QVariantList rows = skippedItemsDetail(skipped, 6, AppLanguage::english, home)["rows"].toList();
+    ASSERT_EQ(rows.size(), 3);
+    const QStringList expected{QStringLiteral(u"~/Downloads/a\\xFF\\xFE-b"),
+                               QStringLiteral(u"~/Downloads/a\\\\xFF\\\\xFE-b"),
+                               QStringLiteral(u"/srv/\\xFF")};
+    for (qsizetype index = 0; index < rows.size(); ++index)
+        EXPECT_EQ(rows[index].toMap()["path"].toString(), expected[index]) << index;
+    std::vector<FileURL> samples;
+    for (const SkippedItem& item : skipped)
+        samples.push_back(item.url);
+    const std::vector<StoragePermissionWizardStep> steps{
+        {.role = StoragePermissionWizardStepRole::reviewBlockedItems, .count = 3, .samplePaths = samples}};
+    EXPECT_EQ(accessGuidanceRows(steps, AppLanguage::english, home)[0].toMap()["samplePaths"].toStringList(),
+              expected);
+}
+
 TEST(SkippedItemsViews, PickAStepsSymbolByItsRoleAndKind) {
     using Role = StoragePermissionWizardStepRole;
     using Kind = StoragePermissionIssueKind;
