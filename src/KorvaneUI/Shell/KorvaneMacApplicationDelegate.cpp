@@ -2,6 +2,7 @@
 
 #include "Desktop/AccessibilityAnnouncer.h"
 #include "Desktop/TrayIcon.h"
+#include "KorvaneUI/Copy/Catalog/CopyTranslation.h"
 #include "KorvaneUI/Copy/KorvaneDownloadAttribution.h"
 #include "KorvaneUI/Copy/KorvaneLaunchLanguageHint.h"
 #include "KorvaneUI/Design/KorvaneTheme.h"
@@ -53,6 +54,8 @@ KorvaneMacApplicationDelegate::KorvaneMacApplicationDelegate(MacCleanerDashboard
       termination_(std::make_unique<ApplicationTermination>(*dependencies_.cleanerViewModel,
                                                             dependencies_.insightsViewModel.get(),
                                                             [] { QCoreApplication::quit(); })) {
+    // The window's first texts are asked for while it is made.
+    readCatalogsAhead(presenter_->appLanguage());
     // Nothing can be started once the user has asked to leave; the program ends when the run is recorded.
     connect(termination_.get(), &ApplicationTermination::quitRequested, this, [this] {
         if (window_)

@@ -1,5 +1,7 @@
 #include "KorvaneUI/Copy/Catalog/CopyTranslation.h"
 
+#include <QThreadPool>
+
 #include <array>
 #include <memory>
 #include <mutex>
@@ -46,6 +48,10 @@ QString translateCopy(const QString& english, AppLanguage language) {
         return *wording;
     }
     return catalogsOf(language).translations.lookUp(english).value_or(english);
+}
+
+void readCatalogsAhead(AppLanguage language) {
+    QThreadPool::globalInstance()->start([language] { catalogsOf(language); });
 }
 
 std::vector<TerminologyFix> copyTerminologyFixes(AppLanguage language) {

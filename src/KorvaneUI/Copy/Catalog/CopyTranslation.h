@@ -23,4 +23,7 @@ QString translateCopy(const QString& english, AppLanguage language);
 
 std::vector<TerminologyFix> copyTerminologyFixes(AppLanguage language);
 
+/// Loads the language's catalogs on a worker, for a first text that is asked for soon.
+void readCatalogsAhead(AppLanguage language);
+
 } // namespace korvane

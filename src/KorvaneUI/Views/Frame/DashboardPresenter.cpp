@@ -86,6 +86,8 @@ DashboardPresenter::DashboardPresenter(MacCleanerDashboardDependencies dependenc
                                        DashboardDesktop desktop, QObject* parent)
     : QObject(parent), dependencies_(std::move(dependencies)), theme_(theme), copy_(copy),
       distribution_(std::move(distribution)), desktop_(std::move(desktop)) {
+    // First, so that whoever hears the change reads the new list.
+    connect(this, &DashboardPresenter::railChanged, this, [this] { railSections_.reset(); });
     reloadSettings();
     normalizeScanModeIfNeeded();
 
@@ -229,8 +231,11 @@ void DashboardPresenter::settingsPlaceShown() {
     emit settingsPlaceChanged();
 }
 
+// Made once for each change: QML reads the whole list again at every look into it.
 QVariantList DashboardPresenter::railSections() const {
-    QVariantList sections;
+    if (railSections_)
+        return *railSections_;
+    QVariantList& sections = railSections_.emplace();
     for (const MacDashboardSection section : railSectionList)
         sections.append(railEntry(section, korvane::sectionTitle(section, language_), false));
     for (const MacDashboardSection section : railOverflowList) {

@@ -415,6 +415,7 @@ private:
     int answeredAccessProbe_ = 0;
     QString announcement_;
     int runningExports_ = 0;
+    mutable std::optional<QVariantList> railSections_;
 };
 
 } // namespace korvane

@@ -8,7 +8,7 @@ Item {
     id: rail
 
     required property DashboardPresenter presenter
-    // Read once: the presenter makes the list afresh at every read.
+    // Read once: every look into the presenter's list reads it again.
     readonly property var sections: presenter.railSections
     readonly property var mainSections: sections.filter(entry => !entry.bottom && !entry.overflow)
     readonly property var overflowSections: sections.filter(entry => entry.overflow)

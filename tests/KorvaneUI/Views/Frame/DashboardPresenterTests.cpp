@@ -1,5 +1,6 @@
 #include "Host/Files.h"
 #include "KorvaneUI/State/Dashboard/MacDashboardCoordinator.h"
+#include "KorvaneUI/State/Dashboard/MacDashboardSection.h"
 #include "KorvaneUI/State/Insights/MacInsightsViewModel.h"
 #include "KorvaneUI/State/Stores/CustomScanFolderStore.h"
 #include "KorvaneUI/State/Stores/HomeAccessBookmarkStore.h"
@@ -351,6 +352,31 @@ TEST_F(DashboardTest, AnUnsavableOnboardingFlagDoesNotHoldTheUserBack) {
     EXPECT_TRUE(dashboard.onboardingCompleted());
     EXPECT_FALSE(dashboard.settingsError().isEmpty());
     EXPECT_NE(dashboard.contentPage(), "onboarding");
+}
+
+// The rail's list is kept from one read to the next, and made again in each language that is chosen.
+TEST_F(DashboardTest, TheRailIsRetitledInEachLanguage) {
+    onboarded();
+    auto& dashboard = presenter();
+    const auto titles = [&] {
+        QStringList found;
+        for (const QVariant& section : dashboard.railSections())
+            found.append(section.toMap()["title"].toString());
+        return found;
+    };
+    const QStringList english = titles();
+    EXPECT_EQ(titles(), english);
+    for (const QString language : {"ko", "de", "ja", "en"}) {
+        dashboard.setLanguage(language);
+        QStringList expected;
+        for (const QVariant& section : dashboard.railSections()) {
+            const auto id = fromRawValue<MacDashboardSection>(section.toMap()["id"].toString().toStdString());
+            ASSERT_TRUE(id);
+            expected.append(sectionTitle(*id, dashboard.appLanguage()));
+        }
+        EXPECT_EQ(titles(), expected) << language.toStdString();
+        EXPECT_EQ(titles() == english, language == "en") << language.toStdString();
+    }
 }
 
 TEST_F(DashboardTest, JapaneseAndBothChineseLanguagesAreDrawnInTheirOwnHanForms) {

@@ -134,6 +134,9 @@ TEST_F(InsightPagesTest, AnExtraInAReplacedFolderStaysAndTheNoticeFollowsTheLang
 
 TEST_F(InsightPagesTest, SecurityFindingsAreListedForReviewOnly) {
     InsightSectionPresenter& security = section("security");
+    // Read before the scan, as the rail does at the launch.
+    EXPECT_EQ(dashboard->railOverflowTitle(), "More");
+    const QVariantList before = dashboard->railSections();
     scan();
     InsightFileListModel& files = *security.files();
     ASSERT_GE(files.rowCount(), 1);
@@ -146,6 +149,7 @@ TEST_F(InsightPagesTest, SecurityFindingsAreListedForReviewOnly) {
     for (const QVariant& entry : dashboard->railSections())
         titles.append(entry.toMap()["title"].toString());
     EXPECT_TRUE(titles.contains("Installer Review · " + count)) << titles.join(", ").toStdString();
+    EXPECT_NE(dashboard->railSections(), before);
     EXPECT_FALSE(files.rows().front().isSelectionEnabled);
     EXPECT_FALSE(security.canToggle());
     files.toggle(0);
