@@ -9,11 +9,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <QtQuick/private/qaccessiblequickview_p.h>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
@@ -295,7 +297,38 @@ private:
     mutable bool listingActions_ = false;
 };
 
+/// Qt's own interface for the window, without the parts that are not drawn, as an item's has.
+class WindowInterface : public QAccessibleQuickWindow {
+public:
+    using QAccessibleQuickWindow::QAccessibleQuickWindow;
+
+    int childCount() const override { return static_cast<int>(shownChildren().size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAccessibleInterface*> children = shownChildren();
+        return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return static_cast<int>(shownChildren().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface*> shownChildren() const {
+        QList<QAccessibleInterface*> children;
+        for (int index = 0, count = QAccessibleQuickWindow::childCount(); index < count; ++index) {
+            QAccessibleInterface* child = QAccessibleQuickWindow::child(index);
+            const auto* item = child ? qobject_cast<const QQuickItem*>(child->object()) : nullptr;
+            if (child && (!item || item->isVisible()))
+                children.append(child);
+        }
+        return children;
+    }
+};
+
 QAccessibleInterface* makeInterface(const QString&, QObject* object) {
+    if (auto* window = qobject_cast<QQuickWindow*>(object))
+        return new WindowInterface(window);
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item)
         return nullptr;
