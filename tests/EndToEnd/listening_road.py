@@ -397,10 +397,16 @@ def resting_pointer(reader, desktop, korvane, failures):
     """With the pointer at rest where the picker's list opens, Space and Return keep the language shown: the
     list stays on the entry that the keys are on."""
     box = language_box(korvane)
-    place = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     shown = box.queryText().getText(0, -1)
-    # Over the third entry, where the list will open.
-    desktop.xdotool("mousemove", str(place.x + place.width // 2), str(place.y + place.height + 4 + 80), check=True)
+    # Where the list opens, above or below the box, over an entry of another language.
+    grab(korvane, box)
+    desktop.keys("space")
+    other = wait_until(lambda: next((n for n in korvane.all(role="list item")
+                                     if n.name in NATIVE_NAMES and n.name != shown), None), what="the list's entries")
+    place = other.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    desktop.keys("Escape")
+    time.sleep(0.5)
+    desktop.xdotool("mousemove", str(place.x + place.width // 2), str(place.y + place.height // 2), check=True)
     time.sleep(0.3)
     grab(korvane, box)
     reader.settle()
