@@ -312,7 +312,12 @@ def settings(reader, desktop, korvane, failures):
         except Failure as failure:
             failures.append(str(failure))
             heard = None
-        wait_until(lambda: box.name != before, what="the language to change")
+        try:
+            wait_until(lambda: box.name != before, what="the language to change")
+        except Failure as failure:
+            failures.append(f"switch {number + 1}: {failure}")
+            desktop.keys("Escape")
+            continue
         language = box.queryText().getText(0, -1)
         reader.settle()
         if marks:
@@ -530,9 +535,10 @@ def main(executable):
         korvane.find("Move Selected to Trash", timeout=60)
         # Found by what they are, which stays as their names change.
         rail = {name: korvane.find(name, "push button") for name in ("Cleanup Review", "Live Dashboard", "Settings")}
-        review(reader, desktop, korvane, failures)
-        settings(reader, desktop, korvane, failures)
-        for part in (lambda: newline_rows(desktop, korvane, rail, failures),
+        # Each part says what it heard, also where one before it could not go on.
+        for part in (lambda: review(reader, desktop, korvane, failures),
+                     lambda: settings(reader, desktop, korvane, failures),
+                     lambda: newline_rows(desktop, korvane, rail, failures),
                      lambda: resting_pointer(reader, desktop, korvane, failures),
                      lambda: undo_failure(korvane, home, rail, failures),
                      lambda: recent_activity(korvane, rail, failures),
