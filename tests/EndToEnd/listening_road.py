@@ -506,8 +506,11 @@ def following(reader, korvane, failures):
         before = tree_paths(korvane)
         mark = reader.mark()
         time.sleep(8)
-        expect_none_outside(korvane, reader.since(mark), (before, tree_paths(korvane)), f"{page}, over 8 seconds",
-                            failures)
+        after = tree_paths(korvane)
+        expect_none_outside(korvane, reader.since(mark), (before, after), f"{page}, over 8 seconds", failures)
+        # Its cards take each sample in place, where a reader's focus on one stays.
+        if page == "System Pulse" and before - after:
+            failures.append(f"{page}: 8 seconds of samples made {len(before - after)} of {len(before)} objects anew")
 
 
 def make_copies(home):
