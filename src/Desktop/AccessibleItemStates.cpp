@@ -9,13 +9,21 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <QtQuick/private/qaccessiblequickview_p.h>
+#include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
 #include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 
 namespace korvane {
@@ -102,9 +110,22 @@ public:
             follow("popup", "popupChanged()");
             popupChanged();
         }
+        // A popup's name is its own property, which Qt does not watch.
+        if (QObject* popup = popupOf(item)) {
+            const QMetaObject* type = popup->metaObject();
+            if (const int index = type->indexOfProperty("accessibleName"); index >= 0)
+                if (const QMetaMethod signal = type->property(index).notifySignal(); signal.isValid())
+                    connect(popup, signal, this,
+                            metaObject()->method(metaObject()->indexOfSlot("nameChanged()")));
+        }
     }
 
 private slots:
+    void nameChanged() {
+        QAccessibleEvent event(item_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+
     void enabledChanged() {
         QAccessible::State changed;
         changed.disabled = true;
@@ -153,7 +174,8 @@ public:
     explicit ItemInterface(QQuickItem* item) : QAccessibleQuickItem(item) {
         // A list's entries come and go as it opens, and each says its highlight from the first; a combo box
         // and a disclosure tell a listening reader of what they change before it has asked for their state.
-        if (isListEntry(item) || isComboBox(item) || item->metaObject()->indexOfProperty("expanded") >= 0)
+        if (isListEntry(item) || isComboBox(item) || popupOf(item) ||
+            item->metaObject()->indexOfProperty("expanded") >= 0)
             changes_ = std::make_unique<StateChanges>(item);
     }
 
@@ -221,21 +243,21 @@ public:
         QAccessibleQuickItem::doAction(name);
     }
 
-    // A list gives its entries in the order that it draws them, not in the order that they were made.
+    // What is not drawn is not in the tree: Qt keeps a hidden item there, sizeless. A list gives its entries
+    // in the order that it draws them, not in the order that they were made.
+    int childCount() const override { return static_cast<int>(shownChildren().size()); }
+
     QAccessibleInterface* child(int index) const override {
-        if (role() != QAccessible::List)
-            return QAccessibleQuickItem::child(index);
-        const QList<QQuickItem*> items = orderedChildren();
+        const QList<QQuickItem*> items = role() == QAccessible::List ? orderedChildren() : shownChildren();
         return index >= 0 && index < items.size() ? QAccessible::queryAccessibleInterface(items.at(index))
                                                   : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (role() != QAccessible::List)
-            return QAccessibleQuickItem::indexOfChild(child);
         if (!child)
             return -1;
-        return static_cast<int>(orderedChildren().indexOf(qobject_cast<QQuickItem*>(child->object())));
+        const QList<QQuickItem*> items = role() == QAccessible::List ? orderedChildren() : shownChildren();
+        return static_cast<int>(items.indexOf(qobject_cast<QQuickItem*>(child->object())));
     }
 
 protected:
@@ -254,8 +276,14 @@ private:
         return end.isValid() ? end : otherwise;
     }
 
-    QList<QQuickItem*> orderedChildren() const {
+    QList<QQuickItem*> shownChildren() const {
         QList<QQuickItem*> items = childItems();
+        items.removeIf([](const QQuickItem* child) { return !child->isVisible(); });
+        return items;
+    }
+
+    QList<QQuickItem*> orderedChildren() const {
+        QList<QQuickItem*> items = shownChildren();
         QQuickItem* list = item();
         std::stable_sort(items.begin(), items.end(), [list](QQuickItem* first, QQuickItem* second) {
             const QPointF a = first->mapToItem(list, QPointF());
@@ -269,7 +297,38 @@ private:
     mutable bool listingActions_ = false;
 };
 
+/// Qt's own interface for the window, without the parts that are not drawn, as an item's has.
+class WindowInterface : public QAccessibleQuickWindow {
+public:
+    using QAccessibleQuickWindow::QAccessibleQuickWindow;
+
+    int childCount() const override { return static_cast<int>(shownChildren().size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAccessibleInterface*> children = shownChildren();
+        return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return static_cast<int>(shownChildren().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface*> shownChildren() const {
+        QList<QAccessibleInterface*> children;
+        for (int index = 0, count = QAccessibleQuickWindow::childCount(); index < count; ++index) {
+            QAccessibleInterface* child = QAccessibleQuickWindow::child(index);
+            const auto* item = child ? qobject_cast<const QQuickItem*>(child->object()) : nullptr;
+            if (child && (!item || item->isVisible()))
+                children.append(child);
+        }
+        return children;
+    }
+};
+
 QAccessibleInterface* makeInterface(const QString&, QObject* object) {
+    if (auto* window = qobject_cast<QQuickWindow*>(object))
+        return new WindowInterface(window);
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item)
         return nullptr;
@@ -282,12 +341,117 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object) {
     return new ItemInterface(item);
 }
 
+/// Whether a reader can meet the item: it is drawn, in a window, and not left out of the tree.
+bool isInTree(QQuickItem* item) {
+    if (!item->window() || !item->isVisible())
+        return false;
+    const QQuickAccessibleAttached* attached = QQuickAccessibleAttached::attachedProperties(item);
+    return !attached || !attached->ignored();
+}
+
+bool isTellingOfContent(QAccessible::Event type) {
+    switch (type) {
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::ValueChanged:
+    case QAccessible::StateChanged:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextAttributeChanged:
+    case QAccessible::TextColumnChanged: return true;
+    default: return false;
+    }
+}
+
+/// Qt tells of every change of an item's name, value or state, drawn or not, so a reader hears texts that
+/// no one sees: a hidden label's, a closed menu's, a page's in the background. What is not in the tree says
+/// nothing; a name or description that changed meanwhile is told as the item shows, for a reader that met
+/// it before still holds the old one.
+class UndrawnSilence {
+public:
+    static void install() { previous_ = QAccessible::installUpdateHandler(&UndrawnSilence::update); }
+
+private:
+    enum Untold : unsigned { name = 1, description = 2 };
+
+    static void update(QAccessibleEvent* event) {
+        auto* item = qobject_cast<QQuickItem*>(event->object());
+        if (item && isTellingOfContent(event->type()) && !isInTree(item)) {
+            if (event->type() == QAccessible::NameChanged)
+                keep(item, name);
+            else if (event->type() == QAccessible::DescriptionChanged)
+                keep(item, description);
+            return;
+        }
+        forward(event);
+        if (item && event->type() == QAccessible::ObjectShow)
+            tellUntold(item, true);
+    }
+
+    static void forward(QAccessibleEvent* event) {
+        if (previous_) {
+            previous_(event);
+        } else if (QAccessible::isActive()) {
+            if (QPlatformAccessibility* platform =
+                    QGuiApplicationPrivate::platformIntegration()->accessibility())
+                platform->notifyAccessibilityUpdate(event);
+        }
+    }
+
+    struct Changes {
+        unsigned untold = 0;
+        QMetaObject::Connection gone;
+    };
+
+    static void keep(QQuickItem* item, Untold what) {
+        auto [entry, added] = untold().try_emplace(item);
+        entry->second.untold |= what;
+        if (added)
+            entry->second.gone =
+                QObject::connect(item, &QObject::destroyed, [item] { untold().erase(item); });
+    }
+
+    // An item shows before a binding on its visibility has let it into the tree, so it may be asked once
+    // more.
+    static void tellUntold(QQuickItem* item, bool mayWait) {
+        const auto found = untold().find(item);
+        if (found == untold().end())
+            return;
+        if (!isInTree(item)) {
+            if (mayWait)
+                QTimer::singleShot(0, item, [item] { tellUntold(item, false); });
+            return;
+        }
+        const unsigned what = found->second.untold;
+        QObject::disconnect(found->second.gone);
+        untold().erase(found);
+        for (const auto& [bit, type] : {std::pair{name, QAccessible::NameChanged},
+                                        std::pair{description, QAccessible::DescriptionChanged}}) {
+            if (what & bit) {
+                QAccessibleEvent told(item, type);
+                forward(&told);
+            }
+        }
+    }
+
+    static std::unordered_map<QQuickItem*, Changes>& untold() {
+        static std::unordered_map<QQuickItem*, Changes> items;
+        return items;
+    }
+
+    static inline QAccessible::UpdateHandler previous_ = nullptr;
+};
+
 } // namespace
 
 void installAccessibleItemStates() {
     // The factory that was installed last is asked first, so this one answers before Qt Quick's.
     static const bool installed = [] {
         QAccessible::installFactory(makeInterface);
+        UndrawnSilence::install();
         return true;
     }();
     (void)installed;

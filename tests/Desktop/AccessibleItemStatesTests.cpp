@@ -72,6 +72,7 @@ protected:
                     id: list
                     Accessible.role: Accessible.List
                     Item { y: 40; Accessible.role: Accessible.ListItem; Accessible.name: "second" }
+                    Item { y: 20; visible: false; Accessible.role: Accessible.ListItem; Accessible.name: "hidden" }
                     Item { y: 0; Accessible.role: Accessible.ListItem; Accessible.name: "first" }
                 }
                 T.Popup {
@@ -175,7 +176,7 @@ TEST_F(AccessibleItemStatesTest, AListsHighlightedEntryReadsAsSelectedAndFocused
     }
 }
 
-// A list's entries came on the bus in the order that they were made.
+// A list's entries came on the bus in the order that they were made, and a hidden one among them, sizeless.
 TEST_F(AccessibleItemStatesTest, AListGivesItsEntriesInTheOrderDrawn) {
     QAccessibleInterface* list = interfaceOf(item("list"));
     ASSERT_NE(list, nullptr);

@@ -5,25 +5,48 @@ gives the focus back to its box. Then Settings goes through all eight languages 
 chosen with Return is announced on the box in the new language and keeps every object of the window (it renames
 them in place, where a reader's focus on one stays), a Tab walk of the page is heard in the new
 language only, the picker's list closed by Escape gives its focus back, the details' disclosure tells that it
-opens and closes, and Space on an unchecked appearance segment tells one check, once.
+opens and closes, and Space on an unchecked appearance segment tells one check, once. The picker's list and the
+rail's More menu are heard by their names in the language shown, and no switch tells of an object that is in
+the tree neither before nor after it.
+
+Then, in French, Traditional Chinese and Japanese, a candidate whose name holds a line feed is worded as the
+others. Back in English, the picker's list opened by Space under a pointer at rest keeps to the keys; an undo
+that cannot put the line feed's candidate back lists it by its name, as it is; Home's recent activity reads each
+row with the name it shows; the copies of a duplicate read each with its folder; a Storage Map tile's tool tip
+reads the name as it is; and System Pulse and CPU Analysis hold nothing undrawn and tell of nothing outside the
+tree while they follow the machine.
 
 Run inside `dbus-run-session`: listening_road.py KORVANE_EXECUTABLE"""
 
 import json
+import os
 import pathlib
 import subprocess
 import time
 
 import pyatspi
 
-from korvane_desktop import (Desktop, Failure, Korvane, candidate_boxes, make_cache_home, quit_cleanly, run_test,
-                             scratch_folder, wait_until)
+from korvane_desktop import (Desktop, Failure, Korvane, candidate_boxes, confirmation_move_button, make_cache_home,
+                             quit_cleanly, run_test, scratch_folder, tick_every, wait_until)
 
-NAMES = ("thumbnails", "pip", "com.example.VeryLongVendorName.DesktopClient.RendererProcessCache")
+NEWLINE = "line1\nline2"
+NAMES = ("thumbnails", "pip", "com.example.VeryLongVendorName.DesktopClient.RendererProcessCache", NEWLINE,
+         "ملف 2024 (نسخة 3)")
+# Three copies of one file, alike in all but their folder.
+COPY = "report.bin"
+COPY_FOLDERS = ("Documents", "Desktop", "Downloads")
+# What is drawn around or in a name, and never read: the isolates, and the mark of a line feed.
+MARKS = ("\u2068", "\u2069", "\\n")
 # From English, Up reaches Korean, the first, and each Down the next of the others.
 SWITCHES = ("Up",) + ("Down",) * 7
+MIB = 1 << 20
 LANGUAGES = 8
 WALK_LIMIT = 60
+# From German, the last of the switches, each Up reaches the language before it in the list.
+NEWLINE_LANGUAGES = (("Français", 1), ("繁體中文", 2), ("日本語", 2))
+BACK_TO_ENGLISH = 1
+NATIVE_NAMES = ("한국어", "English", "日本語", "简体中文", "繁體中文", "Español", "Français", "Deutsch")
+PROPERTY = "object:property-change"
 
 
 class Reader:
@@ -81,14 +104,20 @@ def grab(korvane, node):
     wait_until(lambda: korvane.is_focused(node), timeout=5, what=f"the focus on {node.name!r}")
 
 
-def expect_focus_back(reader, desktop, box, key, what, arrow="Down"):
+def expect_focus_back(reader, desktop, box, key, what, arrow="Down", list_name=None, on_open=None):
     """The box's list opened, an entry reached, and closed by the key: the reader is told that the focus is on
-    the box again, by its name as it reads now."""
+    the box again, by its name as it reads now. With `list_name`, the entry is heard in a list of that name.
+    `on_open` is given the reader's mark as the key is about to be pressed."""
+    opened = reader.mark()
     desktop.keys("space")
     time.sleep(0.5)
     desktop.keys(arrow)
     reader.settle()
+    if list_name is not None:
+        expect_within(focus_events(reader.since(opened)), "list", list_name, f"{what}: the list")
     mark = reader.mark()
+    if on_open is not None:
+        on_open(mark)
     desktop.keys(key)
 
     def told():
@@ -106,6 +135,61 @@ def expect_focus_back(reader, desktop, box, key, what, arrow="Down"):
     if heard.get("path") != box.path:
         raise Failure(f"{what}: the focus told last after {key} is on {heard.get('name')!r}, not the box")
     return heard
+
+
+def expect_within(focuses, role, name, what):
+    """The focus was heard inside an object of the role, which the reader calls by the name."""
+    around = [place for focus in focuses for place in focus.get("context", []) if place[2] == role]
+    if not around:
+        raise Failure(f"{what}: no focus is heard inside a {role}: {[(e.get('name'), e.get('role')) for e in focuses]}")
+    heard = sorted({place[1] for place in around})
+    if heard != [name]:
+        raise Failure(f"{what}: the {role} is heard as {heard}, not as {name!r}")
+
+
+def expect_menu(reader, desktop, korvane, more, what):
+    """The rail's More menu, opened, is heard by the name that its button reads now, and gives the focus back."""
+    grab(korvane, more)
+    reader.settle()
+    mark = reader.mark()
+    korvane.activate(more)
+    try:
+        reader.wait(mark, "the menu's focus", lambda e: e in focus_events([e]) and e.get("role") == "menu item",
+                    timeout=5)
+        reader.settle()
+        expect_within(focus_events(reader.since(mark)), "popup menu", more.name, what)
+    finally:
+        desktop.keys("Escape")
+        reader.settle()
+
+
+def tree_paths(korvane):
+    """The paths of every object in the tree."""
+    return {node["path"] for node in korvane.read_afresh()}
+
+
+def expect_all_drawn(korvane, what, failures):
+    """Every object in the tree is drawn. Qt calls one "visible" only while it is also within the window, so
+    one that starts within the window and is not "visible" is not drawn. The window's announcer is heard, never
+    seen."""
+    window = korvane.find("Korvane", "frame").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    undrawn = sorted({(node["name"], node["role"]) for node in korvane.read_afresh()[1:]
+                      if "visible" not in node["states"] and node["role"] != "alert" and ("x" not in node or (
+                          window.x <= node["x"] < window.x + window.width and
+                          window.y <= node["y"] < window.y + window.height))})
+    if undrawn:
+        failures.append(f"{what}: the tree holds {len(undrawn)} objects that are not drawn: {undrawn[:12]}")
+
+
+def expect_none_outside(korvane, events, trees, what, failures):
+    """No property event comes from an object in none of the trees: a reader hears of what it cannot meet."""
+    known = set().union(*trees)
+    outside = [e for e in events if e["type"].startswith(PROPERTY) and not e.get("gone")
+               and e.get("app") == korvane.process.pid and e.get("path") not in known]
+    if outside:
+        told = sorted({(e["type"][len(PROPERTY) + 1:], e.get("name"), e.get("role"), e.get("value")) for e in outside})
+        failures.append(f"{what}: {len(outside)} of {sum(e['type'].startswith(PROPERTY) for e in events)} property "
+                        f"events come from objects outside the tree: {told[:12]}")
 
 
 def expect_disclosure(reader, desktop, korvane, node, what):
@@ -192,6 +276,12 @@ def objects_of(korvane):
 
 
 def settings(reader, desktop, korvane, failures):
+    more = next(n for n in korvane.all(role="push button") if n.name == "More" or n.name.startswith("More · "))
+    # A reader meets the menu first in English.
+    try:
+        expect_menu(reader, desktop, korvane, more, "English: the rail's More menu")
+    except Failure as failure:
+        failures.append(str(failure))
     korvane.open_section("Settings")
     box = korvane.find("Language", "combo box")
     if not korvane.has("Aggressive", "radio button"):
@@ -209,14 +299,30 @@ def settings(reader, desktop, korvane, failures):
         grab(korvane, box)
         before = box.name
         objects = objects_of(korvane) if number == 0 else None
+        # The tree as the key is pressed, with the list open.
+        marks, trees = [], []
+
+        def opened(mark):
+            marks.append(mark)
+            trees.append(tree_paths(korvane))
+
         # The language chosen with Return is announced on the box, by its new name.
         try:
-            heard = expect_focus_back(reader, desktop, box, "Return", f"switch {number + 1}", arrow)
+            heard = expect_focus_back(reader, desktop, box, "Return", f"switch {number + 1}", arrow, before, opened)
         except Failure as failure:
             failures.append(str(failure))
             heard = None
-        wait_until(lambda: box.name != before, what="the language to change")
+        try:
+            wait_until(lambda: box.name != before, what="the language to change")
+        except Failure as failure:
+            failures.append(f"switch {number + 1}: {failure}")
+            desktop.keys("Escape")
+            continue
         language = box.queryText().getText(0, -1)
+        reader.settle()
+        if marks:
+            expect_none_outside(korvane, reader.since(marks[0]), (trees[0], tree_paths(korvane)),
+                                f"{language}: the switch", failures)
         heard_languages.append(language)
         if not heard or heard.get("name") != box.name:
             failures.append(f"{language}: the choice is announced as {heard and heard.get('name')!r}, not as the "
@@ -229,11 +335,13 @@ def settings(reader, desktop, korvane, failures):
 
         def picker():
             grab(korvane, box)
-            expect_focus_back(reader, desktop, box, "Escape", f"{language}: the language picker")
+            expect_focus_back(reader, desktop, box, "Escape", f"{language}: the language picker",
+                              list_name=box.name)
 
         for check in (lambda: walk(reader, desktop, korvane, language), picker,
                       lambda: expect_disclosure(reader, desktop, korvane, details, f"{language}: the details"),
-                      lambda: expect_one_check(reader, desktop, korvane, segments(), f"{language}: appearance")):
+                      lambda: expect_one_check(reader, desktop, korvane, segments(), f"{language}: appearance"),
+                      lambda: expect_menu(reader, desktop, korvane, more, f"{language}: the rail's More menu")):
             try:
                 check()
             except Failure as failure:
@@ -243,9 +351,182 @@ def settings(reader, desktop, korvane, failures):
         failures.append(f"the picker went through {heard_languages}, not all {LANGUAGES} languages")
 
 
+def language_box(korvane):
+    """The language picker, by the language that it shows."""
+    def shown(node):
+        try:
+            return node.queryText().getText(0, -1) in NATIVE_NAMES
+        except Exception:
+            return False
+
+    return wait_until(lambda: next((n for n in korvane.all(role="combo box") if shown(n)), None),
+                      what="the language picker")
+
+
+def choose_language(desktop, korvane, ups, language):
+    """Picks the language that many entries up the picker's list."""
+    box = language_box(korvane)
+    grab(korvane, box)
+    before = box.name
+    desktop.keys("space")
+    time.sleep(0.5)
+    desktop.keys(*["Up"] * ups, "Return")
+    wait_until(lambda: box.name != before, what=f"the language to change to {language}")
+    shown = box.queryText().getText(0, -1)
+    if shown != language:
+        raise Failure(f"the picker went to {shown!r}, not {language!r}")
+
+
+def newline_rows(desktop, korvane, rail, failures):
+    """In each language, the candidate whose name holds a line feed is worded as the others are."""
+    for language, ups in NEWLINE_LANGUAGES:
+        choose_language(desktop, korvane, ups, language)
+        korvane.activate(rail["Cleanup Review"])
+
+        def rows():
+            found = {name: [b.name for b in korvane.all(role="check box") if name in (b.name or "")]
+                     for name in (NAMES[0], NEWLINE)}
+            return found if all(len(names) == 1 for names in found.values()) else None
+
+        found = wait_until(rows, what=f"{language}: the candidates with {NAMES[0]!r} and {NEWLINE!r}")
+        other, newline = found[NAMES[0]][0], found[NEWLINE][0]
+        worded = other[:other.index(NAMES[0])]
+        if not newline.startswith(worded) or newline.startswith("Cleanup candidate"):
+            failures.append(f"{language}: the candidate with a line feed is read {newline!r}, where another is "
+                            f"read {other!r}")
+        korvane.activate(rail["Settings"])
+    choose_language(desktop, korvane, BACK_TO_ENGLISH, "English")
+
+
+def resting_pointer(reader, desktop, korvane, failures):
+    """With the pointer at rest where the picker's list opens, Space and Return keep the language shown: the
+    list stays on the entry that the keys are on."""
+    box = language_box(korvane)
+    shown = box.queryText().getText(0, -1)
+    # Where the list opens, above or below the box, over an entry of another language.
+    grab(korvane, box)
+    desktop.keys("space")
+    other = wait_until(lambda: next((n for n in korvane.all(role="list item")
+                                     if n.name in NATIVE_NAMES and n.name != shown), None), what="the list's entries")
+    place = other.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    desktop.keys("Escape")
+    time.sleep(0.5)
+    desktop.xdotool("mousemove", str(place.x + place.width // 2), str(place.y + place.height // 2), check=True)
+    time.sleep(0.3)
+    grab(korvane, box)
+    reader.settle()
+    mark = reader.mark()
+    desktop.keys("space")
+    time.sleep(0.5)
+    reader.settle()
+    heard = last_focus(reader, mark)
+    desktop.keys("Return")
+    time.sleep(1)
+    now = box.queryText().getText(0, -1)
+    if (heard or {}).get("name") != shown or now != shown:
+        failures.append(f"with the pointer at rest over the list, Space is heard on {(heard or {}).get('name')!r} "
+                        f"and Return picks {now!r}, not {shown!r}")
+    desktop.xdotool("mousemove", "0", "0")
+
+
+def marked(text):
+    return [mark for mark in MARKS if mark in text]
+
+
+def undo_failure(korvane, home, rail, failures):
+    """The undo of a cleanup that cannot put the line feed's candidate back lists it by its name, as it is."""
+    korvane.activate(rail["Cleanup Review"])
+    boxes = candidate_boxes(korvane)
+    tick_every(korvane, boxes)
+    korvane.activate(confirmation_move_button(korvane))
+    korvane.find("Undo", timeout=60)
+    # Something new where it was: it stays in the Trash.
+    make_cache_home(home, {f"{NEWLINE}/new.bin": 1000})
+    korvane.press("Undo")
+    row = wait_until(lambda: next((n for n in korvane.all(role="list item")
+                                   if (n.name or "").startswith(NEWLINE + ", ")), None),
+                     timeout=60, what="the item that stayed in the Trash")
+    if marked(row.name) or f"~/.cache/{NEWLINE}" not in row.name.split(", ", 2)[-1]:
+        failures.append(f"the undo's failed item is read {row.name!r}: the path in its reason is not as it is")
+
+
+def recent_activity(korvane, rail, failures):
+    """Each row of Home's recent activity is read with the name it shows, as it is."""
+    korvane.activate(rail["Live Dashboard"])
+    rows = wait_until(lambda: [n.name for n in korvane.all() if " succeeded, " in (n.name or "")] or None,
+                      what="the recent activity")
+    # A row names its first item, else the part of the program that it comes from, which the figures name too.
+    for name in rows:
+        parts = name.split(", ")
+        if marked(name) or not (any(name.startswith(candidate + " · ") for candidate in NAMES) or
+                                (len(parts) > 2 and parts[0] == parts[2])):
+            failures.append(f"a recent activity row is read {name!r}, not by the name it shows")
+    if not any(name.startswith(candidate) for name in rows for candidate in NAMES):
+        failures.append(f"no recent activity row is read by the name of what was cleaned: {rows}")
+
+
+def duplicates(korvane, failures):
+    """Each copy of a duplicate is read with its folder, which is all that tells the copies apart."""
+    korvane.open_section("Duplicates")
+    korvane.press("Start Insight Scan")
+    names = wait_until(lambda: [b.name for b in korvane.all(role="check box") if b.name.startswith(COPY + ", ")]
+                       if len([b for b in korvane.all(role="check box") if b.name.startswith(COPY + ", ")]) == 3
+                       else None, timeout=60, what="the three copies' rows")
+    if len(set(names)) != len(names) or \
+            sorted(folder for folder in COPY_FOLDERS if any(f"~/{folder}" in name for name in names)) != \
+            sorted(COPY_FOLDERS):
+        failures.append(f"the copies of {COPY} are read alike or without their folder: {names}")
+
+
+def map_tool_tip(desktop, korvane, failures):
+    """A Storage Map tile's tool tip is read with the name as it is."""
+    korvane.open_section("Storage Map")
+    # The tiles take no Tab stop and are not read, for the rows under them read the same folders; the first
+    # row's button is a little under the map.
+    reveal = korvane.find("Show in File Manager", "push button", timeout=60)
+    box = reveal.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    desktop.xdotool("mousemove", str(box.x - 150), str(box.y - 200), check=True)
+    time.sleep(0.2)
+    desktop.xdotool("mousemove_relative", "--", "3", "3", check=True)
+    tip = korvane.find(None, "tool tip", timeout=10)
+    heard = [tip.name] + [node.name for node in korvane.all(root=tip)[1:] if node.name]
+    if any(marked(name) or " · " not in name for name in heard):
+        failures.append(f"the Storage Map's tool tip is read {heard}")
+    desktop.xdotool("mousemove", "0", "0")
+
+
+def following(reader, korvane, failures):
+    """The pages that follow the machine hold nothing undrawn, and tell of nothing outside the tree."""
+    for page in ("System Pulse", "CPU Analysis"):
+        korvane.open_section(page)
+        expect_all_drawn(korvane, page, failures)
+        time.sleep(2)
+        reader.settle(quiet=0.3, timeout=3)
+        expect_all_drawn(korvane, page, failures)
+        before = tree_paths(korvane)
+        mark = reader.mark()
+        time.sleep(8)
+        after = tree_paths(korvane)
+        expect_none_outside(korvane, reader.since(mark), (before, after), f"{page}, over 8 seconds", failures)
+        # Its cards take each sample in place, where a reader's focus on one stays.
+        if page == "System Pulse" and before - after:
+            failures.append(f"{page}: 8 seconds of samples made {len(before - after)} of {len(before)} objects anew")
+
+
+def make_copies(home):
+    old = time.time() - 40 * 86400
+    content = os.urandom(MIB) * 20
+    for folder in COPY_FOLDERS:
+        path = pathlib.Path(home) / folder / COPY
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(content)
+        os.utime(path, (old, old))
+
+
 def main(executable):
     home = scratch_folder("korvane-home-")
     make_cache_home(home, {f"{name}/blob.bin": 200_000 for name in NAMES})
+    make_copies(home)
     desktop = Desktop(width=1240, height=820, window_manager=True)
     failures = []
     try:
@@ -255,8 +536,23 @@ def main(executable):
                        env=desktop.env, check=False)
         korvane.press("Start Scan")
         korvane.find("Move Selected to Trash", timeout=60)
-        review(reader, desktop, korvane, failures)
-        settings(reader, desktop, korvane, failures)
+        # Found by what they are, which stays as their names change.
+        rail = {name: korvane.find(name, "push button") for name in ("Cleanup Review", "Live Dashboard", "Settings")}
+        # Each part says what it heard, also where one before it could not go on.
+        for part in (lambda: review(reader, desktop, korvane, failures),
+                     lambda: settings(reader, desktop, korvane, failures),
+                     lambda: newline_rows(desktop, korvane, rail, failures),
+                     lambda: resting_pointer(reader, desktop, korvane, failures),
+                     lambda: undo_failure(korvane, home, rail, failures),
+                     lambda: recent_activity(korvane, rail, failures),
+                     lambda: duplicates(korvane, failures),
+                     lambda: map_tool_tip(desktop, korvane, failures),
+                     lambda: following(reader, korvane, failures)):
+            try:
+                part()
+            except Failure as failure:
+                failures.append(str(failure))
+                desktop.keys("Escape")
         quit_cleanly(korvane, failures)
     finally:
         desktop.close()

@@ -5,6 +5,8 @@
 #include "KorvaneUI/Copy/Catalog/CopyTranslation.h"
 #include "KorvaneUI/Copy/Catalog/Placeholders.h"
 
+#include <algorithm>
+
 namespace korvane {
 
 QString KorvaneCopy::text(const QString& korean, const QString& english) const {
@@ -23,7 +25,24 @@ QString KorvaneCopy::dateTimeText(Date date) const {
 
 QString KorvaneCopy::textWithValues(const QString& korean, const QString& english,
                                     const QStringList& values) const {
-    return text(fillPlaceholders(korean, values), fillPlaceholders(english, values));
+    const auto holdsLineFeed = [](const QString& value) { return value.contains(u'\n'); };
+    if (std::none_of(values.cbegin(), values.cend(), holdsLineFeed))
+        return text(fillPlaceholders(korean, values), fillPlaceholders(english, values));
+    // A value may be a name that holds a line feed, where the catalog's patterns would see the text end: a
+    // character that no text here holds stands in for it, and the line feed comes back after.
+    const auto heldAnywhere = [&](QChar character) {
+        return korean.contains(character) || english.contains(character) ||
+               std::any_of(values.cbegin(), values.cend(),
+                           [&](const QString& value) { return value.contains(character); });
+    };
+    char16_t standIn = 0xE000;
+    while (heldAnywhere(QChar(standIn)) && standIn < 0xF8FF)
+        ++standIn;
+    QStringList standing = values;
+    for (QString& value : standing)
+        value.replace(u'\n', QChar(standIn));
+    return text(fillPlaceholders(korean, standing), fillPlaceholders(english, standing))
+        .replace(QChar(standIn), u'\n');
 }
 
 QString KorvaneCopy::untranslatedText(const QString& korean, std::string_view english) const {

@@ -10,6 +10,8 @@ T.Popup {
 
     property string title
     property string message
+    /// The message as it is read out, where it holds a name that is drawn marked.
+    property string spokenMessage: message
     /// Empty for an alert with one button.
     property string confirmTitle
     property string cancelTitle
@@ -89,6 +91,7 @@ T.Popup {
         KText {
             visible: dialog.message !== ""
             text: dialog.message
+            Accessible.name: dialog.spokenMessage
             size: 13
             color: Theme.palette.ink2
             wrapMode: Text.Wrap

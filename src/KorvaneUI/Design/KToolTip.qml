@@ -15,9 +15,12 @@ T.ToolTip {
     // Below the control, centred: the toolbar's controls sit at the window's top edge.
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? parent.height + 6 : 0
+    // What is drawn, where it differs from what is read (`text`): a name marked and isolated.
+    property string shownText: text
     // Laid out only once shown: every rail button has a tip, and few are ever read.
     contentItem: KText {
-        text: tip.visible ? tip.text : ""
+        text: tip.visible ? tip.shownText : ""
+        Accessible.name: tip.visible ? tip.text : ""
         size: 12
         color: Theme.palette.ink
         wrapMode: Text.Wrap

@@ -126,6 +126,19 @@ TEST(KorvaneCopy, ACandidatesOptionalPartsComeAndGo) {
         head + "Developer cleanup guidance: g. " + tail);
 }
 
+TEST(KorvaneCopy, ANameThatHoldsALineFeedIsWordedAsAnyOther) {
+    for (const AppLanguage language :
+         {AppLanguage::french, AppLanguage::traditionalChinese, AppLanguage::japanese, AppLanguage::german}) {
+        const KorvaneCopy copy(language);
+        const auto label = [&](const QString& name) {
+            return copy.candidateAccessibilityLabel(name, "Safe", "~/a\nb", "Logs", "1 KB", "r", "a");
+        };
+        EXPECT_FALSE(label("line1 line2").startsWith("Cleanup candidate")) << rawValue(language);
+        EXPECT_EQ(label("line1\nline2"), label("line1 line2").replace("line1 line2", "line1\nline2"))
+            << rawValue(language);
+    }
+}
+
 TEST(KorvaneCopy, NamesTheApplicationOfACacheOnlyAsFarAsItIsKnown) {
     EXPECT_EQ(english.appCacheContextDetail(std::nullopt), std::nullopt);
 

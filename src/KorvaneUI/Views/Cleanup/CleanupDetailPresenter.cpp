@@ -217,6 +217,7 @@ void CleanupDetailPresenter::refreshStatus() {
     statusKind_ = QStringLiteral("none");
     statusTitle_ = copy.text("정리 상태", "Cleanup status");
     statusText_.clear();
+    statusSpokenText_.reset();
     failedItems_.clear();
     moreFailedItemsText_.clear();
     bool listsFailures = false;
@@ -237,6 +238,7 @@ void CleanupDetailPresenter::refreshStatus() {
         statusSymbol_ = QStringLiteral("folder");
         statusTint_ = palette.accent;
         statusText_ = reveal->message;
+        statusSpokenText_ = reveal->spokenMessage;
     } else if (result) {
         // The last-cleanup card and the before-and-after card draw these two from the same record.
         statusKind_ = QStringLiteral("result");
@@ -260,10 +262,11 @@ void CleanupDetailPresenter::refreshStatus() {
     if (!failures.empty()) {
         for (std::size_t position = 0; position < failures.size() && position < listedFailedItems;
              ++position) {
+            const QString reason = QString::fromStdString(displayText(failures[position].second));
             failedItems_.append(QVariantMap{
                 {QStringLiteral("name"), QString::fromStdString(displayText(failures[position].first))},
-                {QStringLiteral("reason"),
-                 withIsolatedPath(QString::fromStdString(displayText(failures[position].second)))},
+                {QStringLiteral("reason"), withIsolatedPath(reason)},
+                {QStringLiteral("spokenReason"), reason},
             });
         }
         if (const auto rest = std::ssize(failures) - listedFailedItems; rest > 0) {

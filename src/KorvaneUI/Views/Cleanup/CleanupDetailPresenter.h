@@ -9,6 +9,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 namespace korvane {
 
 class CleanerViewModel;
@@ -44,6 +46,8 @@ class CleanupDetailPresenter : public QObject {
     Q_PROPERTY(QString statusSymbol READ statusSymbol NOTIFY statusChanged)
     Q_PROPERTY(QColor statusTint READ statusTint NOTIFY statusChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
+    /// The status as it is read out: a name in it as it is, neither marked nor isolated.
+    Q_PROPERTY(QString statusSpokenText READ statusSpokenText NOTIFY statusChanged)
     /// What the last cleanup or restore could not move: each with `name` and `reason`.
     Q_PROPERTY(QVariantList failedItems READ failedItems NOTIFY statusChanged)
     Q_PROPERTY(QString moreFailedItemsText READ moreFailedItemsText NOTIFY statusChanged)
@@ -78,6 +82,7 @@ public:
     QString statusSymbol() const { return statusSymbol_; }
     QColor statusTint() const { return statusTint_; }
     QString statusText() const { return statusText_; }
+    QString statusSpokenText() const { return statusSpokenText_.value_or(statusText_); }
     QVariantList failedItems() const { return failedItems_; }
     QString moreFailedItemsText() const { return moreFailedItemsText_; }
 
@@ -109,6 +114,7 @@ private:
     QVariantList safetyChecks_;
     QString statusKind_ = QStringLiteral("none");
     QString statusTitle_, statusSymbol_, statusText_;
+    std::optional<QString> statusSpokenText_;
     QColor statusTint_;
     QVariantList failedItems_;
     QString moreFailedItemsText_;

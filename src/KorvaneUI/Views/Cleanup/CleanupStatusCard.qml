@@ -16,11 +16,12 @@ PanelCard {
     // It takes the keyboard after the run that it tells of, and is read as it stands.
     Accessible.role: Accessible.Grouping
     Accessible.name: title
-    Accessible.description: detail.statusText
+    Accessible.description: detail.statusSpokenText
     Accessible.focusable: true
 
     KText {
         text: card.detail.statusText
+        Accessible.name: card.detail.statusSpokenText
         size: 13
         color: Theme.palette.ink3
         wrapMode: Text.Wrap
@@ -43,7 +44,7 @@ PanelCard {
                 spacing: 2
                 width: failedRows.width
                 Accessible.role: Accessible.StaticText
-                Accessible.name: modelData.name + ": " + Theme.spokenText(modelData.reason)
+                Accessible.name: modelData.name + ": " + modelData.spokenReason
                 NameText {
                     name: modelData.name
                     size: 12.5

@@ -71,7 +71,8 @@ RowLayout {
             width: ListView.view ? ListView.view.width : implicitWidth
             implicitHeight: Math.max(30, optionText.implicitHeight + 12)
             highlighted: box.highlightedIndex === index
-            hoverEnabled: true
+            // Not until the pointer moves: a list opened from the keyboard keeps its highlight where the keys are.
+            hoverEnabled: box.popup.pointerMoved
             Accessible.role: Accessible.ListItem
             Accessible.name: modelData.title
             Accessible.onPressAction: {
@@ -98,6 +99,8 @@ RowLayout {
         popup: T.Popup {
             readonly property int accessibleRole: Accessible.List
             readonly property string accessibleName: picker.title
+            readonly property bool pointerMoved: pointerRest.moved
+            onAboutToShow: pointerRest.reset()
             y: box.height + 4
             width: Math.max(box.width, 200)
             implicitHeight: Math.min(list.contentHeight + 12, 320)
@@ -109,6 +112,7 @@ RowLayout {
                 model: box.popup.visible ? box.delegateModel : null
                 currentIndex: box.highlightedIndex
                 T.ScrollBar.vertical: KScrollBar { visible: size < 1 }
+                PointerRest { id: pointerRest }
             }
             background: Rectangle {
                 radius: 10

@@ -170,25 +170,30 @@ void DashboardPresenter::tellOfUnreadableSavedData() {
         return;
     }
     QStringList messages;
+    QStringList spoken;
     for (const SettingsStore* store : std::initializer_list<const SettingsStore*>{
              dependencies_.ignoreStore.get(), dependencies_.customFolderStore.get(),
              dependencies_.homeAccessBookmarkStore.get()}) {
         if (const auto message = store ? store->lastErrorMessage() : std::nullopt)
             messages.append(*message);
     }
+    spoken = messages;
     // Told once: the history page and the home say it for as long as it lasts.
     if (const auto& unusable = audit ? audit->unusableAuditLog() : std::nullopt;
         unusable && !hasToldOfUnreadableHistory_) {
         hasToldOfUnreadableHistory_ = true;
         messages.append(copy().unreadableAuditLogStatus(unusable->isKeptAside));
+        spoken.append(messages.back());
     }
     if (messages.isEmpty())
         return;
     const QString title = copy().text("저장된 데이터를 읽지 못함", "Saved Data Could Not Be Read");
     // What the launch already told, such as a journal that it could not read, stays in the alert.
-    if (finderRevealAlert_ && finderRevealAlert_->title != title)
+    if (finderRevealAlert_ && finderRevealAlert_->title != title) {
         messages.prepend(finderRevealAlert_->message);
-    setAlert(title, messages.join(u'\n'));
+        spoken.prepend(finderRevealAlert_->spokenMessage);
+    }
+    setAlert(title, messages.join(u'\n'), spoken.join(u'\n'));
 }
 
 void DashboardPresenter::completeOnboarding() {
@@ -286,8 +291,9 @@ void DashboardPresenter::openFolderOrSayWhy(const FileURL& folder) {
         if (!self)
             return;
         const KorvaneCopy copy = self->copy();
-        self->setAlert(copy.revealFailureTitle(),
-                       copy.revealFailureNote(isolatedName(self->abbreviatedPath(folder))));
+        const QString shownPath = self->abbreviatedPath(folder);
+        self->setAlert(copy.revealFailureTitle(), copy.revealFailureNote(isolatedName(shownPath)),
+                       copy.revealFailureNote(shownPath));
     };
     if (!desktop_.openFolder || !desktop_.openFolder(folder, sayWhy))
         sayWhy();
@@ -431,15 +437,19 @@ void DashboardPresenter::revealInFinder(const FileURL& path) {
                 emit self->revealNoticeChanged();
             }
             const KorvaneCopy copy = self->copy();
-            self->setAlert(copy.revealFailureTitle(), copy.revealFailureNote(isolatedName(shownPath)));
+            self->setAlert(copy.revealFailureTitle(), copy.revealFailureNote(isolatedName(shownPath)),
+                           copy.revealFailureNote(shownPath));
         };
         if (folderExists(parent) && desktop_.openFolder && desktop_.openFolder(parent, failed)) {
+            const auto note = [&](const QString& path) {
+                return itemGone ? copy.revealFallbackNote(path) : copy.revealSelectionFallbackNote(path);
+            };
             setNotice(copy.text("상위 폴더를 열었습니다", "Opened Parent Folder"),
-                      itemGone ? copy.revealFallbackNote(isolatedName(shownPath))
-                               : copy.revealSelectionFallbackNote(isolatedName(shownPath)));
+                      note(isolatedName(shownPath)), note(shownPath));
             *notice = finderRevealNotice_->id;
         } else {
-            setAlert(copy.revealFailureTitle(), copy.revealFailureNote(isolatedName(shownPath)));
+            setAlert(copy.revealFailureTitle(), copy.revealFailureNote(isolatedName(shownPath)),
+                     copy.revealFailureNote(shownPath));
         }
     };
     if (itemExists(path) && desktop_.selectItems) {

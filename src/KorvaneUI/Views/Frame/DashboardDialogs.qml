@@ -127,6 +127,7 @@ Item {
                 id: dialog
                 title: dialogs.presenter.alertTitle
                 message: dialogs.presenter.alertMessage
+                spokenMessage: dialogs.presenter.alertSpokenMessage
                 cancelTitle: Copy.current.text("확인", "OK")
                 onCancelled: dialogs.presenter.dismissAlert()
             }

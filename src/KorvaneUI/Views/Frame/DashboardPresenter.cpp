@@ -516,14 +516,16 @@ QVariantMap DashboardPresenter::skippedItemsSafetySummary() const {
 
 // The alert and the notice
 
-void DashboardPresenter::setAlert(const QString& title, const QString& message) {
-    finderRevealAlert_ = FinderRevealAlert{nextMessageID_++, title, message};
+void DashboardPresenter::setAlert(const QString& title, const QString& message,
+                                  const std::optional<QString>& spoken) {
+    finderRevealAlert_ = FinderRevealAlert{nextMessageID_++, title, message, spoken.value_or(message)};
     emit alertChanged();
     announce(title);
 }
 
-void DashboardPresenter::setNotice(const QString& title, const QString& message) {
-    finderRevealNotice_ = FinderRevealNotice{nextMessageID_++, title, message};
+void DashboardPresenter::setNotice(const QString& title, const QString& message,
+                                   const std::optional<QString>& spoken) {
+    finderRevealNotice_ = FinderRevealNotice{nextMessageID_++, title, message, spoken.value_or(message)};
     emit revealNoticeChanged();
     announce(title);
 }

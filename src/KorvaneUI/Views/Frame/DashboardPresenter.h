@@ -41,6 +41,8 @@ struct FinderRevealMessage {
     std::uint64_t id = 0;
     QString title;
     QString message;
+    /// The message as it is read out: the names in it as they are, neither marked nor isolated.
+    QString spokenMessage;
 
     bool operator==(const FinderRevealMessage&) const = default;
 };
@@ -116,6 +118,7 @@ class DashboardPresenter : public QObject {
     Q_PROPERTY(bool alertShown READ alertShown NOTIFY alertChanged)
     Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY alertChanged)
     Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY alertChanged)
+    Q_PROPERTY(QString alertSpokenMessage READ alertSpokenMessage NOTIFY alertChanged)
     Q_PROPERTY(bool revealNoticeShown READ revealNoticeShown NOTIFY revealNoticeChanged)
     Q_PROPERTY(QString revealNoticeTitle READ revealNoticeTitle NOTIFY revealNoticeChanged)
     Q_PROPERTY(QString revealNoticeMessage READ revealNoticeMessage NOTIFY revealNoticeChanged)
@@ -301,6 +304,9 @@ public:
     bool alertShown() const { return finderRevealAlert_.has_value(); }
     QString alertTitle() const { return finderRevealAlert_ ? finderRevealAlert_->title : QString(); }
     QString alertMessage() const { return finderRevealAlert_ ? finderRevealAlert_->message : QString(); }
+    QString alertSpokenMessage() const {
+        return finderRevealAlert_ ? finderRevealAlert_->spokenMessage : QString();
+    }
     Q_INVOKABLE void dismissAlert();
     bool revealNoticeShown() const { return finderRevealNotice_.has_value(); }
     QString revealNoticeTitle() const { return finderRevealNotice_ ? finderRevealNotice_->title : QString(); }
@@ -362,8 +368,9 @@ private:
     QString computedContentPage() const;
     QString insightContentPage() const;
     void followInsights();
-    void setAlert(const QString& title, const QString& message);
-    void setNotice(const QString& title, const QString& message);
+    /// `spoken` where the message holds a name, which is drawn marked and isolated.
+    void setAlert(const QString& title, const QString& message, const std::optional<QString>& spoken = {});
+    void setNotice(const QString& title, const QString& message, const std::optional<QString>& spoken = {});
     /// Opens the folder in the file manager; when nothing can open it, now or later, the alert says so.
     void openFolderOrSayWhy(const FileURL& folder);
     /// Runs `work` on a worker and `done` here with its result, unless this presenter is gone by then.

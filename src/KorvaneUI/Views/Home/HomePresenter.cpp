@@ -80,7 +80,8 @@ std::pair<QString, QString> HomeStatusHeadline::texts(AppLanguage language) cons
     Q_UNREACHABLE();
 }
 
-QString homeActivitySummaryText(const CleanupAuditEntry& entry, AppLanguage language, const FileURL& home) {
+QString homeActivitySummaryText(const CleanupAuditEntry& entry, AppLanguage language, const FileURL& home,
+                                bool spoken) {
     const KorvaneCopy copy(language);
     QString name;
     if (!entry.cleanedItems.empty())
@@ -89,7 +90,8 @@ QString homeActivitySummaryText(const CleanupAuditEntry& entry, AppLanguage lang
         name = abbreviatedPath(FileURL(entry.samplePaths.front()), home);
     if (name.isEmpty())
         return copy.auditSourceTitle(entry.source);
-    name = isolatedName(name);
+    if (!spoken)
+        name = isolatedName(name);
     const std::int64_t count =
         std::max<std::int64_t>(entry.succeededItemCount, std::ssize(entry.cleanedItems));
     return count >= 2 ? name + QStringLiteral(" · ") + copy.itemCount(count) : name;
@@ -261,7 +263,9 @@ void HomePresenter::refresh() {
             {u"operationKind"_qs, troubled ? u"caution"_qs : (restore ? u"depth"_qs : u"accent"_qs)},
             {u"summary"_qs, homeActivitySummaryText(entry, language, home)},
             {u"sizeText"_qs, sizeText},
-            {u"accessibilityLabel"_qs, copy.activityRowAccessibilityLabel(entry, sizeText, dateText)}});
+            // The name tells one row from the next, which the record's figures alone may not.
+            {u"accessibilityLabel"_qs, homeActivitySummaryText(entry, language, home, true) + u", "_qs +
+                                           copy.activityRowAccessibilityLabel(entry, sizeText, dateText)}});
     }
     // A history that could not be read is not an empty one; what a later save wrote is listed above it.
     if (const auto& unusable = dependencies.cleanerViewModel->audit().unusableAuditLog()) {

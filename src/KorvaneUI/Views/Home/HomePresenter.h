@@ -157,6 +157,7 @@ struct HomeStatusHeadline {
 };
 
 /// A row's summary: the first item's name and how many there were, else the part of the program.
-QString homeActivitySummaryText(const CleanupAuditEntry& entry, AppLanguage language, const FileURL& home);
+QString homeActivitySummaryText(const CleanupAuditEntry& entry, AppLanguage language, const FileURL& home,
+                                bool spoken = false);
 
 } // namespace korvane

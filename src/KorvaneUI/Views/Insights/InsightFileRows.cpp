@@ -36,9 +36,10 @@ InsightFileRow makeRow(const MacInsightsViewModel& insights, const FileInsight& 
                        .detailText = insightFileDetailText(file, keeper, insights.report().scannedAt, copy),
                        .badgeText = std::move(badge),
                        .openInFinderTitle = copy.showInFinderTitle()};
+    // The folder tells apart the copies of one file, which share everything else.
     row.accessibilityLabel =
-        insightFileAccessibilityLabel({QString::fromStdString(file.displayName), row.sizeText, row.safetyName,
-                                       row.detailText, row.badgeText},
+        insightFileAccessibilityLabel({QString::fromStdString(file.displayName), row.parentPath, row.sizeText,
+                                       row.safetyName, row.detailText, row.badgeText},
                                       copy);
     return row;
 }

@@ -50,7 +50,11 @@ Rectangle {
             Accessible.description: accessibilityDetail
             Accessible.onPressAction: map.selected(index)
 
-            KToolTip { visible: cell.hovered; text: Theme.isolatedName(cell.name) + " · " + cell.sizeText }
+            KToolTip {
+                visible: cell.hovered
+                text: cell.name + " · " + cell.sizeText
+                shownText: Theme.isolatedName(cell.name) + " · " + cell.sizeText
+            }
 
             // A hairline apart, so that neighbours read as two tiles.
             background: Rectangle {

@@ -56,7 +56,8 @@ T.ComboBox {
         width: ListView.view ? ListView.view.width : implicitWidth
         implicitHeight: entryLabel.implicitHeight + 14
         highlighted: control.highlightedIndex === index
-        hoverEnabled: true
+        // Not until the pointer moves: a list opened from the keyboard keeps its highlight where the keys are.
+        hoverEnabled: control.popup.pointerMoved
         Accessible.role: Accessible.ListItem
         Accessible.name: entry.modelData.name
         Accessible.onPressAction: entry.clicked()
@@ -80,6 +81,8 @@ T.ComboBox {
     popup: T.Popup {
         readonly property int accessibleRole: Accessible.List
         readonly property string accessibleName: control.accessibleName
+        readonly property bool pointerMoved: pointerRest.moved
+        onAboutToShow: pointerRest.reset()
         y: control.height + 4
         width: control.width
         implicitHeight: Math.min(list.contentHeight + topPadding + bottomPadding, 340)
@@ -91,6 +94,7 @@ T.ComboBox {
             model: control.popup.visible ? control.delegateModel : null
             currentIndex: control.highlightedIndex
             boundsBehavior: Flickable.StopAtBounds
+            PointerRest { id: pointerRest }
         }
         background: Rectangle {
             radius: 12

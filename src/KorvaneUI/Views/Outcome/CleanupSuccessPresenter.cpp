@@ -17,12 +17,12 @@ std::int64_t cleanedBytes(const CleanResult& result) {
 }
 
 // A reason ends with the path it concerns; below the home it reads with ~, like every other path shown.
-QString shownReason(const std::string& reason, const FileURL& home) {
+QString readReason(const std::string& reason, const FileURL& home) {
     QString text = QString::fromStdString(displayText(reason));
     if (!home.isFileSystemRoot())
         text.replace(QStringLiteral(": ") + QString::fromStdString(displayText(home.text())) + u'/',
                      QStringLiteral(": ~/"));
-    return withIsolatedPath(text);
+    return text;
 }
 
 } // namespace
@@ -119,8 +119,9 @@ void CleanupSuccessPresenter::refresh() {
         const FileURL& home = dashboard_.dependencies().fileManager->layout().home;
         for (const FailedRestoreItem& failed : restore->failedItems) {
             const CleanupCandidate& candidate = failed.cleanedItem.candidate;
+            const QString reason = readReason(failed.reason, home);
             rows.push_back({QString::fromStdString(displayText(candidate.displayName)),
-                            abbreviatedPath(candidate.url, home), shownReason(failed.reason, home)});
+                            abbreviatedPath(candidate.url, home), withIsolatedPath(reason), reason});
         }
     }
     restoreFailures_.setRows(std::move(rows));

@@ -182,11 +182,12 @@ Item {
                             required property string name
                             required property string path
                             required property string reason
+                            required property string spokenReason
 
                             width: ListView.view.width
                             implicitHeight: rowColumn.implicitHeight
                             Accessible.role: Accessible.ListItem
-                            Accessible.name: failedRow.name + ", " + failedRow.path + ", " + Theme.spokenText(failedRow.reason)
+                            Accessible.name: failedRow.name + ", " + failedRow.path + ", " + failedRow.spokenReason
 
                             ColumnLayout {
                                 id: rowColumn

@@ -15,12 +15,14 @@ QVariant FailedItemListModel::data(const QModelIndex& index, int role) const {
     case nameRole: return row.name;
     case pathRole: return row.path;
     case reasonRole: return row.reason;
+    case spokenReasonRole: return row.spokenReason;
     default: return {};
     }
 }
 
 QHash<int, QByteArray> FailedItemListModel::roleNames() const {
-    return {{nameRole, "name"}, {pathRole, "path"}, {reasonRole, "reason"}};
+    return {
+        {nameRole, "name"}, {pathRole, "path"}, {reasonRole, "reason"}, {spokenReasonRole, "spokenReason"}};
 }
 
 void FailedItemListModel::setRows(std::vector<Row> rows) {

@@ -20,10 +20,12 @@ public:
         /// With the home written as "~".
         QString path;
         QString reason;
+        /// The reason as it is read out: the path it names as it is, neither marked nor isolated.
+        QString spokenReason;
 
         bool operator==(const Row&) const = default;
     };
-    enum Role { nameRole = Qt::UserRole + 1, pathRole, reasonRole };
+    enum Role { nameRole = Qt::UserRole + 1, pathRole, reasonRole, spokenReasonRole };
 
     using QAbstractListModel::QAbstractListModel;
 

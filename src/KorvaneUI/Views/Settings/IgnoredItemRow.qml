@@ -48,7 +48,11 @@ Item {
                 maximumLineCount: 1
                 Layout.fillWidth: true
                 HoverHandler { id: pathHover }
-                KToolTip { visible: pathHover.hovered; text: Theme.shownName(ignoredRow.fullPath) }
+                KToolTip {
+                    visible: pathHover.hovered
+                    text: ignoredRow.fullPath
+                    shownText: Theme.shownName(ignoredRow.fullPath)
+                }
             }
             KText {
                 text: ignoredRow.detail

@@ -98,7 +98,8 @@ Glass {
             Accessible.role: Accessible.Chart
             Accessible.name: tile.spokenLabel
             Accessible.description: tile.spokenValue
-            Accessible.ignored: tile.seriesLabel === "" && tile.seriesValue === ""
+            // Undrawn, it is not in the tree: Qt keeps a hidden item there, with no size.
+            Accessible.ignored: !visible || (tile.seriesLabel === "" && tile.seriesValue === "")
         }
         KProgressBar {
             visible: !tile.hasChart && tile.card.hasProgress

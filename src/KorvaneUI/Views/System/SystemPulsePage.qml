@@ -57,11 +57,13 @@ Glass {
                 property int made: 0
                 onItemAdded: ++made
                 onItemRemoved: --made
-                model: system.cards
+                // By count: each sample then updates the cards that are there, which a screen reader hears as
+                // values that change, not as new cards.
+                readonly property var cards: system.cards
+                model: cards.length
                 ResourceMetricCard {
-                    required property var modelData
                     required property int index
-                    card: modelData
+                    card: metricCards.cards[index]
                     width: metricGrid.cellWidth(index)
                     headerBand: metricGrid.rowMaximum(index, "headerHeight")
                     height: Math.max(implicitHeight, metricGrid.rowHeight(index))

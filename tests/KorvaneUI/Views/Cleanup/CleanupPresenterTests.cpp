@@ -203,6 +203,24 @@ TEST_F(CleanupPageTest, ListsWhatFailedUnderTheError) {
     EXPECT_FALSE(failed[0].toMap()["reason"].toString().isEmpty());
 }
 
+TEST_F(CleanupPageTest, AFailedItemIsReadWithThePathItNamesAsItIs) {
+    oldFiles({".cache/a\nb"});
+    scan();
+    viewModel().selection().selectAllCandidates();
+    home.write(".cache/a\nb", "changed since the scan");
+    page.beginMoveSelectedToTrash();
+    confirmation().confirmMoveSelectedToTrash();
+    ASSERT_TRUE(eventually([this] { return viewModel().isSettled(); }));
+
+    const QVariantList failed = page.detail()->failedItems();
+    ASSERT_EQ(failed.size(), 1);
+    const QString shown = failed[0].toMap()["reason"].toString();
+    const QString spoken = failed[0].toMap()["spokenReason"].toString();
+    EXPECT_TRUE(shown.endsWith(u"/.cache/a\\nb\u2069"_qs)) << shown.toStdString();
+    EXPECT_TRUE(spoken.endsWith(u"/.cache/a\nb"_qs)) << spoken.toStdString();
+    EXPECT_FALSE(spoken.contains(u'\u2068')) << spoken.toStdString();
+}
+
 TEST_F(CleanupPageTest, PreviewFollowsTheSelection) {
     oldFiles({".cache/a"});
     scan();

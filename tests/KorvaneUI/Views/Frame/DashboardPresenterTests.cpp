@@ -224,12 +224,17 @@ TEST_F(DashboardTest, RevealingSelectsTheItemOrOpensItsFolderOrSaysWhy) {
     EXPECT_EQ(
         dashboard.finderRevealNotice()->message,
         u"The item no longer exists, so the parent folder was opened.\n\u2068~/Documents/gone.txt\u2069"_qs);
+    // Read out, the path is itself, neither isolated nor marked.
+    EXPECT_EQ(dashboard.finderRevealNotice()->spokenMessage,
+              u"The item no longer exists, so the parent folder was opened.\n~/Documents/gone.txt"_qs);
 
     dashboard.revealInFinder(home.url("Gone/gone.txt"));
     EXPECT_FALSE(dashboard.finderRevealNotice());
     ASSERT_TRUE(dashboard.finderRevealAlert());
     EXPECT_EQ(dashboard.finderRevealAlert()->title, "Could Not Open in File Manager");
     EXPECT_THAT(dashboard.finderRevealAlert()->message.toStdString(), HasSubstr("~/Gone/gone.txt"));
+    EXPECT_THAT(dashboard.alertSpokenMessage().toStdString(), HasSubstr("\n~/Gone/gone.txt"));
+    EXPECT_FALSE(dashboard.alertSpokenMessage().contains(u'\u2068'));
 }
 
 // On a desktop without a file manager the opener starts, then finds nothing to open the folder with.

@@ -258,6 +258,9 @@ TEST(HomeActivity, TheSummaryNamesTheFirstItemAndCountsTheRest) {
     entry.succeededItemCount = 2;
     EXPECT_EQ(homeActivitySummaryText(entry, AppLanguage::english, home),
               u"\u2068גיבוי (ישן)\\nשל התמונות\u2069 · 2 items"_qs);
+    // Read out, it is the name itself.
+    EXPECT_EQ(homeActivitySummaryText(entry, AppLanguage::english, home, true),
+              u"גיבוי (ישן)\nשל התמונות · 2 items"_qs);
 }
 
 } // namespace

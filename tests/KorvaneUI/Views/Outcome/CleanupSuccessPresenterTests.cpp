@@ -1,3 +1,4 @@
+#include "KorvaneUI/Design/ShownName.h"
 #include "KorvaneUI/Views/Outcome/CleanupSuccessPresenter.h"
 #include "KorvaneUI/Views/PageFixture.h"
 
@@ -119,6 +120,9 @@ TEST_F(CleanupSuccessTest, AFailedUndoSaysWhatStayedInTheTrash) {
     EXPECT_EQ(rows[0].name, "a");
     EXPECT_EQ(rows[0].path, "~/.cache/a");
     EXPECT_FALSE(rows[0].reason.isEmpty());
+    // Read out without the isolates that keep the drawn path in its own direction.
+    EXPECT_THAT(rows[0].reason.toStdString(), ::testing::HasSubstr("\u2068"));
+    EXPECT_EQ(rows[0].spokenReason, spokenText(rows[0].reason));
     EXPECT_EQ(success().problemText(), "");
 }
 
