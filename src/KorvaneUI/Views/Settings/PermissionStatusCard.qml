@@ -14,6 +14,7 @@ SettingsCard {
     SettingsRow {
         title: card.settings.accessTitle
         detail: card.settings.accessDetail
+        spokenDetail: card.settings.accessSpokenDetail
         Layout.fillWidth: true
 
         Pill { text: card.settings.accessPillText; kind: card.settings.accessPillKind }

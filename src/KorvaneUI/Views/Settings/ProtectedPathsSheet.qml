@@ -148,6 +148,7 @@ T.Popup {
             KText {
                 visible: sheet.settings.accessGrantedStatus !== ""
                 text: sheet.settings.accessGrantedStatus
+                Accessible.name: sheet.settings.accessSpokenGrantedStatus
                 // Alone it carries the panel; under the explanation it is a footnote.
                 size: sheet.settings.accessPanelDetail === "" ? 13 : 12.5
                 color: sheet.settings.accessPanelDetail === "" ? Theme.palette.ink2 : Theme.palette.ink3

@@ -111,6 +111,8 @@ void SettingsPresenter::refresh() {
     const HomeAccessBookmarkStore& accessStore = *dependencies.homeAccessBookmarkStore;
     const auto& bookmark = accessStore.bookmark();
     const bool running = dashboard_->isCleaningOrRestoring();
+    // Drawn marked and isolated, read as it is.
+    const QString grantedPath = bookmark ? QString::fromStdString(bookmark->fallbackPath.text()) : QString();
 
     // The permission status card.
     if (direct) {
@@ -123,14 +125,17 @@ void SettingsPresenter::refresh() {
         state.accessPillText = passed ? copy.text("읽기 테스트 통과", "Check passed")
                                       : copy.text("설정 확인", "Review Settings");
         state.accessPillKind = passed ? QStringLiteral("safe") : QStringLiteral("neutral");
+        state.accessSpokenDetail = state.accessDetail;
     } else {
         state.accessTitle = copy.text("선택 폴더 접근", "Selected folder access");
         // The path goes into the sentence before the sentence is translated.
-        state.accessDetail =
-            bookmark
-                ? copy.filledText("북마크 저장됨: {0}", "Bookmark saved: {0}",
-                                  isolatedName(QString::fromStdString(bookmark->fallbackPath.text())))
-                : copy.text("홈 폴더 북마크 또는 설정 확인 필요", "Home bookmark or Settings review needed");
+        const auto saved = [&](const QString& path) {
+            return copy.filledText("북마크 저장됨: {0}", "Bookmark saved: {0}", path);
+        };
+        state.accessDetail = bookmark ? saved(isolatedName(grantedPath))
+                                      : copy.text("홈 폴더 북마크 또는 설정 확인 필요",
+                                                  "Home bookmark or Settings review needed");
+        state.accessSpokenDetail = bookmark ? saved(grantedPath) : state.accessDetail;
         state.accessPillText =
             bookmark ? copy.text("북마크 저장됨", "Bookmark saved") : copy.text("사용자 확인", "User review");
         state.accessPillKind = bookmark ? QStringLiteral("safe") : QStringLiteral("neutral");
@@ -142,9 +147,10 @@ void SettingsPresenter::refresh() {
     const MacAccessPolicy policy = dashboard_->accessPolicy();
     state.accessPanelTitle = policy.panelTitle(language);
     state.accessPanelDetail = policy.panelDetail(language);
-    if (bookmark)
-        state.accessGrantedStatus =
-            copy.homeAccessGrantedStatus(isolatedName(QString::fromStdString(bookmark->fallbackPath.text())));
+    if (bookmark) {
+        state.accessGrantedStatus = copy.homeAccessGrantedStatus(isolatedName(grantedPath));
+        state.accessSpokenGrantedStatus = copy.homeAccessGrantedStatus(grantedPath);
+    }
     state.accessError = accessStore.lastErrorMessage().value_or(QString());
 
     // Language, appearance and text size.

@@ -23,6 +23,8 @@ class SettingsPresenter : public QObject {
     // The permission status card.
     Q_PROPERTY(QString accessTitle READ accessTitle NOTIFY changed)
     Q_PROPERTY(QString accessDetail READ accessDetail NOTIFY changed)
+    /// The detail as it is read out: the folder in it as it is, neither marked nor isolated.
+    Q_PROPERTY(QString accessSpokenDetail READ accessSpokenDetail NOTIFY changed)
     Q_PROPERTY(QString accessPillText READ accessPillText NOTIFY changed)
     Q_PROPERTY(QString accessPillKind READ accessPillKind NOTIFY changed)
     /// A home-folder grant is saved, so it can be revoked.
@@ -37,6 +39,7 @@ class SettingsPresenter : public QObject {
     Q_PROPERTY(QString accessPanelDetail READ accessPanelDetail NOTIFY changed)
     /// Empty without a grant.
     Q_PROPERTY(QString accessGrantedStatus READ accessGrantedStatus NOTIFY changed)
+    Q_PROPERTY(QString accessSpokenGrantedStatus READ accessSpokenGrantedStatus NOTIFY changed)
     /// The home-folder store's last failure, as it worded it; empty when there is none.
     Q_PROPERTY(QString accessError READ accessError NOTIFY changed)
 
@@ -88,6 +91,7 @@ public:
 
     QString accessTitle() const { return state_.accessTitle; }
     QString accessDetail() const { return state_.accessDetail; }
+    QString accessSpokenDetail() const { return state_.accessSpokenDetail; }
     QString accessPillText() const { return state_.accessPillText; }
     QString accessPillKind() const { return state_.accessPillKind; }
     bool showsRevoke() const { return state_.showsRevoke; }
@@ -96,6 +100,7 @@ public:
     QString accessPanelTitle() const { return state_.accessPanelTitle; }
     QString accessPanelDetail() const { return state_.accessPanelDetail; }
     QString accessGrantedStatus() const { return state_.accessGrantedStatus; }
+    QString accessSpokenGrantedStatus() const { return state_.accessSpokenGrantedStatus; }
     QString accessError() const { return state_.accessError; }
     QVariantList languages() const;
     int languageIndex() const { return state_.languageIndex; }
@@ -146,10 +151,11 @@ signals:
 
 private:
     struct State {
-        QString accessTitle, accessDetail, accessPillText, accessPillKind;
+        QString accessTitle, accessDetail, accessSpokenDetail, accessPillText, accessPillKind;
         bool showsRevoke = false;
         bool canRevoke = false;
-        QString accessPanelTitle, accessPanelDetail, accessGrantedStatus, accessError;
+        QString accessPanelTitle, accessPanelDetail, accessGrantedStatus, accessSpokenGrantedStatus,
+            accessError;
         int languageIndex = 0;
         QVariantList appearanceModes;
         int appearanceIndex = 0;

@@ -10,6 +10,8 @@ Rectangle {
 
     property string title
     property string detail
+    /// The detail as it is read out, where it holds a name that is drawn marked.
+    property string spokenDetail: Theme.spokenText(detail)
     default property alias accessory: accessories.data
 
     implicitHeight: row.implicitHeight + 22
@@ -17,7 +19,7 @@ Rectangle {
     color: Theme.palette.elevated2
     Accessible.role: Accessible.Grouping
     Accessible.name: title
-    Accessible.description: Theme.spokenText(detail)
+    Accessible.description: spokenDetail
 
     RowLayout {
         id: row
@@ -40,6 +42,7 @@ Rectangle {
             }
             KText {
                 text: settingsRow.detail
+                Accessible.name: settingsRow.spokenDetail
                 size: 11.5
                 color: Theme.palette.ink4
                 wrapMode: Text.Wrap

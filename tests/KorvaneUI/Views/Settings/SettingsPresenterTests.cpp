@@ -6,6 +6,11 @@
 
 #include <QSignalSpy>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
 namespace korvane::testing {
 namespace {
 
@@ -90,6 +95,56 @@ TEST_F(SettingsTest, TheAccessRowFollowsTheGrantInAnotherBuildAndRevokingItReset
     EXPECT_EQ(page.accessPillText(), "사용자 확인");
     EXPECT_EQ(model().phase(), Phase::idle);
     EXPECT_TRUE(model().report().candidates.empty());
+}
+
+// The temporary home goes under a folder whose name holds a line feed and a right-to-left word.
+struct OddlyNamedTemporaryFolder {
+    OddlyNamedTemporaryFolder() {
+        const std::string top =
+            std::filesystem::canonical(std::filesystem::temp_directory_path()) / "korvane-settings-XXXXXX";
+        std::string pattern = top;
+        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = std::filesystem::path(pattern) / "مجلد\nb";
+        std::filesystem::create_directory(folder);
+        if (const char* tmp = std::getenv("TMPDIR"))
+            previous = tmp;
+        setenv("TMPDIR", folder.c_str(), 1);
+    }
+    ~OddlyNamedTemporaryFolder() {
+        if (previous)
+            setenv("TMPDIR", previous->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder.parent_path(), ignored);
+    }
+    std::filesystem::path folder;
+    std::optional<std::string> previous;
+};
+
+struct OddlyNamedHomeSettingsTest : OddlyNamedTemporaryFolder, SettingsTest {};
+
+TEST_F(OddlyNamedHomeSettingsTest, TheSavedFolderIsDrawnMarkedAndReadAsItIs) {
+    auto& page = settings(storeBuild);
+    fake.chosenFolders = {home.url()};
+    ASSERT_TRUE(presenter().chooseHomeFolder());
+    settle();
+    const QString path = QString::fromStdString(home.url().text());
+    ASSERT_TRUE(path.contains(u"مجلد\nb"_qs)) << path.toStdString();
+    const QString drawn = isolatedName(path);
+    ASSERT_TRUE(drawn.contains(u"مجلد\\nb"_qs)) << drawn.toStdString();
+    for (const AppLanguage language : allCases<AppLanguage>()) {
+        presenter().setLanguage(QString::fromLatin1(rawValue(language)));
+        SCOPED_TRACE(rawValue(language));
+        EXPECT_TRUE(page.accessDetail().contains(drawn)) << page.accessDetail().toStdString();
+        EXPECT_TRUE(page.accessGrantedStatus().contains(drawn)) << page.accessGrantedStatus().toStdString();
+        // The same sentence, with the folder in it as it is.
+        EXPECT_EQ(page.accessSpokenDetail(), QString(page.accessDetail()).replace(drawn, path));
+        EXPECT_EQ(page.accessSpokenGrantedStatus(), QString(page.accessGrantedStatus()).replace(drawn, path));
+    }
+    page.revokeAccess();
+    EXPECT_EQ(page.accessSpokenDetail(), page.accessDetail());
+    EXPECT_EQ(page.accessSpokenGrantedStatus(), "");
 }
 
 // Changing the mode or the access drops the scan, and with it a cleanup or a restore that runs.
