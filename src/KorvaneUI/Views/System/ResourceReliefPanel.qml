@@ -125,7 +125,7 @@ PanelCard {
                 spacing: 8
                 width: resultRows.width
                 Accessible.role: Accessible.StaticText
-                Accessible.name: Theme.spokenText(modelData.message)
+                Accessible.name: modelData.spokenMessage
                 LeadingSymbol { leads: resultText; name: parent.modelData.symbol; size: 12.5; color: Theme.palette[parent.modelData.tint] }
                 KText { id: resultText; text: parent.modelData.message; size: 12.5; color: Theme.palette[parent.modelData.tint]; wrapMode: Text.WordWrap; Layout.fillWidth: true; Accessible.ignored: true }
             }

@@ -106,9 +106,11 @@ void ResourceReliefPresenter::update() {
     results_.clear();
     for (const ResourceReliefActionResult& result : model->lastResults()) {
         const auto [symbol, tint] = resultLook(result.status);
-        results_.append(QVariantMap{{u"message"_qs, resourceReliefResultMessage(result, language)},
-                                    {u"symbol"_qs, symbol},
-                                    {u"tint"_qs, tint}});
+        results_.append(
+            QVariantMap{{u"message"_qs, resourceReliefResultMessage(result, language)},
+                        {u"spokenMessage"_qs, resourceReliefResultSpokenMessage(result, language)},
+                        {u"symbol"_qs, symbol},
+                        {u"tint"_qs, tint}});
     }
     requestButtonTitle_ = resourceReliefSelectButtonTitle(model->selectedCount(), language);
     emit changed();

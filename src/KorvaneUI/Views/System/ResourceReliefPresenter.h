@@ -28,7 +28,7 @@ class ResourceReliefPresenter : public QObject {
     /// The first eight, each with `id`, `name`, `subtitle`, `share`, `shareLabel`, `selected` and
     /// `actionable`.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
-    /// Every result of the last request, each with `message`, `symbol` and `tint`.
+    /// Every result of the last request, each with `message`, `spokenMessage`, `symbol` and `tint`.
     Q_PROPERTY(QVariantList results READ results NOTIFY changed)
     Q_PROPERTY(QString requestButtonTitle READ requestButtonTitle NOTIFY changed)
     Q_PROPERTY(bool canRequestQuit READ canRequestQuit NOTIFY changed)

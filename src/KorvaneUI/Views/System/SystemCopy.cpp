@@ -267,12 +267,12 @@ QString resourceReliefUsageShareText(const ResourceReliefCandidate& candidate,
         resourceReliefShareText(share, language));
 }
 
-QString resourceReliefResultMessage(const ResourceReliefActionResult& result, AppLanguage language) {
+namespace {
+
+QString resultMessage(ResourceReliefActionStatus status, const QString& name, AppLanguage language) {
     const KorvaneCopy copy(language);
-    // The name keeps its own direction, and the sentence its order, whatever script the name is in.
-    const QString name = isolatedName(QString::fromStdString(result.displayName));
     using enum ResourceReliefActionStatus;
-    switch (result.status) {
+    switch (status) {
     case requestSent:
         return copy.filledText("{0}에 정상 종료 요청을 보냈습니다.", "Sent a normal quit request to {0}.",
                                name);
@@ -291,6 +291,17 @@ QString resourceReliefResultMessage(const ResourceReliefActionResult& result, Ap
                                "{0} changed state, so the quit request was skipped.", name);
     }
     Q_UNREACHABLE();
+}
+
+} // namespace
+
+QString resourceReliefResultMessage(const ResourceReliefActionResult& result, AppLanguage language) {
+    // The name keeps its own direction, and the sentence its order, whatever script the name is in.
+    return resultMessage(result.status, isolatedName(QString::fromStdString(result.displayName)), language);
+}
+
+QString resourceReliefResultSpokenMessage(const ResourceReliefActionResult& result, AppLanguage language) {
+    return resultMessage(result.status, QString::fromStdString(result.displayName), language);
 }
 
 } // namespace korvane

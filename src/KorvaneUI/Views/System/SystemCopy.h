@@ -58,5 +58,7 @@ QString resourceReliefShareText(std::optional<double> share, AppLanguage languag
 QString resourceReliefUsageShareText(const ResourceReliefCandidate& candidate,
                                      ResourceReliefDisplayMetric metric, AppLanguage language);
 QString resourceReliefResultMessage(const ResourceReliefActionResult& result, AppLanguage language);
+/// The message as it is read out: the app's name as it is, neither marked nor isolated.
+QString resourceReliefResultSpokenMessage(const ResourceReliefActionResult& result, AppLanguage language);
 
 } // namespace korvane

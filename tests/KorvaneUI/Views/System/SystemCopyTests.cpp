@@ -4,6 +4,7 @@
 #include "Support/Qt/QtTesting.h"
 
 #include <cmath>
+#include <string>
 
 namespace korvane::testing {
 namespace {
@@ -71,6 +72,26 @@ TEST(ResourceReliefCopy, NamesEachCandidateAndEachOutcome) {
     EXPECT_EQ(resourceReliefResultMessage({.displayName = "עורך\nטקסט", .status = Status::requestSent},
                                           Language::english),
               u"Sent a normal quit request to \u2068עורך\\nטקסט\u2069."_qs);
+}
+
+TEST(ResourceReliefCopy, AResultIsReadWithTheAppsNameAsItIs) {
+    EXPECT_EQ(resourceReliefResultSpokenMessage({.displayName = "עורך\nטקסט", .status = Status::requestSent},
+                                                Language::english),
+              u"Sent a normal quit request to עורך\nטקסט."_qs);
+    for (const std::string name : {"עורך\nטקסט", "Edit\x01or"}) {
+        const QString drawnName = isolatedName(QString::fromStdString(name));
+        for (const Language language : allCases<Language>())
+            for (const Status status :
+                 {Status::requestSent, Status::failedToSend, Status::unavailableInSandbox,
+                  Status::alreadyExited, Status::protected_, Status::staleCandidate}) {
+                SCOPED_TRACE(rawValue(language));
+                const ResourceReliefActionResult result{.displayName = name, .status = status};
+                const QString drawn = resourceReliefResultMessage(result, language);
+                ASSERT_TRUE(drawn.contains(drawnName)) << drawn.toStdString();
+                EXPECT_EQ(resourceReliefResultSpokenMessage(result, language),
+                          QString(drawn).replace(drawnName, QString::fromStdString(name)));
+            }
+    }
 }
 
 TEST(ResourceReliefCopy, NeverPromisesMoreThanARequest) {
