@@ -86,8 +86,6 @@ DashboardPresenter::DashboardPresenter(MacCleanerDashboardDependencies dependenc
                                        DashboardDesktop desktop, QObject* parent)
     : QObject(parent), dependencies_(std::move(dependencies)), theme_(theme), copy_(copy),
       distribution_(std::move(distribution)), desktop_(std::move(desktop)) {
-    // First, so that whoever hears the change reads the new list.
-    connect(this, &DashboardPresenter::railChanged, this, [this] { railSections_.reset(); });
     reloadSettings();
     normalizeScanModeIfNeeded();
 
@@ -231,10 +229,13 @@ void DashboardPresenter::settingsPlaceShown() {
     emit settingsPlaceChanged();
 }
 
-// Made once for each change: QML reads the whole list again at every look into it.
+// Made once for each language and badge: QML reads the whole list again at every look into it, and may
+// look while a language change is still being told, before the rail hears of it.
 QVariantList DashboardPresenter::railSections() const {
-    if (railSections_)
+    const std::pair key{language_, securityBadgeCount()};
+    if (railSections_ && railSectionsKey_ == key)
         return *railSections_;
+    railSectionsKey_ = key;
     QVariantList& sections = railSections_.emplace();
     for (const MacDashboardSection section : railSectionList)
         sections.append(railEntry(section, korvane::sectionTitle(section, language_), false));

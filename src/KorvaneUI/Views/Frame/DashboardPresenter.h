@@ -23,6 +23,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <utility>
 
 namespace korvane {
 
@@ -423,6 +424,7 @@ private:
     QString announcement_;
     int runningExports_ = 0;
     mutable std::optional<QVariantList> railSections_;
+    mutable std::pair<AppLanguage, int> railSectionsKey_{};
 };
 
 } // namespace korvane

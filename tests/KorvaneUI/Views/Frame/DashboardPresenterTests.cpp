@@ -371,8 +371,12 @@ TEST_F(DashboardTest, TheRailIsRetitledInEachLanguage) {
     };
     const QStringList english = titles();
     EXPECT_EQ(titles(), english);
+    // The window's texts hear of a new language first, and the rail's buttons may read the list then.
+    QStringList readDuringTheChange;
+    QObject::connect(&copy, &CopyContext::changed, [&] { readDuringTheChange = titles(); });
     for (const QString language : {"ko", "de", "ja", "en"}) {
         dashboard.setLanguage(language);
+        EXPECT_EQ(readDuringTheChange, titles()) << language.toStdString();
         QStringList expected;
         for (const QVariant& section : dashboard.railSections()) {
             const auto id = fromRawValue<MacDashboardSection>(section.toMap()["id"].toString().toStdString());
