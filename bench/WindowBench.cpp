@@ -45,7 +45,8 @@ double residentMegabytes(pid_t pid) {
 // The memory is read once the window has settled, unless the run only prepares the home.
 FirstFrame firstFrame(const std::vector<std::string>& arguments, const testing::TemporaryHome& home,
                       bool settle = true) {
-    std::vector<std::string> variables = {"HOME=" + home.url().path(), "QT_QUICK_BACKEND=software",
+    std::vector<std::string> variables = {"HOME=" + home.url().path(),
+                                          "QT_QUICK_BACKEND=software",
                                           "QSG_RENDER_LOOP=basic",
                                           "QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true",
                                           "XDG_RUNTIME_DIR=" + home.url("runtime").path(),

@@ -25,8 +25,10 @@ void leaveTheDesktopAlone() {
     // The folders that follow HOME, named where unset, as they would be by default: Mesa's shader cache, and
     // whatever else takes the home from the password database, then follows the HOME that the test was given.
     if (const char* home = std::getenv("HOME"); home && *home == '/') {
-        for (const auto& [name, folder] : {std::pair{"XDG_CACHE_HOME", "/.cache"}, {"XDG_CONFIG_HOME", "/.config"},
-                                           {"XDG_DATA_HOME", "/.local/share"}, {"XDG_STATE_HOME", "/.local/state"}})
+        for (const auto& [name, folder] : {std::pair{"XDG_CACHE_HOME", "/.cache"},
+                                           {"XDG_CONFIG_HOME", "/.config"},
+                                           {"XDG_DATA_HOME", "/.local/share"},
+                                           {"XDG_STATE_HOME", "/.local/state"}})
             setenv(name, (std::string(home) + folder).c_str(), 0);
     }
 }
