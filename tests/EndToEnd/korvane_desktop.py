@@ -478,19 +478,21 @@ class Korvane:
 
 
 def candidate_boxes(korvane, timeout=20.0):
-    """The review's candidate check boxes, once there are any and their number has held for a second: a list
-    read while it still fills, as on a busy machine, would leave its later candidates unticked."""
+    """The review's candidate check boxes, once there are any, no row is read twice, and their number has held
+    for a second: a list read while it still fills, as on a busy machine, would leave its later candidates
+    unticked, and one that reuses its rows meanwhile can give a row twice and another not at all."""
     def boxes():
-        return [b for b in korvane.all(role="check box") if (b.name or "").startswith("Cleanup candidate ")]
+        found = [b for b in korvane.all(role="check box") if (b.name or "").startswith("Cleanup candidate ")]
+        return found if len({b.name for b in found}) == len(found) else []
 
-    found = wait_until(lambda: boxes() or None, timeout=timeout, what="the candidates")
+    found = wait_until(lambda: boxes() or None, timeout=timeout, what="the candidates, each read once")
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         time.sleep(1)
         again = boxes()
         if len(again) == len(found):
             break
-        found = again
+        found = again or found
     return found
 
 
