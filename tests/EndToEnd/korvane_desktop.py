@@ -162,7 +162,10 @@ def _home_of_the_road():
     atexit.register(shutil.rmtree, home, ignore_errors=True)
     runtime = os.path.join(home, ".runtime")
     os.mkdir(runtime, 0o700)
-    os.environ.update(in_home(os.environ, home), XDG_RUNTIME_DIR=runtime, KORVANE_ROAD_HOME=str(os.getpgrp()))
+    # The graphics stack's shader cache stays here too, for the programs given a home of their own as well: in
+    # that home's caches, Korvane would find its own.
+    os.environ.update(in_home(os.environ, home), XDG_RUNTIME_DIR=runtime, KORVANE_ROAD_HOME=str(os.getpgrp()),
+                      MESA_SHADER_CACHE_DIR=os.path.join(home, ".cache", "mesa_shader_cache"))
 
 
 _home_of_the_road()
