@@ -112,8 +112,12 @@ int measure() {
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
 
     const std::string display = ":" + std::to_string(90 + getpid() % 100);
-    const auto desktop =
-        environment({"DISPLAY=" + display, "HOME=" + home.url().path(), "XDG_RUNTIME_DIR=" + runtime});
+    // The folders named, not left to follow HOME: Mesa's shader cache would take the real home instead.
+    const auto desktop = environment(
+        {"DISPLAY=" + display, "HOME=" + home.url().path(), "XDG_RUNTIME_DIR=" + runtime,
+         "XDG_CACHE_HOME=" + home.url(".cache").path(), "XDG_CONFIG_HOME=" + home.url(".config").path(),
+         "XDG_DATA_HOME=" + home.url(".local/share").path(),
+         "XDG_STATE_HOME=" + home.url(".local/state").path()});
     std::vector<pid_t> helpers = {
         spawn({"Xvfb", display, "-screen", "0", "1400x900x24", "-nolisten", "tcp"}, desktop)};
     std::this_thread::sleep_for(1500ms);
@@ -122,7 +126,8 @@ int measure() {
         spawn({"trayer", "--edge", "top", "--align", "right", "--SetDockType", "true"}, desktop));
     std::this_thread::sleep_for(1500ms);
 
-    const pid_t program = spawn({"dbus-run-session", "--", korvane}, desktop);
+    const pid_t program =
+        spawn({"dbus-run-session", "--config-file=" KORVANE_TEST_BUS, "--", korvane}, desktop);
     const pid_t idle = spawn({"sleep", "1000"}, desktop);
     std::this_thread::sleep_for(8s);
     // Closed, as a person closes it: Korvane stays in the tray.

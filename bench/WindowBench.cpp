@@ -45,10 +45,15 @@ double residentMegabytes(pid_t pid) {
 // The memory is read once the window has settled, unless the run only prepares the home.
 FirstFrame firstFrame(const std::vector<std::string>& arguments, const testing::TemporaryHome& home,
                       bool settle = true) {
-    std::vector<std::string> variables = {"HOME=" + home.url().path(), "QT_QUICK_BACKEND=software",
+    std::vector<std::string> variables = {"HOME=" + home.url().path(),
+                                          "QT_QUICK_BACKEND=software",
                                           "QSG_RENDER_LOOP=basic",
                                           "QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true",
-                                          "XDG_RUNTIME_DIR=" + home.url("runtime").path()};
+                                          "XDG_RUNTIME_DIR=" + home.url("runtime").path(),
+                                          "XDG_CACHE_HOME=" + home.url(".cache").path(),
+                                          "XDG_CONFIG_HOME=" + home.url(".config").path(),
+                                          "XDG_DATA_HOME=" + home.url(".local/share").path(),
+                                          "XDG_STATE_HOME=" + home.url(".local/state").path()};
     std::filesystem::create_directories(home.url("runtime").path());
     std::filesystem::permissions(home.url("runtime").path(), std::filesystem::perms::owner_all);
     for (char** variable = environ; *variable; ++variable) {

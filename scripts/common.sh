@@ -44,6 +44,15 @@ install_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# in_home FOLDER COMMAND...: runs the command with FOLDER as its home, and the cache, configuration, data, state
+# and runtime folders inside it. They are named, not left unset: Mesa's shader cache takes the home from the
+# password database, not from HOME, where XDG_CACHE_HOME is unset.
+in_home() {
+    mkdir -p -m 700 "$1/.runtime"
+    env HOME="$1" XDG_CACHE_HOME="$1/.cache" XDG_CONFIG_HOME="$1/.config" XDG_DATA_HOME="$1/.local/share" \
+        XDG_STATE_HOME="$1/.local/state" XDG_RUNTIME_DIR="$1/.runtime" "${@:2}"
+}
+
 configure() {
     install_packages "${package_sections[@]}"
     [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING

@@ -134,8 +134,10 @@ TEST(FilePanels, TheSavePanelOpensWhereTheLastFileOfThisRunWent) {
 class PortalBus {
 public:
     explicit PortalBus(const QStringList& uris) {
-        daemon_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                      QStringLiteral("--print-address")});
+        // A bus that starts no service: the desktop's own portal would take the stand-in's name.
+        daemon_.start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--config-file=" KORVANE_TEST_BUS), QStringLiteral("--nofork"),
+                       QStringLiteral("--print-address")});
         if (!daemon_.waitForStarted() || !daemon_.waitForReadyRead(10000))
             return;
         address_ = QString::fromUtf8(daemon_.readLine().trimmed());

@@ -13,6 +13,7 @@ import sys
 import tempfile
 import time
 
+import dbus
 import pyatspi
 
 
@@ -138,6 +139,38 @@ def _die_with_parent():
 _end_with_the_road()
 
 
+# The folders that follow a home. A program gets them named, not unset: Mesa's shader cache takes the home from
+# the password database, not from HOME, where XDG_CACHE_HOME is unset.
+HOME_FOLDERS = {"XDG_CACHE_HOME": ".cache", "XDG_CONFIG_HOME": ".config", "XDG_DATA_HOME": ".local/share",
+                "XDG_STATE_HOME": ".local/state"}
+
+
+def in_home(env, home):
+    """`env` for a program that lives in `home`: HOME and the folders that follow it, inside it."""
+    env = dict(env, HOME=str(home))
+    env.update({key: os.path.join(str(home), folder) for key, folder in HOME_FOLDERS.items()})
+    return env
+
+
+def _home_of_the_road():
+    """Gives the road, and so everything that it starts, a home and a runtime folder of its own, however it was
+    started: the display, the window manager and the other tools keep their files there, never in the user's
+    home or the desktop's runtime folder."""
+    if os.environ.get("KORVANE_ROAD_HOME") == str(os.getpgrp()):
+        return
+    home = tempfile.mkdtemp(prefix="korvane-road-")
+    atexit.register(shutil.rmtree, home, ignore_errors=True)
+    runtime = os.path.join(home, ".runtime")
+    os.mkdir(runtime, 0o700)
+    # The graphics stack's shader cache stays here too, for the programs given a home of their own as well: in
+    # that home's caches, Korvane would find its own.
+    os.environ.update(in_home(os.environ, home), XDG_RUNTIME_DIR=runtime, KORVANE_ROAD_HOME=str(os.getpgrp()),
+                      MESA_SHADER_CACHE_DIR=os.path.join(home, ".cache", "mesa_shader_cache"))
+
+
+_home_of_the_road()
+
+
 def private_mounts():
     """Runs this road again in a mount namespace of its own, so that what it mounts goes with it. Without root,
     the namespace keeps the user's own id, as the D-Bus and accessibility buses check it, and the capabilities
@@ -225,8 +258,7 @@ class Desktop:
         self.runtime = tempfile.mkdtemp(prefix="korvane-runtime-")
         os.chmod(self.runtime, 0o700)
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime)
-        for key in ("WAYLAND_DISPLAY", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
-                    "QT_QPA_PLATFORM"):
+        for key in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             self.env.pop(key, None)
         if window_manager and shutil.which("openbox"):
             for _ in range(3):
@@ -241,7 +273,12 @@ class Desktop:
         if os.path.exists(launcher):
             self.processes.append(start_server("the accessibility bus", [launcher, "--launch-immediately", "--a11y=1"],
                                                env=self.env))
-            time.sleep(0.5)
+            # The road's bus starts no service, so nothing may ask for the accessibility bus before it is there.
+            session = dbus.SessionBus(private=True)
+            try:
+                wait_until(lambda: session.name_has_owner("org.a11y.Bus"), what="the accessibility bus")
+            finally:
+                session.close()
 
     @staticmethod
     def _start_server(width, height):
@@ -298,7 +335,7 @@ class Korvane:
     def __init__(self, desktop, executable, home, extra_env=None, launcher=()):
         self.desktop = desktop
         self.home = pathlib.Path(home)
-        env = dict(desktop.env, HOME=str(home), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        env = dict(in_home(desktop.env, home), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         env.update(extra_env or {})
         self.log = tempfile.TemporaryFile()
         self.process = subprocess.Popen([*launcher, executable], env=env, stdout=self.log, stderr=subprocess.STDOUT)
@@ -444,19 +481,21 @@ class Korvane:
 
 
 def candidate_boxes(korvane, timeout=20.0):
-    """The review's candidate check boxes, once there are any and their number has held for a second: a list
-    read while it still fills, as on a busy machine, would leave its later candidates unticked."""
+    """The review's candidate check boxes, once there are any, no row is read twice, and their number has held
+    for a second: a list read while it still fills, as on a busy machine, would leave its later candidates
+    unticked, and one that reuses its rows meanwhile can give a row twice and another not at all."""
     def boxes():
-        return [b for b in korvane.all(role="check box") if (b.name or "").startswith("Cleanup candidate ")]
+        found = [b for b in korvane.all(role="check box") if (b.name or "").startswith("Cleanup candidate ")]
+        return found if len({b.name for b in found}) == len(found) else []
 
-    found = wait_until(lambda: boxes() or None, timeout=timeout, what="the candidates")
+    found = wait_until(lambda: boxes() or None, timeout=timeout, what="the candidates, each read once")
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         time.sleep(1)
         again = boxes()
         if len(again) == len(found):
             break
-        found = again
+        found = again or found
     return found
 
 

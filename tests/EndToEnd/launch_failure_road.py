@@ -12,7 +12,7 @@ import subprocess
 import sys
 import time
 
-from korvane_desktop import Desktop, Failure, Korvane, quit_cleanly, run_test, scratch_folder, wait_until, \
+from korvane_desktop import Desktop, Failure, Korvane, in_home, quit_cleanly, run_test, scratch_folder, wait_until, \
     write_settings
 
 # What each language says of a lock that is a folder, and of a first program that does not answer.
@@ -58,7 +58,7 @@ def starts_after_a_crash_on_a_read_only_folder(desktop, executable):
     if "did not answer" in korvane.output():
         raise Failure("a launch on the read-only folder spoke of a program that does not run")
     # A later launch, where the folder can be written, finds that one and does not start a second.
-    later = subprocess.run([executable], env=dict(desktop.env, HOME=home), capture_output=True, timeout=30)
+    later = subprocess.run([executable], env=in_home(desktop.env, home), capture_output=True, timeout=30)
     if later.returncode != 0:
         raise Failure(f"a later launch exited with {later.returncode}: {later.stderr.decode(errors='replace')}")
     quit_cleanly(korvane)

@@ -41,7 +41,10 @@ def main(korvane):
         base = {key: value for key, value in os.environ.items()
                 if key not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "QT_QPA_PLATFORM")
                 and not key.startswith("XDG_") and not key.startswith("KORVANE_")}
-        base.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime))
+        # The folders named, not left to follow HOME: the graphics stack would take the real home instead.
+        base.update(HOME=str(home), XDG_RUNTIME_DIR=str(runtime), XDG_CACHE_HOME=str(home / ".cache"),
+                    XDG_CONFIG_HOME=str(home / ".config"), XDG_DATA_HOME=str(home / ".local/share"),
+                    XDG_STATE_HOME=str(home / ".local/state"))
         offscreen = dict(base, QT_QPA_PLATFORM="offscreen")
 
         def probing(report):

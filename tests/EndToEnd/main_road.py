@@ -10,8 +10,8 @@ import re
 import subprocess
 import time
 
-from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, quit_cleanly, run_test, scratch_folder,
-                             trash_names, wait_until)
+from korvane_desktop import (Desktop, Failure, Korvane, candidate_boxes, make_cache_home, quit_cleanly, run_test,
+                             scratch_folder, trash_names, wait_until)
 
 CACHE_FILES = {
     "thumbnails/large/one.png": 300_000,
@@ -75,9 +75,7 @@ def main(executable):
             korvane.find("Move Selected to Trash", timeout=20)
 
         # Caches are reviewed by hand here, so the user ticks what is to go: all but the hostile one.
-        boxes = wait_until(lambda: [b for b in korvane.all(role="check box")
-                                    if b.name.startswith("Cleanup candidate ")] or None,
-                           what="the candidates' check boxes")
+        boxes = candidate_boxes(korvane)
         ticked = 0
         for box in boxes:
             if "<b>" not in box.name and not korvane.is_checked(box):

@@ -13,7 +13,7 @@ import time
 
 import pyatspi
 
-from korvane_desktop import (Desktop, Failure, Korvane, quit_cleanly, run_test, scratch_folder, wait_until,
+from korvane_desktop import (Desktop, Failure, Korvane, in_home, quit_cleanly, run_test, scratch_folder, wait_until,
                              write_settings)
 
 PROGRAM = pathlib.Path(__file__).with_name("little_window.py")
@@ -48,7 +48,7 @@ def main(executable):
                 desktop_entry(applications, window_class, name)
             programs[window_class] = subprocess.Popen(
                 ["/usr/bin/python3", str(PROGRAM), window_class, mode, str(logs / window_class)],
-                env=dict(desktop.env, HOME=str(home)))
+                env=in_home(desktop.env, home))
         time.sleep(1.5)
         for window_class, process in programs.items():
             if process.poll() is not None:

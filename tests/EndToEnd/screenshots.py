@@ -18,7 +18,7 @@ import time
 
 from copy_check import Check, window_texts
 from copy_lookup import CATALOG_LANGUAGES, Lookup
-from korvane_desktop import Desktop, Failure, Korvane, wait_until, write_settings
+from korvane_desktop import Desktop, Failure, Korvane, in_home, wait_until, write_settings
 
 MB = 1_000_000
 
@@ -515,7 +515,7 @@ def system_pages(shooter, variant):
     (applications / "org.example.KeepsOpen.desktop").write_text(
         "[Desktop Entry]\nType=Application\nName=Keeps Open\nExec=true\nStartupWMClass=KeepsOpen\n")
     program = subprocess.Popen(["/usr/bin/python3", str(pathlib.Path(__file__).with_name("little_window.py")),
-                                "KeepsOpen", "refuse", os.devnull], env=dict(shooter.desktop.env, HOME=str(home)))
+                                "KeepsOpen", "refuse", os.devnull], env=in_home(shooter.desktop.env, home))
     try:
         korvane = shooter.launch(home, variant, **{"korvane.macOnboardingCompleted.v1": "true"})
         names = korvane.names
@@ -555,7 +555,7 @@ class UnprivilegedKorvane:
     def __init__(self, desktop, executable, home):
         runtime = pathlib.Path(tempfile.mkdtemp(prefix="korvane-nobody-runtime-"))
         os.chown(runtime, NOBODY, NOBODY)
-        env = dict(desktop.env, HOME=str(home), XDG_RUNTIME_DIR=str(runtime))
+        env = dict(in_home(desktop.env, home), XDG_RUNTIME_DIR=str(runtime))
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         self.runtime = runtime
         self.log = tempfile.TemporaryFile()

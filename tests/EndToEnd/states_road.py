@@ -71,6 +71,22 @@ def expect(korvane, name, enabled, when, role="push button"):
         raise Failure(f"{name!r} {when} reads as {'disabled' if enabled else 'enabled'} to a fresh client")
 
 
+def every_candidate(korvane):
+    """The review's check boxes, once one is read for each item: a list that still fills reuses its rows, so
+    that a read meanwhile can give a row twice and another not at all, and a tick through it would miss."""
+    read = []
+
+    def boxes():
+        read[:] = [b for b in korvane.all(role="check box") if (b.name or "").startswith("Cleanup candidate ")]
+        names = {b.name for b in read}
+        return read if len(read) == ITEMS and len(names) == ITEMS else None
+
+    try:
+        return wait_until(boxes, what=f"a check box for each of the {ITEMS} candidates")
+    except Failure as failure:
+        raise Failure(f"{failure}; read {[b.name.split('.')[0] for b in read]}") from None
+
+
 def grow_items(home):
     """Gives each item many empty folders once the scan has seen it, which are quick to make and each opened by
     the cleanup's check, so that the cleanup still runs while the states are read. The check then finds each
@@ -121,15 +137,11 @@ def main(executable):
         korvane.press("Cleanup Review")
         korvane.press(SCAN)
         korvane.find(MOVE, timeout=120)
-        boxes = wait_until(lambda: [b for b in korvane.all(role="check box")
-                                    if b.name.startswith("Cleanup candidate ")] or None, what="the candidates")
-        if len(boxes) != ITEMS:
-            raise Failure(f"expected {ITEMS} candidates, found {len(boxes)}")
+        boxes = every_candidate(korvane)
         # The settings page, read once now, opens at once during the cleanup.
         open_scan_settings(korvane)
         korvane.press("Cleanup Review")
-        boxes = wait_until(lambda: [b for b in korvane.all(role="check box")
-                                    if b.name.startswith("Cleanup candidate ")] or None, what="the candidates")
+        boxes = every_candidate(korvane)
 
         # Nothing ticked, then one item.
         for box in boxes:

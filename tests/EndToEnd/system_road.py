@@ -11,7 +11,8 @@ import time
 from korvane_desktop import (Desktop, Failure, Korvane, quit_cleanly, run_test, scratch_folder, wait_until,
                              write_settings)
 
-TREND = re.compile(r"^(\d+) samples, (\d+)% to (\d+)%$")
+# "1 sample, 12%" or "3 samples, 12% to 40%".
+TREND = re.compile(r"^(\d+) samples?, (?:\d+% to )?(\d+)%$")
 
 
 def history(korvane):
@@ -19,7 +20,7 @@ def history(korvane):
     for chart in korvane.all("CPU Load trend", "chart"):
         found = TREND.match(chart.description or "")
         if found:
-            return int(found.group(1)), int(found.group(3))
+            return int(found.group(1)), int(found.group(2))
     return None
 
 
@@ -37,7 +38,9 @@ def main(executable):
     try:
         korvane = Korvane(desktop, executable, home)
         open_cpu_page(korvane)
-        count, _ = wait_until(lambda: history(korvane), timeout=30, what="two samples in the sparkline")
+        # The first sample is recorded at once; a second waits for a change or for half a minute, which a quiet
+        # machine can take.
+        count, _ = wait_until(lambda: history(korvane), timeout=30, what="the first sample in the sparkline")
 
         loops = [subprocess.Popen(["/usr/bin/python3", "-c", "while True: pass"])
                  for _ in range(os.cpu_count() or 1)]

@@ -16,7 +16,7 @@ import time
 import dbus
 import pyatspi
 
-from korvane_desktop import (Desktop, Failure, Korvane, private_mounts, run_test, scratch_folder, start_server,
+from korvane_desktop import (Desktop, Failure, Korvane, in_home, private_mounts, run_test, scratch_folder, start_server,
                              wait_until, write_settings)
 
 INTERVAL = 21_600
@@ -154,7 +154,7 @@ def main(executable):
         time.sleep(2)
         if korvane.process.poll() is not None:
             raise Failure("closing the window quit although there is a tray")
-        again = subprocess.run([executable], env=dict(desktop.env, HOME=home), capture_output=True, timeout=30)
+        again = subprocess.run([executable], env=in_home(desktop.env, home), capture_output=True, timeout=30)
         if again.returncode != 0:
             raise Failure(f"a second launch exited with {again.returncode}")
         wait_until(lambda: desktop.windows("--onlyvisible", "--pid", str(korvane.process.pid), "--name", "^Korvane$"),

@@ -16,7 +16,7 @@ import time
 
 import pyatspi
 
-from korvane_desktop import (Desktop, Failure, Korvane, candidate_boxes, confirmation_move_button, make_cache_home,
+from korvane_desktop import (Desktop, Failure, Korvane, candidate_boxes, in_home, confirmation_move_button, make_cache_home,
                              quit_cleanly, run_test, scratch_folder, start_server, tick_every, tool, trash_names,
                              wait_until)
 
@@ -102,7 +102,7 @@ def a_later_launch_brings_the_window_forward(desktop, executable, home, korvane)
     other = start_server("weston-flower", ["weston-flower"], env=desktop.env)
     try:
         wait_until(lambda: not is_active(window), timeout=30, what="another window to take the focus")
-        later = subprocess.run([executable], env=dict(desktop.env, HOME=str(home)), capture_output=True,
+        later = subprocess.run([executable], env=in_home(desktop.env, home), capture_output=True,
                                timeout=60)
         if later.returncode != 0:
             raise Failure(f"a later launch exited with {later.returncode}: {later.stderr.decode(errors='replace')}")

@@ -15,7 +15,7 @@ import time
 
 import pyatspi
 
-from korvane_desktop import (Desktop, Failure, Korvane, make_cache_home, move_every_candidate, run_test,
+from korvane_desktop import (Desktop, Failure, Korvane, in_home, make_cache_home, move_every_candidate, run_test,
                              scratch_folder, tool, trash_names, wait_until, write_settings)
 
 
@@ -165,7 +165,7 @@ def main(executable):
         korvane = Korvane(desktop, executable, home)
         window = window_of(desktop, korvane.process.pid)
         xdotool(desktop, "windowminimize", "--sync", window)
-        later = subprocess.run([executable], env=dict(desktop.env, HOME=home), capture_output=True, timeout=30)
+        later = subprocess.run([executable], env=in_home(desktop.env, home), capture_output=True, timeout=30)
         if later.returncode != 0:
             raise Failure(f"a later launch exited with {later.returncode}")
         # A sanitized build takes its time to hear the later launch and to raise the window.

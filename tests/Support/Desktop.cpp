@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
+#include <utility>
 
 namespace korvane::testing {
 
@@ -20,6 +22,15 @@ void leaveTheDesktopAlone() {
     // A bus address that no one answers: the user's session bus is never reached, and with an address set,
     // nothing starts a bus of its own for the display either.
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 1);
+    // The folders that follow HOME, named where unset, as they would be by default: Mesa's shader cache, and
+    // whatever else takes the home from the password database, then follows the HOME that the test was given.
+    if (const char* home = std::getenv("HOME"); home && *home == '/') {
+        for (const auto& [name, folder] : {std::pair{"XDG_CACHE_HOME", "/.cache"},
+                                           {"XDG_CONFIG_HOME", "/.config"},
+                                           {"XDG_DATA_HOME", "/.local/share"},
+                                           {"XDG_STATE_HOME", "/.local/state"}})
+            setenv(name, (std::string(home) + folder).c_str(), 0);
+    }
 }
 
 } // namespace korvane::testing

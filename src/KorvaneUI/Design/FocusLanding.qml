@@ -206,9 +206,13 @@ Item {
             if (above instanceof Flickable)
                 kept.push({ area: above, x: above.contentX, y: above.contentY });
         wanted.forceActiveFocus(Qt.TabFocusReason);
+        // Only an area that moved is put back: setting a position stops the area, and a page that a wheel
+        // turned as it came would stand still at once.
         for (const entry of kept) {
-            entry.area.contentX = entry.x;
-            entry.area.contentY = entry.y;
+            if (entry.area.contentX !== entry.x)
+                entry.area.contentX = entry.x;
+            if (entry.area.contentY !== entry.y)
+                entry.area.contentY = entry.y;
         }
         return true;
     }

@@ -922,24 +922,65 @@ TEST_F(LayoutMatrixTest, TheWheelScrollsTheSettingsPageOnOverTheIgnoreList) {
         event.setTimestamp(time += 50);
         QCoreApplication::sendEvent(window.get(), &event);
     };
+    const auto moving = [](QQuickItem* flickable) { return flickable->property("moving").toBool(); };
+    const auto standing = [&] {
+        return QTest::qWaitFor([&] { return !moving(page) && !moving(list); }, 10'000);
+    };
     const auto wheel = [&](QPointF at, int notches) {
         for (int notch = 0; notch < notches; ++notch) {
             turn(at);
             QTest::qWait(50);
         }
-        QTest::qWait(600);
     };
-    // The page moving by the wheel, and the list come under the pointer.
+    // The page moving by the wheel, and the list come under the pointer: the list's turn follows the page's
+    // at once, as a turn sets the page moving for some 300 ms, which a frame late on a busy machine can
+    // spend. The focus goes from its control meanwhile, as from a row that goes, and the control that then
+    // takes it leaves the page moving.
     const qreal listTop =
         list->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y();
+    // The page's own landing first, which comes once the page has settled.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window->activeFocusItem() && window->activeFocusItem()->activeFocusOnTab(); }, 10'000))
+        << "no control took the focus as the page came";
+    // A control of the page outside the list has it: the list would keep the focus of a row of its own, and
+    // be brought into view.
+    QQuickItem* outside = nullptr;
+    visit(page, [&](QQuickItem* item) {
+        if (!outside && item->isVisible() && item->isEnabled() && item->activeFocusOnTab() &&
+            !list->isAncestorOf(item))
+            outside = item;
+    });
+    ASSERT_TRUE(outside);
+    outside->forceActiveFocus(Qt::TabFocusReason);
     page->setProperty("contentY", listTop - window->height() + 200.0);
     render();
+    ASSERT_TRUE(standing()) << "the page or the list still moves ten seconds after the last turn";
     const qreal start = contentY(page);
-    turn(QPointF(list->mapToScene(QPointF(list->width() / 2, 0)).x(), window->height() - 250.0));
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(page->property("moving").toBool());
-    turn(list->mapToScene(QPointF(list->width() / 2, 20)));
-    QTest::qWait(600);
+    const QPointF listAt = list->mapToScene(QPointF(list->width() / 2, 0));
+    turn(listAt - QPointF(0, 50));
+    ASSERT_TRUE(moving(page)) << "a turn of the wheel over the page left it standing at " << start;
+    turn(listAt + QPointF(0, 20));
+    ASSERT_TRUE(moving(page)) << "the turn over the list stopped the page";
+    // The landing is asked for at once, with no frame between, where on a busy machine its own timer could
+    // come after the page has stood.
+    window->activeFocusItem()->setFocus(false);
+    QQuickItem* const lostTo = window->activeFocusItem();
+    ASSERT_TRUE(moving(page)) << "the focus that went to " << lostTo->metaObject()->className()
+                              << " stopped the page";
+    QQuickItem* landing = nullptr;
+    visit(window->contentItem(), [&](QQuickItem* item) {
+        if (QByteArray(item->metaObject()->className()).startsWith("FocusLanding_QMLTYPE") &&
+            item->property("onlyIfLost").toBool())
+            landing = item;
+    });
+    ASSERT_TRUE(landing) << "no landing follows the focus that went";
+    QVariant landed;
+    QMetaObject::invokeMethod(landing, "tryLanding", Q_RETURN_ARG(QVariant, landed), Q_ARG(QVariant, true));
+    ASSERT_NE(window->activeFocusItem(), lostTo) << "no control took the focus that went from its control";
+    EXPECT_TRUE(moving(page)) << "the control that took the focus, "
+                              << window->activeFocusItem()->metaObject()->className()
+                              << ", stopped the page that the wheel moved";
+    ASSERT_TRUE(standing()) << "the page or the list still moves ten seconds after the last turn";
     EXPECT_GT(contentY(page), start);
     EXPECT_EQ(contentY(list), 0) << "the list took the wheel from the moving page";
     // Standing over the list, the wheel scrolls it to its end, then the page again.
@@ -947,6 +988,7 @@ TEST_F(LayoutMatrixTest, TheWheelScrollsTheSettingsPageOnOverTheIgnoreList) {
     render();
     const qreal stood = contentY(page);
     wheel(list->mapToScene(QPointF(list->width() / 2, 40)), 40);
+    ASSERT_TRUE(standing()) << "the page or the list still moves ten seconds after the last turn";
     EXPECT_EQ(contentY(list), list->property("contentHeight").toReal() - list->height());
     EXPECT_GT(contentY(page), stood);
 }
