@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
+#include <QThreadPool>
 #include <QUrlQuery>
 
 namespace korvane {
@@ -50,13 +52,36 @@ QByteArray SymbolImageProvider::svgOf(const QString& name, const QColor& color) 
 
 SymbolGlyph::SymbolGlyph(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
-    connect(this, &SymbolGlyph::changed, this, [this] { update(); });
+    connect(this, &SymbolGlyph::changed, this, [this] {
+        if (isComponentComplete())
+            readDrawing();
+        update();
+    });
+}
+
+void SymbolGlyph::componentComplete() {
+    QQuickPaintedItem::componentComplete();
+    readDrawing();
+}
+
+void SymbolGlyph::readDrawing() {
+    drawing_ = {};
+    if (name_.isEmpty() || color_.alpha() == 0)
+        return;
+    auto promise = std::make_shared<std::promise<std::shared_ptr<QSvgRenderer>>>();
+    drawing_ = promise->get_future().share();
+    QThreadPool::globalInstance()->start([promise, name = name_, color = color_, home = thread()] {
+        auto renderer = std::make_shared<QSvgRenderer>(SymbolImageProvider::svgOf(name, color));
+        // A still drawing starts no timer: it is only painted and let go on the item's thread.
+        renderer->moveToThread(home);
+        promise->set_value(std::move(renderer));
+    });
 }
 
 void SymbolGlyph::paint(QPainter* painter) {
-    if (name_.isEmpty() || color_.alpha() == 0)
+    if (!drawing_.valid())
         return;
-    QSvgRenderer renderer(SymbolImageProvider::svgOf(name_, color_));
+    QSvgRenderer& renderer = *drawing_.get();
     if (!renderer.isValid())
         return;
     painter->setRenderHint(QPainter::Antialiasing);

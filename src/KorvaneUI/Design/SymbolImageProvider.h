@@ -5,6 +5,11 @@
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <future>
+#include <memory>
+
+class QSvgRenderer;
+
 namespace korvane {
 
 /// Draws a symbol, by its name in `resources/symbols.txt`, in one colour:
@@ -35,9 +40,17 @@ public:
 signals:
     void changed();
 
+protected:
+    void componentComplete() override;
+
 private:
+    // The drawing is read on another thread from the moment the symbol is known, while the rest of its
+    // window is made, and painted from there.
+    void readDrawing();
+
     QString name_;
     QColor color_ = Qt::black;
+    std::shared_future<std::shared_ptr<QSvgRenderer>> drawing_;
 };
 
 } // namespace korvane
