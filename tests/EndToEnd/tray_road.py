@@ -11,6 +11,7 @@ import os
 import pathlib
 import shutil
 import subprocess
+import sys
 import time
 
 import dbus
@@ -123,7 +124,7 @@ def main(executable):
     config = pathlib.Path(desktop.runtime) / "dunstrc"
     config.write_text("[global]\n    stack_duplicates = false\n")
     dunst = start_server("dunst", ["dunst", "-config", str(config)], env=desktop.env)
-    korvane = None
+    korvane = refusing = None
     try:
         bus = dbus.SessionBus()
         wait_until(lambda: bus.name_has_owner("org.freedesktop.Notifications"), what="dunst")
@@ -181,9 +182,14 @@ def main(executable):
                 raise Failure(f"{count} reminders after {age} s, not {expected}")
             stop(korvane)
 
-        # With the service gone, a delivery fails: no time is stored and the switch stays on.
+        # With a service that cannot show it, a delivery fails: no time is stored and the switch stays on. The
+        # road's bus starts no service, so one that is simply gone is not offered at all.
         dunst.terminate()
         dunst.wait(10)
+        refusing = start_server("the failing notifier",
+                                [sys.executable, os.path.join(os.path.dirname(__file__), "failing_notifier.py")],
+                                env=desktop.env)
+        wait_until(lambda: bus.name_has_owner("org.freedesktop.Notifications"), what="the failing notifier")
         stale = time.time() - 2 * INTERVAL
         korvane = launch(desktop, executable, home, **{"korvane.menuBarRemindersEnabled": "true",
                                                        "korvane.menuBarReminderLastDeliveredAt": stale})
@@ -200,8 +206,8 @@ def main(executable):
         if korvane and korvane.process.poll() is None:
             korvane.process.kill()
             korvane.process.wait(10)
-        for process in (dunst, tray):
-            if process.poll() is None:
+        for process in (dunst, tray, refusing):
+            if process and process.poll() is None:
                 process.terminate()
                 process.wait(10)
         desktop.close()
