@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ std::string_view trimmed(std::string_view text);
 enum class EmptyPieces { drop, keep };
 std::vector<std::string_view> split(std::string_view text, char separator,
                                     EmptyPieces emptyPieces = EmptyPieces::drop);
+// The pieces point into the text, so a text that goes at the end of the statement cannot be split.
+template <std::same_as<std::string> Text>
+std::vector<std::string_view> split(Text&& text, char separator,
+                                    EmptyPieces emptyPieces = EmptyPieces::drop) = delete;
 
 /// As `%.*f` writes it in the C locale.
 std::string fixedText(double value, int decimals);

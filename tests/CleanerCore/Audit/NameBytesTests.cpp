@@ -89,8 +89,9 @@ struct Names : CleanupFixture {
     void dropMoveLines() const {
         const std::string name =
             "data/" + CleanupRunJournal::fileURL(auditLog(), requested.id).lastPathComponent();
+        const std::string journal = home.read(name);
         std::string kept;
-        for (const std::string_view line : split(home.read(name), '\n')) {
+        for (const std::string_view line : split(journal, '\n')) {
             if (!line.starts_with(R"({"candidate")")) {
                 kept.append(line).push_back('\n');
             }
