@@ -112,6 +112,13 @@ SingleInstance::~SingleInstance() {
 }
 
 bool SingleInstance::becomePrimary() {
+    if (!takeLocks())
+        return false;
+    listen();
+    return true;
+}
+
+bool SingleInstance::takeLocks() {
     // Before any lock is opened: opening a FIFO would wait for a writer that never comes.
     for (const QString& path : {lockPath_, runtimeLockPath_}) {
         unusableLock_ = unusableLockAt(path);
@@ -148,11 +155,14 @@ bool SingleInstance::becomePrimary() {
     }
     // Whatever socket is left there came from a process that no longer holds the lock.
     QLocalServer::removeServer(serverName_);
+    return true;
+}
+
+void SingleInstance::listen() {
     server_ = std::make_unique<QLocalServer>();
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_.get(), &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
     server_->listen(serverName_);
-    return true;
 }
 
 bool SingleInstance::takeRuntimeLock() {

@@ -23,6 +23,10 @@ public:
 
     /// True when this process is the first. Takes the lock and listens; call it before anything is loaded.
     bool becomePrimary();
+    /// The first half of `becomePrimary`, which touches nothing but files, so that another thread can take
+    /// the locks while this one goes on; `listen` is the second, on this object's thread, once they are held.
+    bool takeLocks();
+    void listen();
     /// From a later process: asks the first to show itself, handing on the activation token that the
     /// desktop gave this launch, if any. False when it did not answer in time, as a frozen one does not.
     bool askPrimaryToActivate(int timeoutMilliseconds = 5000, const QByteArray& activationToken = {});

@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QSessionManager>
@@ -24,6 +23,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Korvane_DesignPlugin)
@@ -127,6 +127,8 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
+    // The window's first texts wait for the fonts: they are read while the rest starts.
+    KorvaneTheme::readFontsAhead();
     // Qt would keep compiled shaders in the user's cache folder, which this program lists for cleanup.
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     const QtMessageHandler standardMessages = qInstallMessageHandler(korvane::startupMessages);
@@ -134,26 +136,27 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(standardMessages);
     std::fputs(korvane::heldStartupMessages().constData(), stderr);
     installAccessibleItemStates();
-    // The window's first text waits for the font list: it is read while the rest starts.
-    KorvaneTheme::readFontsAhead();
+    KorvaneTheme::listFontsAhead();
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setOrganizationName(QStringLiteral("Korvane"));
     QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
+    // The lock comes before any store is loaded, so that two processes never share the settings or the log.
+    // Its files are written and flushed to the disk on a thread of their own while the window's files are
+    // read.
+    SingleInstance instance(HomeLayout::current().applicationDataFolder());
+    auto locked = std::async(std::launch::async, [&instance] { return instance.takeLocks(); });
     // Made early, so that the engine's thread reads the window's files while the rest starts.
     auto engine = KorvaneMacApplicationDelegate::prepareDashboardEngine();
     // The window makes its own type the default; the tray's menu keeps the desktop's.
     QApplication::setFont(QApplication::font("QMenu"), "QMenu");
-    // The installed theme's icon when there is one, else the one built in.
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral("korvane"), QIcon(QStringLiteral(":/icons/korvane.svg"))));
     // The program decides when it ends: a closed window first lets a running cleanup be recorded.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // The lock comes before any store is loaded, so that two processes never share the settings or the log.
-    SingleInstance instance(HomeLayout::current().applicationDataFolder());
-    if (instance.becomePrimary())
+    if (locked.get()) {
+        instance.listen();
         return runApplication(instance, std::move(engine));
+    }
 
     const auto fileManager = KorvaneRuntimeDependencies::defaultFileManagerProvider();
     if (const auto probe =

@@ -66,6 +66,26 @@ TEST(SingleInstance, ALaterLaunchAsksTheFirstToShowItself) {
     EXPECT_TRUE(home.exists("data/Korvane/instance.lock"));
 }
 
+// The program takes its locks on a thread of its own while the window's files are read, and listens only
+// after: a later launch in between is not the first, and it is answered once the first listens.
+TEST(SingleInstance, LocksTakenOnAnotherThreadHoldUntilTheFirstListens) {
+    TemporaryHome home;
+    SingleInstance first(home.url("Korvane"));
+    ASSERT_TRUE(std::async(std::launch::async, [&] { return first.takeLocks(); }).get());
+    QSignalSpy activations(&first, &SingleInstance::activationRequested);
+
+    SingleInstance second(home.url("Korvane"));
+    EXPECT_FALSE(second.becomePrimary());
+    EXPECT_EQ(second.unusableLock(), SingleInstance::UnusableLock::none);
+    auto answer = std::async(std::launch::async, [&] { return second.askPrimaryToActivate(5000); });
+    EXPECT_EQ(answer.wait_for(std::chrono::milliseconds(250)), std::future_status::timeout);
+    first.listen();
+    EXPECT_TRUE(
+        eventually([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    EXPECT_TRUE(answer.get());
+    EXPECT_EQ(activations.size(), 1);
+}
+
 // On Wayland only the token that the desktop gave the later launch lets the first program take the focus.
 TEST(SingleInstance, ALaterLaunchHandsOnItsActivationToken) {
     TemporaryHome home;

@@ -7,7 +7,10 @@
 #include <QThreadPool>
 
 #include <cmath>
+#include <future>
 #include <vector>
+
+#include <fontconfig/fontconfig.h>
 
 namespace korvane {
 namespace {
@@ -28,16 +31,37 @@ TileRole tileRole(const QString& name) {
     return TileRole::neutral;
 }
 
+// Asked of fontconfig, which Qt's font list is made from: it answers once it has read its configuration,
+// while Qt's list takes longer to make and needs the application object.
 QString firstInstalled(std::initializer_list<const char*> families) {
-    const QStringList installed = QFontDatabase::families();
-    for (const char* family : families)
-        if (installed.contains(QLatin1String(family)))
-            return QString::fromLatin1(family);
-    return {};
+    FcObjectSet* properties = FcObjectSetBuild(FC_FAMILY, nullptr);
+    QString found;
+    for (const char* family : families) {
+        FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr);
+        FcFontSet* fonts = FcFontList(nullptr, pattern, properties);
+        const bool installed = fonts && fonts->nfont > 0;
+        FcFontSetDestroy(fonts);
+        FcPatternDestroy(pattern);
+        if (installed) {
+            found = QString::fromLatin1(family);
+            break;
+        }
+    }
+    FcObjectSetDestroy(properties);
+    return found;
+}
+
+QString firstTextFamily() {
+    return firstInstalled({"Inter", "Noto Sans", "DejaVu Sans"});
+}
+
+std::shared_future<QString>& textFamilyAhead() {
+    static std::shared_future<QString> family;
+    return family;
 }
 
 const QString& textFamily() {
-    static const QString family = firstInstalled({"Inter", "Noto Sans", "DejaVu Sans"});
+    static const QString family = textFamilyAhead().valid() ? textFamilyAhead().get() : firstTextFamily();
     return family;
 }
 
@@ -114,10 +138,18 @@ QString KorvaneTheme::monoFamily() const {
     return family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont).family() : family;
 }
 
-// Fontconfig reads its configuration and the list of fonts at the first use, which takes some milliseconds.
-// The font database keeps them for every thread, behind its own lock.
+// Fontconfig reads its configuration at the first use, and Qt's font database then lists every font: each
+// takes some milliseconds. The database keeps the list for every thread, behind its own lock.
 void KorvaneTheme::readFontsAhead() {
-    QThreadPool::globalInstance()->start([] { textFamily(); });
+    textFamilyAhead() = std::async(std::launch::async, firstTextFamily).share();
+}
+
+void KorvaneTheme::listFontsAhead() {
+    QThreadPool::globalInstance()->start([] {
+        if (textFamilyAhead().valid())
+            textFamilyAhead().wait();
+        QFontDatabase::families();
+    });
 }
 
 void KorvaneTheme::setDark(bool dark) {

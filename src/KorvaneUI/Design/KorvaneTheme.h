@@ -52,9 +52,11 @@ public:
     /// The one that QML sees. The application makes it before any QML loads.
     static KorvaneTheme* instance();
     static KorvaneTheme* create(QQmlEngine* engine, QJSEngine* scriptEngine);
-    /// Reads the installed fonts on another thread, so that the first texts of the window find them read.
-    /// Needs the application object.
+    /// Reads the installed fonts on other threads, so that the window's first texts find them read:
+    /// fontconfig's configuration and the families the window uses at once, at the start of `main`, and Qt's
+    /// font list once the application object exists (`listFontsAhead`).
     static void readFontsAhead();
+    static void listFontsAhead();
 
     bool dark() const;
     const Palette& palette() const { return Palette::forScheme(dark()); }

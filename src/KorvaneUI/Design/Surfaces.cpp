@@ -426,6 +426,8 @@ void GlassSurface::setReduceTransparency(bool reduce) {
 }
 
 AmbientGround::AmbientGround(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    // Every pixel is painted, so the window's own fill beneath it is left out.
+    setOpaquePainting(true);
     connect(this, &AmbientGround::changed, this, [this] { update(); });
 }
 

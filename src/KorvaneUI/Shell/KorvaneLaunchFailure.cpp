@@ -3,6 +3,7 @@
 #include "Desktop/LaunchFailureWindow.h"
 #include "Desktop/UserDefaults.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
+#include "KorvaneUI/Shell/ApplicationIcon.h"
 
 #include <cstdio>
 
@@ -53,6 +54,7 @@ AppLanguage language(const HomeLayout& layout) {
 int tell(const HomeLayout& layout, const std::function<QString(AppLanguage)>& message) {
     std::fprintf(stderr, "%s\n", message(AppLanguage::english).toLocal8Bit().constData());
     const KorvaneCopy copy(language(layout));
+    installApplicationIcon();
     showLaunchFailureWindow(copy.text("Korvane을 시작할 수 없음", "Korvane Cannot Start"),
                             message(copy.language()), copy.text("확인", "OK"));
     return 1;

@@ -7,6 +7,7 @@
 #include "KorvaneUI/Copy/KorvaneLaunchLanguageHint.h"
 #include "KorvaneUI/Design/KorvaneTheme.h"
 #include "KorvaneUI/Design/SymbolImageProvider.h"
+#include "KorvaneUI/Shell/ApplicationIcon.h"
 #include "KorvaneUI/Shell/ApplicationTermination.h"
 #include "KorvaneUI/Shell/DashboardLifecycle.h"
 #include "KorvaneUI/Shell/KorvaneLaunchScanProbe.h"
@@ -128,6 +129,8 @@ void KorvaneMacApplicationDelegate::applicationDidFinishLaunching() {
 void KorvaneMacApplicationDelegate::installMenuBarStatusItem() {
     if (statusItem_)
         return;
+    // The tray shows the program's icon, which also waits for the first frame.
+    installApplicationIcon();
     statusItem_ = std::make_unique<MenuBarStatusItem>(
         dependencies_.fileManager, *dependencies_.defaults, *copy_,
         [this](KorvaneDashboardLaunchDestination destination) {

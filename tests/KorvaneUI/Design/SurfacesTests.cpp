@@ -152,5 +152,29 @@ TEST(SurfacesTests, glassInPartsLooksLikeTheWholeSurface) {
     }
 }
 
+// The window leaves its own fill out beneath the ground, which is only right while the ground covers every
+// pixel with an opaque colour, in each scheme and with transparency reduced or not.
+TEST(SurfacesTests, groundPaintsEveryPixelOpaque) {
+    for (const bool dark : {false, true}) {
+        for (const bool reduce : {false, true}) {
+            AmbientGround ground;
+            ground.setSize({310, 205});
+            ground.setDark(dark);
+            ground.setReduceTransparency(reduce);
+            QImage image(310, 205, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(255, 0, 255, 0));
+            QPainter painter(&image);
+            ground.paint(&painter);
+            painter.end();
+            bool covered = true;
+            for (int y = 0; y < image.height() && covered; ++y)
+                for (int x = 0; x < image.width() && covered; ++x)
+                    covered = qAlpha(image.pixel(x, y)) == 255;
+            EXPECT_TRUE(ground.opaquePainting());
+            EXPECT_TRUE(covered) << "dark " << dark << ", reduced " << reduce;
+        }
+    }
+}
+
 } // namespace
 } // namespace korvane

@@ -53,7 +53,12 @@ bool holdsLiterals(QStringView text, const QStringList& literals) {
 } // namespace
 
 KorvaneCopyTranslationTemplate::KorvaneCopyTranslationTemplate(const QString& pattern, QString replacement)
-    : regex_(pattern), replacement_(std::move(replacement)), literals_(literalsAroundGroups(pattern)) {}
+    : regex_(pattern), replacement_(std::move(replacement)), literals_(literalsAroundGroups(pattern)) {
+    // A pattern that no literal sorts out is tried on the first text of all: it is compiled here, where the
+    // catalogs are read ahead of the window, rather than while the window is made.
+    if (literals_.isEmpty())
+        regex_.optimize();
+}
 
 bool KorvaneCopyTranslationTemplate::mayMatch(QStringView english) const {
     // "$" also matches before a line feed that ends the text.
