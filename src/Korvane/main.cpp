@@ -16,7 +16,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QProcess>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QSessionManager>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
@@ -68,7 +68,7 @@ int runProbeAlone(const KorvaneLaunchScanProbe::Configuration& configuration) {
     return 0;
 }
 
-int runApplication(SingleInstance& instance, std::unique_ptr<QQmlApplicationEngine> engine) {
+int runApplication(SingleInstance& instance, std::unique_ptr<QQmlEngine> engine) {
     const HomeLayout& layout = HomeLayout::current();
     TerminationSignals terminationSignals;
     auto dependencies = MacCleanerDashboardDependencies::live(

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 
 // Brings the control that takes the keyboard's focus into view, in every area that scrolls around it, the
 // innermost first. One of these serves a whole window.

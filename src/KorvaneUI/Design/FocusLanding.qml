@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 
 // Where the keyboard's focus goes when a page, or a state of a page, appears: to `target`, where the work goes
 // on, while it is in view as the page stands, else to the first control in view inside `scope`. A landing

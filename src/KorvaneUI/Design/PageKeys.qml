@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 
 // PageUp, PageDown, Home and End scroll the page, as on every other desktop page: handed the keys that the
 // focused control leaves, it moves the innermost area that scrolls around that control inside `area`, else

@@ -18,11 +18,13 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlError>
 #include <QQmlIncubationController>
 #include <QScreen>
 #include <QTimer>
@@ -80,6 +82,7 @@ KorvaneMacApplicationDelegate::~KorvaneMacApplicationDelegate() {
     // The window's bindings read the presenter, so the window goes first.
     if (engine_)
         finishObjectCreation(*engine_);
+    root_.reset();
     engine_.reset();
 }
 
@@ -94,8 +97,11 @@ void KorvaneMacApplicationDelegate::finishObjectCreation(QQmlEngine& engine) {
         controller->incubateFor(20);
 }
 
-std::unique_ptr<QQmlApplicationEngine> KorvaneMacApplicationDelegate::prepareDashboardEngine() {
-    auto engine = std::make_unique<QQmlApplicationEngine>();
+// A plain engine: the application engine's file selector would look for a variant of every file and of
+// every address that the window's items resolve, which costs the first frame some milliseconds, and this
+// program has no variants.
+std::unique_ptr<QQmlEngine> KorvaneMacApplicationDelegate::prepareDashboardEngine() {
+    auto engine = std::make_unique<QQmlEngine>();
     // Where the modules of this program lie; later Qt versions look there by themselves.
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine->addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
@@ -104,7 +110,7 @@ std::unique_ptr<QQmlApplicationEngine> KorvaneMacApplicationDelegate::prepareDas
     return engine;
 }
 
-void KorvaneMacApplicationDelegate::useDashboardEngine(std::unique_ptr<QQmlApplicationEngine> engine) {
+void KorvaneMacApplicationDelegate::useDashboardEngine(std::unique_ptr<QQmlEngine> engine) {
     if (!window_)
         engine_ = std::move(engine);
 }
@@ -206,11 +212,13 @@ void KorvaneMacApplicationDelegate::makeDashboardWindow() {
     QFont common(theme_->fontFamily());
     common.setPixelSize(theme_->fontSize(13));
     QGuiApplication::setFont(common);
-    engine_->setInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(presenter_.get())}});
-    engine_->load(dashboardWindowURL);
-    if (engine_->rootObjects().isEmpty())
-        return;
-    window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
+    // Takes up what the engine's thread has read of the window's files, and waits for the rest.
+    QQmlComponent component(engine_.get(), dashboardWindowURL);
+    root_.reset(component.createWithInitialProperties(
+        {{QStringLiteral("presenter"), QVariant::fromValue(presenter_.get())}}));
+    for (const QQmlError& error : component.errors())
+        qWarning().noquote() << error.toString();
+    window_ = qobject_cast<QQuickWindow*>(root_.get());
     if (!window_)
         return;
     window_->setObjectName(dashboardWindowID);

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class QQmlApplicationEngine;
+class QQmlEngine;
 
 namespace korvane {
 
@@ -40,12 +40,12 @@ public:
 
     /// Makes the dashboard window's engine and starts reading the window's files on the engine's own thread,
     /// so that they are read while the rest of the program starts. Needs the application object.
-    static std::unique_ptr<QQmlApplicationEngine> prepareDashboardEngine();
+    static std::unique_ptr<QQmlEngine> prepareDashboardEngine();
     /// Makes every object that the engine is still making in the background, such as a page that a hidden
     /// window never drew, so that the engine is not destroyed with objects half made.
     static void finishObjectCreation(QQmlEngine& engine);
     /// Takes over an engine from `prepareDashboardEngine` for the window, before the window is made.
-    void useDashboardEngine(std::unique_ptr<QQmlApplicationEngine> engine);
+    void useDashboardEngine(std::unique_ptr<QQmlEngine> engine);
 
     /// Everything that follows a finished launch; the window comes one turn of the event loop later.
     void applicationDidFinishLaunching();
@@ -76,7 +76,9 @@ private:
     std::unique_ptr<DashboardPresenter> presenter_;
     std::unique_ptr<DashboardLifecycle> lifecycle_;
     std::unique_ptr<ApplicationTermination> termination_;
-    std::unique_ptr<QQmlApplicationEngine> engine_;
+    std::unique_ptr<QQmlEngine> engine_;
+    /// What the window's file made, which goes before its engine.
+    std::unique_ptr<QObject> root_;
     QPointer<QQuickWindow> window_;
     std::unique_ptr<MenuBarStatusItem> statusItem_;
 };

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Window
 import Korvane.Design
 import Korvane.Views
 import QtQuick.Templates as T
