@@ -73,12 +73,13 @@ Window {
         onLoaded: item.showPending()
     }
 
-    // What the screen reader is told; it is never seen.
-    KText {
+    // What the screen reader is told; it is never seen. Not a text item, which would read a font for the
+    // first frame, where nothing else has text.
+    Item {
+        readonly property string text: window.presenter.announcement
         width: 1
         height: 1
         opacity: 0
-        text: window.presenter.announcement
         Accessible.role: Accessible.AlertMessage
         Accessible.ignored: text === ""
         Accessible.name: text
