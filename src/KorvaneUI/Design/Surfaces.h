@@ -39,6 +39,7 @@ signals:
     void changed();
 
 protected:
+    void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void updatePolish() override;
@@ -94,6 +95,7 @@ class SoftShadow : public QQuickPaintedItem {
 public:
     explicit SoftShadow(QQuickItem* parent = nullptr);
     void paint(QPainter* painter) override;
+    void componentComplete() override;
 
 signals:
     void changed();
@@ -135,5 +137,8 @@ QImage roundedShadow(QSizeF size, qreal radius, qreal blur, const QColor& color)
 /// Paints what `roundedShadow` makes at `topLeft`, without blurring more than a small tile of it.
 void drawRoundedShadow(QPainter* painter, QPointF topLeft, QSizeF size, qreal radius, qreal blur,
                        const QColor& color);
+/// Blurs on a worker the tile that `drawRoundedShadow` will paint with these values, so that an item made
+/// with the window has its shadow ready for the first frame.
+void blurRoundedShadowAhead(QPointF topLeft, QSizeF size, qreal radius, qreal blur, const QColor& color);
 
 } // namespace korvane
