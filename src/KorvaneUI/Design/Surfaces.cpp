@@ -9,7 +9,6 @@
 #include <QQuickWindow>
 #include <QRadialGradient>
 #include <QSGRectangleNode>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <array>
@@ -176,9 +175,8 @@ size_t qHash(const ShadowKey& key, size_t seed = 0) {
 // Cards of the same kind share a tile, and a resize reuses it. Painted items may paint on the render thread.
 QImage cachedShadow(const ShadowAxis& across, const ShadowAxis& down, qreal radius, qreal blur,
                     const QColor& color) {
-    // Never destroyed: a worker may still be blurring a tile while the process exits.
-    static auto& mutex = *new QMutex;
-    static auto& cache = *new QCache<ShadowKey, QImage>(8 * 1024 * 1024);
+    static QMutex mutex;
+    static QCache<ShadowKey, QImage> cache(8 * 1024 * 1024);
     const ShadowKey key{across.tileLength,    down.tileLength,   radius, blur, color.rgba(),
                         across.repeated >= 0, down.repeated >= 0};
     const QMutexLocker lock(&mutex);
@@ -195,41 +193,17 @@ QImage cachedShadow(const ShadowAxis& across, const ShadowAxis& down, qreal radi
 
 } // namespace
 
-namespace {
-
-struct ShadowTiling {
-    ShadowAxis across, down;
-};
-
-ShadowTiling shadowTiling(QSizeF size, qreal radius, qreal blur) {
-    const int margin = static_cast<int>(std::ceil(blur));
-    const int reach = 3 * std::max(1, margin / 3);
-    return {shadowAxis(size.width(), radius, margin, reach),
-            shadowAxis(size.height(), radius, margin, reach)};
-}
-
-// Between pixels the pieces would be filtered apart; the design's own shadows all sit on whole pixels.
-bool isTiled(QPointF topLeft) {
-    return topLeft == QPointF(topLeft.toPoint());
-}
-
-} // namespace
-
-void blurRoundedShadowAhead(QPointF topLeft, QSizeF size, qreal radius, qreal blur, const QColor& color) {
-    if (!isTiled(topLeft) || size.isEmpty() || color.alpha() == 0)
-        return;
-    QThreadPool::globalInstance()->start([tiling = shadowTiling(size, radius, blur), radius, blur, color] {
-        cachedShadow(tiling.across, tiling.down, radius, blur, color);
-    });
-}
-
 void drawRoundedShadow(QPainter* painter, QPointF topLeft, QSizeF size, qreal radius, qreal blur,
                        const QColor& color) {
-    if (!isTiled(topLeft)) {
+    // Between pixels the pieces would be filtered apart; the design's own shadows all sit on whole pixels.
+    if (topLeft != QPointF(topLeft.toPoint())) {
         painter->drawImage(topLeft, roundedShadow(size, radius, blur, color));
         return;
     }
-    const auto [across, down] = shadowTiling(size, radius, blur);
+    const int margin = static_cast<int>(std::ceil(blur));
+    const int reach = 3 * std::max(1, margin / 3);
+    const ShadowAxis across = shadowAxis(size.width(), radius, margin, reach);
+    const ShadowAxis down = shadowAxis(size.height(), radius, margin, reach);
     const QImage tile = cachedShadow(across, down, radius, blur, color);
     if (tile.isNull())
         return;
@@ -291,15 +265,6 @@ GlassSurface::GlassSurface(QQuickItem* parent) : QQuickItem(parent) {
     }
     // Arranged once before the next frame, however many properties change until then.
     connect(this, &GlassSurface::changed, this, &QQuickItem::polish);
-}
-
-void GlassSurface::componentComplete() {
-    QQuickItem::componentComplete();
-    const GlassRecipe recipe = glassRecipe(dark_, level_);
-    const qreal margin = recipe.shadowRadius;
-    blurRoundedShadowAhead(QPointF(0, recipe.shadowOffsetY),
-                           QSizeF(width() - 2 * margin, height() - 2 * margin), radius_, recipe.shadowRadius,
-                           recipe.shadow);
 }
 
 qreal GlassSurface::shadowMargin() const {
@@ -553,12 +518,6 @@ void SoftShadow::paint(QPainter* painter) {
     if (shape.isEmpty())
         return;
     drawRoundedShadow(painter, QPointF(0, offsetY_), shape, radius_, blur_, color_);
-}
-
-void SoftShadow::componentComplete() {
-    QQuickPaintedItem::componentComplete();
-    blurRoundedShadowAhead(QPointF(0, offsetY_), QSizeF(width() - 2 * blur_, height() - 2 * blur_), radius_,
-                           blur_, color_);
 }
 
 } // namespace korvane

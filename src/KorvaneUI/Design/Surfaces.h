@@ -39,7 +39,6 @@ signals:
     void changed();
 
 protected:
-    void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void updatePolish() override;
@@ -95,7 +94,6 @@ class SoftShadow : public QQuickPaintedItem {
 public:
     explicit SoftShadow(QQuickItem* parent = nullptr);
     void paint(QPainter* painter) override;
-    void componentComplete() override;
 
 signals:
     void changed();
@@ -137,8 +135,5 @@ QImage roundedShadow(QSizeF size, qreal radius, qreal blur, const QColor& color)
 /// Paints what `roundedShadow` makes at `topLeft`, without blurring more than a small tile of it.
 void drawRoundedShadow(QPainter* painter, QPointF topLeft, QSizeF size, qreal radius, qreal blur,
                        const QColor& color);
-/// Blurs on a worker the tile that `drawRoundedShadow` will paint with these values, so that an item made
-/// with the window has its shadow ready for the first frame.
-void blurRoundedShadowAhead(QPointF topLeft, QSizeF size, qreal radius, qreal blur, const QColor& color);
 
 } // namespace korvane
