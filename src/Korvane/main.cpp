@@ -26,6 +26,8 @@
 #include <future>
 #include <memory>
 
+#include <malloc.h>
+
 Q_IMPORT_QML_PLUGIN(Korvane_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_ViewsPlugin)
 
@@ -127,6 +129,9 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
+    // A thread's heap grows by a page per system call, each of which stops the other threads; while the
+    // window is made, its threads' heaps would grow that way hundreds of times.
+    mallopt(M_TOP_PAD, 16 << 20);
     // The window's first texts wait for the fonts: they are read while the rest starts.
     KorvaneTheme::readFontsAhead();
     // Qt would keep compiled shaders in the user's cache folder, which this program lists for cleanup.
