@@ -6,17 +6,16 @@
 
 namespace korvane {
 
-/// The program's icon as the desktop's icon theme provides it, stretched to the item. Whether there is one is
+/// The program's icon as the desktop's icon theme provides it, stretched to the item; where the theme has
+/// none, the program's own drawing of it: a gradient tile with a white plus. Whether the theme has one is
 /// looked up once per process.
 class BrandIcon : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool available READ available CONSTANT)
 
 public:
     explicit BrandIcon(QQuickItem* parent = nullptr);
 
-    static bool available() { return !icon().isNull(); }
     void paint(QPainter* painter) override;
 
 private:

@@ -17,6 +17,13 @@
 #include <utility>
 
 namespace korvane {
+
+QColor rgba(int red, int green, int blue, qreal opacity) {
+    QColor color(red, green, blue);
+    color.setAlphaF(static_cast<float>(opacity));
+    return color;
+}
+
 namespace {
 
 struct GlassRecipe {
@@ -27,12 +34,6 @@ struct GlassRecipe {
 QColor white(qreal opacity) {
     return QColor::fromRgbF(1, 1, 1, static_cast<float>(opacity));
 }
-QColor rgba(int red, int green, int blue, qreal opacity) {
-    QColor color(red, green, blue);
-    color.setAlphaF(static_cast<float>(opacity));
-    return color;
-}
-
 GlassRecipe glassRecipe(bool dark, int level) {
     const bool raised = level >= 2;
     const qreal strength = raised ? 0.72 : 1.0;
@@ -485,26 +486,35 @@ DiagonalGradient::DiagonalGradient(QQuickItem* parent) : QQuickPaintedItem(paren
 }
 
 void DiagonalGradient::paint(QPainter* painter) {
-    const QRectF area = boundingRect();
-    if (area.isEmpty() || colors_.isEmpty())
+    QList<QColor> colors;
+    for (const QVariant& color : colors_)
+        colors.append(color.value<QColor>());
+    paintDiagonalGradient(painter, boundingRect(), colors, radius_, borderColor_, borderWidth_);
+}
+
+void paintDiagonalGradient(QPainter* painter, const QRectF& area, const QList<QColor>& colors, qreal radius,
+                           const QColor& borderColor, qreal borderWidth) {
+    if (area.isEmpty() || colors.isEmpty())
         return;
+    painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     QLinearGradient gradient(area.topLeft(), area.bottomRight());
-    const qsizetype last = colors_.size() - 1;
+    const qsizetype last = colors.size() - 1;
     for (qsizetype index = 0; index <= last; ++index)
         gradient.setColorAt(last == 0 ? 0 : static_cast<qreal>(index) / static_cast<qreal>(last),
-                            colors_[index].value<QColor>());
+                            colors[index]);
     QPainterPath path;
-    path.addRoundedRect(area, radius_, radius_);
+    path.addRoundedRect(area, radius, radius);
     painter->fillPath(path, gradient);
-    if (borderWidth_ > 0 && borderColor_.alpha() > 0) {
+    if (borderWidth > 0 && borderColor.alpha() > 0) {
         // Centred on the edge, so the outer half falls outside the item and is lost; the inner half shows.
-        painter->setPen(QPen(borderColor_, borderWidth_));
+        painter->setPen(QPen(borderColor, borderWidth));
         painter->setBrush(Qt::NoBrush);
         painter->drawRoundedRect(
-            area.adjusted(borderWidth_ / 4, borderWidth_ / 4, -borderWidth_ / 4, -borderWidth_ / 4), radius_,
-            radius_);
+            area.adjusted(borderWidth / 4, borderWidth / 4, -borderWidth / 4, -borderWidth / 4), radius,
+            radius);
     }
+    painter->restore();
 }
 
 SoftShadow::SoftShadow(QQuickItem* parent) : QQuickPaintedItem(parent) {

@@ -129,6 +129,13 @@ private:
     qreal borderWidth_ = 0;
 };
 
+/// A colour of 8-bit channels at an opacity from 0 to 1.
+QColor rgba(int red, int green, int blue, qreal opacity);
+
+/// What `DiagonalGradient` paints, over `area`.
+void paintDiagonalGradient(QPainter* painter, const QRectF& area, const QList<QColor>& colors, qreal radius,
+                           const QColor& borderColor = Qt::transparent, qreal borderWidth = 0);
+
 /// The shadow of a rounded rectangle of `size`, `blur` wide, as an image `2 * blur` larger on each axis.
 QImage roundedShadow(QSizeF size, qreal radius, qreal blur, const QColor& color);
 
