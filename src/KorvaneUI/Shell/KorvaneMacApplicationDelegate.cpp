@@ -142,13 +142,13 @@ void KorvaneMacApplicationDelegate::registerQuickTypesAhead() {
 // every address that the window's items resolve, which costs the first frame some milliseconds, and this
 // program has no variants.
 std::unique_ptr<QQmlEngine> KorvaneMacApplicationDelegate::prepareDashboardEngine() {
-    // No engine may import a module while its types are being registered.
-    if (quickTypesAhead().registered.valid())
-        quickTypesAhead().registered.get();
     auto engine = std::make_unique<QQmlEngine>();
     // Where the modules of this program lie; later Qt versions look there by themselves.
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine->addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
+    // The engine is made while the types are registered, but no file may import them before they all are.
+    if (quickTypesAhead().registered.valid())
+        quickTypesAhead().registered.get();
     // The window's load later takes up what this has read by then.
     new QQmlComponent(engine.get(), dashboardWindowURL, QQmlComponent::Asynchronous, engine.get());
     return engine;
