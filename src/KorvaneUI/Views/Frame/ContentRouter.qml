@@ -90,50 +90,106 @@ Item {
             file: "AccessSkipWarningStrip.qml"
         }
 
-        // The selected section's page, below whatever the column shows above it. Each page's loader is made the first time that the page is wanted, and kept from then on: the
-        // window's first frame makes only the loader of the page that it shows.
+        // The selected section's page, below whatever the column shows above it.
         Item {
-            id: pages
             width: parent.width
             height: column.height - y
 
-            readonly property var files: ({
-                home: "HomePage.qml",
-                preScan: "PreScanCard.qml",
-                homeAccess: "HomeFolderAccessPanel.qml",
-                cleanup: "CleanupPage.qml",
-                progress: "CleanupPage.qml",
-                restoreHistory: "RestoreHistoryPage.qml",
-                settings: "SettingsPage.qml",
-                reviewEvidence: "EvidencePage.qml",
-                system: "SystemPulsePage.qml",
-                cpuAnalysis: "CpuAnalysisPage.qml",
-                memoryAnalysis: "MemoryAnalysisPage.qml",
-                iosGuide: "IOSGuidePage.qml",
-                success: "CleanupSuccessView.qml",
-                insightPreScan: "InsightGatePage.qml",
-                insightProgress: "InsightGatePage.qml",
-                heatmap: "StorageMapPage.qml",
-                insightFiles: "InsightFileSectionPage.qml",
-                noCandidates: "CleanupEmptyState.qml",
-                allSkipped: "CleanupEmptyState.qml"
-            })
-            readonly property string file: files[router.page] ?? ""
-            readonly property var made: ({})
-
-            function follow() {
-                if (file !== "" && !made[file])
-                    made[file] = pageLoader.createObject(pages, { file: file });
+            PageLoader {
+                wanted: router.page === "home"
+                anchors.fill: parent
+                file: "HomePage.qml"
             }
-            onFileChanged: follow()
-            Component.onCompleted: follow()
 
-            Component {
-                id: pageLoader
-                PageLoader {
-                    wanted: pages.file === file
-                    anchors.fill: parent
-                }
+            PageLoader {
+                wanted: router.page === "preScan"
+                anchors.fill: parent
+                file: "PreScanCard.qml"
+            }
+
+            PageLoader {
+                wanted: router.page === "homeAccess"
+                anchors.fill: parent
+                file: "HomeFolderAccessPanel.qml"
+            }
+
+            // The cleanup page shows the progress of what runs, for the home as well.
+            PageLoader {
+                wanted: router.page === "cleanup" || router.page === "progress"
+                anchors.fill: parent
+                file: "CleanupPage.qml"
+            }
+
+            PageLoader {
+                wanted: router.page === "restoreHistory"
+                anchors.fill: parent
+                file: "RestoreHistoryPage.qml"
+            }
+
+            PageLoader {
+                wanted: router.page === "settings"
+                anchors.fill: parent
+                file: "SettingsPage.qml"
+            }
+
+            PageLoader {
+                wanted: router.page === "reviewEvidence"
+                anchors.fill: parent
+                file: "EvidencePage.qml"
+            }
+
+            PageLoader {
+                wanted: router.page === "system"
+                anchors.fill: parent
+                file: "SystemPulsePage.qml"
+            }
+
+            PageLoader {
+                wanted: router.page === "cpuAnalysis"
+                anchors.fill: parent
+                file: "CpuAnalysisPage.qml"
+            }
+
+            PageLoader {
+                wanted: router.page === "memoryAnalysis"
+                anchors.fill: parent
+                file: "MemoryAnalysisPage.qml"
+            }
+
+            PageLoader {
+                wanted: router.page === "iosGuide"
+                anchors.fill: parent
+                file: "IOSGuidePage.qml"
+            }
+
+            PageLoader {
+                wanted: router.page === "success"
+                anchors.fill: parent
+                file: "CleanupSuccessView.qml"
+            }
+
+            PageLoader {
+                wanted: router.page === "insightPreScan" || router.page === "insightProgress"
+                anchors.fill: parent
+                file: "InsightGatePage.qml"
+            }
+
+            PageLoader {
+                wanted: router.page === "heatmap"
+                anchors.fill: parent
+                file: "StorageMapPage.qml"
+            }
+
+            PageLoader {
+                wanted: router.page === "insightFiles"
+                anchors.fill: parent
+                file: "InsightFileSectionPage.qml"
+            }
+
+            PageLoader {
+                wanted: router.page === "noCandidates" || router.page === "allSkipped"
+                anchors.fill: parent
+                file: "CleanupEmptyState.qml"
             }
         }
     }
