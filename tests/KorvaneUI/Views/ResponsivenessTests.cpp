@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -214,29 +215,57 @@ struct ResponsivenessTest : DashboardTest {
             QMetaObject::invokeMethod(button, "clicked");
     }
 
-    /// Every kind of disclosure on the page as it stands, each opened by its first button.
+    /// What a button says: its first text.
+    static QString label(QQuickItem* button) {
+        QString said;
+        visit(button, [&](QQuickItem* item) {
+            if (said.isEmpty() && item->inherits("QQuickText"))
+                said = item->property("text").toString();
+        });
+        return said;
+    }
+
+    /// Every disclosure on the page as it stands, those of a list's rows once, and every menu of a choice.
     std::vector<Control> disclosures() {
-        std::set<QByteArray> kinds;
+        std::vector<std::pair<QByteArray, QString>> kinds;
+        int menus = 0;
         visit(window->contentItem(), [&](QQuickItem* item) {
-            if (item->isVisible() && item->inherits("QQuickAbstractButton") &&
-                item->property("expanded").isValid())
-                kinds.insert(item->metaObject()->className());
+            if (!item->isVisible())
+                return;
+            if (item->inherits("QQuickComboBox"))
+                ++menus;
+            if (item->inherits("QQuickAbstractButton") && item->property("expanded").isValid() &&
+                !item->property("expanded").toBool()) {
+                const std::pair kind{QByteArray(item->metaObject()->className()), label(item)};
+                if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+                    kinds.push_back(kind);
+            }
         });
         std::vector<Control> controls;
-        for (const QByteArray& kind : kinds) {
+        for (const auto& kind : kinds) {
             const auto button = [this, kind](bool expanded) {
                 return first([&](QQuickItem* item) {
-                    return kind == item->metaObject()->className() &&
-                           item->property("expanded").toBool() == expanded;
+                    return item->metaObject()->className() == kind.first &&
+                           item->property("expanded").toBool() == expanded && label(item) == kind.second;
                 });
             };
-            QQuickItem* shown = button(false);
-            if (!shown)
-                continue;
-            controls.push_back({"open \"" + shown->property("accessibleName").toString().toStdString() +
-                                    shown->property("text").toString().toStdString() + "\" (" +
-                                    kind.toStdString() + ")",
-                                [button] { press(button(false)); }, [button] { press(button(true)); }});
+            controls.push_back({"open \"" + kind.second.toStdString() + "\"", [button] { press(button(false)); },
+                                [button] { press(button(true)); }});
+        }
+        for (int which = 0; which < menus; ++which) {
+            const auto popup = [this, which]() -> QObject* {
+                int seen = 0;
+                QQuickItem* box =
+                    first([&](QQuickItem* item) { return item->inherits("QQuickComboBox") && seen++ == which; });
+                return box ? box->property("popup").value<QObject*>() : nullptr;
+            };
+            const auto call = [popup](const char* method) {
+                return [popup, method] {
+                    if (QObject* found = popup())
+                        QMetaObject::invokeMethod(found, method);
+                };
+            };
+            controls.push_back({"the menu of choice " + std::to_string(which), call("open"), call("close")});
         }
         return controls;
     }
@@ -387,8 +416,8 @@ TEST_F(ResponsivenessTest, EveryPageWithDisclosuresGoesOnDrawingWithEachOfThemAn
     presenter().startInsightsScan();
     settle();
     scan();
-    for (const char* section : {"largeFiles", "downloads", "duplicates", "reviewEvidence", "settings", "system",
-                                "cpuAnalysis", "memoryAnalysis"})
+    for (const char* section : {"dashboard", "restoreHistory", "largeFiles", "downloads", "duplicates",
+                                "reviewEvidence", "settings", "system", "cpuAnalysis", "memoryAnalysis"})
         drive(section);
 }
 
