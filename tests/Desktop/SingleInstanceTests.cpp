@@ -290,6 +290,26 @@ TEST(TerminationSignals, ArriveOnTheEventLoop) {
     ASSERT_TRUE(eventually([&] { return requests.size() >= 1; }));
     ASSERT_EQ(std::raise(SIGINT), 0);
     ASSERT_TRUE(eventually([&] { return requests.size() >= 2; }));
+    // Taken up each time: the process lives on past the grace, for the orderly way out.
+    QTest::qWait(static_cast<int>(TerminationSignals::defaultGrace.count()) + 500);
+}
+
+// An interface thread that never comes back to its loop: the signal ends the process all the same, as it would
+// have unhandled, a little later.
+TEST(TerminationSignals, EndTheProcessWhenTheEventLoopDoesNotTakeThemUp) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int number : {SIGTERM, SIGINT}) {
+        EXPECT_EXIT(
+            {
+                TerminationSignals termination(std::chrono::milliseconds(300));
+                const auto start = std::chrono::steady_clock::now();
+                ::kill(::getpid(), number);
+                while (std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+                }
+                std::_Exit(0);
+            },
+            ::testing::KilledBySignal(number), "did not take up the request to quit");
+    }
 }
 
 } // namespace

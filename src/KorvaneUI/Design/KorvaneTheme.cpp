@@ -3,9 +3,12 @@
 #include "KorvaneUI/Design/ShownName.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QTextLayout>
 #include <QQmlEngine>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <cmath>
 #include <future>
 #include <vector>
@@ -136,6 +139,22 @@ QString KorvaneTheme::fontFamily() const {
 QString KorvaneTheme::monoFamily() const {
     static const QString family = firstInstalled({"DejaVu Sans Mono", "Noto Sans Mono"});
     return family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont).family() : family;
+}
+
+qreal KorvaneTheme::lineHeight(double size, bool mono) const {
+    QFont font(mono ? monoFamily() : fontFamily());
+    font.setPixelSize(fontSize(size));
+    // Latin with its accents, Hangul, kana and Han: a script that another font draws takes that font's height.
+    QTextLayout layout(QStringLiteral("\u00c1g\ud55c\u3042\u6f22"), font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    qreal height = QFontMetricsF(font).height();
+    if (line.isValid()) {
+        line.setLineWidth(1e6);
+        height = std::max(height, line.height());
+    }
+    layout.endLayout();
+    return std::ceil(height);
 }
 
 // Fontconfig reads its configuration at the first use, and Qt's font database then lists every font: each

@@ -74,6 +74,9 @@ public:
 
     /// The pixel size of a font token of `size` points.
     Q_INVOKABLE int fontSize(double size) const { return scaledFontSize(size, textScale()); }
+    /// The height of one line of a font token of `size` points, in whichever script it is drawn: for a size
+    /// reckoned before the text that it holds is laid out.
+    Q_INVOKABLE qreal lineHeight(double size, bool mono = false) const;
     /// A tile role's fill or ink by its name: "accent", "caution", "depth" or "neutral".
     Q_INVOKABLE QColor tileFill(const QString& role) const;
     Q_INVOKABLE QColor tileInk(const QString& role) const;

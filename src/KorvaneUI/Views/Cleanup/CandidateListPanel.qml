@@ -329,35 +329,15 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 // Two rows at once, or the one there is, however much the filters and the notice take: the panel
-                // scrolls before the list is read through a slit. A closed row's height is reckoned from the fonts
-                // of its lines, never read from the rows made: which rows the list makes follows from its height.
-                readonly property real closedRow: 12 + Math.max(28, nameLine.height + 4 + pathLine.height,
-                                                                sizeLine.height) + 12
-                                                  + toggleLine.height + 4 + 12
-                Layout.minimumHeight: Math.min(count, 2) * Math.ceil(closedRow) + (count > 1 ? spacing : 0)
-                                      + topMargin + bottomMargin
-                FontMetrics {
-                    id: nameLine
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textScaleFactor > 0 ? Theme.fontSize(13) : 1
-                    font.weight: Font.DemiBold
-                }
-                FontMetrics {
-                    id: pathLine
-                    font.family: Theme.monoFamily
-                    font.pixelSize: Theme.textScaleFactor > 0 ? Theme.fontSize(11) : 1
-                }
-                FontMetrics {
-                    id: sizeLine
-                    font.family: Theme.monoFamily
-                    font.pixelSize: Theme.textScaleFactor > 0 ? Theme.fontSize(15) : 1
-                }
-                FontMetrics {
-                    id: toggleLine
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textScaleFactor > 0 ? Theme.fontSize(12) : 1
-                    font.weight: Font.DemiBold
-                }
+                // scrolls before the list is read through a slit. A closed row's height is reckoned from the lines
+                // that it holds, never read from the rows made: which rows the list makes follows from its height.
+                readonly property real closedRow: Theme.textScaleFactor > 0
+                                                  ? 12 + Math.max(28, Theme.lineHeight(13) + 4 + Theme.lineHeight(11, true),
+                                                                  Theme.lineHeight(15, true)) + 12
+                                                    + Theme.lineHeight(12) + 4 + 12
+                                                  : 0
+                Layout.minimumHeight: Math.min(count, 2) * closedRow + (count > 1 ? spacing : 0) + topMargin
+                                      + bottomMargin
             }
 
             Loader {

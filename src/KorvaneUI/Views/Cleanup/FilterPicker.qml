@@ -69,7 +69,7 @@ RowLayout {
             required property int index
             readonly property var combo: box
             width: ListView.view ? ListView.view.width : implicitWidth
-            implicitHeight: Math.max(30, optionText.implicitHeight + 12)
+            implicitHeight: box.popup.optionHeight
             highlighted: box.highlightedIndex === index
             // Not until the pointer moves: a list opened from the keyboard keeps its highlight where the keys are.
             hoverEnabled: box.popup.pointerMoved
@@ -103,12 +103,14 @@ RowLayout {
             onAboutToShow: pointerRest.reset()
             y: box.height + 4
             width: Math.max(box.width, 200)
-            implicitHeight: Math.min(list.contentHeight + 12, 320)
+            // One line to an option, reckoned from its font rather than read from the options made: the list
+            // makes only the options that its height shows.
+            readonly property real optionHeight: Theme.textScaleFactor > 0 ? Math.max(30, Theme.lineHeight(12.5) + 12) : 30
+            implicitHeight: Math.min(box.count * optionHeight + 12, 320)
             padding: 6
             contentItem: ListView {
                 id: list
                 clip: true
-                implicitHeight: contentHeight
                 model: box.popup.visible ? box.delegateModel : null
                 currentIndex: box.highlightedIndex
                 T.ScrollBar.vertical: KScrollBar { visible: size < 1 }

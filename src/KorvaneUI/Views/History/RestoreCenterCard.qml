@@ -48,7 +48,13 @@ PanelCard {
         model: card.history.items
         spacing: 7
         Layout.fillWidth: true
-        Layout.preferredHeight: Math.min(contentHeight, card.listHeight)
+        // A row's height is reckoned from its lines and its buttons, never read from the rows made, which follow
+        // the list's height.
+        readonly property real rowHeight: Theme.textScaleFactor > 0
+                                          ? 16 + 2 * Theme.lineHeight(10.5, true) + 3 * Theme.lineHeight(11) + 32
+                                            + 5 * 4
+                                          : 0
+        Layout.preferredHeight: Math.min(count * rowHeight + Math.max(0, count - 1) * spacing, card.listHeight)
         Accessible.role: Accessible.List
         Accessible.name: card.title
         delegate: RestoreItemRow {

@@ -54,7 +54,7 @@ T.ComboBox {
         required property var modelData
 
         width: ListView.view ? ListView.view.width : implicitWidth
-        implicitHeight: entryLabel.implicitHeight + 14
+        implicitHeight: control.popup.entryHeight
         highlighted: control.highlightedIndex === index
         // Not until the pointer moves: a list opened from the keyboard keeps its highlight where the keys are.
         hoverEnabled: control.popup.pointerMoved
@@ -85,12 +85,14 @@ T.ComboBox {
         onAboutToShow: pointerRest.reset()
         y: control.height + 4
         width: control.width
-        implicitHeight: Math.min(list.contentHeight + topPadding + bottomPadding, 340)
+        // One line to a language, reckoned from its font rather than read from the entries made: the list makes
+        // only the entries that its height shows.
+        readonly property real entryHeight: Theme.textScaleFactor > 0 ? Theme.lineHeight(13) + 14 : 14
+        implicitHeight: Math.min(control.count * entryHeight + topPadding + bottomPadding, 340)
         padding: 6
         contentItem: ListView {
             id: list
             clip: true
-            implicitHeight: contentHeight
             model: control.popup.visible ? control.delegateModel : null
             currentIndex: control.highlightedIndex
             boundsBehavior: Flickable.StopAtBounds

@@ -170,7 +170,13 @@ Item {
                     KorvaneList {
                         id: failures
                         Layout.fillWidth: true
-                        Layout.preferredHeight: Math.min(contentHeight, 180)
+                        // A row's height is reckoned from its lines, never read from the rows made, which
+                        // follow the list's height.
+                        readonly property real rowHeight: Theme.textScaleFactor > 0
+                                                          ? Theme.lineHeight(12.5) + Theme.lineHeight(11, true)
+                                                            + Theme.lineHeight(11.5) + 2
+                                                          : 0
+                        Layout.preferredHeight: Math.min(count * rowHeight + Math.max(0, count - 1) * spacing, 180)
                         model: view.page.restoreFailures
                         spacing: 6
                         Accessible.role: Accessible.List
