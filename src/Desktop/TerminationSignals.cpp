@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace korvane {
@@ -45,7 +46,12 @@ void say(const char* text) {
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     ::sigaction(number, &action, nullptr);
-    ::kill(::getpid(), number);
+    // To this thread, which takes it at once.
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, number);
+    ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(number);
     // SIGHUP and SIGINT end a process too; this is only in case something still holds the signal back.
     ::_exit(128 + number);
 }
@@ -58,7 +64,11 @@ TerminationSignals::TerminationSignals(std::chrono::milliseconds grace, QObject*
         return;
     if (::pipe2(watchPipe_, O_CLOEXEC | O_NONBLOCK) == 0) {
         watchEnd = watchPipe_[1];
-        watcher_ = std::thread([this] { watch(); });
+        watcher_ = std::thread([this] {
+            // Named, so that one can tell it from the threads it watches.
+            ::pthread_setname_np(::pthread_self(), "quit watch");
+            watch();
+        });
     }
     writeEnd = pipe_[1];
     notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);

@@ -1,7 +1,8 @@
 """A request to quit while the window's thread is stuck: the program's main thread is held still, as a loop that
-never comes back would hold it, and SIGTERM or SIGINT still ends the program within a few seconds. A cleanup
-under way is then left as a killed one is: every item whole in one place, and the next launch shows the run in
-the history, cancelled, with as many items as reached the Trash.
+never comes back would hold it, and SIGINT still ends the program within a few seconds. Then during a cleanup,
+held with every thread but the one that watches for a quit, so that the cleanup is caught halfway: SIGTERM ends
+it as a kill would, every item is whole in one place, and the next launch shows the run in the history,
+cancelled, with as many items as reached the Trash.
 
 Run inside `dbus-run-session`: stuck_quit_road.py KORVANE_EXECUTABLE"""
 
@@ -13,7 +14,7 @@ import signal
 import sys
 import time
 
-from korvane_desktop import Desktop, Failure, Korvane, run_test, wait_until
+from korvane_desktop import Desktop, Failure, Korvane, run_test
 from killed_road import FILES, ITEMS, RUN_ZONE, check_every_item, make_home, quit_without_journals, recorded_count
 from korvane_desktop import move_every_candidate
 
@@ -27,41 +28,72 @@ libc.ptrace.argtypes = [ctypes.c_long, ctypes.c_long, ctypes.c_void_p, ctypes.c_
 libc.ptrace.restype = ctypes.c_long
 
 
+def hold(process, tid):
+    if libc.ptrace(PTRACE_SEIZE, tid, None, None) != 0:
+        error = ctypes.get_errno()
+        if tid == process.pid:
+            print(f"SKIPPED: cannot trace the program here: {os.strerror(error)}")
+            process.kill()
+            sys.exit(77)
+        return False
+    if libc.ptrace(PTRACE_INTERRUPT, tid, None, None) != 0:
+        raise Failure(f"cannot stop thread {tid}: {os.strerror(ctypes.get_errno())}")
+    os.waitpid(tid, WALL)
+    return True
+
+
 def hold_main_thread(process):
     """Stops only the main thread, where the window's loop runs; the program's other threads go on."""
-    if libc.ptrace(PTRACE_SEIZE, process.pid, None, None) != 0:
-        print(f"SKIPPED: cannot trace the program here: {os.strerror(ctypes.get_errno())}")
-        process.kill()
-        sys.exit(77)
-    if libc.ptrace(PTRACE_INTERRUPT, process.pid, None, None) != 0:
-        raise Failure(f"cannot stop the main thread: {os.strerror(ctypes.get_errno())}")
-    os.waitpid(process.pid, WALL)
+    hold(process, process.pid)
+    return [process.pid]
 
 
-def signal_and_wait(korvane, number):
+def hold_all_but_the_watch(process):
+    """Stops every thread but the one that watches for a quit, so that what runs is caught where it stands."""
+    held = []
+    for task in sorted(pathlib.Path(f"/proc/{process.pid}/task").iterdir(), key=lambda t: int(t.name) != process.pid):
+        if (task / "comm").read_text().strip() != "quit watch" and hold(process, int(task.name)):
+            held.append(int(task.name))
+    return held
+
+
+def ended(process, held):
+    """Reaps the held threads as they end; gives the program's status once the last is gone."""
+    for tid in list(held):
+        try:
+            pid, status = os.waitpid(tid, os.WNOHANG | WALL)
+        except ChildProcessError:
+            held.remove(tid)
+            continue
+        if pid and (os.WIFEXITED(status) or os.WIFSIGNALED(status)):
+            held.remove(tid)
+            if tid == process.pid:
+                return os.waitstatus_to_exitcode(status)
+    return None
+
+
+def signal_and_wait(korvane, held, number):
     """Sends the signal to the held program and gives how long it took to end, and how it ended."""
     process = korvane.process
     start = time.monotonic()
     os.kill(process.pid, number)
     while time.monotonic() - start < ANSWER_WITHIN:
-        pid, status = os.waitpid(process.pid, os.WNOHANG | WALL)
-        if pid and (os.WIFEXITED(status) or os.WIFSIGNALED(status)):
+        code = ended(process, held)
+        if code is not None:
             # Reaped here, past what the standard library knows of a traced child.
-            process.returncode = os.waitstatus_to_exitcode(status)
-            return time.monotonic() - start, process.returncode
+            process.returncode = code
+            return time.monotonic() - start, code
         time.sleep(0.05)
     os.kill(process.pid, signal.SIGKILL)
-    while True:
-        pid, status = os.waitpid(process.pid, WALL)
-        if os.WIFEXITED(status) or os.WIFSIGNALED(status):
-            process.returncode = os.waitstatus_to_exitcode(status)
-            break
+    while (code := ended(process, held)) is None:
+        time.sleep(0.05)
+    process.returncode = code
     raise Failure(f"Korvane did not end within {ANSWER_WITHIN:.0f} s of {signal.Signals(number).name} "
                   f"with its window's thread stuck:\n{korvane.output()[-2000:]}")
 
 
-def expect_ended_by(korvane, number):
-    took, code = signal_and_wait(korvane, number)
+def expect_ended_by(korvane, held, number):
+    took, code = signal_and_wait(korvane, held, number)
     if code != -number:
         raise Failure(f"Korvane ended with {code} after {signal.Signals(number).name}, not as that signal ends it")
     if "did not take up the request to quit" not in korvane.output():
@@ -74,8 +106,7 @@ def idle_window(desktop, executable):
     try:
         korvane = Korvane(desktop, executable, home, RUN_ZONE)
         korvane.press("Cleanup Review")
-        hold_main_thread(korvane.process)
-        expect_ended_by(korvane, signal.SIGINT)
+        expect_ended_by(korvane, hold_main_thread(korvane.process), signal.SIGINT)
     finally:
         shutil.rmtree(home, ignore_errors=True)
 
@@ -90,9 +121,13 @@ def cleanup_under_way(desktop, executable):
         if move_every_candidate(korvane) != ITEMS:
             raise Failure(f"expected {ITEMS} candidates")
         info = pathlib.Path(home) / ".local/share/Trash/info"
-        wait_until(lambda: info.is_dir() and any(info.iterdir()), timeout=60, what="the first item in the Trash")
-        hold_main_thread(korvane.process)
-        expect_ended_by(korvane, signal.SIGTERM)
+        deadline = time.monotonic() + 60
+        while not (info.is_dir() and any(info.iterdir())):
+            if time.monotonic() > deadline:
+                raise Failure("nothing reached the Trash")
+        held = hold_all_but_the_watch(korvane.process)
+        print(f"held {len(held)} threads with {len(list(info.iterdir()))} of {ITEMS} items in the Trash")
+        expect_ended_by(korvane, held, signal.SIGTERM)
         trashed = check_every_item(home, FILES)
         if trashed == ITEMS:
             raise Failure("the cleanup ended before the quit")
