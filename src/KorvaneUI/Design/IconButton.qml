@@ -14,6 +14,8 @@ T.AbstractButton {
     property color tint: Theme.palette.ink2
     property bool selected: false
     property real side: 34
+    /// A popup that the button opened, which its tip would cover.
+    property bool popupOpen: false
 
     implicitWidth: side
     implicitHeight: side
@@ -30,7 +32,7 @@ T.AbstractButton {
     Keys.onReturnPressed: control.clicked()
     Keys.onSpacePressed: control.clicked()
 
-    HoverToolTip { shown: control.hovered && control.toolTip !== ""; text: control.toolTip }
+    HoverToolTip { shown: control.hovered && control.toolTip !== "" && !control.popupOpen; text: control.toolTip }
 
     background: Rectangle {
         radius: 10

@@ -67,6 +67,7 @@ public:
         if (atTop_)
             wayOnInView();
         pathsBrokenInsideWords();
+        tipsOverTheirPopups();
         return found_;
     }
 
@@ -255,6 +256,103 @@ private:
         return false;
     }
 
+    // A heading in all but its role: a phrase drawn bold on a line of its own, not a name, which may be cut.
+    static bool isPhraseHeading(const QQuickItem* item) {
+        if (item->property("font").value<QFont>().weight() < QFont::DemiBold ||
+            !item->property("text").toString().trimmed().contains(u' ') || inButton(item))
+            return false;
+        for (const QQuickItem* above = item; above; above = above->parentItem())
+            if (isA(above, "NameText_QMLTYPE") || isA(above, "PathText_QMLTYPE") || isControl(above) ||
+                above->inherits("QQuickItemView"))
+                return false;
+        const QQuickItem* parent = item->parentItem();
+        if (!parent)
+            return false;
+        // Alone on its line: nothing else of its parent beside it.
+        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        for (const QQuickItem* sibling : parent->childItems()) {
+            if (sibling == item || !sibling->isVisible() || sibling->width() <= 0 || sibling->height() <= 0)
+                continue;
+            const QRectF other = sibling->mapRectToScene(QRectF(0, 0, sibling->width(), sibling->height()));
+            if (other.top() < rect.bottom() - 1 && other.bottom() > rect.top() + 1)
+                return false;
+        }
+        return true;
+    }
+
+    // What a choice's value, cut short, could have had beside its box: the room to the right of the box, in
+    // the row that holds it, less what else stands there; zero when that would not have held the whole value.
+    static qreal roomBesideValue(const QQuickItem* text) {
+        const QQuickItem* box = text->parentItem();
+        while (box && !box->inherits("QQuickComboBox"))
+            box = box->parentItem();
+        if (!box)
+            return 0;
+        const QRectF own = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+        const QQuickItem* row = box->parentItem();
+        while (row && row->mapRectToScene(QRectF(0, 0, row->width(), row->height())).right() <= own.right() + 1)
+            row = row->parentItem();
+        if (!row)
+            return 0;
+        qreal taken = own.right();
+        const std::function<void(const QQuickItem*)> each = [&](const QQuickItem* item) {
+            for (const QQuickItem* child : item->childItems()) {
+                if (!child->isVisible() || child == box)
+                    continue;
+                const QRectF rect = child->mapRectToScene(QRectF(0, 0, child->width(), child->height()));
+                if (rect.isEmpty())
+                    continue;
+                if (rect.left() >= own.right() - 1 && rect.top() < own.bottom() - 1 && rect.bottom() > own.top() + 1)
+                    taken = std::max(taken, rect.right());
+                else if (rect.right() > own.right() + 1)
+                    each(child);
+            }
+        };
+        each(row);
+        const qreal free = row->mapRectToScene(QRectF(0, 0, row->width(), row->height())).right() - taken;
+        const qreal missing = text->property("implicitWidth").toReal() - text->width();
+        return free >= missing ? free : 0;
+    }
+
+    // A tool tip shown while its control's popup is open lies over that popup or over what is beside it.
+    void tipsOverTheirPopups() {
+        QList<QObject*> tips;
+        QList<QObject*> popups;
+        // A list's rows are not the QObject children of the list: the items are walked, and their own.
+        const std::function<void(QQuickItem*)> each = [&](QQuickItem* item) {
+            for (QObject* object : item->children()) {
+                if (object->inherits("QQuickPopup") && object->property("visible").toBool() &&
+                    !tips.contains(object) && !popups.contains(object))
+                    (object->inherits("QQuickToolTip") ? tips : popups).append(object);
+            }
+            for (QQuickItem* child : item->childItems())
+                each(child);
+        };
+        each(window_->contentItem());
+        const auto rectOf = [](QObject* popup) {
+            const auto* parent = popup->property("parent").value<QQuickItem*>();
+            const QRectF rect(popup->property("x").toReal(), popup->property("y").toReal(),
+                              popup->property("width").toReal(), popup->property("height").toReal());
+            return parent ? parent->mapRectToScene(rect) : rect;
+        };
+        for (QObject* tip : tips) {
+            const auto* owner = tip->property("parent").value<QQuickItem*>();
+            const QString said = tip->property("text").toString();
+            for (QObject* popup : popups) {
+                const auto* opener = popup->property("parent").value<QQuickItem*>();
+                bool ownersPopup = false;
+                for (const QQuickItem* above = opener; above && owner; above = above->parentItem())
+                    ownersPopup = ownersPopup || above == owner;
+                if (ownersPopup)
+                    fault(QStringLiteral("the tool tip \"%1\" shows while the popup its control opened is open")
+                              .arg(said));
+                else if (rectOf(tip).intersects(rectOf(popup)))
+                    fault(QStringLiteral("the tool tip \"%1\" at %2 lies over a popup at %3")
+                              .arg(said, format(rectOf(tip)), format(rectOf(popup))));
+            }
+        }
+    }
+
     static bool breaksWithinWords(QChar character) {
         // Hangul and the Chinese and Japanese scripts break between syllables and characters.
         const QChar::Script script = character.script();
@@ -282,6 +380,18 @@ private:
             fault(QStringLiteral("%1 is a title cut short").arg(describe(item)));
         if (elides && item->property("truncated").toBool() && inButton(item))
             fault(QStringLiteral("%1 is a button's label cut short").arg(describe(item)));
+        // A sentence that wraps says all it has to say, and a heading of a few words keeps them all.
+        if (wrapMode != 0 && item->property("truncated").toBool())
+            fault(QStringLiteral("%1 is cut short after %2 lines")
+                      .arg(describe(item))
+                      .arg(item->property("lineCount").toInt()));
+        if (elides && item->property("truncated").toBool() && isPhraseHeading(item))
+            fault(QStringLiteral("%1 is a heading cut short").arg(describe(item)));
+        if (elides && item->property("truncated").toBool())
+            if (const qreal free = roomBesideValue(item); free > 0)
+                fault(QStringLiteral("%1 is a value cut short with %2 px free beside it")
+                          .arg(describe(item))
+                          .arg(qRound(free)));
         if (wrapMode == 0 || item->property("lineCount").toInt() < 2)
             return;
         static const QRegularExpression unit(QStringLiteral("^(B|kB|KB|MB|GB|TB|bytes|Byte)\\b"));

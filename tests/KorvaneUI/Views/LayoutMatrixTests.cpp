@@ -1007,6 +1007,82 @@ TEST_F(LayoutMatrixTest, TheEvidenceAfterAnInsightScanThatMetUnreadableFolders) 
     expectNoFaults();
 }
 
+// What the insight pages held back, protected data among it, and the review's filters, at the smaller size in the
+// languages of the longest words: each heading and each sentence whole, and a filter's value whole beside room.
+TEST_F(LayoutMatrixTest, TheSkippedItemsAndTheFiltersInTheLongestWords) {
+    userFiles();
+    home.file("Documents/iPhone.backup/Manifest.db", 4000);
+    oldFiles({".cache/fontconfig/a", ".cache/mesa_shader_cache/b", ".cache/thumbnails/c"});
+    onboarded();
+    presenter().startInsightsScan();
+    settle();
+    scan();
+    for (const char* language : {"de", "fr", "es"}) {
+        open({{1024, 700}, "extraLarge", false, language});
+        for (const char* section : {"largeFiles", "downloads"})
+            lookAt(section);
+        presenter().select("cleanup");
+        render();
+        QQuickItem* panel = nullptr;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (!panel && isOfType(item, "CandidateListPanel_QMLTYPE"))
+                panel = item;
+        });
+        ASSERT_TRUE(panel);
+        panel->setProperty("showsFilters", true);
+        look(QStringLiteral("cleanup, the filters open"));
+    }
+    expectNoFaults();
+}
+
+// A control's tip waits while the popup that the control opened is open: a row's snooze menu, and the rail's
+// More menu, each opened by the pointer that rests on its button.
+TEST_F(LayoutMatrixTest, AToolTipNeverCoversThePopupOfItsControl) {
+    oldFiles({".cache/fontconfig/a", ".cache/mesa_shader_cache/b", ".cache/thumbnails/c"});
+    onboarded();
+    scan();
+    open({{1024, 700}, "extraLarge", false, "en"});
+    presenter().select("cleanup");
+    render();
+    const auto firstOf = [&](const std::function<bool(QQuickItem*)>& wanted) {
+        QQuickItem* found = nullptr;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (!found && item->isVisible() && wanted(item))
+                found = item;
+        });
+        return found;
+    };
+    const auto restAndPress = [&](QQuickItem* button, const QString& where) {
+        ASSERT_TRUE(button) << where.toStdString();
+        const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        QTest::mouseMove(window.get(), centre - QPoint(3, 3));
+        QTest::mouseMove(window.get(), centre);
+        // Past the tip's delay, then pressed where the pointer rests, then past the delay again.
+        QTest::qWait(900);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
+        // The hand that pressed rests, but not quite still: it leaves the button a moment, and comes back.
+        QTest::mouseMove(window.get(), centre - QPoint(0, qRound(button->height())));
+        QTest::mouseMove(window.get(), centre);
+        QTest::qWait(900);
+        render();
+        record(variant_.name() + u' ' + where + QStringLiteral(": "), LayoutCheck(window.get(), false).faults());
+        shoot(where);
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        render();
+    };
+    restAndPress(firstOf([](QQuickItem* item) {
+                     return isOfType(item, "IconButton_QMLTYPE") &&
+                            item->property("symbol").toString() == QStringLiteral("clock.badge");
+                 }),
+                 QStringLiteral("a row's snooze menu"));
+    restAndPress(firstOf([](QQuickItem* item) {
+                     return isOfType(item, "RailButton_QMLTYPE") &&
+                            item->property("symbol").toString() == QStringLiteral("ellipsis");
+                 }),
+                 QStringLiteral("the rail's More menu"));
+    expectNoFaults();
+}
+
 // The pages with the names that real homes hold: looked at closer, a text also fails when it is cut too
 // short, shrunk, starts a line with a comma, when two copies of a duplicate read alike, and when a name is
 // drawn unshaped, with a control character as it is, reorders the sentence that holds it or stands at the far

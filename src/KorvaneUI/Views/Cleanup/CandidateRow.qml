@@ -184,6 +184,7 @@ Item {
                 symbolSize: 14
                 Layout.rightMargin: 12
                 onClicked: menu.open()
+                popupOpen: menu.opened
 
                 ChoiceMenu {
                     id: menu

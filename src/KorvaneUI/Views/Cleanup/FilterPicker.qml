@@ -15,6 +15,7 @@ RowLayout {
     spacing: 8
 
     KText {
+        id: titleLabel
         text: picker.title
         size: 12.5
         weight: Font.DemiBold
@@ -30,8 +31,11 @@ RowLayout {
         onActivated: index => picker.chosen(index)
         focusPolicy: Qt.StrongFocus
         implicitHeight: Math.max(32, label.implicitHeight + 12)
-        implicitWidth: Math.min(260, label.implicitWidth + 44)
-        Layout.maximumWidth: 260
+        // The value whole wherever the row that holds the picker leaves room for it: cut only where there is none.
+        readonly property real room: picker.parent ? picker.parent.width - titleLabel.implicitWidth - picker.spacing
+                                                   : 260
+        implicitWidth: Math.min(label.implicitWidth + 44, Math.max(120, room))
+        Layout.maximumWidth: implicitWidth
         opacity: enabled ? 1 : 0.5
         hoverEnabled: true
         Accessible.role: Accessible.ComboBox

@@ -69,6 +69,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 symbol: "ellipsis"
                 title: rail.presenter.railOverflowTitle
+                popupOpen: overflowMenu.item ? overflowMenu.item.opened : false
                 onClicked: {
                     overflowMenu.active = true;
                     overflowMenu.item.open();

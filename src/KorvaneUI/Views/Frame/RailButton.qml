@@ -10,6 +10,8 @@ Item {
     property string symbol
     property string title
     property bool selected: false
+    /// A popup that the button opened, which its tip would cover.
+    property bool popupOpen: false
     readonly property bool hovered: hover.hovered
     // Focus comes only from the keyboard: a pressed button does not take it.
     readonly property bool visualFocus: activeFocus
@@ -36,7 +38,7 @@ Item {
 
     HoverHandler { id: hover }
     TapHandler { onTapped: control.clicked() }
-    HoverToolTip { shown: control.hovered; text: control.title }
+    HoverToolTip { shown: control.hovered && !control.popupOpen; text: control.title }
 
     Rectangle {
         anchors.fill: parent

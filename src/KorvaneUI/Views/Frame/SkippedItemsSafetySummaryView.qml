@@ -26,7 +26,15 @@ Rectangle {
         ColumnLayout {
             spacing: 4
             Layout.fillWidth: true
-            KText { text: view.summary.title; size: 13.5; weight: Font.DemiBold; Layout.fillWidth: true }
+            // A heading wraps rather than lose its words.
+            KText {
+                text: view.summary.title
+                size: 13.5
+                weight: Font.DemiBold
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                Layout.fillWidth: true
+            }
             KText {
                 text: view.summary.note
                 size: 11.8
@@ -95,7 +103,7 @@ Rectangle {
                             size: 10.8
                             color: Theme.palette.ink3
                             wrapMode: Text.Wrap
-                            maximumLineCount: 3
+                            elide: Text.ElideNone
                             Layout.fillWidth: true
                         }
                     }
