@@ -294,8 +294,8 @@ TEST(TerminationSignals, ArriveOnTheEventLoop) {
     QTest::qWait(static_cast<int>(TerminationSignals::defaultGrace.count()) + 500);
 }
 
-// An interface thread that never comes back to its loop: the signal ends the process all the same, as it would
-// have unhandled, a little later.
+// An interface thread that never comes back to its loop: the signal ends the process all the same, as it
+// would have unhandled, a little later.
 TEST(TerminationSignals, EndTheProcessWhenTheEventLoopDoesNotTakeThemUp) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const int number : {SIGTERM, SIGINT}) {

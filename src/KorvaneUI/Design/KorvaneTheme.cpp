@@ -4,8 +4,8 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QTextLayout>
 #include <QQmlEngine>
+#include <QTextLayout>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -144,7 +144,8 @@ QString KorvaneTheme::monoFamily() const {
 qreal KorvaneTheme::lineHeight(double size, bool mono) const {
     QFont font(mono ? monoFamily() : fontFamily());
     font.setPixelSize(fontSize(size));
-    // Latin with its accents, Hangul, kana and Han: a script that another font draws takes that font's height.
+    // Latin with its accents, Hangul, kana and Han: a script that another font draws takes that font's
+    // height.
     QTextLayout layout(QStringLiteral("\u00c1g\ud55c\u3042\u6f22"), font);
     layout.beginLayout();
     QTextLine line = layout.createLine();

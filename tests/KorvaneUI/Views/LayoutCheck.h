@@ -290,7 +290,8 @@ private:
             return 0;
         const QRectF own = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
         const QQuickItem* row = box->parentItem();
-        while (row && row->mapRectToScene(QRectF(0, 0, row->width(), row->height())).right() <= own.right() + 1)
+        while (row &&
+               row->mapRectToScene(QRectF(0, 0, row->width(), row->height())).right() <= own.right() + 1)
             row = row->parentItem();
         if (!row)
             return 0;
@@ -302,7 +303,8 @@ private:
                 const QRectF rect = child->mapRectToScene(QRectF(0, 0, child->width(), child->height()));
                 if (rect.isEmpty())
                     continue;
-                if (rect.left() >= own.right() - 1 && rect.top() < own.bottom() - 1 && rect.bottom() > own.top() + 1)
+                if (rect.left() >= own.right() - 1 && rect.top() < own.bottom() - 1 &&
+                    rect.bottom() > own.top() + 1)
                     taken = std::max(taken, rect.right());
                 else if (rect.right() > own.right() + 1)
                     each(child);
@@ -344,8 +346,9 @@ private:
                 for (const QQuickItem* above = opener; above && owner; above = above->parentItem())
                     ownersPopup = ownersPopup || above == owner;
                 if (ownersPopup)
-                    fault(QStringLiteral("the tool tip \"%1\" shows while the popup its control opened is open")
-                              .arg(said));
+                    fault(
+                        QStringLiteral("the tool tip \"%1\" shows while the popup its control opened is open")
+                            .arg(said));
                 else if (rectOf(tip).intersects(rectOf(popup)))
                     fault(QStringLiteral("the tool tip \"%1\" at %2 lies over a popup at %3")
                               .arg(said, format(rectOf(tip)), format(rectOf(popup))));
@@ -427,15 +430,20 @@ private:
         // The two shortest rows made, which any two rows at once take at least.
         std::vector<qreal> heights;
         for (const QQuickItem* row : content->childItems()) {
-            if (row == header || row == footer || !row->isVisible())
-                continue;
-            heights.push_back(row->height());
-            if (row->height() / 2 <= band + 1)
+            if (row != header && row != footer && row->isVisible())
+                heights.push_back(row->height());
+        }
+        std::sort(heights.begin(), heights.end());
+        // A row opened to more than the window holds is read by scrolling the list, where the list shows two
+        // of its other rows at once; any other row is never read through a slit.
+        const bool showsTwo = heights.size() >= 2 && heights[0] + heights[1] <= band + 1;
+        for (const qreal height : heights) {
+            if (height / 2 <= band + 1 || (showsTwo && height > window_->height() * 0.6))
                 continue;
             fault(QStringLiteral("a list at %1 shows %2 px, less than half of its row of %3 px")
                       .arg(format(rect))
                       .arg(qRound(band))
-                      .arg(qRound(row->height())));
+                      .arg(qRound(height)));
             return;
         }
         // A list that scrolls shows two of its rows at once where they take no more than half of the window,
@@ -443,7 +451,6 @@ private:
         if (heights.size() < 2 || view->property("count").toInt() < 2 ||
             view->property("contentHeight").toReal() <= band + 1)
             return;
-        std::partial_sort(heights.begin(), heights.begin() + 2, heights.end());
         const qreal two = heights[0] + heights[1] + view->property("spacing").toReal();
         if (band + 1 < two && two <= window_->height() / 2.0)
             fault(QStringLiteral("a list at %1 scrolls in %2 px, less than two of its rows, %3 px")

@@ -1007,8 +1007,9 @@ TEST_F(LayoutMatrixTest, TheEvidenceAfterAnInsightScanThatMetUnreadableFolders) 
     expectNoFaults();
 }
 
-// What the insight pages held back, protected data among it, and the review's filters, at the smaller size in the
-// languages of the longest words: each heading and each sentence whole, and a filter's value whole beside room.
+// What the insight pages held back, protected data among it, and the review's filters, at the smaller size in
+// the languages of the longest words: each heading and each sentence whole, and a filter's value whole beside
+// room.
 TEST_F(LayoutMatrixTest, TheSkippedItemsAndTheFiltersInTheLongestWords) {
     userFiles();
     home.file("Documents/iPhone.backup/Manifest.db", 4000);
@@ -1035,6 +1036,36 @@ TEST_F(LayoutMatrixTest, TheSkippedItemsAndTheFiltersInTheLongestWords) {
     expectNoFaults();
 }
 
+// The state that once stopped the window: a dozen candidates, a row's reasons and the filters open, in each
+// language at the smaller size, and again after a resize from the larger one.
+TEST_F(LayoutMatrixTest, TheReviewWithARowsReasonsAndTheFiltersOpen) {
+    for (const char* cache : {"thumbnails", "fontconfig", "mesa_shader_cache", "pip", "yarn", "go-build",
+                              "node-gyp", "typescript", "electron", "pnpm", "composer", "gradle"})
+        home.file(std::string(".cache/") + cache + "/entry", 40960);
+    home.makeOld();
+    onboarded();
+    scan();
+    for (const char* language : languages) {
+        open({{1240, 820}, "extraLarge", false, language});
+        presenter().select("cleanup");
+        render();
+        QQuickItem* panel = nullptr;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (!panel && isOfType(item, "CandidateListPanel_QMLTYPE"))
+                panel = item;
+        });
+        ASSERT_TRUE(panel);
+        panel->setProperty("showsFilters", true);
+        auto* candidates =
+            panel->property("cleanup").value<QObject*>()->property("candidates").value<QObject*>();
+        ASSERT_TRUE(candidates);
+        QMetaObject::invokeMethod(candidates, "toggleDetails", Q_ARG(int, 0));
+        window->resize(1024, 700);
+        look(QStringLiteral("cleanup, a row's reasons and the filters open"));
+    }
+    expectNoFaults();
+}
+
 // A control's tip waits while the popup that the control opened is open: a row's snooze menu, and the rail's
 // More menu, each opened by the pointer that rests on its button.
 TEST_F(LayoutMatrixTest, AToolTipNeverCoversThePopupOfItsControl) {
@@ -1054,7 +1085,8 @@ TEST_F(LayoutMatrixTest, AToolTipNeverCoversThePopupOfItsControl) {
     };
     const auto restAndPress = [&](QQuickItem* button, const QString& where) {
         ASSERT_TRUE(button) << where.toStdString();
-        const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        const QPoint centre =
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
         QTest::mouseMove(window.get(), centre - QPoint(3, 3));
         QTest::mouseMove(window.get(), centre);
         // Past the tip's delay, then pressed where the pointer rests, then past the delay again.
@@ -1065,7 +1097,8 @@ TEST_F(LayoutMatrixTest, AToolTipNeverCoversThePopupOfItsControl) {
         QTest::mouseMove(window.get(), centre);
         QTest::qWait(900);
         render();
-        record(variant_.name() + u' ' + where + QStringLiteral(": "), LayoutCheck(window.get(), false).faults());
+        record(variant_.name() + u' ' + where + QStringLiteral(": "),
+               LayoutCheck(window.get(), false).faults());
         shoot(where);
         QTest::keyClick(window.get(), Qt::Key_Escape);
         render();

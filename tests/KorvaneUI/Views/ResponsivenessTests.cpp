@@ -80,11 +80,12 @@ private:
                     const std::lock_guard lock(mutex_);
                     state = state_;
                 }
-                std::fprintf(stderr,
-                             "The window's thread stopped answering (%lld s without a word, %ld MB grown) in: "
-                             "%s\n",
-                             static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(quiet).count()),
-                             grown, state.c_str());
+                std::fprintf(
+                    stderr,
+                    "The window's thread stopped answering (%lld s without a word, %ld MB grown) in: "
+                    "%s\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(quiet).count()),
+                    grown, state.c_str());
                 std::fflush(stderr);
                 ::_exit(1);
             }
@@ -249,14 +250,14 @@ struct ResponsivenessTest : DashboardTest {
                            item->property("expanded").toBool() == expanded && label(item) == kind.second;
                 });
             };
-            controls.push_back({"open \"" + kind.second.toStdString() + "\"", [button] { press(button(false)); },
-                                [button] { press(button(true)); }});
+            controls.push_back({"open \"" + kind.second.toStdString() + "\"",
+                                [button] { press(button(false)); }, [button] { press(button(true)); }});
         }
         for (int which = 0; which < menus; ++which) {
             const auto popup = [this, which]() -> QObject* {
                 int seen = 0;
-                QQuickItem* box =
-                    first([&](QQuickItem* item) { return item->inherits("QQuickComboBox") && seen++ == which; });
+                QQuickItem* box = first(
+                    [&](QQuickItem* item) { return item->inherits("QQuickComboBox") && seen++ == which; });
                 return box ? box->property("popup").value<QObject*>() : nullptr;
             };
             const auto call = [popup](const char* method) {
@@ -328,7 +329,8 @@ struct ResponsivenessTest : DashboardTest {
         const auto cleanup = [panel] { return panel()->property("cleanup").value<QObject*>(); };
         const auto picker = [this](int which) {
             int seen = 0;
-            return first([&](QQuickItem* item) { return isOfType(item, "FilterPicker_QMLTYPE") && seen++ == which; });
+            return first(
+                [&](QQuickItem* item) { return isOfType(item, "FilterPicker_QMLTYPE") && seen++ == which; });
         };
         const auto popupOf = [picker](int which) -> QObject* {
             QQuickItem* found = picker(which);
@@ -351,7 +353,8 @@ struct ResponsivenessTest : DashboardTest {
         };
         const auto snooze = [this](bool open) {
             return [this, open] {
-                QQuickItem* row = first([](QQuickItem* item) { return isOfType(item, "CandidateRow_QMLTYPE"); });
+                QQuickItem* row =
+                    first([](QQuickItem* item) { return isOfType(item, "CandidateRow_QMLTYPE"); });
                 if (!row)
                     return;
                 for (QObject* child : row->findChildren<QObject*>())
@@ -373,7 +376,8 @@ struct ResponsivenessTest : DashboardTest {
                                         QMetaObject::invokeMethod(popup, "close");
                                 }});
         controls.push_back({"the last safety", choose("safetyIndex", true), choose("safetyIndex", false)});
-        controls.push_back({"the last grouping", choose("groupingIndex", true), choose("groupingIndex", false)});
+        controls.push_back(
+            {"the last grouping", choose("groupingIndex", true), choose("groupingIndex", false)});
         controls.push_back({"a search", [cleanup] { cleanup()->setProperty("searchText", "cache"); },
                             [cleanup] { cleanup()->setProperty("searchText", ""); }});
         controls.push_back({"select the visible rows",
@@ -402,13 +406,15 @@ TEST_F(ResponsivenessTest, TheReviewGoesOnDrawingWithEachControlAndEachPairOfThe
     drive("cleanup", [this] { return reviewControls(); });
 }
 
-// The pages with disclosures of their own, after an insight scan that found large files, downloads and copies.
+// The pages with disclosures of their own, after an insight scan that found large files, downloads and
+// copies.
 TEST_F(ResponsivenessTest, EveryPageWithDisclosuresGoesOnDrawingWithEachOfThemAndEachPair) {
     home.file("Videos/trip/GX010042.MP4", 1);
     std::filesystem::resize_file(home.url("Videos/trip/GX010042.MP4").path(), 160 << 20);
     home.file("Downloads/debian-12.5.0-amd64-netinst.iso", 300000);
     home.file("Downloads/invoice-2024-03.pdf", 20000);
-    for (const char* copy : {"Pictures/IMG_2041.jpg", "Downloads/IMG_2041.jpg", "Desktop/IMG_2041 (copy).jpg"})
+    for (const char* copy :
+         {"Pictures/IMG_2041.jpg", "Downloads/IMG_2041.jpg", "Desktop/IMG_2041 (copy).jpg"})
         std::ofstream(home.file(copy, 1).path(), std::ios::binary) << std::string(2 << 20, 'p');
     home.file(".cache/thumbnails/entry", 40960);
     home.makeOld();
