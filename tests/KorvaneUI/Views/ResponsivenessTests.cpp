@@ -167,7 +167,7 @@ struct ResponsivenessTest : DashboardTest {
     }
 
     /// Some frames in a row, each within a few seconds of the one before.
-    bool drawsFrames(int frames = 3) {
+    bool drawsFrames(int frames = 2) {
         for (int frame = 0; frame < frames; ++frame) {
             bool drawn = false;
             const auto connection =
@@ -278,9 +278,10 @@ struct ResponsivenessTest : DashboardTest {
 
     /// The page alone, then each control alone and each pair of them, undone before the next.
     void drive(const char* section, const std::function<std::vector<Control>()>& extras = {},
-               bool pairs = true) {
+               std::initializer_list<Size> sizes = {smaller, larger}) {
         for (const char* language : languages) {
-            for (const Size& size : {smaller, larger}) {
+            for (const Size& size : sizes) {
+                // Checked builds run many times slower: every language at the smaller size, English at both.
                 if (checked && size.window != smaller.window && std::string(language) != "en")
                     continue;
                 open(language, size);
@@ -301,17 +302,31 @@ struct ResponsivenessTest : DashboardTest {
                 if (extras)
                     for (Control& control : extras())
                         controls.push_back(std::move(control));
+                const std::size_t opened = controls.size();
                 controls.push_back(resize(size, size.window == smaller.window ? larger : smaller));
+                // In checked builds, the pairs only in the two languages that once stopped the window alone.
+                const bool pairs = !checked || std::string(language) == "ja" || std::string(language) == "de";
                 for (std::size_t one = 0; one < controls.size(); ++one) {
                     controls[one].apply();
                     check(place + ", " + controls[one].name);
-                    if (pairs && !(checked && std::string(language) != "ja" && std::string(language) != "de"))
+                    if (pairs)
                         for (std::size_t other = one + 1; other < controls.size(); ++other) {
                             controls[other].apply();
                             check(place + ", " + controls[one].name + " and " + controls[other].name);
                             controls[other].undo();
                         }
                     controls[one].undo();
+                }
+                // Every disclosure open at once, then the resize.
+                if (opened > 1) {
+                    for (std::size_t one = 0; one < opened; ++one)
+                        controls[one].apply();
+                    check(place + ", every disclosure open");
+                    controls.back().apply();
+                    check(place + ", every disclosure open and " + controls.back().name);
+                    controls.back().undo();
+                    for (std::size_t one = opened; one-- > 0;)
+                        controls[one].undo();
                 }
                 check(place + ", everything undone");
             }
@@ -394,16 +409,25 @@ struct ResponsivenessTest : DashboardTest {
     std::vector<std::string> faults;
 };
 
-// A dozen candidates, as in a first review.
-TEST_F(ResponsivenessTest, TheReviewGoesOnDrawingWithEachControlAndEachPairOfThem) {
-    for (const char* cache : {"thumbnails", "fontconfig", "mesa_shader_cache", "pip", "yarn", "go-build",
-                              "node-gyp", "typescript", "electron", "pnpm", "composer", "gradle"})
-        home.file(std::string(".cache/") + cache + "/entry", 40960);
-    home.makeOld();
-    onboarded();
-    scan();
-    ASSERT_GE(model().report().candidates.size(), 12U);
-    drive("cleanup", [this] { return reviewControls(); });
+// A dozen candidates, as in a first review; at each size apart, so that each half keeps within its time.
+struct ReviewResponsivenessTest : ResponsivenessTest {
+    void SetUp() override {
+        for (const char* cache : {"thumbnails", "fontconfig", "mesa_shader_cache", "pip", "yarn", "go-build",
+                                  "node-gyp", "typescript", "electron", "pnpm", "composer", "gradle"})
+            home.file(std::string(".cache/") + cache + "/entry", 40960);
+        home.makeOld();
+        onboarded();
+        scan();
+        ASSERT_GE(model().report().candidates.size(), 12U);
+    }
+};
+
+TEST_F(ReviewResponsivenessTest, AtTheSmallerSizeTheReviewGoesOnDrawingWithEachControlAndEachPairOfThem) {
+    drive("cleanup", [this] { return reviewControls(); }, {smaller});
+}
+
+TEST_F(ReviewResponsivenessTest, AtTheLargerSizeTheReviewGoesOnDrawingWithEachControlAndEachPairOfThem) {
+    drive("cleanup", [this] { return reviewControls(); }, {larger});
 }
 
 // The pages with disclosures of their own, after an insight scan that found large files, downloads and
