@@ -23,6 +23,8 @@ std::vector<KorvaneTheme*> instances;
 bool sharedDark = false;
 KorvaneTextScale sharedTextScale = KorvaneTextScale::large;
 QString sharedHanFamily;
+// What a line of the language shown holds at its tallest: its own script, and Latin with its accents.
+QString sharedLineSample = QStringLiteral("\u00c1g");
 
 TileRole tileRole(const QString& name) {
     if (name == u"accent")
@@ -144,9 +146,8 @@ QString KorvaneTheme::monoFamily() const {
 qreal KorvaneTheme::lineHeight(double size, bool mono) const {
     QFont font(mono ? monoFamily() : fontFamily());
     font.setPixelSize(fontSize(size));
-    // Latin with its accents, Hangul, kana and Han: a script that another font draws takes that font's
-    // height.
-    QTextLayout layout(QStringLiteral("\u00c1g\ud55c\u3042\u6f22"), font);
+    // A script that another font draws takes that font's height.
+    QTextLayout layout(sharedLineSample, font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     qreal height = QFontMetricsF(font).height();
@@ -186,9 +187,14 @@ void KorvaneTheme::setLanguageTag(std::string_view tag) {
                       : tag == "zh-Hant" ? "Noto Sans CJK TC"
                                          : nullptr;
     const QString family = han ? firstInstalled({han}) : QString();
-    if (family == sharedHanFamily)
+    const QString sample = tag == "ko"                            ? QStringLiteral("\u00c1g\ud55c")
+                           : tag == "ja"                          ? QStringLiteral("\u00c1g\u3042\u6f22")
+                           : tag == "zh-Hans" || tag == "zh-Hant" ? QStringLiteral("\u00c1g\u6f22")
+                                                                  : QStringLiteral("\u00c1g");
+    if (family == sharedHanFamily && sample == sharedLineSample)
         return;
     sharedHanFamily = family;
+    sharedLineSample = sample;
     announceChange();
 }
 

@@ -890,6 +890,56 @@ TEST_F(LayoutMatrixTest, TenLongCustomFoldersAndTwentyIgnoredItems) {
     expectNoFaults();
 }
 
+// A few ignored items and one moved to the Trash, fewer than their lists' room: each list is as tall as its
+// rows, whatever their words wrap to.
+TEST_F(LayoutMatrixTest, AFewIgnoredItemsAndOneToRestoreInEveryLanguage) {
+    // Names as long as real ones, which wrap in the row.
+    for (int index = 0; index < 4; ++index)
+        home.file(".cache/com.example.VeryLongVendorName.DesktopClient.RendererProcessCache-store-" +
+                      std::to_string(index) + "/entry",
+                  8192 + index);
+    home.makeOld();
+    onboarded();
+    scan();
+    for (int index = 0; index < 3; ++index) {
+        const auto& candidates = model().report().candidates;
+        const auto cache = std::find_if(candidates.begin(), candidates.end(), [](const CleanupCandidate& c) {
+            return c.url.path().find("-store-") != std::string::npos;
+        });
+        ASSERT_NE(cache, candidates.end());
+        model().ignoreCandidates(*cache);
+    }
+    presenter().select("cleanup");
+    model().selection().selectAllCandidates();
+    presenter().beginMoveSelectedToTrash();
+    presenter().confirmMoveSelectedToTrash();
+    settle();
+    // Every row of a list that has few in its view at once: a list shorter than its rows scrolls for nothing.
+    const auto listsWhole = [&](const QString& where) {
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            const int count = item->property("count").toInt();
+            if (item->inherits("QQuickListView") && item->isVisible() && count >= 1 && count <= 3 &&
+                item->property("contentHeight").toReal() > item->height() + 1)
+                faults.append(variant_.name() + u' ' + where +
+                              QStringLiteral(": a list of %1 rows scrolls, %2 px of %3")
+                                  .arg(count)
+                                  .arg(qRound(item->height()))
+                                  .arg(qRound(item->property("contentHeight").toReal())));
+        });
+    };
+    for (const char* language : languages)
+        for (const auto& [size, scale] :
+             {std::pair{QSize(1024, 700), "extraLarge"}, {QSize(1240, 820), "large"}}) {
+            open({size, scale, false, language});
+            lookAt("settings");
+            lookAtFirst("IgnoredItemRow_QMLTYPE", QStringLiteral("settings at the ignore list"));
+            listsWhole(QStringLiteral("settings"));
+            lookAt("restoreHistory");
+            listsWhole(QStringLiteral("restoreHistory"));
+        }
+    expectNoFaults();
+}
+
 // A page scrolled by the wheel goes on when the ignore list, a scrolling area of its own, comes under the
 // pointer; the list takes the wheel once the page stands, and hands it back at its end.
 TEST_F(LayoutMatrixTest, TheWheelScrollsTheSettingsPageOnOverTheIgnoreList) {

@@ -49,9 +49,9 @@ PanelCard {
         spacing: 7
         Layout.fillWidth: true
         // A row's height is reckoned from its lines and its buttons, never read from the rows made, which follow
-        // the list's height.
+        // the list's height: its state takes two lines, as it does in the larger text.
         readonly property real rowHeight: Theme.textScaleFactor > 0
-                                          ? 16 + 2 * Theme.lineHeight(10.5, true) + 3 * Theme.lineHeight(11) + 32
+                                          ? 16 + 2 * Theme.lineHeight(10.5, true) + 4 * Theme.lineHeight(11) + 32
                                             + 5 * 4
                                           : 0
         Layout.preferredHeight: Math.min(count * rowHeight + Math.max(0, count - 1) * spacing, card.listHeight)
