@@ -330,11 +330,12 @@ Item {
                 Layout.fillHeight: true
                 // Two rows at once, or the one there is, however much the filters and the notice take: the panel
                 // scrolls before the list is read through a slit. A closed row's height is reckoned from the lines
-                // that it holds, never read from the rows made: which rows the list makes follows from its height.
+                // that it holds, with a pixel for their rounding, never read from the rows made: which rows the list
+                // makes follows from its height.
                 readonly property real closedRow: Theme.textScaleFactor > 0
                                                   ? 12 + Math.max(28, Theme.lineHeight(13) + 4 + Theme.lineHeight(11, true),
                                                                   Theme.lineHeight(15, true)) + 12
-                                                    + Theme.lineHeight(12) + 4 + 12
+                                                    + Theme.lineHeight(12) + 4 + 12 + 1
                                                   : 0
                 Layout.minimumHeight: Math.min(count, 2) * closedRow + (count > 1 ? spacing : 0) + topMargin
                                       + bottomMargin
