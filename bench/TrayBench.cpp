@@ -89,9 +89,9 @@ std::pair<pid_t, std::string> startBus(const std::string& folder, const std::vec
     int pipe[2];
     if (::pipe(pipe) != 0)
         throw std::runtime_error("no pipe");
-    const std::vector<std::string> arguments = {"dbus-daemon", "--config-file=" KORVANE_TEST_BUS,
-                                                "--address=unix:dir=" + folder, "--nofork",
-                                                "--print-address=1"};
+    const std::string config = "--config-file=" KORVANE_TEST_BUS;
+    const std::vector<std::string> arguments = {"dbus-daemon", config, "--address=unix:dir=" + folder,
+                                                "--nofork", "--print-address=1"};
     std::vector<char*> argv, envp;
     for (const auto& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
