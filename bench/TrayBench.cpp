@@ -65,6 +65,72 @@ void stop(pid_t pid) {
     }
 }
 
+/// What the run started, each ended by its pid in the reverse order, however the run ends.
+class Started {
+public:
+    Started() = default;
+    Started(const Started&) = delete;
+    Started& operator=(const Started&) = delete;
+    ~Started() {
+        for (auto pid = pids_.rbegin(); pid != pids_.rend(); ++pid)
+            stop(*pid);
+    }
+    pid_t add(pid_t pid) {
+        pids_.push_back(pid);
+        return pid;
+    }
+
+private:
+    std::vector<pid_t> pids_;
+};
+
+/// A session bus that starts no service, with its socket in `folder`, and its address.
+std::pair<pid_t, std::string> startBus(const std::string& folder, const std::vector<std::string>& variables) {
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        throw std::runtime_error("no pipe");
+    const std::string config = "--config-file=" KORVANE_TEST_BUS;
+    const std::vector<std::string> arguments = {"dbus-daemon", config, "--address=unix:dir=" + folder,
+                                                "--nofork", "--print-address=1"};
+    std::vector<char*> argv, envp;
+    for (const auto& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    for (const auto& variable : variables)
+        envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    posix_spawn_file_actions_addclose(&actions, pipe[1]);
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe[1]);
+    std::string address;
+    for (char byte = 0; !failed && ::read(pipe[0], &byte, 1) == 1 && byte != '\n';)
+        address += byte;
+    ::close(pipe[0]);
+    if (failed)
+        throw std::runtime_error("cannot start dbus-daemon");
+    return {pid, address};
+}
+
+/// Set by a signal that ends the run early, so that it still ends what it started.
+volatile std::sig_atomic_t interrupted = 0;
+
+/// Waits, unless the run is ended meanwhile.
+void pause(std::chrono::milliseconds duration) {
+    const auto until = std::chrono::steady_clock::now() + duration;
+    while (std::chrono::steady_clock::now() < until) {
+        if (interrupted)
+            throw std::runtime_error("interrupted");
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(100ms, until - std::chrono::steady_clock::now()));
+    }
+}
+
 /// User and system time, in seconds.
 double cpuSeconds(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -89,15 +155,6 @@ double residentMegabytes(pid_t pid) {
     return 0;
 }
 
-/// The parent of the process whose /proc folder is `process`.
-pid_t parentOf(const std::filesystem::path& process) {
-    std::ifstream status(process / "status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("PPid:", 0) == 0)
-            return static_cast<pid_t>(std::stoi(line.substr(5)));
-    return 0;
-}
-
 bool run(const std::string& command) {
     return std::system(command.c_str()) == 0;
 }
@@ -118,51 +175,46 @@ int measure() {
          "XDG_CACHE_HOME=" + home.url(".cache").path(), "XDG_CONFIG_HOME=" + home.url(".config").path(),
          "XDG_DATA_HOME=" + home.url(".local/share").path(),
          "XDG_STATE_HOME=" + home.url(".local/state").path()});
-    std::vector<pid_t> helpers = {
-        spawn({"Xvfb", display, "-screen", "0", "1400x900x24", "-nolisten", "tcp"}, desktop)};
-    std::this_thread::sleep_for(1500ms);
-    helpers.push_back(spawn({"openbox"}, desktop));
-    helpers.push_back(
-        spawn({"trayer", "--edge", "top", "--align", "right", "--SetDockType", "true"}, desktop));
-    std::this_thread::sleep_for(1500ms);
+    Started started;
+    started.add(spawn({"Xvfb", display, "-screen", "0", "1400x900x24", "-nolisten", "tcp"}, desktop));
+    pause(1500ms);
+    started.add(spawn({"openbox"}, desktop));
+    started.add(spawn({"trayer", "--edge", "top", "--align", "right", "--SetDockType", "true"}, desktop));
+    pause(1500ms);
 
-    const pid_t program =
-        spawn({"dbus-run-session", "--config-file=" KORVANE_TEST_BUS, "--", korvane}, desktop);
-    const pid_t idle = spawn({"sleep", "1000"}, desktop);
-    std::this_thread::sleep_for(8s);
+    // The bus is the bench's own, not dbus-run-session's: that leaves its daemon running when it is stopped.
+    const std::string busFolder = home.url("bus").path();
+    std::filesystem::create_directories(busFolder);
+    const auto [bus, address] = startBus(busFolder, desktop);
+    started.add(bus);
+    if (address.empty())
+        throw std::runtime_error("the session bus did not start");
+    auto onBus = desktop;
+    onBus.push_back("DBUS_SESSION_BUS_ADDRESS=" + address);
+    const pid_t program = started.add(spawn({korvane}, onBus));
+    const pid_t idle = started.add(spawn({"sleep", "1000"}, desktop));
+    pause(8s);
     // Closed, as a person closes it: Korvane stays in the tray.
     const std::string prefix = "DISPLAY=" + display + " ";
     run(prefix +
         "xdotool search --sync --onlyvisible --name '^Korvane$' windowactivate --sync >/dev/null 2>&1");
     run(prefix + "xdotool key --clearmodifiers alt+F4");
-    std::this_thread::sleep_for(5s);
+    pause(5s);
 
-    // The program itself, not the session bus that it runs in, nor another run of it on this machine.
-    pid_t korvanePid = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        std::ifstream comm(entry.path() / "comm");
-        std::string name;
-        if (comm >> name && name == "korvane" && parentOf(entry.path()) == program)
-            korvanePid = static_cast<pid_t>(std::stoi(entry.path().filename().string()));
-    }
     Scorecard card;
-    if (korvanePid == 0) {
+    int status = 0;
+    if (waitpid(program, &status, WNOHANG) != 0) {
         card.atMost("Korvane stayed in the tray", 1, 0);
         return card.exitCode();
     }
-    const double startMemory = residentMegabytes(korvanePid);
-    const double startKorvane = cpuSeconds(korvanePid), startIdle = cpuSeconds(idle);
+    const double startMemory = residentMegabytes(program);
+    const double startKorvane = cpuSeconds(program), startIdle = cpuSeconds(idle);
     const auto begin = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(125s);
+    pause(125s);
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    const double korvaneShare = (cpuSeconds(korvanePid) - startKorvane) / elapsed * 100;
+    const double korvaneShare = (cpuSeconds(program) - startKorvane) / elapsed * 100;
     const double idleShare = (cpuSeconds(idle) - startIdle) / elapsed * 100;
-    const double growth = residentMegabytes(korvanePid) - startMemory;
-
-    stop(program);
-    stop(idle);
-    for (auto helper = helpers.rbegin(); helper != helpers.rend(); ++helper)
-        stop(*helper);
+    const double growth = residentMegabytes(program) - startMemory;
 
     Scorecard::figure("an idle sleep, % of a core", idleShare);
     card.atMost("Korvane in the tray, % of a core", korvaneShare, 0.1);
@@ -173,6 +225,8 @@ int measure() {
 } // namespace
 
 int main() {
+    for (const int number : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(number, [](int) { interrupted = 1; });
     try {
         return measure();
     } catch (const std::exception& error) {

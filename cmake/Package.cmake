@@ -24,6 +24,25 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qml6-module-qtquick, qml6-module-qtquick-layouts, qml6-module-qtquick-templates, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, libssl3, fonts-inter, fonts-noto-cjk, fonts-dejavu-core, fonts-noto-color-emoji, fonts-noto-ui-core, xdg-utils")
+# The program reads Qt Quick's private structures, which only the Qt Quick that it was built against lays out
+# alike. Debian names that build with an ABI package, which dpkg-shlibdeps adds for Qt's base libraries but not
+# for Qt Quick's, whose private members the program reaches through the headers alone.
+get_target_property(qml_library Qt6::Qml LOCATION)
+execute_process(COMMAND dpkg-query -S "${qml_library}" OUTPUT_VARIABLE qml_owner ERROR_QUIET
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REGEX REPLACE ":.*" "" qml_owner "${qml_owner}")
+set(qml_provides "")
+if(qml_owner)
+    execute_process(COMMAND dpkg-query -W "-f=\${Provides}" "${qml_owner}" OUTPUT_VARIABLE qml_provides
+                    ERROR_QUIET)
+endif()
+if(qml_provides MATCHES "qt6-declarative-abi \\(= [^)]+\\)")
+    set(qml_abi "${CMAKE_MATCH_0}")
+else()
+    # Not a Debian-packaged Qt: Debian's ABI version is the Qt version.
+    set(qml_abi "qt6-declarative-abi (= ${Qt6Qml_VERSION})")
+endif()
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${qml_abi}")
 # Without it, a Wayland desktop runs the program through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 

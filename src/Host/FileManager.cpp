@@ -33,11 +33,7 @@ std::optional<std::string> FileManager::volumeName(const FileStatus& status) con
     const std::scoped_lock lock(volumeNamesMutex_);
     const auto [known, isNew] = volumeNames_.try_emplace({status.mountId, status.device});
     if (isNew) {
-        for (const Mount& mount : mounts()) {
-            if (mount.id == status.mountId) {
-                known->second = volumeNameOf(mount);
-            }
-        }
+        known->second = volumeNameOf(status.mountId, status.device, procRoot_);
     }
     return known->second;
 }

@@ -13,6 +13,8 @@
 #include <linux/fs.h>
 #include <linux/magic.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 
 namespace korvane {
@@ -41,7 +43,30 @@ std::optional<Mount> parseMount(std::string_view line) {
     if (!id || dash - fields.begin() < 6 || fields.end() - dash < 3) {
         return std::nullopt;
     }
-    return Mount{*id, FileURL(unescaped(fields[4])), unescaped(dash[2])};
+    const auto numbers = split(fields[2], ':', EmptyPieces::keep);
+    const auto major = numbers.size() == 2 ? parseUnsigned(numbers[0]) : std::nullopt;
+    const auto minor = numbers.size() == 2 ? parseUnsigned(numbers[1]) : std::nullopt;
+    if (!major || !minor || *major > UINT32_MAX || *minor > UINT32_MAX) {
+        return std::nullopt;
+    }
+    return Mount{*id, makedev(static_cast<unsigned>(*major), static_cast<unsigned>(*minor)),
+                 FileURL(unescaped(fields[4])), unescaped(dash[2])};
+}
+
+// The label whose link leads to a block device of this number.
+std::optional<std::string> labelOfDevice(std::uint64_t device, const FileURL& labelFolder) {
+    try {
+        for (const std::string& label : Directory::open(labelFolder).list().names) {
+            struct stat target {};
+            if (stat(labelFolder.appending(label).path().c_str(), &target) == 0 && S_ISBLK(target.st_mode) &&
+                target.st_rdev == device) {
+                return displayText(unescaped(label));
+            }
+        }
+    } catch (const FileError&) {
+        // The folder is missing while no volume has a label.
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -79,6 +104,28 @@ std::string volumeNameOf(const Mount& mount, const FileURL& labelFolder) {
         // The folder is missing while no volume has a label.
     }
     return mount.point.text();
+}
+
+std::optional<std::string> volumeNameOf(std::uint64_t mountId, std::uint64_t device, const FileURL& procRoot,
+                                        const FileURL& labelFolder) {
+    const std::vector<Mount> mounts = readMounts(procRoot);
+    const auto own =
+        std::ranges::find_if(mounts, [&](const Mount& mount) { return mountId && mount.id == mountId; });
+    if (own != mounts.end()) {
+        return volumeNameOf(*own, labelFolder);
+    }
+    // A mount of another namespace, or a kernel that gives no mount's id.
+    const auto same =
+        std::ranges::find_if(mounts, [&](const Mount& mount) { return mount.device == device; });
+    if (same != mounts.end()) {
+        return volumeNameOf(*same, labelFolder);
+    }
+    // A chroot's table leaves out the mount that holds its root, whose point lies outside it.
+    struct stat root {};
+    if (stat(procRoot.appending("self/root").path().c_str(), &root) == 0 && root.st_dev == device) {
+        return labelOfDevice(device, labelFolder).value_or("/");
+    }
+    return std::nullopt;
 }
 
 bool hasCaseSensitiveNames(const FileURL& folder) {

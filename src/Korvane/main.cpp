@@ -134,8 +134,6 @@ int main(int argc, char* argv[]) {
     mallopt(M_TOP_PAD, 16 << 20);
     // The window's first texts wait for the fonts: they are read while the rest starts.
     KorvaneTheme::readFontsAhead();
-    // And so are the window's types.
-    KorvaneMacApplicationDelegate::registerQuickTypesAhead();
     // Qt would keep compiled shaders in the user's cache folder, which this program lists for cleanup.
     QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     const QtMessageHandler standardMessages = qInstallMessageHandler(korvane::startupMessages);

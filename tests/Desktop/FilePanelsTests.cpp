@@ -134,10 +134,12 @@ TEST(FilePanels, TheSavePanelOpensWhereTheLastFileOfThisRunWent) {
 class PortalBus {
 public:
     explicit PortalBus(const QStringList& uris) {
-        // A bus that starts no service: the desktop's own portal would take the stand-in's name.
+        // A bus that starts no service: the desktop's own portal would take the stand-in's name. Its socket
+        // lies in a folder of its own, which goes with the bus.
         daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--config-file=" KORVANE_TEST_BUS), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address")});
+                      {QStringLiteral("--config-file=" KORVANE_TEST_BUS),
+                       QStringLiteral("--address=unix:dir=") + QString::fromStdString(folder_.url().path()),
+                       QStringLiteral("--nofork"), QStringLiteral("--print-address")});
         if (!daemon_.waitForStarted() || !daemon_.waitForReadyRead(10000))
             return;
         address_ = QString::fromUtf8(daemon_.readLine().trimmed());
@@ -155,9 +157,12 @@ public:
     ~PortalBus() {
         bus_.reset();
         QDBusConnection::disconnectFromBus(address_);
-        for (QProcess* process : {&portal_, &daemon_}) {
-            process->kill();
-            process->waitForFinished();
+        portal_.kill();
+        portal_.waitForFinished();
+        daemon_.terminate();
+        if (!daemon_.waitForFinished(5000)) {
+            daemon_.kill();
+            daemon_.waitForFinished();
         }
     }
     PortalBus(const PortalBus&) = delete;
@@ -186,6 +191,7 @@ public:
     }
 
 private:
+    TemporaryHome folder_;
     QProcess daemon_;
     QProcess portal_;
     QString address_;

@@ -41,6 +41,11 @@ def starts_after_a_crash_on_a_read_only_folder(desktop, executable):
     if os.geteuid() != 0:
         print("skipped the read-only folder: mounting needs root")
         return
+    # In a chroot whose root is no mount point, no mount namespace can be made private.
+    probe = subprocess.run([*read_only("/")[:4], "true"], capture_output=True, text=True)
+    if probe.returncode != 0:
+        print(f"skipped the read-only folder: no private mount namespace here: {probe.stderr.strip()}")
+        return
     home = scratch_folder()
     write_settings(home, {"korvane.macOnboardingCompleted.v1": "true"})
     data = pathlib.Path(home) / ".local/share/Korvane"

@@ -7,6 +7,7 @@ Run inside `dbus-run-session`: states_road.py KORVANE_EXECUTABLE"""
 
 import pathlib
 import re
+import time
 
 import pyatspi
 from gi.repository import GLib
@@ -87,6 +88,38 @@ def every_candidate(korvane):
         raise Failure(f"{failure}; read {[b.name.split('.')[0] for b in read]}") from None
 
 
+def candidate(box):
+    """What a candidate's check box is known by: its first sentence, which names the item. The rest tells its
+    state, and changes with it."""
+    return box.name.split(".")[0]
+
+
+def set_tick(korvane, name, ticked):
+    """Ticks or clears one candidate and waits until it reads so. Its check box is read afresh each time: a list
+    that lays its rows out again makes them anew, and a box read before then reads as disabled and unticked, so
+    that a press on it would fail and a tick read from it would say nothing."""
+    def box():
+        return next(b for b in every_candidate(korvane) if candidate(b) == name)
+
+    def settled():
+        return korvane.is_checked(box()) == ticked
+
+    deadline = time.monotonic() + 60
+    while not settled():
+        if time.monotonic() > deadline:
+            raise Failure(f"{name!r} could not be {'ticked' if ticked else 'cleared'}")
+        current = box()
+        if not korvane.is_enabled(current):
+            time.sleep(0.1)
+            continue
+        korvane.activate(current)
+        # A busy machine can take seconds to show the press; pressing again meanwhile would undo it.
+        try:
+            wait_until(settled, timeout=10, what="the tick")
+        except Failure:
+            pass
+
+
 def grow_items(home):
     """Gives each item many empty folders once the scan has seen it, which are quick to make and each opened by
     the cleanup's check, so that the cleanup still runs while the states are read. The check then finds each
@@ -137,30 +170,28 @@ def main(executable):
         korvane.press("Cleanup Review")
         korvane.press(SCAN)
         korvane.find(MOVE, timeout=120)
-        boxes = every_candidate(korvane)
+        every_candidate(korvane)
         # The settings page, read once now, opens at once during the cleanup.
         open_scan_settings(korvane)
         korvane.press("Cleanup Review")
-        boxes = every_candidate(korvane)
+        names = [candidate(box) for box in every_candidate(korvane)]
 
         # Nothing ticked, then one item.
-        for box in boxes:
-            if korvane.is_checked(box):
-                korvane.activate(box)
-        wait_until(lambda: not any(korvane.is_checked(b) for b in boxes), what="every tick cleared")
+        for name in names:
+            set_tick(korvane, name, False)
         wait_until(lambda: not korvane.is_enabled(korvane.find(MOVE)), what="the move button to be disabled")
         expect(korvane, MOVE, False, "with nothing ticked")
         sensitive.mark()
-        korvane.activate(boxes[0])
+        set_tick(korvane, names[0], True)
         korvane.enabled(MOVE)
         expect(korvane, MOVE, True, "with one item ticked")
         sensitive.wait_for("the move button's change to be told",
                           lambda kind, name, role, detail: kind.endswith(":sensitive") and name == MOVE and detail)
 
         # Everything ticked and confirmed; the settings are opened while the cleanup checks the items.
-        for box in boxes[1:]:
-            korvane.activate(box)
-        wait_until(lambda: all(korvane.is_checked(b) for b in boxes), what="every item ticked")
+        for name in names[1:]:
+            set_tick(korvane, name, True)
+        wait_until(lambda: all(korvane.is_checked(b) for b in every_candidate(korvane)), what="every item ticked")
         grow_items(home)
         korvane.press(MOVE)
         korvane.find("Move selected items to Trash?")

@@ -1,4 +1,5 @@
 #include "Host/FileError.h"
+#include "Host/FileStatus.h"
 #include "Host/Files.h"
 #include "Host/HomeLayout.h"
 #include "Host/Mounts.h"
@@ -6,6 +7,9 @@
 #include "Support/TemporaryHome.h"
 
 #include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <sys/sysmacros.h>
 
 namespace korvane::testing {
 namespace {
@@ -75,6 +79,42 @@ TEST(Mounts, NameAVolumeByItsLabelElseByItsMountPoint) {
     EXPECT_EQ(volumeNameOf(mounts[0], home.url("labels")), "My Disk");
     EXPECT_EQ(volumeNameOf(mounts[1], home.url("labels")), "/mnt/c\\");
     EXPECT_TRUE(readMounts(home.url("missing")).empty());
+}
+
+// A chroot's table leaves out the mount that holds the root, another namespace's ids differ from the table's,
+// and an old kernel gives no mount's id at all.
+TEST(Mounts, NameTheVolumeOfAnItemWhoseMountTheTableLeavesOut) {
+    const TemporaryHome home;
+    const FileStatus item = *FileStatus::at(AT_FDCWD, home.file("item").path().c_str());
+    const std::string device = std::to_string(major(item.device)) + ':' + std::to_string(minor(item.device));
+    const std::string other = std::to_string(major(item.device) + 1) + ":7";
+    home.link("labels/Unrelated", FileURL("/dev/null"));
+    const struct {
+        std::string table;
+        FileURL root;
+        std::uint64_t mountId;
+        std::optional<std::string> name;
+    } cases[] = {
+        {"5 1 " + other + " / /mnt/own rw - ext4 /dev/x rw\n", home.url(), 5, "/mnt/own"},
+        {"5 1 " + other + " / /mnt/other rw - ext4 /dev/x rw\n6 1 " + device +
+             " / /mnt/twin rw - ext4 /dev/y rw\n",
+         home.url(), 9, "/mnt/twin"},
+        {"6 1 " + device + " / /mnt/twin rw - ext4 /dev/y rw\n", home.url(), 0, "/mnt/twin"},
+        {"5 1 " + other + " / /proc rw - proc proc rw\n", home.url(), item.mountId, "/"},
+        {"", home.url(), item.mountId, "/"},
+        {"5 1 " + other + " / /proc rw - proc proc rw\n", FileURL("/proc/self/fd"), item.mountId,
+         std::nullopt},
+    };
+    int number = 0;
+    for (const auto& row : cases) {
+        const std::string proc = "proc" + std::to_string(++number);
+        if (!row.table.empty()) {
+            home.write(proc + "/self/mountinfo", row.table);
+        }
+        home.link(proc + "/self/root", row.root);
+        EXPECT_EQ(volumeNameOf(row.mountId, item.device, home.url(proc), home.url("labels")), row.name)
+            << "case " << number;
+    }
 }
 
 TEST(FileError, IsEnglishWhateverTheLocale) {

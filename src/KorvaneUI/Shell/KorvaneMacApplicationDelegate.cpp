@@ -29,26 +29,10 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <future>
-
-#include <private/qqmlmetatype_p.h>
-
 namespace korvane {
 namespace {
 
 const QUrl dashboardWindowURL(QStringLiteral("qrc:/qt/qml/Korvane/Views/DashboardWindow.qml"));
-
-/// The types that are registered ahead of the first engine, which waits for them, and the thread that does
-/// it, which the process waits for before Qt's own registry goes at exit.
-struct QuickTypesAhead {
-    std::future<void> registered;
-    std::future<void> done;
-};
-
-QuickTypesAhead& quickTypesAhead() {
-    static QuickTypesAhead ahead;
-    return ahead;
-}
 
 DashboardDesktop desktopSpeakingThrough(AccessibilityAnnouncer& announcer) {
     DashboardDesktop desktop = DashboardDesktop::live();
@@ -113,31 +97,6 @@ void KorvaneMacApplicationDelegate::finishObjectCreation(QQmlEngine& engine) {
         controller->incubateFor(20);
 }
 
-void KorvaneMacApplicationDelegate::registerQuickTypesAhead() {
-    auto registered = std::make_shared<std::promise<void>>();
-    quickTypesAhead().registered = registered->get_future();
-    quickTypesAhead().done = std::async(std::launch::async, [registered] {
-        for (const char* module : {"QtQuick", "Korvane.Design", "Korvane.Views"}) {
-            const QString name = QString::fromLatin1(module);
-            // An engine that came first has registered it already.
-            if (QQmlMetaType::latestModuleVersion(name).isValid())
-                continue;
-            QQmlMetaType::qmlRegisterModuleTypes(name);
-            // The module's first import would register all its types a second time. Its registration stays in
-            // place, doing nothing, for the module's own removal at exit.
-            QQmlMetaType::qmlRemoveModuleRegistration(name);
-            QQmlMetaType::qmlInsertModuleRegistration(name, [] {});
-        }
-        registered->set_value();
-        // The value types that the window's first bindings read. Each is otherwise made at its first read,
-        // from all its properties and methods: the texts' have some hundreds.
-        for (const QMetaType type :
-             {QMetaType::fromType<KorvaneCopy>(), QMetaType::fromType<Palette>(),
-              QMetaType::fromType<QColor>(), QMetaType::fromType<QFont>(), QMetaType::fromType<QPointF>()})
-            QQmlMetaType::valueType(type);
-    });
-}
-
 // A plain engine: the application engine's file selector would look for a variant of every file and of
 // every address that the window's items resolve, which costs the first frame some milliseconds, and this
 // program has no variants.
@@ -146,9 +105,6 @@ std::unique_ptr<QQmlEngine> KorvaneMacApplicationDelegate::prepareDashboardEngin
     // Where the modules of this program lie; later Qt versions look there by themselves.
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine->addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
-    // The engine is made while the types are registered, but no file may import them before they all are.
-    if (quickTypesAhead().registered.valid())
-        quickTypesAhead().registered.get();
     // The window's load later takes up what this has read by then.
     new QQmlComponent(engine.get(), dashboardWindowURL, QQmlComponent::Asynchronous, engine.get());
     return engine;

@@ -38,11 +38,6 @@ public:
     DashboardPresenter& presenter() const { return *presenter_; }
     ApplicationTermination& termination() const { return *termination_; }
 
-    /// Registers the QML types of Qt Quick and of this program on a thread of its own, where the engine's
-    /// thread would otherwise register them before it reads the window's first file, and then makes the value
-    /// types that the window's first bindings read. Needs no application object, so it runs while that is
-    /// made.
-    static void registerQuickTypesAhead();
     /// Makes the dashboard window's engine and starts reading the window's files on the engine's own thread,
     /// so that they are read while the rest of the program starts. Needs the application object.
     static std::unique_ptr<QQmlEngine> prepareDashboardEngine();

@@ -10,7 +10,10 @@ namespace {
 
 TEST(FileResourceIdentity, SurvivesARenameAndJsonButNoChange) {
     const TemporaryHome home;
-    const FileManager files(home.layout());
+    // As in a chroot, the table of mounts does not list the one that holds the file.
+    home.write("proc/self/mountinfo", "");
+    home.link("proc/self/root", home.url());
+    const FileManager files(home.layout(), Date::now, home.url("proc"));
     const FileURL url = home.file("a");
     const auto identity = FileResourceIdentity::capture(url, files);
     ASSERT_TRUE(identity);
