@@ -330,6 +330,8 @@ public:
     QString auditEntrySummary(const CleanupAuditEntry& entry, const QString& sizeText) const;
     QString auditEntryAccessibilityLabel(const CleanupAuditEntry& entry, const QString& sizeText,
                                          const QString& dateText) const;
+    /// Beside an entry that is listed although its save failed.
+    QString unsavedAuditEntryNote() const;
     QString auditIntegrityStatus(const CleanupAuditChainReport& report) const;
     /// For a log that could not be read, in place of the chain's state: no entry of it was checked.
     QString unreadableAuditLogStatus(bool isKeptAside) const;

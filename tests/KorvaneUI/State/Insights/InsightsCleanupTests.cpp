@@ -94,6 +94,29 @@ TEST_F(InsightsCleanupTest, StopsOnceItsJournalCannotGrowAndSaysWhy) {
         ::testing::StartsWith("Not moved to the Trash, because the cleanup history could not be written"));
 }
 
+// The items are in the Trash, and the page says that the run is not on record, as the review does.
+TEST_F(InsightsCleanupTest, SaysWhenItsEntryWasNotSaved) {
+    work.cleanupProvider = [this, live = work.cleanupProvider](auto&&... arguments) {
+        auto result = live(arguments...);
+        if (!home.exists("audit-gone")) {
+            home.rename("audit", "audit-gone");
+            home.write("audit", "");
+        }
+        return result;
+    };
+    scanThreeCopies();
+    model().selectAll(Section::duplicates);
+    clean(Section::duplicates);
+
+    EXPECT_THAT(trashed(), SizeIs(2));
+    EXPECT_EQ(model().phase(), InsightPhase::finished);
+    EXPECT_THAT(model().errorMessage().value_or("").toStdString(),
+                ::testing::HasSubstr("This operation could not be saved to the cleanup history"));
+    EXPECT_EQ(model().noticeMessage(), std::nullopt);
+    ASSERT_THAT(model().auditEntries(), SizeIs(1));
+    EXPECT_TRUE(recorder.isUnsaved(model().auditEntries()[0].id));
+}
+
 TEST_F(InsightsCleanupTest, MovesNoExtraCopyOnceItsKeeperWasDeletedOrChanged) {
     for (const bool deleted : {true, false}) {
         SCOPED_TRACE(deleted ? "deleted" : "changed");

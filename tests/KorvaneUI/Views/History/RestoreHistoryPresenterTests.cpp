@@ -144,6 +144,31 @@ TEST_F(RestoreHistoryTest, ARecordedCleanupIsRevealOnlyAfterARelaunch) {
     EXPECT_EQ(fake.opened.size() + fake.selected.size(), 2U);
 }
 
+// A run whose entry could not be saved is listed as it happened, and said not to be on record until a later
+// save takes it.
+TEST_F(RestoreHistoryTest, SaysWhichListedRunIsNotOnRecord) {
+    loaded();
+    home.write(".local/share/Korvane", "");
+    dependencies.auditRecorder->recordAudit(entry(1000, 4096));
+    settle();
+    ASSERT_EQ(history().historyRows().size(), 1);
+    const auto unsaved = history().historyRows()[0].toMap();
+    EXPECT_EQ(unsaved["unsaved"], "Not saved to the cleanup history yet");
+    EXPECT_THAT(unsaved["accessibleLabel"].toString().toStdString(),
+                ::testing::EndsWith(", Not saved to the cleanup history yet"));
+
+    home.remove(".local/share/Korvane");
+    dependencies.auditRecorder->recordAudit(entry(2000, 4096));
+    settle();
+    ASSERT_EQ(history().historyRows().size(), 2);
+    for (const QVariant& row : history().historyRows()) {
+        EXPECT_EQ(row.toMap()["unsaved"], "");
+        EXPECT_THAT(row.toMap()["accessibleLabel"].toString().toStdString(),
+                    ::testing::Not(HasSubstr("Not saved")));
+    }
+    EXPECT_EQ(auditStore.loadEntries().size(), 2U);
+}
+
 TEST_F(RestoreHistoryTest, ShowsTheNewestFiveAndChecksTheWholeChainOnceForEachChange) {
     std::vector<CleanupAuditEntry> entries;
     for (int index = 0; index < 6; ++index)
