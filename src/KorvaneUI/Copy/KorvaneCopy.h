@@ -89,6 +89,9 @@ public:
     Q_INVOKABLE QString fullExportNote() const;
     Q_INVOKABLE QString scanExportSavePanelMessage() const;
     Q_INVOKABLE QString exportFailedTitle() const;
+    /// After an export that was written, where no file manager shows it.
+    QString exportSavedTitle() const;
+    QString exportSavedNote(const QString& path) const;
     Q_INVOKABLE QString scanExportFailureMessage(const QString& message) const;
     Q_INVOKABLE QString cleanupHistoryExplanation() const;
     Q_INVOKABLE QString historyExportSavePanelMessage() const;

@@ -261,5 +261,37 @@ TEST_F(RestoreHistoryTest, ExportsTheWholeHistoryOrSaysWhyNot) {
     EXPECT_EQ(home.read("plain"), "x");
 }
 
+// The export was asked for, and its reveal was not: where no file manager answers, the window says that the
+// export was saved, naming the file, and tells of no failure.
+TEST_F(RestoreHistoryTest, AnExportThatNoFileManagerShowsIsStillSaidToBeSaved) {
+    auditStore.save({entry(1000, 100)});
+    loaded();
+    home.folder("out");
+    struct Case {
+        const char* what;
+        bool folderOpens;
+        bool folderOpenFailsLater;
+    };
+    for (const Case& way : {Case{"no opener", false, false}, Case{"an opener that finds none", true, true}}) {
+        SCOPED_TRACE(way.what);
+        fake.fileManagerAnswers = false;
+        fake.folderOpens = way.folderOpens;
+        fake.folderOpenFailsLater = way.folderOpenFailsLater;
+        fake.saveLocation = home.url("out/history.json");
+        history().exportHistory("json", false);
+        settle();
+        ASSERT_TRUE(eventually([this] { return presenter().revealNoticeShown(); }));
+        EXPECT_TRUE(home.exists("out/history.json"));
+        EXPECT_FALSE(presenter().alertShown());
+        EXPECT_EQ(presenter().revealNoticeTitle(), "Export Saved");
+        EXPECT_THAT(
+            presenter().revealNoticeMessage().toStdString(),
+            ::testing::AllOf(::testing::StartsWith("The export was saved. No file manager could show it."),
+                             HasSubstr("out/history.json")));
+        EXPECT_EQ(fake.opened.back(), home.url("out"));
+        presenter().dismissRevealNotice();
+    }
+}
+
 } // namespace
 } // namespace korvane::testing
