@@ -94,6 +94,25 @@ TEST_F(InsightsCleanupTest, StopsOnceItsJournalCannotGrowAndSaysWhy) {
         ::testing::StartsWith("Not moved to the Trash, because the cleanup history could not be written"));
 }
 
+// The line of the only copy cannot be written: that held nothing back, so the run did not stop.
+TEST_F(InsightsCleanupTest, AJournalThatFailsWithTheLastItemStopsNothing) {
+    work.cleanupProvider = [this, live = work.cleanupProvider](auto&&... arguments) {
+        const FileSizeLimit full(FileSizeLimit::ofJournalIn(home, "audit"));
+        return live(arguments...);
+    };
+    scanThreeCopies();
+    const auto extras = model().duplicateExtras(model().report().duplicateGroups[0]);
+    ASSERT_THAT(extras, SizeIs(2));
+    model().setSelected(extras[0], true);
+    clean(Section::duplicates);
+
+    EXPECT_THAT(trashed(), SizeIs(1));
+    ASSERT_TRUE(model().lastCleanResult());
+    EXPECT_THAT(model().lastCleanResult()->failedItems, IsEmpty());
+    EXPECT_EQ(model().errorMessage(), std::nullopt);
+    EXPECT_EQ(model().phase(), InsightPhase::finished);
+}
+
 // The items are in the Trash, and the page says that the run is not on record, as the review does.
 TEST_F(InsightsCleanupTest, SaysWhenItsEntryWasNotSaved) {
     work.cleanupProvider = [this, live = work.cleanupProvider](auto&&... arguments) {
