@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 
 namespace korvane::testing {
 namespace {
@@ -96,6 +97,19 @@ TEST_F(InsightPagesTest, ThreeCopiesAreOneGroupWhoseKeeperCannotBeTickedAndClean
     EXPECT_EQ(groups.rowCount(), 0);
     EXPECT_EQ(insightEntries(), 1);
     EXPECT_EQ(duplicates.messageKind(), "");
+}
+
+// The copies of a file share all but their folder, so a reader hears each with it.
+TEST_F(InsightPagesTest, EachCopyOfADuplicateIsReadWithItsFolder) {
+    InsightSectionPresenter& duplicates = section("duplicates");
+    scan();
+    ASSERT_EQ(duplicates.groups()->rowCount(), 1);
+    std::set<QString> labels;
+    for (const InsightFileRow& copy : duplicates.groups()->cards().front().copies) {
+        EXPECT_TRUE(copy.accessibilityLabel.contains(copy.parentPath)) << copy.accessibilityLabel.toStdString();
+        labels.insert(copy.accessibilityLabel);
+    }
+    EXPECT_EQ(labels.size(), 3u);
 }
 
 TEST_F(InsightPagesTest, WithTheKeeperDeletedAfterTheScanNothingMoves) {
