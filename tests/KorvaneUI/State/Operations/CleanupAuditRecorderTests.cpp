@@ -185,6 +185,31 @@ TEST_F(CleanupAuditRecorderTest, SaysWhenARecoveredRunCannotBeSavedAndSavesItAhe
     EXPECT_EQ(CleanupAuditChainReport::verify(store.loadEntries()).status, CleanupAuditChainStatus::intact);
 }
 
+// A recovered run that can never fit the log waits alone: it holds back no run that began after it.
+TEST_F(CleanupAuditRecorderTest, ARecoveredRunTooLargeForTheLogHoldsBackNoLaterOne) {
+    home.folder("data");
+    // An entry keeps five reasons of its failures; five this long take more room than the whole log has.
+    const auto killed = [&](double at, std::size_t reasonBytes) {
+        const auto entry = CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, {},
+                                                       CleanupAuditSource::cleanupDashboard, Date{at});
+        CleanupRunJournal journal(store.fileURL(), entry);
+        for (int index = 0; index < 5; ++index) {
+            const auto candidate =
+                CleanupCandidate::make({.url = home.url(".cache/" + std::to_string(index)), .sizeBytes = 1});
+            journal.add(FailedCleanItem{.candidate = candidate,
+                                        .reason = std::string(reasonBytes, 'r') + std::to_string(index)});
+        }
+        return CleanupRunJournal::fileURL(store.fileURL(), entry.id);
+    };
+    const FileURL tooLarge = killed(50, CleanupAuditStore::maximumFileBytes / 4);
+    killed(60, 10);
+    CleanupAuditRecorder recorder(store, defaults, fileManager);
+    ASSERT_TRUE(eventually([&] { return recorder.isAuditLogLoaded(); }));
+    EXPECT_THAT(timesOf(store.loadEntries()), ElementsAre(60));
+    EXPECT_THAT(timesOf(recorder.auditEntries()), ElementsAre(50, 60));
+    EXPECT_TRUE(fileManager->status(tooLarge));
+}
+
 // A run that could not write the data folder kept its entry and its journal in the fallback.
 TEST_F(CleanupAuditRecorderTest, RecordsWhatAnEarlierRunLeftInTheFallback) {
     HomeLayout layout = home.layout();

@@ -106,7 +106,8 @@ TEST_F(InsightPagesTest, EachCopyOfADuplicateIsReadWithItsFolder) {
     ASSERT_EQ(duplicates.groups()->rowCount(), 1);
     std::set<QString> labels;
     for (const InsightFileRow& copy : duplicates.groups()->cards().front().copies) {
-        EXPECT_TRUE(copy.accessibilityLabel.contains(copy.parentPath)) << copy.accessibilityLabel.toStdString();
+        EXPECT_TRUE(copy.accessibilityLabel.contains(copy.parentPath))
+            << copy.accessibilityLabel.toStdString();
         labels.insert(copy.accessibilityLabel);
     }
     EXPECT_EQ(labels.size(), 3u);
