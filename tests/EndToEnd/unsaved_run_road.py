@@ -1,7 +1,7 @@
 """Moves from Large Files, Duplicates and Downloads while the data folder can take the run's journal and nothing
 more, so that the history cannot be written once the items are in the Trash: at 1240×820 with large text and at
-1024×700 with extra large text, each page says where the user is looking that the run is not on record, the
-reader hears it, and Restore History marks each such run as not saved.
+1024×700 with extra large text, each page says where the user is looking what the move did and that the run is
+not on record, the reader hears it, and Restore History marks each such run as not saved.
 
 Runs itself in a private mount namespace. Run inside `dbus-run-session`: unsaved_run_road.py KORVANE_EXECUTABLE"""
 
@@ -129,6 +129,8 @@ def move_from(korvane, reader, data, page, what):
                                                 "unsaved-not-in-view.png"))
         said = [n.name for n in korvane.all() if "could not be saved" in (n.name or "")]
         raise Failure(f"{what}: {section} does not say in view that the run is not on record; it says {said}")
+    if not shown_in_view(korvane, f"{count} moved to Trash, 0 failed"):
+        raise Failure(f"{what}: {section} does not say in view what the move did")
     heard = [e for e in reader.since(mark) if NOT_SAVED in (e.get("name") or "") + (e.get("value") or "")]
     if not heard:
         raise Failure(f"{what}: the reader did not hear that the run from {section} is not on record")

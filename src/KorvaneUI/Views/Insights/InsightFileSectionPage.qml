@@ -35,8 +35,17 @@ Item {
         symbol: insightPresenter.messageKind === "notice" ? "info.circle.fill" : "exclamationmark.triangle.fill"
         tint: insightPresenter.messageKind === "notice" ? Theme.palette.accent : Theme.palette.review
         KText {
+            visible: text !== ""
+            text: insightPresenter.messageCaption
+            size: 15
+            weight: Font.DemiBold
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+            Layout.fillWidth: true
+        }
+        KText {
             text: insightPresenter.messageText
-            size: 13
+            size: 15
             color: Theme.palette.ink3
             wrapMode: Text.Wrap
             elide: Text.ElideNone

@@ -255,6 +255,13 @@ void InsightSectionPresenter::refreshStatus() {
         status.messageKind = QStringLiteral("error");
         status.messageText = *insights.errorMessage();
     }
+    // A scan forgets the last move, so a message beside one is of that move. The pages only move to the
+    // Trash.
+    if (const auto& result = insights.lastCleanResult(); result && !status.messageText.isEmpty())
+        status.messageCaption = copy.cleanupResultSummary(
+            std::ssize(result->cleanedItems), std::ssize(result->failedItems),
+            CleanupStorageImpactReport::make(
+                {.mode = CleaningMode::moveToTrash, .wasCancelled = result->wasCancelled}));
     status_ = std::move(status);
     emit statusChanged();
 }

@@ -125,6 +125,11 @@ TEST_F(InsightPagesTest, WithTheKeeperDeletedAfterTheScanNothingMoves) {
     settle();
     EXPECT_THAT(trashed(), IsEmpty());
     EXPECT_EQ(duplicates.messageKind(), "error");
+    // Over the list, with what the move did.
+    EXPECT_EQ(duplicates.messageCaption(), "0 moved to Trash, 2 failed");
+
+    scan();
+    EXPECT_EQ(duplicates.messageCaption(), "");
 }
 
 // A folder replaced since the scan holds nothing that the scan saw, so its extra copy stays; the notice is in
