@@ -73,6 +73,24 @@ TEST_F(InsightsCleanupTest, MovesNothingWhenItsJournalCannotBeWritten) {
     EXPECT_THAT(model().auditEntries(), IsEmpty());
 }
 
+// A move that could not start did nothing, whatever the move before it did.
+TEST_F(InsightsCleanupTest, AMoveThatCouldNotStartLeavesNoResultOfTheMoveBefore) {
+    scanThreeCopies();
+    const auto extras = model().duplicateExtras(model().report().duplicateGroups[0]);
+    model().setSelected(extras[0], true);
+    clean(Section::duplicates);
+    ASSERT_TRUE(model().lastCleanResult());
+
+    home.rename("audit", "audit-gone");
+    home.write("audit", "");
+    model().setSelected(extras[1], true);
+    clean(Section::duplicates);
+    EXPECT_THAT(trashed(), SizeIs(1));
+    EXPECT_THAT(model().errorMessage().value_or("").toStdString(),
+                ::testing::StartsWith("Nothing was moved to the Trash"));
+    EXPECT_EQ(model().lastCleanResult(), std::nullopt);
+}
+
 // The line of the first extra copy cannot be written: the second stays, and the page says why.
 TEST_F(InsightsCleanupTest, StopsOnceItsJournalCannotGrowAndSaysWhy) {
     work.cleanupProvider = [this, live = work.cleanupProvider](auto&&... arguments) {

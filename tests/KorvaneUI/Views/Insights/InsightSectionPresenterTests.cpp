@@ -127,6 +127,17 @@ TEST_F(InsightPagesTest, WithTheKeeperDeletedAfterTheScanNothingMoves) {
     EXPECT_EQ(duplicates.messageKind(), "error");
     // Over the list, with what the move did.
     EXPECT_EQ(duplicates.messageCaption(), "0 moved to Trash, 2 failed");
+    // Nothing left to move says so alone, with no outcome of the move before.
+    std::filesystem::remove_all(home.url("Downloads").path());
+    std::filesystem::remove_all(home.url("Desktop").path());
+    if (!duplicates.canMoveToTrash())
+        duplicates.groups()->toggleGroup(0);
+    ASSERT_TRUE(duplicates.canMoveToTrash());
+    duplicates.beginMoveToTrash();
+    dashboard->confirmInsightClean();
+    settle();
+    EXPECT_EQ(duplicates.messageKind(), "error");
+    EXPECT_EQ(duplicates.messageCaption(), "");
 
     scan();
     EXPECT_EQ(duplicates.messageCaption(), "");
