@@ -89,6 +89,9 @@ public:
     Q_INVOKABLE QString fullExportNote() const;
     Q_INVOKABLE QString scanExportSavePanelMessage() const;
     Q_INVOKABLE QString exportFailedTitle() const;
+    /// After an export that was written, where no file manager shows it.
+    QString exportSavedTitle() const;
+    QString exportSavedNote(const QString& path) const;
     Q_INVOKABLE QString scanExportFailureMessage(const QString& message) const;
     Q_INVOKABLE QString cleanupHistoryExplanation() const;
     Q_INVOKABLE QString historyExportSavePanelMessage() const;
@@ -330,6 +333,8 @@ public:
     QString auditEntrySummary(const CleanupAuditEntry& entry, const QString& sizeText) const;
     QString auditEntryAccessibilityLabel(const CleanupAuditEntry& entry, const QString& sizeText,
                                          const QString& dateText) const;
+    /// Beside an entry that is listed although its save failed.
+    QString unsavedAuditEntryNote() const;
     QString auditIntegrityStatus(const CleanupAuditChainReport& report) const;
     /// For a log that could not be read, in place of the chain's state: no entry of it was checked.
     QString unreadableAuditLogStatus(bool isKeptAside) const;

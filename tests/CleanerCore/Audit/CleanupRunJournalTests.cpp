@@ -315,6 +315,18 @@ TEST(CleanupRunJournal, ReadsAJournalThatNamesNoRequestedItems) {
     EXPECT_THAT(f.recovered().cleanedItems, ElementsAre(f.moved[0]));
 }
 
+// A text that is not UTF-8, as a reason that quotes a name, reads a little otherwise in any line, and does
+// not stop the journal, which would hold back the rest of the run.
+TEST(CleanupRunJournal, ALineWhoseTextIsNotUtf8StillGoesIn) {
+    Killed f;
+    f.startCleanup(Date::now());
+    f.journal->add(FailedCleanItem{.candidate = f.candidates[0], .reason = "Could not move: /c/\xFF\xFE"});
+    EXPECT_FALSE(f.journal->failure()) << *f.journal->failure();
+    f.journal->add(FailedCleanItem{.candidate = f.candidates[1], .reason = "Could not move: /c/b"});
+    EXPECT_FALSE(f.journal->failure());
+    EXPECT_FALSE(f.journal->holdBack());
+}
+
 // A failure that comes with the last item holds nothing back, so the run did not stop.
 TEST(CleanupRunJournal, AJournalThatFailsWithTheLastItemStopsNothing) {
     Killed f;

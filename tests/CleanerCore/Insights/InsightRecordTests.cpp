@@ -1,3 +1,4 @@
+#include "CleanerCore/Insights/InsightRoots.h"
 #include "CleanerCore/Insights/MacStorageInsightReport.h"
 #include "Host/JsonCoding.h"
 #include "Support/TemporaryHome.h"
@@ -156,6 +157,17 @@ TEST(MacStorageInsightReport, ReadsItsCurrentAndItsOlderForm) {
     EXPECT_FALSE(decode<MacStorageInsightReport>(json).hasCompletedScan);
     json["systemSnapshot"].erase("uptime");
     EXPECT_THROW(decode<MacStorageInsightReport>(json), DecodingError);
+}
+
+// The storage map's rows are drawn from these: a folder of the bytes FF FE and one named by the text
+// "\xFF\xFE" must not read alike.
+TEST(InsightDisplayPath, TellsBytesFromTheTextThatNamesThem) {
+    const std::string bytes = insightDisplayPath(FileURL("/u/\xFF\xFE"), layout);
+    const std::string text = insightDisplayPath(FileURL("/u/\\xFF\\xFE"), layout);
+    EXPECT_NE(bytes, text);
+    EXPECT_EQ(bytes.substr(0, 2), "~/");
+    EXPECT_EQ(insightDisplayPath(FileURL("/u"), layout), "~");
+    EXPECT_EQ(insightDisplayPath(FileURL("/elsewhere/a"), layout), "/elsewhere/a");
 }
 
 } // namespace

@@ -42,6 +42,22 @@ TEST(KorvaneCopy, TheHostWordingComesFirstInEveryLanguage) {
     }
 }
 
+// The words for an export that no file manager showed and a run not on record are our own, in each language.
+TEST(KorvaneCopy, TellsOfASavedExportAndAnUnsavedRunInEveryLanguage) {
+    const QString path = "~/out/history {0}.json";
+    for (const AppLanguage language : allCases<AppLanguage>()) {
+        SCOPED_TRACE(rawValue(language));
+        const KorvaneCopy copy(language);
+        const QString note = copy.exportSavedNote(path);
+        EXPECT_TRUE(note.endsWith('\n' + path)) << note.toStdString();
+        if (language != AppLanguage::english) {
+            EXPECT_NE(note, english.exportSavedNote(path));
+            EXPECT_NE(copy.exportSavedTitle(), english.exportSavedTitle());
+            EXPECT_NE(copy.unsavedAuditEntryNote(), english.unsavedAuditEntryNote());
+        }
+    }
+}
+
 TEST(KorvaneCopy, CanBeCalledByName) {
     const QMetaObject& type = KorvaneCopy::staticMetaObject;
     KorvaneCopy copy = korean;

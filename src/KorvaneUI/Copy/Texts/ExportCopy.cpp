@@ -64,6 +64,15 @@ QString KorvaneCopy::scanExportSavePanelMessage() const {
                 "Choose where to save the Korvane scan result export.");
 }
 
+QString KorvaneCopy::exportSavedTitle() const {
+    return text("내보내기 저장됨", "Export Saved");
+}
+
+QString KorvaneCopy::exportSavedNote(const QString& path) const {
+    return filledText("내보낸 파일을 저장했습니다. 이를 보여 줄 파일 관리자가 없습니다.\n{0}",
+                      "The export was saved. No file manager could show it.\n{0}", path);
+}
+
 QString KorvaneCopy::exportFailedTitle() const {
     return text("내보내기 실패", "Export Failed");
 }

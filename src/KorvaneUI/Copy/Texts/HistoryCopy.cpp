@@ -56,6 +56,10 @@ QString KorvaneCopy::auditEntryAccessibilityLabel(const CleanupAuditEntry& entry
                       entry.succeededItemCount, entry.failedItemCount, sizeText, cancelled);
 }
 
+QString KorvaneCopy::unsavedAuditEntryNote() const {
+    return text("정리 기록에 아직 저장하지 못함", "Not saved to the cleanup history yet");
+}
+
 QString KorvaneCopy::auditIntegrityStatus(const CleanupAuditChainReport& report) const {
     switch (report.status) {
     case CleanupAuditChainStatus::intact:

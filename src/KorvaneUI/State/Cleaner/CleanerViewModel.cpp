@@ -12,7 +12,8 @@ CleanerViewModel::CleanerViewModel(CleanupAuditRecorder& auditRecorder, CleanupI
     connect(&ignoreStore_, &CleanupIgnoreStore::lastErrorMessageChanged, this,
             &CleanerViewModel::syncIgnoreStoreErrorMessage);
     connect(&progressCoalescer_, &ScanProgressCoalescer::published, this, &CleanerViewModel::setScanProgress);
-    connect(&auditRecorder_, &CleanupAuditRecorder::saveFailed, this, &CleanerViewModel::showAuditFailure);
+    auditRecorder_.followSaveFailures(CleanupAuditSource::cleanupDashboard, this, errorMessage_,
+                                      [this](const QString& error) { setMessages(error, std::nullopt); });
 
     const auto announceIfSettled = [this] {
         if (isSettled()) {
@@ -81,13 +82,6 @@ void CleanerViewModel::setMessages(std::optional<QString> error, std::optional<Q
     }
     if (errorMessage_ != error) {
         emit errorMessageChanged();
-    }
-}
-
-// A notice would be shown in place of the error, and says that the items stay recorded.
-void CleanerViewModel::showAuditFailure(CleanupAuditSource source, const QString& message) {
-    if (source == CleanupAuditSource::cleanupDashboard) {
-        setMessages(errorMessage_ ? *errorMessage_ + '\n' + message : message, std::nullopt);
     }
 }
 

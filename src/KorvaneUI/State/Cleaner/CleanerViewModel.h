@@ -128,7 +128,6 @@ private:
     void setPhase(Phase phase);
     void setScanProgress(const StorageScanProgress& progress);
     void setMessages(std::optional<QString> error, std::optional<QString> notice);
-    void showAuditFailure(CleanupAuditSource source, const QString& message);
 
     CleanupAuditRecorder& auditRecorder_;
     CleanupIgnoreStore& ignoreStore_;

@@ -184,10 +184,16 @@ void MacInsightsViewModel::cleanSelected(MacInsightFileSection section,
         ineligibilityNotice = ineligibleSelectionMessage.value_or(builtInIneligibleSelectionMessage);
     }
     if (eligible.empty()) {
-        // A notice from an earlier run would be shown in place of this error.
+        // A notice from an earlier run would be shown in place of this error, and the outcome of the last
+        // move beside it.
         setMessages(failureMessage ? failureMessage : ineligibilityNotice, std::nullopt);
+        if (phase_ == Phase::finished) {
+            setPhase(Phase::ready);
+        }
         return;
     }
+    // What an earlier move did would be taken for this one's outcome.
+    setLastCleanResult(std::nullopt);
 
     auto input = std::make_shared<CleanupInput>();
     for (const FileInsight* file : eligible) {

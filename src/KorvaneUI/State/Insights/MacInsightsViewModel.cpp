@@ -36,6 +36,8 @@ MacInsightsViewModel::MacInsightsViewModel(FileURL homeDirectory, CleanupAuditRe
 
     connect(&auditRecorder_, &CleanupAuditRecorder::changed, this,
             &MacInsightsViewModel::auditEntriesChanged);
+    auditRecorder_.followSaveFailures(CleanupAuditSource::macInsights, this, errorMessage_,
+                                      [this](const QString& error) { setMessages(error, std::nullopt); });
     const auto announceIfSettled = [this] {
         if (isSettled()) {
             emit settled();

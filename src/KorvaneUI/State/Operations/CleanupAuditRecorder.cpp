@@ -115,8 +115,10 @@ CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDe
         }
         // A recovered run that waits to be saved is listed, as a cleanup's entry that waits is.
         Entries listed = merged({unsaved_.rbegin(), unsaved_.rend()}, loaded.entries);
-        answers_.post([this, recovery, loaded = std::move(listed), unusable = std::move(unusable)] {
+        answers_.post([this, recovery, loaded = std::move(listed), unusable = std::move(unusable),
+                       unsaved = unsavedIDs()] {
             isLoaded_ = true;
+            unsavedIDs_ = unsaved;
             unusableLog_ = unusable;
             QStringList notices;
             if (!recovery.setAside.empty()) {
@@ -139,7 +141,9 @@ void CleanupAuditRecorder::recordAudit(const CleanupAuditEntry& newEntry) {
     const CleanupAuditEntry entry = newEntry.sanitizedForStorage();
     ++pendingWrites_;
     queue_.post([this, entry] {
-        answers_.post([this, entry, result = append(entry)] {
+        auto result = append(entry);
+        answers_.post([this, entry, result = std::move(result), unsaved = unsavedIDs()] {
+            unsavedIDs_ = unsaved;
             if (result.saveError) {
                 emit saveFailed(entry.source,
                                 saveFailureMessage(*result.saveError, currentLanguage(defaults_)));
@@ -152,6 +156,18 @@ void CleanupAuditRecorder::recordAudit(const CleanupAuditEntry& newEntry) {
         });
     });
     show(merged({entry}, entries_));
+}
+
+void CleanupAuditRecorder::followSaveFailures(CleanupAuditSource source, QObject* page,
+                                              const std::optional<QString>& error,
+                                              std::function<void(const QString&)> showError) const {
+    connect(this, &CleanupAuditRecorder::saveFailed, page,
+            [source, &error, showError = std::move(showError)](CleanupAuditSource failed,
+                                                               const QString& message) {
+                if (failed == source) {
+                    showError(error ? *error + '\n' + message : message);
+                }
+            });
 }
 
 QString CleanupAuditRecorder::journalFailureMessage(CleanupAuditOperation operation,
@@ -289,6 +305,14 @@ CleanupAuditStore::AppendResult CleanupAuditRecorder::append(const CleanupAuditE
     // Newest first, as the list is.
     result.entries = merged({unsaved_.rbegin(), unsaved_.rend()}, result.entries);
     return result;
+}
+
+std::set<Uuid> CleanupAuditRecorder::unsavedIDs() const {
+    std::set<Uuid> ids;
+    for (const CleanupAuditEntry& entry : unsaved_) {
+        ids.insert(entry.id);
+    }
+    return ids;
 }
 
 void CleanupAuditRecorder::show(Entries entries) {

@@ -6,8 +6,10 @@
 #include "KorvaneUI/State/Operations/Mailbox.h"
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace korvane {
@@ -41,11 +43,18 @@ public:
     /// What the log held that could not be read when it was loaded, and whether it has been kept aside since.
     const std::optional<CleanupAuditStore::Unusable>& unusableAuditLog() const { return unusableLog_; }
     bool hasPendingWrites() const { return pendingWrites_ > 0; }
+    /// A listed entry whose save failed: it waits to be saved ahead of the next one, and is not on record.
+    bool isUnsaved(const Uuid& id) const { return unsavedIDs_.contains(id); }
     /// What the launch found and could not record: journals that could not be read, now set aside, and runs
     /// that could not be saved yet.
     const std::optional<QString>& recoveryNotice() const { return recoveryNotice_; }
 
     void recordAudit(const CleanupAuditEntry& entry);
+    /// Each time that an entry of `source` could not be saved, for as long as `page` lives, has
+    /// `showError` show the page's `error` followed by why. Every page that records runs tells of it so; it
+    /// shows no notice beside it, as one would say that the items stay recorded.
+    void followSaveFailures(CleanupAuditSource source, QObject* page, const std::optional<QString>& error,
+                            std::function<void(const QString&)> showError) const;
 
     /// Where a cleanup or a restore keeps its journal until its entry, with the journal's id, is recorded.
     const FileURL& auditLogURL() const { return store_.fileURL(); }
@@ -85,6 +94,7 @@ private:
                               std::optional<FileError>& saveError);
     void recordEntriesOf(const FileURL& logURL) const;
     void show(std::vector<CleanupAuditEntry> entries);
+    std::set<Uuid> unsavedIDs() const;
 
     const UserDefaults& defaults_;
     std::vector<CleanupAuditEntry> entries_;
@@ -92,6 +102,7 @@ private:
     std::optional<CleanupAuditStore::Unusable> unusableLog_;
     std::optional<QString> recoveryNotice_;
     int pendingWrites_ = 0;
+    std::set<Uuid> unsavedIDs_;
     Mailbox answers_;
     std::promise<void> recordingEarlierRuns_;
     const std::shared_future<void> earlierRunsRecorded_ = recordingEarlierRuns_.get_future().share();

@@ -299,6 +299,29 @@ void DashboardPresenter::openFolderOrSayWhy(const FileURL& folder) {
         sayWhy();
 }
 
+// The user asked for the export, not for a file manager: where none shows it, the notice says that it was
+// saved, and where.
+void DashboardPresenter::revealExport(const FileURL& file) {
+    QPointer<DashboardPresenter> self(this);
+    const auto saySaved = [self, file] {
+        if (!self)
+            return;
+        const KorvaneCopy copy = self->copy();
+        const QString shownPath = self->abbreviatedPath(file);
+        self->setNotice(copy.exportSavedTitle(), copy.exportSavedNote(isolatedName(shownPath)),
+                        copy.exportSavedNote(shownPath));
+    };
+    // Without a file manager that selects it, its folder.
+    const auto openFolder = [self, file, saySaved] {
+        if (self && !(self->desktop_.openFolder && self->desktop_.openFolder(file.parent(), saySaved)))
+            saySaved();
+    };
+    if (desktop_.selectItems)
+        desktop_.selectItems({file}, openFolder);
+    else
+        openFolder();
+}
+
 void DashboardPresenter::copyPathsToPasteboard(const QStringList& paths) {
     const QString text = copy().copyablePathList(paths);
     if (!text.isEmpty() && desktop_.copyText)
@@ -631,17 +654,12 @@ void DashboardPresenter::writeExport(
         std::move(job),
         [this, url = *url, failureMessage = std::move(failureMessage)](std::optional<QString> failure) {
             --runningExports_;
-            const KorvaneCopy copy = this->copy();
-            QPointer<DashboardPresenter> self(this);
-            if (failure)
+            if (failure) {
+                const KorvaneCopy copy = this->copy();
                 setAlert(copy.exportFailedTitle(), failureMessage(copy, *failure));
-            else if (desktop_.selectItems)
-                // Without a file manager that selects it, its folder; without any, the alert says where it
-                // is.
-                desktop_.selectItems({url}, [self, url] {
-                    if (self)
-                        self->openFolderOrSayWhy(url.parent());
-                });
+            } else {
+                revealExport(url);
+            }
             if (runningExports_ == 0)
                 emit settled();
         });

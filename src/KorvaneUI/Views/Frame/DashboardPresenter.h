@@ -372,6 +372,7 @@ private:
     /// `spoken` where the message holds a name, which is drawn marked and isolated.
     void setAlert(const QString& title, const QString& message, const std::optional<QString>& spoken = {});
     void setNotice(const QString& title, const QString& message, const std::optional<QString>& spoken = {});
+    void revealExport(const FileURL& file);
     /// Opens the folder in the file manager; when nothing can open it, now or later, the alert says so.
     void openFolderOrSayWhy(const FileURL& folder);
     /// Runs `work` on a worker and `done` here with its result, unless this presenter is gone by then.

@@ -190,6 +190,17 @@ PanelCard {
                         Layout.fillWidth: true
                         Accessible.ignored: true
                     }
+                    KText {
+                        visible: text !== ""
+                        text: modelData.unsaved
+                        size: 10.5
+                        weight: Font.DemiBold
+                        color: Theme.palette.review
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideNone
+                        Layout.fillWidth: true
+                        Accessible.ignored: true
+                    }
                 }
             }
         }

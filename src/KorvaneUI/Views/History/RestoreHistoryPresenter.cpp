@@ -260,13 +260,20 @@ void RestoreHistoryPresenter::refreshTexts() {
         const CleanupAuditEntry& entry = entries_[position];
         const QString sizeText = copy.byteSizeText(entry.affectedBytes);
         const QString dateText = copy.historyDateText(entry.occurredAt);
+        // Listed as it happened, but not on record until a later save takes it.
+        const QString unsaved = dashboard_.dependencies().auditRecorder->isUnsaved(entry.id)
+                                    ? copy.unsavedAuditEntryNote()
+                                    : QString();
+        QString label = copy.auditEntryAccessibilityLabel(entry, sizeText, dateText);
+        if (!unsaved.isEmpty())
+            label += QStringLiteral(", ") + unsaved;
         historyRows_.append(
             QVariantMap{{QStringLiteral("operation"), copy.auditOperationTitle(entry.operation)},
                         {QStringLiteral("source"), copy.auditSourceTitle(entry.source)},
                         {QStringLiteral("date"), dateText},
                         {QStringLiteral("details"), copy.auditEntrySummary(entry, sizeText)},
-                        {QStringLiteral("accessibleLabel"),
-                         copy.auditEntryAccessibilityLabel(entry, sizeText, dateText)}});
+                        {QStringLiteral("unsaved"), unsaved},
+                        {QStringLiteral("accessibleLabel"), label}});
     }
     emit changed();
 }

@@ -138,6 +138,7 @@ void InsightSectionPresenter::rebuild() {
                         if (groups_)
                             groups_->refresh();
                         refreshHeader();
+                        refreshStatus();
                     }),
             connect(&insights, &MacInsightsViewModel::noticeMessageChanged, this,
                     &InsightSectionPresenter::refreshStatus),
@@ -255,6 +256,13 @@ void InsightSectionPresenter::refreshStatus() {
         status.messageKind = QStringLiteral("error");
         status.messageText = *insights.errorMessage();
     }
+    // Until the next scan or move the message is of the move that finished. The pages only move to the Trash.
+    if (const auto& result = insights.lastCleanResult();
+        result && !status.messageText.isEmpty() && insights.phase() == MacInsightsViewModel::Phase::finished)
+        status.messageCaption = copy.cleanupResultSummary(
+            std::ssize(result->cleanedItems), std::ssize(result->failedItems),
+            CleanupStorageImpactReport::make(
+                {.mode = CleaningMode::moveToTrash, .wasCancelled = result->wasCancelled}));
     status_ = std::move(status);
     emit statusChanged();
 }

@@ -65,6 +65,8 @@ class InsightSectionPresenter : public QObject {
     /// "notice", "error" or empty.
     Q_PROPERTY(QString messageKind READ messageKind NOTIFY statusChanged)
     Q_PROPERTY(QString messageText READ messageText NOTIFY statusChanged)
+    /// What the move that the message follows did, where it follows one.
+    Q_PROPERTY(QString messageCaption READ messageCaption NOTIFY statusChanged)
 
 public:
     explicit InsightSectionPresenter(QObject* parent = nullptr);
@@ -109,6 +111,7 @@ public:
     QVariantList accessGuidanceSteps() const { return status_.accessGuidanceSteps; }
     QString messageKind() const { return status_.messageKind; }
     QString messageText() const { return status_.messageText; }
+    QString messageCaption() const { return status_.messageCaption; }
 
     /// Select All, or Clear once every selectable file is ticked.
     Q_INVOKABLE void toggleAll();
@@ -138,7 +141,7 @@ private:
         QString heldBack;
         QVariantMap summary, detail;
         int permissionCount = 0;
-        QString permissionGuidance, messageKind, messageText;
+        QString permissionGuidance, messageKind, messageText, messageCaption;
         QVariantList accessGuidanceSteps;
     };
 

@@ -4,7 +4,8 @@ import Korvane.Design
 import Korvane.Views
 
 // What the last insight scan held back or skipped, access guidance when the skips look like access problems,
-// the last insight cleanup with its report, and the current notice or error. Each only when it has something.
+// and the last insight cleanup with its report; the page shows the current notice or error over it. Each only
+// when it has something.
 ColumnLayout {
     id: cards
 
@@ -61,22 +62,5 @@ ColumnLayout {
         presenter: cards.section.dashboard
         report: cards.section.cleanupReport
         Layout.fillWidth: true
-    }
-
-    PanelCard {
-        visible: cards.section.messageKind !== ""
-        title: cards.section.messageKind === "notice" ? Copy.current.text("분석 상태", "Analysis Status")
-                                                      : Copy.current.text("정리 확인 필요", "Cleanup Needs Review")
-        symbol: cards.section.messageKind === "notice" ? "info.circle.fill" : "exclamationmark.triangle.fill"
-        tint: cards.section.messageKind === "notice" ? Theme.palette.accent : Theme.palette.review
-        Layout.fillWidth: true
-        KText {
-            text: cards.section.messageText
-            size: 13
-            color: Theme.palette.ink3
-            wrapMode: Text.Wrap
-            elide: Text.ElideNone
-            Layout.fillWidth: true
-        }
     }
 }

@@ -73,6 +73,24 @@ TEST_F(InsightsCleanupTest, MovesNothingWhenItsJournalCannotBeWritten) {
     EXPECT_THAT(model().auditEntries(), IsEmpty());
 }
 
+// A move that could not start did nothing, whatever the move before it did.
+TEST_F(InsightsCleanupTest, AMoveThatCouldNotStartLeavesNoResultOfTheMoveBefore) {
+    scanThreeCopies();
+    const auto extras = model().duplicateExtras(model().report().duplicateGroups[0]);
+    model().setSelected(extras[0], true);
+    clean(Section::duplicates);
+    ASSERT_TRUE(model().lastCleanResult());
+
+    home.rename("audit", "audit-gone");
+    home.write("audit", "");
+    model().setSelected(extras[1], true);
+    clean(Section::duplicates);
+    EXPECT_THAT(trashed(), SizeIs(1));
+    EXPECT_THAT(model().errorMessage().value_or("").toStdString(),
+                ::testing::StartsWith("Nothing was moved to the Trash"));
+    EXPECT_EQ(model().lastCleanResult(), std::nullopt);
+}
+
 // The line of the first extra copy cannot be written: the second stays, and the page says why.
 TEST_F(InsightsCleanupTest, StopsOnceItsJournalCannotGrowAndSaysWhy) {
     work.cleanupProvider = [this, live = work.cleanupProvider](auto&&... arguments) {
@@ -92,6 +110,48 @@ TEST_F(InsightsCleanupTest, StopsOnceItsJournalCannotGrowAndSaysWhy) {
     EXPECT_THAT(
         model().lastCleanResult()->failedItems[0].reason,
         ::testing::StartsWith("Not moved to the Trash, because the cleanup history could not be written"));
+}
+
+// The line of the only copy cannot be written: that held nothing back, so the run did not stop.
+TEST_F(InsightsCleanupTest, AJournalThatFailsWithTheLastItemStopsNothing) {
+    work.cleanupProvider = [this, live = work.cleanupProvider](auto&&... arguments) {
+        const FileSizeLimit full(FileSizeLimit::ofJournalIn(home, "audit"));
+        return live(arguments...);
+    };
+    scanThreeCopies();
+    const auto extras = model().duplicateExtras(model().report().duplicateGroups[0]);
+    ASSERT_THAT(extras, SizeIs(2));
+    model().setSelected(extras[0], true);
+    clean(Section::duplicates);
+
+    EXPECT_THAT(trashed(), SizeIs(1));
+    ASSERT_TRUE(model().lastCleanResult());
+    EXPECT_THAT(model().lastCleanResult()->failedItems, IsEmpty());
+    EXPECT_EQ(model().errorMessage(), std::nullopt);
+    EXPECT_EQ(model().phase(), InsightPhase::finished);
+}
+
+// The items are in the Trash, and the page says that the run is not on record, as the review does.
+TEST_F(InsightsCleanupTest, SaysWhenItsEntryWasNotSaved) {
+    work.cleanupProvider = [this, live = work.cleanupProvider](auto&&... arguments) {
+        auto result = live(arguments...);
+        if (!home.exists("audit-gone")) {
+            home.rename("audit", "audit-gone");
+            home.write("audit", "");
+        }
+        return result;
+    };
+    scanThreeCopies();
+    model().selectAll(Section::duplicates);
+    clean(Section::duplicates);
+
+    EXPECT_THAT(trashed(), SizeIs(2));
+    EXPECT_EQ(model().phase(), InsightPhase::finished);
+    EXPECT_THAT(model().errorMessage().value_or("").toStdString(),
+                ::testing::HasSubstr("This operation could not be saved to the cleanup history"));
+    EXPECT_EQ(model().noticeMessage(), std::nullopt);
+    ASSERT_THAT(model().auditEntries(), SizeIs(1));
+    EXPECT_TRUE(recorder.isUnsaved(model().auditEntries()[0].id));
 }
 
 TEST_F(InsightsCleanupTest, MovesNoExtraCopyOnceItsKeeperWasDeletedOrChanged) {

@@ -86,6 +86,54 @@ TEST_F(CleanupAuditRecorderTest, ReportsWhatItCouldNotSaveKeepsItListedAndSavesI
     EXPECT_THAT(timesOf(store.loadEntries()), ElementsAre(3, 2, 1));
 }
 
+// An entry that waits holds back those after it, so that the log keeps the order of the runs, even where a
+// later one could be saved. Here the log cannot be read, so each save sets it aside first, under a name with
+// the time: the first two saves fail as they read the clock, as on a disk that has just filled.
+TEST_F(CleanupAuditRecorderTest, AnEntryThatWaitsHoldsBackTheLaterOnes) {
+    home.write("data/log.json", "not a log");
+    auto reads = std::make_shared<int>(0);
+    const CleanupAuditStore failing(store.fileURL(), [reads, url = store.fileURL()] {
+        if (++*reads <= 2) {
+            throw FileError(ENOSPC, url);
+        }
+        return Date::now();
+    });
+    CleanupAuditRecorder recorder(failing, defaults, fileManager);
+    const auto record = [&](double time) {
+        recorder.recordAudit(entryAt(time));
+        ASSERT_TRUE(eventually([&] { return !recorder.hasPendingWrites(); }));
+    };
+    record(1);
+    record(2);
+    EXPECT_THAT(timesOf(store.loadEntries()), ::testing::IsEmpty());
+    record(3);
+    EXPECT_THAT(timesOf(store.loadEntries()), ElementsAre(3, 2, 1));
+    EXPECT_EQ(recorder.auditEntries(), store.loadEntries());
+}
+
+// So do the runs that a killed process left, recovered at the launch: the first fails, the second waits.
+TEST_F(CleanupAuditRecorderTest, ARecoveredRunThatWaitsHoldsBackTheLaterOnes) {
+    home.write("data/log.json", "not a log");
+    for (const double at : {1, 2}) {
+        const CleanupRunJournal journal(
+            store.fileURL(), CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, {},
+                                                         CleanupAuditSource::cleanupDashboard, Date{at}));
+    }
+    auto reads = std::make_shared<int>(0);
+    const CleanupAuditStore failing(store.fileURL(), [reads, url = store.fileURL()] {
+        if (++*reads <= 1) {
+            throw FileError(ENOSPC, url);
+        }
+        return Date::now();
+    });
+    CleanupAuditRecorder recorder(failing, defaults, fileManager);
+    ASSERT_TRUE(eventually([&] { return recorder.isAuditLogLoaded(); }));
+    EXPECT_THAT(timesOf(store.loadEntries()), ::testing::IsEmpty());
+    recorder.recordAudit(entryAt(3));
+    ASSERT_TRUE(eventually([&] { return !recorder.hasPendingWrites(); }));
+    EXPECT_THAT(timesOf(store.loadEntries()), ElementsAre(3, 2, 1));
+}
+
 // The run's own cleanup writes the journal whole; here only the file that a killed process leaves is made.
 TEST_F(CleanupAuditRecorderTest, RecordsEachRunThatAKilledProcessLeftOnceAndSetsAsideWhatItCannotRead) {
     const auto item = [&](const char* name, std::int64_t size) {
@@ -183,6 +231,31 @@ TEST_F(CleanupAuditRecorderTest, SaysWhenARecoveredRunCannotBeSavedAndSavesItAhe
     EXPECT_EQ(recorder->auditEntries(), store.loadEntries());
     EXPECT_FALSE(home.exists(journal));
     EXPECT_EQ(CleanupAuditChainReport::verify(store.loadEntries()).status, CleanupAuditChainStatus::intact);
+}
+
+// A recovered run that can never fit the log waits alone: it holds back no run that began after it.
+TEST_F(CleanupAuditRecorderTest, ARecoveredRunTooLargeForTheLogHoldsBackNoLaterOne) {
+    home.folder("data");
+    // An entry keeps five reasons of its failures; five this long take more room than the whole log has.
+    const auto killed = [&](double at, std::size_t reasonBytes) {
+        const auto entry = CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, {},
+                                                       CleanupAuditSource::cleanupDashboard, Date{at});
+        CleanupRunJournal journal(store.fileURL(), entry);
+        for (int index = 0; index < 5; ++index) {
+            const auto candidate =
+                CleanupCandidate::make({.url = home.url(".cache/" + std::to_string(index)), .sizeBytes = 1});
+            journal.add(FailedCleanItem{.candidate = candidate,
+                                        .reason = std::string(reasonBytes, 'r') + std::to_string(index)});
+        }
+        return CleanupRunJournal::fileURL(store.fileURL(), entry.id);
+    };
+    const FileURL tooLarge = killed(50, CleanupAuditStore::maximumFileBytes / 4);
+    killed(60, 10);
+    CleanupAuditRecorder recorder(store, defaults, fileManager);
+    ASSERT_TRUE(eventually([&] { return recorder.isAuditLogLoaded(); }));
+    EXPECT_THAT(timesOf(store.loadEntries()), ElementsAre(60));
+    EXPECT_THAT(timesOf(recorder.auditEntries()), ElementsAre(50, 60));
+    EXPECT_TRUE(fileManager->status(tooLarge));
 }
 
 // A run that could not write the data folder kept its entry and its journal in the fallback.

@@ -256,15 +256,17 @@ TEST_F(DashboardTest, AFolderThatNothingOpenedIsSaidWithItsPath) {
     ASSERT_TRUE(eventually([&] { return dashboard.finderRevealAlert().has_value(); }));
     dashboard.dismissAlert();
 
-    // A saved export, whose folder is the next best thing to showing the file: the alert says where it is.
+    // A saved export, whose folder is the next best thing to showing the file: it was asked for, its reveal
+    // was not, so no failure follows it; the notice says where the file is.
     oldFiles({".cache/a"});
     scan();
     fake.saveLocation = home.url("out.csv");
     dashboard.exportCleanupScanResult("csv", true);
     settle();
-    ASSERT_TRUE(eventually([&] { return dashboard.finderRevealAlert().has_value(); }));
+    ASSERT_TRUE(eventually([&] { return dashboard.finderRevealNotice().has_value(); }));
     EXPECT_THAT(fake.opened.back(), home.url());
-    EXPECT_THAT(dashboard.finderRevealAlert()->message.toStdString(), HasSubstr("~"));
+    EXPECT_FALSE(dashboard.finderRevealAlert());
+    EXPECT_THAT(dashboard.finderRevealNotice()->message.toStdString(), HasSubstr("~/out.csv"));
 }
 
 TEST_F(DashboardTest, ARefusedFolderStaysInTheAlertAfterALaterSuccess) {

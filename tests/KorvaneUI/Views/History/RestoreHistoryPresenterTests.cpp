@@ -144,6 +144,31 @@ TEST_F(RestoreHistoryTest, ARecordedCleanupIsRevealOnlyAfterARelaunch) {
     EXPECT_EQ(fake.opened.size() + fake.selected.size(), 2U);
 }
 
+// A run whose entry could not be saved is listed as it happened, and said not to be on record until a later
+// save takes it.
+TEST_F(RestoreHistoryTest, SaysWhichListedRunIsNotOnRecord) {
+    loaded();
+    home.write(".local/share/Korvane", "");
+    dependencies.auditRecorder->recordAudit(entry(1000, 4096));
+    settle();
+    ASSERT_EQ(history().historyRows().size(), 1);
+    const auto unsaved = history().historyRows()[0].toMap();
+    EXPECT_EQ(unsaved["unsaved"], "Not saved to the cleanup history yet");
+    EXPECT_THAT(unsaved["accessibleLabel"].toString().toStdString(),
+                ::testing::EndsWith(", Not saved to the cleanup history yet"));
+
+    home.remove(".local/share/Korvane");
+    dependencies.auditRecorder->recordAudit(entry(2000, 4096));
+    settle();
+    ASSERT_EQ(history().historyRows().size(), 2);
+    for (const QVariant& row : history().historyRows()) {
+        EXPECT_EQ(row.toMap()["unsaved"], "");
+        EXPECT_THAT(row.toMap()["accessibleLabel"].toString().toStdString(),
+                    ::testing::Not(HasSubstr("Not saved")));
+    }
+    EXPECT_EQ(auditStore.loadEntries().size(), 2U);
+}
+
 TEST_F(RestoreHistoryTest, ShowsTheNewestFiveAndChecksTheWholeChainOnceForEachChange) {
     std::vector<CleanupAuditEntry> entries;
     for (int index = 0; index < 6; ++index)
@@ -234,6 +259,38 @@ TEST_F(RestoreHistoryTest, ExportsTheWholeHistoryOrSaysWhyNot) {
     EXPECT_THAT(presenter().alertMessage().toStdString(),
                 ::testing::StartsWith("Korvane could not save the cleanup history: "));
     EXPECT_EQ(home.read("plain"), "x");
+}
+
+// The export was asked for, and its reveal was not: where no file manager answers, the window says that the
+// export was saved, naming the file, and tells of no failure.
+TEST_F(RestoreHistoryTest, AnExportThatNoFileManagerShowsIsStillSaidToBeSaved) {
+    auditStore.save({entry(1000, 100)});
+    loaded();
+    home.folder("out");
+    struct Case {
+        const char* what;
+        bool folderOpens;
+        bool folderOpenFailsLater;
+    };
+    for (const Case& way : {Case{"no opener", false, false}, Case{"an opener that finds none", true, true}}) {
+        SCOPED_TRACE(way.what);
+        fake.fileManagerAnswers = false;
+        fake.folderOpens = way.folderOpens;
+        fake.folderOpenFailsLater = way.folderOpenFailsLater;
+        fake.saveLocation = home.url("out/history.json");
+        history().exportHistory("json", false);
+        settle();
+        ASSERT_TRUE(eventually([this] { return presenter().revealNoticeShown(); }));
+        EXPECT_TRUE(home.exists("out/history.json"));
+        EXPECT_FALSE(presenter().alertShown());
+        EXPECT_EQ(presenter().revealNoticeTitle(), "Export Saved");
+        EXPECT_THAT(
+            presenter().revealNoticeMessage().toStdString(),
+            ::testing::AllOf(::testing::StartsWith("The export was saved. No file manager could show it."),
+                             HasSubstr("out/history.json")));
+        EXPECT_EQ(fake.opened.back(), home.url("out"));
+        presenter().dismissRevealNotice();
+    }
 }
 
 } // namespace

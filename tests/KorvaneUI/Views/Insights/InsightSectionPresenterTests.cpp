@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 
 namespace korvane::testing {
 namespace {
@@ -98,6 +99,20 @@ TEST_F(InsightPagesTest, ThreeCopiesAreOneGroupWhoseKeeperCannotBeTickedAndClean
     EXPECT_EQ(duplicates.messageKind(), "");
 }
 
+// The copies of a file share all but their folder, so a reader hears each with it.
+TEST_F(InsightPagesTest, EachCopyOfADuplicateIsReadWithItsFolder) {
+    InsightSectionPresenter& duplicates = section("duplicates");
+    scan();
+    ASSERT_EQ(duplicates.groups()->rowCount(), 1);
+    std::set<QString> labels;
+    for (const InsightFileRow& copy : duplicates.groups()->cards().front().copies) {
+        EXPECT_TRUE(copy.accessibilityLabel.contains(copy.parentPath))
+            << copy.accessibilityLabel.toStdString();
+        labels.insert(copy.accessibilityLabel);
+    }
+    EXPECT_EQ(labels.size(), 3u);
+}
+
 TEST_F(InsightPagesTest, WithTheKeeperDeletedAfterTheScanNothingMoves) {
     InsightSectionPresenter& duplicates = section("duplicates");
     scan();
@@ -110,6 +125,22 @@ TEST_F(InsightPagesTest, WithTheKeeperDeletedAfterTheScanNothingMoves) {
     settle();
     EXPECT_THAT(trashed(), IsEmpty());
     EXPECT_EQ(duplicates.messageKind(), "error");
+    // Over the list, with what the move did.
+    EXPECT_EQ(duplicates.messageCaption(), "0 moved to Trash, 2 failed");
+    // Nothing left to move says so alone, with no outcome of the move before.
+    std::filesystem::remove_all(home.url("Downloads").path());
+    std::filesystem::remove_all(home.url("Desktop").path());
+    if (!duplicates.canMoveToTrash())
+        duplicates.groups()->toggleGroup(0);
+    ASSERT_TRUE(duplicates.canMoveToTrash());
+    duplicates.beginMoveToTrash();
+    dashboard->confirmInsightClean();
+    settle();
+    EXPECT_EQ(duplicates.messageKind(), "error");
+    EXPECT_EQ(duplicates.messageCaption(), "");
+
+    scan();
+    EXPECT_EQ(duplicates.messageCaption(), "");
 }
 
 // A folder replaced since the scan holds nothing that the scan saw, so its extra copy stays; the notice is in
