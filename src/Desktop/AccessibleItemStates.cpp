@@ -247,9 +247,17 @@ public:
         return names;
     }
 
+    // A press through the reader is answered at once and done right after: a control may open a file panel,
+    // which runs its own loop until it closes, and the reader would wait for that, then give up on an answer.
     void doAction(const QString& name) override {
         listingActions_ = false;
-        QAccessibleQuickItem::doAction(name);
+        QMetaObject::invokeMethod(
+            item(),
+            [item = QPointer<QQuickItem>(item()), name] {
+                if (item)
+                    QAccessibleQuickItem(item).doAction(name);
+            },
+            Qt::QueuedConnection);
     }
 
     // What is not drawn is not in the tree: Qt keeps a hidden item there, sizeless. A list gives its entries
