@@ -196,8 +196,8 @@ public:
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name || kind == QAccessible::Description)
             if (const QObject* popup = popupOf(item()))
-                if (const QVariant declared =
-                        popup->property(kind == QAccessible::Name ? "accessibleName" : "accessibleDescription");
+                if (const QVariant declared = popup->property(
+                        kind == QAccessible::Name ? "accessibleName" : "accessibleDescription");
                     declared.isValid())
                     return declared.toString();
         // A combo box says the choice that it shows.

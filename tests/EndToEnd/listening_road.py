@@ -307,23 +307,24 @@ def confirmation(reader, desktop, korvane, rail, cancel, move, what):
                       "are drawn")
 
 
-def repeated_controls(reader, desktop, korvane, rail, failures):
-    """A control that each row or card has says which item it is for: by its description, as a file's button on
-    Large Files does. The snooze menu says it too."""
-    def descriptions(name, role="push button"):
-        return [node["description"] for node in korvane.read_afresh() if node["name"] == name and
-                node["role"] == role]
+def told_apart(korvane, page, name, failures, role="push button", least=2):
+    """The controls of that name, one on each row or card, each described by an item of its own."""
+    def descriptions():
+        found = [node["description"] for node in korvane.read_afresh() if node["name"] == name and
+                 node["role"] == role]
+        return found if len(found) >= least else None
 
-    def expect_apart(page, name, role="push button", least=2):
-        told = wait_until(lambda: (lambda found: found if len(found) >= least else None)(descriptions(name, role)),
-                          what=f"{page}: {least} controls {name!r}")
-        if any(not text for text in told) or len(set(told)) != len(told):
-            failures.append(f"{page}: the controls {name!r} are told apart by {told}")
+    told = wait_until(descriptions, what=f"{page}: {least} controls {name!r}")
+    if any(not text for text in told) or len(set(told)) != len(told):
+        failures.append(f"{page}: the controls {name!r} are told apart by {told}")
 
-    korvane.activate(rail["Cleanup Review"])
+
+def repeated_in_review(desktop, korvane, failures):
+    """A control that each row has says which item it is for, by its description, as a file's button on Large
+    Files does; so does the snooze menu that a row's button opens."""
     candidate_boxes(korvane)
-    expect_apart("the review", "Why is this listed?")
-    expect_apart("the review", SNOOZE)
+    told_apart(korvane, "the review", "Why is this listed?", failures)
+    told_apart(korvane, "the review", SNOOZE, failures)
     snooze = korvane.find(SNOOZE, "push button")
     grab(korvane, snooze)
     desktop.keys("space")
@@ -334,11 +335,15 @@ def repeated_controls(reader, desktop, korvane, rail, failures):
             failures.append(f"the snooze menu of {snooze.description!r} is told as {menu['description']!r}")
     finally:
         desktop.keys("Escape")
+
+
+def repeated_in_pages(korvane, failures):
+    """The folders of Storage Map and the cards of Review & Evidence, likewise."""
     korvane.open_section("Storage Map")
-    expect_apart("Storage Map", "Show in File Manager")
+    told_apart(korvane, "Storage Map", "Show in File Manager", failures)
     korvane.open_section("Review & Evidence")
     for name in ("Select in cleanup list", "Hide this item", "Show in File Manager"):
-        expect_apart("Review & Evidence", name)
+        told_apart(korvane, "Review & Evidence", name, failures)
 
 
 def objects_of(korvane):
@@ -611,6 +616,7 @@ def main(executable):
         rail = {name: korvane.find(name, "push button") for name in ("Cleanup Review", "Live Dashboard", "Settings")}
         # Each part says what it heard, also where one before it could not go on.
         for part in (lambda: review(reader, desktop, korvane, failures),
+                     lambda: repeated_in_review(desktop, korvane, failures),
                      lambda: confirmation(reader, desktop, korvane, rail, "Cancel", "Move Selected to Trash",
                                           "English, first"),
                      lambda: settings(reader, desktop, korvane, failures),
@@ -624,7 +630,7 @@ def main(executable):
                      lambda: recent_activity(korvane, rail, failures),
                      lambda: duplicates(korvane, failures),
                      lambda: map_tool_tip(desktop, korvane, failures),
-                     lambda: repeated_controls(reader, desktop, korvane, rail, failures),
+                     lambda: repeated_in_pages(korvane, failures),
                      lambda: following(reader, korvane, failures)):
             try:
                 part()

@@ -11,6 +11,7 @@ import pathlib
 import time
 
 from focus_road import dashboard_window, geometry, in_view
+from listening_road import Reader, focus_events
 from korvane_desktop import (Desktop, Failure, Korvane, confirmation_move_button, make_cache_home, quit_cleanly, run_test,
                              scratch_folder, trash_names, wait_until, write_settings)
 
@@ -45,30 +46,42 @@ def make_large_files(home, files=20):
 
 
 class Rounds:
-    def __init__(self, desktop, korvane):
-        self.desktop, self.korvane = desktop, korvane
+    """Tab rounds, heard by a reader that listens: a fresh look at each stop would take a second."""
+
+    def __init__(self, desktop, korvane, reader):
+        self.desktop, self.korvane, self.reader = desktop, korvane, reader
 
     def focus(self):
         reading = self.korvane.focus_afresh()
         return reading, reading["focused"]
 
-    def round(self, row, first, page, key="Tab", limit=200):
-        """Presses `key` from the row `first` until the focus is back on it; the rows met, in order. Each row's
-        control must be in view as it takes the focus."""
-        met = []
-        for presses in range(limit):
-            reading, focus = self.focus()
-            if focus is None:
-                raise Failure(f"{page}: a {key} left the focus nowhere")
+    def press(self, key):
+        """The key, and the focus that the reader is told of after it."""
+        mark = self.reader.mark()
+        self.desktop.keys(key)
+        event = self.reader.wait(mark, f"the focus after {key}",
+                                 lambda e: bool(focus_events([e])) and not e.get("gone"), timeout=5)
+        time.sleep(0.05)
+        heard = [e for e in focus_events(self.reader.since(mark)) if not e.get("gone")]
+        return heard[-1] if heard else event
+
+    def round(self, row, first, page, key="Tab", limit=200, looked=True):
+        """Presses `key` from the row `first` until the focus is back on it; the rows met, in order. With
+        `looked`, each row's control must be in view as it takes the focus."""
+        met = [first]
+        for _ in range(limit):
+            focus = self.press(key)
             name = row(focus)
-            if name is not None:
-                if presses and name == first:
-                    return met
-                met.append(name)
-                fault = in_view(focus, reading)
+            if name is None:
+                continue
+            if name == first:
+                return met
+            met.append(name)
+            if looked:
+                reading, seen = self.focus()
+                fault = in_view(seen, reading) if seen else "not focused"
                 if fault:
-                    raise Failure(f"{page}: the row {name!r} at {focus['extents']} is {fault}")
-            self.desktop.keys(key)
+                    raise Failure(f"{page}: the row {name!r} at {seen and seen['extents']} is {fault}")
         raise Failure(f"{page}: {key} did not come back to {first!r} in {limit} presses: {met}")
 
     def check(self, row, wanted, page):
@@ -77,13 +90,13 @@ class Rounds:
         first = row(focus) if focus else None
         if first is None:
             raise Failure(f"{page}: the focus is not on a row but on {focus}")
-        rounds = [self.round(row, first, page), self.round(row, first, page)]
+        rounds = [self.round(row, first, page), self.round(row, first, page, looked=False)]
         for met in rounds:
             if len(met) != wanted or len(set(met)) != wanted:
                 raise Failure(f"{page}: a round of Tab met {len(set(met))} of {wanted} rows: {met}")
         if rounds[0] != rounds[1]:
             raise Failure(f"{page}: the second round met the rows in another order: {rounds}")
-        backwards = self.round(row, first, page, key="shift+Tab")
+        backwards = self.round(row, first, page, key="shift+Tab", looked=False)
         if backwards != [first] + list(reversed(rounds[0][1:])):
             raise Failure(f"{page}: Shift+Tab met {backwards}, not the reverse of {rounds[0]}")
         return rounds[0]
@@ -100,25 +113,25 @@ class Rounds:
 
 
 def candidate(focus):
-    if focus["role"] == "check box" and focus["name"].startswith("Cleanup candidate "):
+    if focus.get("role") == "check box" and (focus.get("name") or "").startswith("Cleanup candidate "):
         return focus["name"].split(",")[0]
     return None
 
 
 def restorable(focus):
-    if focus["role"] == "check box" and "Trash location" in focus["name"]:
+    if focus.get("role") == "check box" and "Trash location" in (focus.get("name") or ""):
         return focus["name"].split(",")[0]
     return None
 
 
 def extra_copy(focus):
-    if focus["role"] == "check box" and focus["name"].endswith("Extra copy"):
+    if focus.get("role") == "check box" and (focus.get("name") or "").endswith("Extra copy"):
         return focus["name"]
     return None
 
 
 def large_file(focus):
-    if focus["role"] == "check box" and focus["name"].startswith("film-"):
+    if focus.get("role") == "check box" and (focus.get("name") or "").startswith("film-"):
         return focus["name"].split(",")[0]
     return None
 
@@ -131,12 +144,13 @@ def main(executable):
     write_settings(home, {"korvane.macOnboardingCompleted.v1": "true", "korvane.textScale": "extraLarge"})
     desktop = Desktop(window_manager=True)
     try:
+        reader = Reader(desktop)
         korvane = Korvane(desktop, executable, home)
         window = wait_until(lambda: dashboard_window(desktop), what="the window")
         desktop.xdotool("windowactivate", "--sync", window, "windowsize", window, str(SIZE[0]), str(SIZE[1]),
                         check=True)
         wait_until(lambda: geometry(desktop, window)[2:] == list(SIZE), what=f"the window at {SIZE}")
-        rounds = Rounds(desktop, korvane)
+        rounds = Rounds(desktop, korvane, reader)
 
         # The review's rows are made as they come into view: Space ticks each, and Down goes on to the next.
         korvane.press("Cleanup Review")

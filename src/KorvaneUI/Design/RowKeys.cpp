@@ -28,8 +28,8 @@ QList<QQuickItem*> controls(QQuickItem* row) {
     QList<QQuickItem*> found;
     if (takesTab(row))
         found.append(row);
-    for (auto* item = row->nextItemInFocusChain(true); item && item != row && inside(item, row) &&
-                                                        !found.contains(item);
+    for (auto* item = row->nextItemInFocusChain(true);
+         item && item != row && inside(item, row) && !found.contains(item);
          item = item->nextItemInFocusChain(true))
         found.append(item);
     return found;
@@ -40,9 +40,13 @@ constexpr int positionContain = 4;
 
 } // namespace
 
-RowKeys::RowKeys(QObject* parent) : QObject(parent) { lists().insert(this); }
+RowKeys::RowKeys(QObject* parent) : QObject(parent) {
+    lists().insert(this);
+}
 
-RowKeys::~RowKeys() { lists().remove(this); }
+RowKeys::~RowKeys() {
+    lists().remove(this);
+}
 
 void RowKeys::setView(QQuickItem* view) {
     if (view_ == view)
@@ -84,11 +88,14 @@ QQuickItem* RowKeys::rowOf(QQuickItem* item) const {
 int RowKeys::indexOf(QQuickItem* row) const {
     int index = -1;
     QMetaObject::invokeMethod(view_, "indexAt", Q_RETURN_ARG(int, index),
-                              Q_ARG(qreal, row->x() + row->width() / 2), Q_ARG(qreal, row->y() + row->height() / 2));
+                              Q_ARG(qreal, row->x() + row->width() / 2),
+                              Q_ARG(qreal, row->y() + row->height() / 2));
     return index;
 }
 
-int RowKeys::count() const { return view_ ? view_->property("count").toInt() : 0; }
+int RowKeys::count() const {
+    return view_ ? view_->property("count").toInt() : 0;
+}
 
 QQuickItem* RowKeys::madeRow(int index) const {
     QMetaObject::invokeMethod(view_, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, positionContain));
@@ -113,7 +120,9 @@ bool RowKeys::focusFrom(int index, int by, bool first, int column) {
     return false;
 }
 
-bool RowKeys::enter(bool forward) { return focusFrom(forward ? 0 : count() - 1, forward ? 1 : -1, forward); }
+bool RowKeys::enter(bool forward) {
+    return focusFrom(forward ? 0 : count() - 1, forward ? 1 : -1, forward);
+}
 
 bool RowKeys::tab(bool forward) {
     QQuickItem* focus = window_->activeFocusItem();
@@ -135,7 +144,8 @@ bool RowKeys::tab(bool forward) {
     if (!next || inside(next, view_))
         return false;
     for (RowKeys* other : std::as_const(lists()))
-        if (other != this && other->view_ && other->window_ == window_ && other->rowOf(next) && other->enter(forward))
+        if (other != this && other->view_ && other->window_ == window_ && other->rowOf(next) &&
+            other->enter(forward))
             return true;
     next->forceActiveFocus(Qt::TabFocusReason);
     return true;
@@ -150,7 +160,8 @@ bool RowKeys::takes(QQuickItem* focus, bool forward) const {
         return !natural || natural == row || !inside(natural, row);
     // Into the list from outside: at its first row or its last. A row of another list is that list's.
     return natural && rowOf(natural) != nullptr &&
-           std::none_of(lists().cbegin(), lists().cend(), [&](RowKeys* other) { return other->rowOf(focus); });
+           std::none_of(lists().cbegin(), lists().cend(),
+                        [&](RowKeys* other) { return other->rowOf(focus); });
 }
 
 bool RowKeys::step(int by) {

@@ -8,12 +8,12 @@
 
 namespace korvane {
 
-/// Tab, Shift+Tab and the arrows through a lazy list's rows. The list makes only the rows near its viewport, in
-/// an order of their own, so the window's focus chain would end at the last row made and meet rows out of
-/// order: this takes Tab from a row's last control (Shift+Tab from its first) to the next row (the previous one)
-/// by index, making it and bringing it into view first, and past the last row (the first) out of the list.
-/// Tab from outside enters the list at its first row, Shift+Tab at its last. Up and Down go to the control in
-/// the same place of the row above or below.
+/// Tab, Shift+Tab and the arrows through a lazy list's rows. The list makes only the rows near its viewport,
+/// in an order of their own, so the window's focus chain would end at the last row made and meet rows out of
+/// order: this takes Tab from a row's last control (Shift+Tab from its first) to the next row (the previous
+/// one) by index, making it and bringing it into view first, and past the last row (the first) out of the
+/// list. Tab from outside enters the list at its first row, Shift+Tab at its last. Up and Down go to the
+/// control in the same place of the row above or below.
 class RowKeys : public QObject {
     Q_OBJECT
     QML_ELEMENT
