@@ -130,24 +130,34 @@ bool RowKeys::tab(bool forward) {
     if (!row)
         return enter(forward);
     const int index = indexOf(row);
+    // Bringing other rows into view can release the focused one.
+    const QPointer<QQuickItem> focused = focus;
     if (index >= 0 && focusFrom(index + (forward ? 1 : -1), forward ? 1 : -1, forward))
         return true;
     // Out of the list: to what follows it, or precedes it, in the window's chain.
-    QQuickItem* next = focus;
+    QQuickItem* const from = focused ? focused.data() : view_.data();
+    QQuickItem* next = from;
     for (int guard = 0; guard < 10000; ++guard) {
         next = next->nextItemInFocusChain(forward);
-        if (!next || next == focus)
+        if (!next || next == from)
             return false;
         if (!inside(next, view_))
             break;
     }
     if (!next || inside(next, view_))
         return false;
+    // Making rows can make or end other lists: the list of them is taken as it stands.
+    QList<QPointer<RowKeys>> others;
     for (RowKeys* other : std::as_const(lists()))
-        if (other != this && other->view_ && other->window_ == window_ && other->rowOf(next) &&
-            other->enter(forward))
+        others.append(other);
+    const QPointer<QQuickItem> after = next;
+    for (const QPointer<RowKeys>& other : std::as_const(others))
+        if (other && after && other != this && other->view_ && other->window_ == window_ &&
+            other->rowOf(after) && other->enter(forward))
             return true;
-    next->forceActiveFocus(Qt::TabFocusReason);
+    if (!after)
+        return false;
+    after->forceActiveFocus(Qt::TabFocusReason);
     return true;
 }
 
