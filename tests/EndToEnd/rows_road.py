@@ -1,8 +1,8 @@
 """Tab through long lists at 1024×700 with extra large text, where a list shows only a few of its rows: Restore
 History with twelve moved items, Duplicates with six groups and Large Files with twenty files. Each round of Tab
 meets every row once, in the list's order, and the next round the same; Shift+Tab meets them in the reverse
-order; and Down moves the focus to the next row's control, which comes into view: in the review, Space and Down tick
-every candidate.
+order; and Down moves the focus to the next row's control, which comes into view: in the review, Space and Down
+tick every candidate.
 
 Run inside `dbus-run-session`: rows_road.py KORVANE_EXECUTABLE"""
 
@@ -11,9 +11,9 @@ import pathlib
 import time
 
 from focus_road import dashboard_window, geometry, in_view
+from korvane_desktop import (Desktop, Failure, Korvane, confirmation_move_button, make_cache_home, quit_cleanly,
+                             run_test, scratch_folder, trash_names, wait_until, write_settings)
 from listening_road import Reader, focus_events
-from korvane_desktop import (Desktop, Failure, Korvane, confirmation_move_button, make_cache_home, quit_cleanly, run_test,
-                             scratch_folder, trash_names, wait_until, write_settings)
 
 SIZE = (1024, 700)
 MIB = 1 << 20
