@@ -25,6 +25,7 @@
 #include <memory>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace korvane {
 namespace {
@@ -110,19 +111,25 @@ public:
             follow("popup", "popupChanged()");
             popupChanged();
         }
-        // A popup's name is its own property, which Qt does not watch.
+        // A popup's name and description are its own properties, which Qt does not watch.
         if (QObject* popup = popupOf(item)) {
             const QMetaObject* type = popup->metaObject();
-            if (const int index = type->indexOfProperty("accessibleName"); index >= 0)
-                if (const QMetaMethod signal = type->property(index).notifySignal(); signal.isValid())
-                    connect(popup, signal, this,
-                            metaObject()->method(metaObject()->indexOfSlot("nameChanged()")));
+            for (const auto& [property, slot] : {std::pair{"accessibleName", "nameChanged()"},
+                                                 std::pair{"accessibleDescription", "descriptionChanged()"}})
+                if (const int index = type->indexOfProperty(property); index >= 0)
+                    if (const QMetaMethod signal = type->property(index).notifySignal(); signal.isValid())
+                        connect(popup, signal, this, metaObject()->method(metaObject()->indexOfSlot(slot)));
         }
     }
 
 private slots:
     void nameChanged() {
         QAccessibleEvent event(item_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+
+    void descriptionChanged() {
+        QAccessibleEvent event(item_, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }
 
@@ -187,9 +194,11 @@ public:
     }
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name)
+        if (kind == QAccessible::Name || kind == QAccessible::Description)
             if (const QObject* popup = popupOf(item()))
-                if (const QVariant declared = popup->property("accessibleName"); declared.isValid())
+                if (const QVariant declared = popup->property(
+                        kind == QAccessible::Name ? "accessibleName" : "accessibleDescription");
+                    declared.isValid())
                     return declared.toString();
         // A combo box says the choice that it shows.
         if (kind == QAccessible::Value && role() == QAccessible::ComboBox)
@@ -238,9 +247,17 @@ public:
         return names;
     }
 
+    // A press through the reader is answered at once and done right after: a control may open a file panel,
+    // which runs its own loop until it closes, and the reader would wait for that, then give up on an answer.
     void doAction(const QString& name) override {
         listingActions_ = false;
-        QAccessibleQuickItem::doAction(name);
+        QMetaObject::invokeMethod(
+            item(),
+            [item = QPointer<QQuickItem>(item()), name] {
+                if (item)
+                    QAccessibleQuickItem(item).doAction(name);
+            },
+            Qt::QueuedConnection);
     }
 
     // What is not drawn is not in the tree: Qt keeps a hidden item there, sizeless. A list gives its entries
@@ -387,8 +404,25 @@ private:
             return;
         }
         forward(event);
-        if (item && event->type() == QAccessible::ObjectShow)
+        if (item && event->type() == QAccessible::ObjectShow) {
             tellUntold(item, true);
+            // A popup's content is told of no show of its own as the popup opens again: what it renamed while
+            // it was closed (a dialog's buttons after a change of language) is told now.
+            if (popupOf(item))
+                tellUntoldInside(item);
+        }
+    }
+
+    static void tellUntoldInside(QQuickItem* popup) {
+        std::vector<QQuickItem*> inside;
+        for (const auto& [kept, changes] : untold())
+            for (QQuickItem* above = kept->parentItem(); above; above = above->parentItem())
+                if (above == popup) {
+                    inside.push_back(kept);
+                    break;
+                }
+        for (QQuickItem* kept : inside)
+            tellUntold(kept, true);
     }
 
     static void forward(QAccessibleEvent* event) {

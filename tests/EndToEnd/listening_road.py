@@ -14,7 +14,9 @@ others. Back in English, the picker's list opened by Space under a pointer at re
 that cannot put the line feed's candidate back lists it by its name, as it is; Home's recent activity reads each
 row with the name it shows; the copies of a duplicate read each with its folder; a Storage Map tile's tool tip
 reads the name as it is; and System Pulse and CPU Analysis hold nothing undrawn and tell of nothing outside the
-tree while they follow the machine.
+tree while they follow the machine. The move confirmation, first opened in English, is heard in German after
+the switches; and the controls that each row of the review, Storage Map and Review & Evidence has say which
+item they are for.
 
 Run inside `dbus-run-session`: listening_road.py KORVANE_EXECUTABLE"""
 
@@ -47,6 +49,7 @@ NEWLINE_LANGUAGES = (("Français", 1), ("繁體中文", 2), ("日本語", 2))
 BACK_TO_ENGLISH = 1
 NATIVE_NAMES = ("한국어", "English", "日本語", "简体中文", "繁體中文", "Español", "Français", "Deutsch")
 PROPERTY = "object:property-change"
+SNOOZE = "Snooze/Hide Candidate"
 
 
 class Reader:
@@ -268,6 +271,79 @@ def review(reader, desktop, korvane, failures):
         except Failure as failure:
             failures.append(str(failure))
             desktop.keys("Escape")
+
+
+def confirmation(reader, desktop, korvane, rail, cancel, move, what):
+    """The move confirmation, asked for from the review with a candidate ticked: its buttons are heard as they
+    are drawn, in the language shown, however often it was opened before."""
+    korvane.activate(rail["Cleanup Review"])
+    # Ticked in English, it keeps its tick in another language.
+    box = next((b for b in korvane.all(role="check box") if korvane.is_checked(b)), None)
+    if box is None:
+        box = candidate_boxes(korvane)[0]
+        korvane.activate(box)
+        wait_until(lambda: korvane.is_checked(box), what="the candidate ticked")
+    page_button = korvane.enabled(move)
+    grab(korvane, page_button)
+    reader.settle()
+    mark = reader.mark()
+    desktop.keys("space")
+    reader.wait(mark, f"{what}: the focus in the confirmation",
+                lambda e: e in focus_events([e]) and e.get("role") == "push button" and e.get("path") !=
+                page_button.path)
+    reader.settle()
+    desktop.keys("Tab")
+    time.sleep(0.3)
+    reader.settle()
+    heard = []
+    for event in focus_events(reader.since(mark)):
+        if not heard or heard[-1][0] != event.get("path"):
+            heard.append((event.get("path"), (event.get("name"), event.get("role"))))
+    heard = [name for _, name in heard]
+    desktop.keys("Escape")
+    wait_until(lambda: korvane.is_focused(page_button) or korvane.is_focused(box), what=f"{what}: the dialog closed")
+    if heard[-2:] != [(cancel, "push button"), (move, "push button")]:
+        raise Failure(f"{what}: the confirmation's buttons are heard {heard[-2:]}, while {cancel!r} and {move!r} "
+                      "are drawn")
+
+
+def told_apart(korvane, page, name, failures, role="push button", least=2):
+    """The controls of that name, one on each row or card, each described by an item of its own."""
+    def descriptions():
+        found = [node["description"] for node in korvane.read_afresh() if node["name"] == name and
+                 node["role"] == role]
+        return found if len(found) >= least else None
+
+    told = wait_until(descriptions, what=f"{page}: {least} controls {name!r}")
+    if any(not text for text in told) or len(set(told)) != len(told):
+        failures.append(f"{page}: the controls {name!r} are told apart by {told}")
+
+
+def repeated_in_review(desktop, korvane, failures):
+    """A control that each row has says which item it is for, by its description, as a file's button on Large
+    Files does; so does the snooze menu that a row's button opens."""
+    candidate_boxes(korvane)
+    told_apart(korvane, "the review", "Why is this listed?", failures)
+    told_apart(korvane, "the review", SNOOZE, failures)
+    snooze = korvane.find(SNOOZE, "push button")
+    grab(korvane, snooze)
+    desktop.keys("space")
+    try:
+        menu = wait_until(lambda: next((n for n in korvane.read_afresh() if n["role"] in ("menu", "popup menu")
+                                        and n["name"] == SNOOZE), None), what="the snooze menu")
+        if menu["description"] != snooze.description or not menu["description"]:
+            failures.append(f"the snooze menu of {snooze.description!r} is told as {menu['description']!r}")
+    finally:
+        desktop.keys("Escape")
+
+
+def repeated_in_pages(korvane, failures):
+    """The folders of Storage Map and the cards of Review & Evidence, likewise."""
+    korvane.open_section("Storage Map")
+    told_apart(korvane, "Storage Map", "Show in File Manager", failures)
+    korvane.open_section("Review & Evidence")
+    for name in ("Select in cleanup list", "Hide this item", "Show in File Manager"):
+        told_apart(korvane, "Review & Evidence", name, failures)
 
 
 def objects_of(korvane):
@@ -540,13 +616,21 @@ def main(executable):
         rail = {name: korvane.find(name, "push button") for name in ("Cleanup Review", "Live Dashboard", "Settings")}
         # Each part says what it heard, also where one before it could not go on.
         for part in (lambda: review(reader, desktop, korvane, failures),
+                     lambda: repeated_in_review(desktop, korvane, failures),
+                     lambda: confirmation(reader, desktop, korvane, rail, "Cancel", "Move Selected to Trash",
+                                          "English, first"),
                      lambda: settings(reader, desktop, korvane, failures),
+                     # Eight switches later, in German.
+                     lambda: confirmation(reader, desktop, korvane, rail, "Abbrechen",
+                                          "Auswahl in den Papierkorb verschieben", "German, after the switches"),
+                     lambda: korvane.activate(rail["Settings"]),
                      lambda: newline_rows(desktop, korvane, rail, failures),
                      lambda: resting_pointer(reader, desktop, korvane, failures),
                      lambda: undo_failure(korvane, home, rail, failures),
                      lambda: recent_activity(korvane, rail, failures),
                      lambda: duplicates(korvane, failures),
                      lambda: map_tool_tip(desktop, korvane, failures),
+                     lambda: repeated_in_pages(korvane, failures),
                      lambda: following(reader, korvane, failures)):
             try:
                 part()

@@ -7,7 +7,6 @@ Run inside `dbus-run-session`: settings_road.py KORVANE_EXECUTABLE"""
 
 import os
 import pathlib
-import threading
 import time
 
 import pyatspi
@@ -45,21 +44,20 @@ def choose_folder(korvane, desktop, folder):
     """"Add Folder", then the folder's path typed into the panel's name field and confirmed."""
     before = len(korvane.all(role="text"))
     button = next(n for n in korvane.all("Add Folder", "push button") if korvane.is_enabled(n))
-    # The panel is modal: the press is answered only once it closes, so it is made on the side.
-    def press():
-        try:
-            korvane.activate(button)
-        except Exception:
-            pass  # No answer came while the panel was open.
-    pressing = threading.Thread(target=press, daemon=True)
-    pressing.start()
+    # The panel is modal, and the press is answered all the same before it opens: a reader waits for the answer.
+    started = time.monotonic()
+    try:
+        korvane.activate(button)
+    except Exception as error:
+        raise Failure(f"the press of Add Folder was not answered: {error}") from None
+    if time.monotonic() - started > 2:
+        raise Failure(f"the press of Add Folder was answered after {time.monotonic() - started:.1f} s")
     fields = wait_until(lambda: [n for n in korvane.all(role="text") if editable(n)]
                         if len(korvane.all(role="text")) > before else None, what="the folder panel's name field")
     fields[-1].queryEditableText().setTextContents(str(folder))
     time.sleep(0.3)
     desktop.keys("Return")
     wait_until(lambda: len(korvane.all(role="text")) <= before, what="the folder panel to close")
-    pressing.join(30)
 
 
 def main(executable):

@@ -11,7 +11,6 @@ import pathlib
 import re
 import shutil
 import subprocess
-import threading
 import time
 
 import pyatspi
@@ -78,21 +77,14 @@ def the_folder_panel_belongs_to_the_window(korvane):
     before = parents_set(korvane)
     cancels = len(korvane.all("Cancel", "push button"))
 
-    # The panel is modal: the press is answered only once it closes, so it is made on the side.
-    def press():
-        try:
-            korvane.activate(button)
-        except Exception:
-            pass
-    pressing = threading.Thread(target=press, daemon=True)
-    pressing.start()
+    # The panel is modal; the press is answered before it opens.
+    korvane.activate(button)
     cancel = wait_until(lambda: next(iter(korvane.all("Cancel", "push button")[cancels:]), None),
                         what="the folder panel")
     wait_until(lambda: parents_set(korvane) > before, timeout=10,
                what="the folder panel to be made a child of the window")
     korvane.activate(cancel)
     wait_until(lambda: len(korvane.all("Cancel", "push button")) <= cancels, what="the folder panel to close")
-    pressing.join(30)
 
 
 def a_later_launch_brings_the_window_forward(desktop, executable, home, korvane):

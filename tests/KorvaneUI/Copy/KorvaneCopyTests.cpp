@@ -142,6 +142,21 @@ TEST(KorvaneCopy, ACandidatesOptionalPartsComeAndGo) {
         head + "Developer cleanup guidance: g. " + tail);
 }
 
+TEST(KorvaneCopy, TheScanModesHelpNamesTheChoicesAsTheyAreDrawn) {
+    for (const AppLanguage language : allCases<AppLanguage>()) {
+        const KorvaneCopy copy(language);
+        for (const bool direct : {false, true}) {
+            for (const CleanupScanMode mode : allCases<CleanupScanMode>()) {
+                if (!direct && mode == CleanupScanMode::direct)
+                    continue;
+                EXPECT_TRUE(copy.scanModeHelp(direct).contains(copy.scanModeTitle(mode)))
+                    << rawValue(language) << ": " << copy.scanModeHelp(direct).toStdString() << " lacks "
+                    << copy.scanModeTitle(mode).toStdString();
+            }
+        }
+    }
+}
+
 TEST(KorvaneCopy, ANameThatHoldsALineFeedIsWordedAsAnyOther) {
     for (const AppLanguage language :
          {AppLanguage::french, AppLanguage::traditionalChinese, AppLanguage::japanese, AppLanguage::german}) {

@@ -20,9 +20,10 @@ QString KorvaneCopy::scanModeLabel() const {
 }
 
 QString KorvaneCopy::scanModeHelp(bool directModeAvailable) const {
-    return directModeAvailable ? text("표준, 확장, 또는 직접 배포 전용 스캔을 선택합니다. 넓은 스캔 결과도 "
+    // It names the choices as they are drawn (`scanModeTitle`).
+    return directModeAvailable ? text("표준, 확장, 또는 넓은 사용자 영역 스캔을 선택합니다. 넓은 스캔 결과도 "
                                       "휴지통으로 이동하기 전에 직접 검토해야 합니다.",
-                                      "Choose Standard, Aggressive, or Direct distribution scans. Broader "
+                                      "Choose Standard, Aggressive, or Broader Access scans. Broader "
                                       "results still require manual review before cleanup.")
                                : text("표준 또는 확장 스캔을 선택합니다. 넓은 스캔 결과도 휴지통으로 "
                                       "이동하기 전에 직접 검토해야 합니다.",

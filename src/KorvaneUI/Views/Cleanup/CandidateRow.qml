@@ -192,6 +192,7 @@ Item {
                     x: snooze.width - width
                     choices: row.model.ignoreChoices
                     accessibleName: row.model.ignoreTitle
+                    accessibleDescription: row.model.name
                     onChosen: duration => row.ignored(duration)
                 }
             }
@@ -214,6 +215,7 @@ Item {
                 readonly property bool expanded: row.model.expanded
                 Accessible.role: Accessible.Button
                 Accessible.name: row.model.detailsTitle
+                Accessible.description: row.model.name
                 Accessible.onPressAction: detailsToggle.clicked()
                 Keys.onSpacePressed: detailsToggle.clicked()
                 Keys.onReturnPressed: detailsToggle.clicked()

@@ -174,15 +174,19 @@ ColumnLayout {
         KButton {
             text: Copy.current.text("정리 목록에서 선택", "Select in cleanup list")
             enabled: !table.evidence.busy
+            // Every card has these three: the item's path tells them apart.
+            Accessible.description: table.entry.path
             onClicked: table.evidence.selectInCleanupList(table.entry.id)
         }
         KButton {
             text: Copy.current.text("이 항목 숨기기", "Hide this item")
             enabled: !table.evidence.busy
+            Accessible.description: table.entry.path
             onClicked: table.evidence.hide(table.entry.id)
         }
         KButton {
             text: Copy.current.showInFinderTitle()
+            Accessible.description: table.entry.path
             onClicked: table.evidence.reveal(table.entry.id)
         }
     }

@@ -10,6 +10,8 @@ T.Popup {
     property var choices: []
     /// What a screen reader calls the menu: the name of the button that opens it.
     property string accessibleName
+    /// What it is for, where buttons alike open menus alike: the item of the row, say.
+    property string accessibleDescription
     readonly property int accessibleRole: Accessible.PopupMenu
     signal chosen(string duration)
 

@@ -66,6 +66,8 @@ CardSurface {
                 symbol: "folder"
                 side: 30
                 accessibleName: row.revealTitle
+                // Each folder has one: its name tells them apart.
+                accessibleDescription: row.name
                 onClicked: row.revealInFinder()
             }
         }

@@ -79,7 +79,8 @@ QString MacDashboardSystemCopy::memoryPressureTitle(const QString& label, AppLan
 QString MacDashboardSystemCopy::memoryUseEstimate(const QString& label, AppLanguage language) {
     if (language == AppLanguage::korean)
         return u"메모리 사용 추정: "_qs + memoryPressureTitle(label, language);
-    return KorvaneCopy(language).filledText("", "Estimated memory use: {0}", label);
+    return KorvaneCopy(language).filledText("", "Estimated memory use: {0}",
+                                            memoryPressureTitle(label, language));
 }
 
 QString MacDashboardSystemCopy::trendLabel(MacDashboardMetricTrend trend, AppLanguage language) {

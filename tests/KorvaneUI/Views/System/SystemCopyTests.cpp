@@ -103,6 +103,19 @@ TEST(ResourceReliefCopy, NeverPromisesMoreThanARequest) {
               "ask to save work."_qs);
 }
 
+TEST(SystemCopy, TheMemoryEstimateIsInTheLanguageShown) {
+    for (const AppLanguage language : allCases<AppLanguage>()) {
+        for (const QString label : {"Normal", "Moderate", "High", "Critical", "Unknown"}) {
+            const QString estimate = MacDashboardSystemCopy::memoryUseEstimate(label, language);
+            const QString title = MacDashboardSystemCopy::memoryPressureTitle(label, language);
+            EXPECT_TRUE(estimate.endsWith(title)) << rawValue(language) << ": " << estimate.toStdString();
+            if (title != label) {
+                EXPECT_FALSE(estimate.contains(label)) << rawValue(language) << ": " << estimate.toStdString();
+            }
+        }
+    }
+}
+
 TEST(Sparkline, SpreadsTheSamplesAcrossTheWidthOnAFixedScale) {
     EXPECT_TRUE(sparklinePoints({0.5}, {100, 40}).empty());
     EXPECT_TRUE(sparklinePoints({0.5, 0.6}, {0, 40}).empty());
