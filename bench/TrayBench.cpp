@@ -37,13 +37,7 @@ std::vector<std::string> environment(const std::vector<std::string>& extra) {
 }
 
 pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& variables) {
-    std::vector<char*> argv, envp;
-    for (const auto& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    for (const auto& variable : variables)
-        envp.push_back(const_cast<char*>(variable.c_str()));
-    envp.push_back(nullptr);
+    std::vector<char*> argv = nullTerminated(arguments), envp = nullTerminated(variables);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -92,13 +86,7 @@ std::pair<pid_t, std::string> startBus(const std::string& folder, const std::vec
     const std::string config = "--config-file=" KORVANE_TEST_BUS;
     const std::vector<std::string> arguments = {"dbus-daemon", config, "--address=unix:dir=" + folder,
                                                 "--nofork", "--print-address=1"};
-    std::vector<char*> argv, envp;
-    for (const auto& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    for (const auto& variable : variables)
-        envp.push_back(const_cast<char*>(variable.c_str()));
-    envp.push_back(nullptr);
+    std::vector<char*> argv = nullTerminated(arguments), envp = nullTerminated(variables);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);

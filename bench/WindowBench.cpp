@@ -64,13 +64,7 @@ FirstFrame firstFrame(const std::vector<std::string>& arguments, const testing::
     // On a display when there is one, as people see it; else off screen.
     if (!std::getenv("DISPLAY"))
         variables.push_back("QT_QPA_PLATFORM=offscreen");
-    std::vector<char*> argv, envp;
-    for (const auto& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    for (const auto& variable : variables)
-        envp.push_back(const_cast<char*>(variable.c_str()));
-    envp.push_back(nullptr);
+    std::vector<char*> argv = nullTerminated(arguments), envp = nullTerminated(variables);
 
     int pipe[2];
     if (::pipe(pipe) != 0)

@@ -72,4 +72,13 @@ void Scorecard::expect(std::string_view what, bool holds) {
     print(what, holds ? "yes" : "NO");
 }
 
+std::vector<char*> nullTerminated(const std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
+    for (const auto& text : texts)
+        pointers.push_back(const_cast<char*>(text.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 } // namespace korvane::bench

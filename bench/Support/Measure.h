@@ -15,6 +15,9 @@ std::vector<double> medians(int rounds, const std::vector<std::function<double()
 /// The most memory that this process has held so far.
 double peakMegabytes();
 
+/// The pointers that exec and posix_spawn take, ending in a null one; they live as long as `texts`.
+std::vector<char*> nullTerminated(const std::vector<std::string>& texts);
+
 /// Runs a program to its end, and throws if it fails.
 void run(const std::vector<std::string>& arguments);
 

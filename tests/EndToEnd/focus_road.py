@@ -259,15 +259,21 @@ def dashboard_window(desktop):
     return biggest[1] if biggest and biggest[0][2] > 100 else None
 
 
+def sized_dashboard(desktop, size):
+    """The dashboard's window once it is shown, brought to the front at `size`."""
+    window = wait_until(lambda: dashboard_window(desktop), what="the window")
+    desktop.xdotool("windowactivate", "--sync", window, "windowsize", window, str(size[0]), str(size[1]), check=True)
+    wait_until(lambda: geometry(desktop, window)[2:] == list(size), what=f"the window at {size}")
+    return window
+
+
 def view_road(desktop, executable, size, scale):
     home = scratch_folder("korvane-home-")
     make_cache_home(home, CACHE_FILES)
     make_copies(home)
     write_settings(home, {"korvane.macOnboardingCompleted.v1": "true", "korvane.textScale": scale})
     korvane = Korvane(desktop, executable, home)
-    window = wait_until(lambda: dashboard_window(desktop), what="the window")
-    desktop.xdotool("windowactivate", "--sync", window, "windowsize", window, str(size[0]), str(size[1]), check=True)
-    wait_until(lambda: geometry(desktop, window)[2:] == list(size), what=f"the window at {size}")
+    window = sized_dashboard(desktop, size)
     time.sleep(1.0)
     road = Road(desktop, korvane)
     label = f"{size[0]}×{size[1]} {scale}"

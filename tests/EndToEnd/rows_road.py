@@ -10,7 +10,7 @@ import os
 import pathlib
 import time
 
-from focus_road import dashboard_window, geometry, in_view
+from focus_road import in_view, sized_dashboard
 from korvane_desktop import (Desktop, Failure, Korvane, confirmation_move_button, make_cache_home, quit_cleanly,
                              run_test, scratch_folder, trash_names, wait_until, write_settings)
 from listening_road import Reader, focus_events
@@ -146,10 +146,7 @@ def main(executable):
     try:
         reader = Reader(desktop)
         korvane = Korvane(desktop, executable, home)
-        window = wait_until(lambda: dashboard_window(desktop), what="the window")
-        desktop.xdotool("windowactivate", "--sync", window, "windowsize", window, str(SIZE[0]), str(SIZE[1]),
-                        check=True)
-        wait_until(lambda: geometry(desktop, window)[2:] == list(SIZE), what=f"the window at {SIZE}")
+        sized_dashboard(desktop, SIZE)
         rounds = Rounds(desktop, korvane, reader)
 
         # The review's rows are made as they come into view: Space ticks each, and Down goes on to the next.

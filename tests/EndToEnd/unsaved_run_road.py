@@ -12,7 +12,7 @@ import time
 
 import pyatspi
 
-from focus_road import dashboard_window, geometry, inside
+from focus_road import inside, sized_dashboard
 from korvane_desktop import (Desktop, Failure, Korvane, private_mounts, quit_cleanly, run_test, scratch_folder,
                              trash_names, wait_until, write_settings)
 from listening_road import Reader
@@ -146,10 +146,7 @@ def road(desktop, executable, size, scale):
     try:
         reader = Reader(desktop)
         korvane = Korvane(desktop, executable, home)
-        window = wait_until(lambda: dashboard_window(desktop), what="the window")
-        desktop.xdotool("windowactivate", "--sync", window, "windowsize", window, str(size[0]), str(size[1]),
-                        check=True)
-        wait_until(lambda: geometry(desktop, window)[2:] == list(size), what=f"the window at {size}")
+        sized_dashboard(desktop, size)
         for page in PAGES:
             move_from(korvane, reader, data, page, what)
             time.sleep(0.5)

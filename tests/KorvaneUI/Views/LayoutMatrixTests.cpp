@@ -586,10 +586,7 @@ TEST_F(LayoutMatrixTest, AHistoryThatCannotBeReadBesideOtherDamagedData) {
 
 // A search that hides rows already ticked: the notice of the hidden selection leaves the list in sight.
 TEST_F(LayoutMatrixTest, ASearchThatHidesTickedRows) {
-    for (const char* cache : {"thumbnails", "fontconfig", "mesa_shader_cache", "pip", "yarn", "go-build",
-                              "node-gyp", "typescript", "electron", "pnpm", "composer", "gradle"})
-        home.file(std::string(".cache/") + cache + "/entry", 40960);
-    home.makeOld();
+    dozenCaches();
     onboarded();
     scan();
     model().selection().selectAllCandidates();
@@ -1089,10 +1086,7 @@ TEST_F(LayoutMatrixTest, TheSkippedItemsAndTheFiltersInTheLongestWords) {
 // The state that once stopped the window: a dozen candidates, a row's reasons and the filters open, in each
 // language at the smaller size, and again after a resize from the larger one.
 TEST_F(LayoutMatrixTest, TheReviewWithARowsReasonsAndTheFiltersOpen) {
-    for (const char* cache : {"thumbnails", "fontconfig", "mesa_shader_cache", "pip", "yarn", "go-build",
-                              "node-gyp", "typescript", "electron", "pnpm", "composer", "gradle"})
-        home.file(std::string(".cache/") + cache + "/entry", 40960);
-    home.makeOld();
+    dozenCaches();
     onboarded();
     scan();
     for (const char* language : languages) {

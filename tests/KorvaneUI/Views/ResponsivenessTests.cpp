@@ -412,10 +412,7 @@ struct ResponsivenessTest : DashboardTest {
 // A dozen candidates, as in a first review; at each size apart, so that each half keeps within its time.
 struct ReviewResponsivenessTest : ResponsivenessTest {
     void SetUp() override {
-        for (const char* cache : {"thumbnails", "fontconfig", "mesa_shader_cache", "pip", "yarn", "go-build",
-                                  "node-gyp", "typescript", "electron", "pnpm", "composer", "gradle"})
-            home.file(std::string(".cache/") + cache + "/entry", 40960);
-        home.makeOld();
+        dozenCaches();
         onboarded();
         scan();
         ASSERT_GE(model().report().candidates.size(), 12U);

@@ -91,6 +91,14 @@ struct DashboardTest : ::testing::Test {
         home.makeOld();
     }
 
+    /// A dozen old caches, as a first review lists them.
+    void dozenCaches() {
+        for (const char* cache : {"thumbnails", "fontconfig", "mesa_shader_cache", "pip", "yarn", "go-build",
+                                  "node-gyp", "typescript", "electron", "pnpm", "composer", "gradle"})
+            home.file(std::string(".cache/") + cache + "/entry", 40960);
+        home.makeOld();
+    }
+
     void settle() {
         ASSERT_TRUE(eventually([this] {
             return model().isSettled() && presenter_->insights().isSettled() && presenter_->isSettled();

@@ -110,7 +110,8 @@ TEST(SystemCopy, TheMemoryEstimateIsInTheLanguageShown) {
             const QString title = MacDashboardSystemCopy::memoryPressureTitle(label, language);
             EXPECT_TRUE(estimate.endsWith(title)) << rawValue(language) << ": " << estimate.toStdString();
             if (title != label) {
-                EXPECT_FALSE(estimate.contains(label)) << rawValue(language) << ": " << estimate.toStdString();
+                EXPECT_FALSE(estimate.contains(label))
+                    << rawValue(language) << ": " << estimate.toStdString();
             }
         }
     }
