@@ -42,12 +42,12 @@ ColumnLayout {
                         elide: Text.ElideMiddle
                         Layout.fillWidth: true
                     }
+                    // A reason names the folder that it failed on, however deep: it wraps, never cut.
                     KText {
                         text: modelData.reason
                         size: 11
                         color: Theme.palette.ink3
                         wrapMode: Text.Wrap
-                        maximumLineCount: 2
                         Layout.fillWidth: true
                     }
                 }
