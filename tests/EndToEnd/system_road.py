@@ -38,9 +38,9 @@ def main(executable):
     try:
         korvane = Korvane(desktop, executable, home)
         open_cpu_page(korvane)
-        # The first sample is recorded at once; a second waits for a change or for half a minute, which a quiet
-        # machine can take.
-        count, _ = wait_until(lambda: history(korvane), timeout=30, what="the first sample in the sparkline")
+        # The first sample is recorded at once, but the chart is drawn from the second, which waits for a change
+        # or for half a minute, which a quiet machine can take, and then for the page's next poll.
+        count, _ = wait_until(lambda: history(korvane), timeout=50, what="the first samples in the sparkline")
 
         loops = [subprocess.Popen(["/usr/bin/python3", "-c", "while True: pass"])
                  for _ in range(os.cpu_count() or 1)]
