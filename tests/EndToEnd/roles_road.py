@@ -201,7 +201,8 @@ def expect_objects_kept(korvane, section):
     korvane.open_section(section)
     korvane.find("CPU Load", timeout=20)
     before = {node["path"]: (node["name"], node["role"]) for node in read(korvane)}
-    wait_until(lambda: korvane.has("Trend"), timeout=30, what="the status to read Trend")
+    # The second sample waits for a change or for half a minute, and then for the page's next poll.
+    wait_until(lambda: korvane.has("Trend"), timeout=50, what="the status to read Trend")
     time.sleep(1)
     after = {node["path"]: (node["name"], node["role"]) for node in read(korvane)}
     # A bar that gives way to its chart goes; an object that comes back under another path was made anew.
