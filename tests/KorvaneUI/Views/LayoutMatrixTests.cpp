@@ -157,8 +157,9 @@ struct LayoutMatrixTest : DashboardTest {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
+    // The window as it settles: every page read and every row made, however busy the machine.
     void render() {
-        EXPECT_TRUE(eventually([&] { return !isLoading(window->contentItem()); }));
+        EXPECT_TRUE(eventually([&] { return !isLoading(window->contentItem()) && !isIncubating(engine); }));
         // Two frames: what the first arranges, the second draws.
         for (int frame = 0; frame < 2; ++frame) {
             bool drawn = false;

@@ -14,6 +14,8 @@
 #include "Support/Qt/QtTesting.h"
 #include "Support/TemporaryHome.h"
 
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -149,6 +151,16 @@ struct PageTest : ::testing::Test {
     std::optional<DashboardPresenter> dashboard;
     PagePresenterSet pageSet;
 };
+
+// Whether the engine is still making objects in the background, such as a list's rows past its view, which
+// stand among the list's contents, with sizes of no meaning, before they are whole. Makes some more of them.
+inline bool isIncubating(QQmlEngine& engine) {
+    QQmlIncubationController* controller = engine.incubationController();
+    if (!controller || controller->incubatingObjectCount() == 0)
+        return false;
+    controller->incubateFor(20);
+    return controller->incubatingObjectCount() > 0;
+}
 
 // Whether a loader below `root` is still reading its file or making its item.
 inline bool isLoading(QQuickItem* root) {
