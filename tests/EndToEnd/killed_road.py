@@ -104,6 +104,15 @@ def quit_without_journals(korvane, home):
         raise Failure("the run was recorded, but its journal is still there")
 
 
+def expect_clean_recorded(desktop, executable, home, zone, trashed):
+    """The next launch records the cut-short cleanup as moving what the Trash holds, and leaves no journal."""
+    korvane = Korvane(desktop, executable, home, zone)
+    recorded = recorded_count(korvane, "Clean")
+    if recorded != trashed:
+        raise Failure(f"the history says {recorded} items moved, the Trash holds {trashed}")
+    quit_without_journals(korvane, home)
+
+
 def forget_last_move(home):
     """Drops the journal's line of the last move, as a kill a moment earlier would have: the program writes it
     just after the move, too soon after for the kill to come in between."""
@@ -113,16 +122,22 @@ def forget_last_move(home):
         journal.write_text("".join(lines[:-1]))
 
 
+def start_cleanup(desktop, executable, home):
+    """Korvane on `home`, moving every candidate of a fresh scan to the Trash."""
+    korvane = Korvane(desktop, executable, home, RUN_ZONE)
+    korvane.press("Cleanup Review")
+    korvane.press("Start New Scan")
+    korvane.find("Move Selected to Trash", timeout=60)
+    count = move_every_candidate(korvane)
+    if count != ITEMS:
+        raise Failure(f"expected {ITEMS} candidates, found {count}")
+    return korvane
+
+
 def killed_cleanup(desktop, executable, unsaid_last_move, next_zone):
     home = make_home(FILES)
     try:
-        korvane = Korvane(desktop, executable, home, RUN_ZONE)
-        korvane.press("Cleanup Review")
-        korvane.press("Start New Scan")
-        korvane.find("Move Selected to Trash", timeout=60)
-        count = move_every_candidate(korvane)
-        if count != ITEMS:
-            raise Failure(f"expected {ITEMS} candidates, found {count}")
+        korvane = start_cleanup(desktop, executable, home)
         kill_after_first_move(korvane, home)
         trashed = check_every_item(home, FILES)
         if trashed == ITEMS:
@@ -130,12 +145,8 @@ def killed_cleanup(desktop, executable, unsaid_last_move, next_zone):
         if unsaid_last_move:
             forget_last_move(home)
 
-        korvane = Korvane(desktop, executable, home, next_zone)
         # The journal hears of each item just after its move; one that a kill left unsaid is found in the Trash.
-        recorded = recorded_count(korvane, "Clean")
-        if recorded != trashed:
-            raise Failure(f"the history says {recorded} items moved, the Trash holds {trashed}")
-        quit_without_journals(korvane, home)
+        expect_clean_recorded(desktop, executable, home, next_zone, trashed)
     finally:
         shutil.rmtree(home, ignore_errors=True)
 

@@ -15,8 +15,8 @@ import sys
 import time
 
 from korvane_desktop import Desktop, Failure, Korvane, run_test
-from killed_road import FILES, ITEMS, RUN_ZONE, check_every_item, make_home, quit_without_journals, recorded_count
-from korvane_desktop import move_every_candidate
+from killed_road import FILES, ITEMS, RUN_ZONE, check_every_item, expect_clean_recorded, make_home, \
+    start_cleanup
 
 # What the program allows its loop to take a quit up in, and what this road allows for the rest.
 ANSWER_WITHIN = 8.0
@@ -114,12 +114,7 @@ def idle_window(desktop, executable):
 def cleanup_under_way(desktop, executable):
     home = make_home(FILES)
     try:
-        korvane = Korvane(desktop, executable, home, RUN_ZONE)
-        korvane.press("Cleanup Review")
-        korvane.press("Start New Scan")
-        korvane.find("Move Selected to Trash", timeout=60)
-        if move_every_candidate(korvane) != ITEMS:
-            raise Failure(f"expected {ITEMS} candidates")
+        korvane = start_cleanup(desktop, executable, home)
         info = pathlib.Path(home) / ".local/share/Trash/info"
         deadline = time.monotonic() + 60
         while not (info.is_dir() and any(info.iterdir())):
@@ -132,11 +127,7 @@ def cleanup_under_way(desktop, executable):
         if trashed == ITEMS:
             raise Failure("the cleanup ended before the quit")
 
-        korvane = Korvane(desktop, executable, home, RUN_ZONE)
-        recorded = recorded_count(korvane, "Clean")
-        if recorded != trashed:
-            raise Failure(f"the history says {recorded} items moved, the Trash holds {trashed}")
-        quit_without_journals(korvane, home)
+        expect_clean_recorded(desktop, executable, home, RUN_ZONE, trashed)
     finally:
         shutil.rmtree(home, ignore_errors=True)
 

@@ -113,14 +113,7 @@ struct LayoutMatrixTest : DashboardTest {
         qInstallMessageHandler(previous);
     }
 
-    void closeWindow() {
-        if (window) {
-            window->hide();
-            window.release()->deleteLater();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+    void closeWindow() { testing::closeWindow(window); }
 
     void open(const Variant& variant) {
         closeWindow();
@@ -176,6 +169,16 @@ struct LayoutMatrixTest : DashboardTest {
             each(child);
             visit(child, each);
         }
+    }
+
+    /// The review's panel of candidates, with its filters and list, or none while it is not made.
+    QQuickItem* candidatePanel() const {
+        QQuickItem* panel = nullptr;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (!panel && isOfType(item, "CandidateListPanel_QMLTYPE"))
+                panel = item;
+        });
+        return panel;
     }
 
     /// Looks at the window as it stands, then with every scrolling part at its end.
@@ -657,11 +660,7 @@ TEST_F(LayoutMatrixTest, EveryStateASearchOrAFilterMakesOfTheReview) {
             model().list().setCandidateSearchText(QString::fromLatin1(state.search));
             model().list().setCandidateSafetyFilter(state.safety);
             render();
-            QQuickItem* panel = nullptr;
-            visit(window->contentItem(), [&](QQuickItem* item) {
-                if (!panel && isOfType(item, "CandidateListPanel_QMLTYPE"))
-                    panel = item;
-            });
+            QQuickItem* panel = candidatePanel();
             ASSERT_TRUE(panel);
             panel->setProperty("showsFilters", state.filtersOpen);
             render();
@@ -1072,11 +1071,7 @@ TEST_F(LayoutMatrixTest, TheSkippedItemsAndTheFiltersInTheLongestWords) {
             lookAt(section);
         presenter().select("cleanup");
         render();
-        QQuickItem* panel = nullptr;
-        visit(window->contentItem(), [&](QQuickItem* item) {
-            if (!panel && isOfType(item, "CandidateListPanel_QMLTYPE"))
-                panel = item;
-        });
+        QQuickItem* panel = candidatePanel();
         ASSERT_TRUE(panel);
         panel->setProperty("showsFilters", true);
         look(QStringLiteral("cleanup, the filters open"));
@@ -1094,11 +1089,7 @@ TEST_F(LayoutMatrixTest, TheReviewWithARowsReasonsAndTheFiltersOpen) {
         open({{1240, 820}, "extraLarge", false, language});
         presenter().select("cleanup");
         render();
-        QQuickItem* panel = nullptr;
-        visit(window->contentItem(), [&](QQuickItem* item) {
-            if (!panel && isOfType(item, "CandidateListPanel_QMLTYPE"))
-                panel = item;
-        });
+        QQuickItem* panel = candidatePanel();
         ASSERT_TRUE(panel);
         panel->setProperty("showsFilters", true);
         auto* candidates =

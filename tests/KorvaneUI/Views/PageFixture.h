@@ -14,11 +14,14 @@
 #include "Support/Qt/QtTesting.h"
 #include "Support/TemporaryHome.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <algorithm>
+#include <memory>
 
 namespace korvane::testing {
 
@@ -151,6 +154,16 @@ struct PageTest : ::testing::Test {
     std::optional<DashboardPresenter> dashboard;
     PagePresenterSet pageSet;
 };
+
+// Closes a test's window and lets it go, as the event loop would: deleted later, once nothing uses it.
+inline void closeWindow(std::unique_ptr<QQuickWindow>& window) {
+    if (window) {
+        window->hide();
+        window.release()->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
 
 // Whether the engine is still making objects in the background, such as a list's rows past its view, which
 // stand among the list's contents, with sizes of no meaning, before they are whole. Makes some more of them.

@@ -142,14 +142,7 @@ struct ResponsivenessTest : DashboardTest {
     }
     ~ResponsivenessTest() override { closeWindow(); }
 
-    void closeWindow() {
-        if (window) {
-            window->hide();
-            window.release()->deleteLater();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+    void closeWindow() { testing::closeWindow(window); }
 
     void open(const char* language, const Size& size) {
         closeWindow();
