@@ -46,11 +46,12 @@ install_packages() {
 
 # in_home FOLDER COMMAND...: runs the command with FOLDER as its home, and the cache, configuration, data, state
 # and runtime folders inside it. They are named, not left unset: Mesa's shader cache takes the home from the
-# password database, not from HOME, where XDG_CACHE_HOME is unset.
+# password database, not from HOME, where XDG_CACHE_HOME is unset. Python writes no byte code beside the
+# scripts that it runs, which would change the checkout.
 in_home() {
     mkdir -p -m 700 "$1/.runtime"
     env HOME="$1" XDG_CACHE_HOME="$1/.cache" XDG_CONFIG_HOME="$1/.config" XDG_DATA_HOME="$1/.local/share" \
-        XDG_STATE_HOME="$1/.local/state" XDG_RUNTIME_DIR="$1/.runtime" "${@:2}"
+        XDG_STATE_HOME="$1/.local/state" XDG_RUNTIME_DIR="$1/.runtime" PYTHONDONTWRITEBYTECODE=1 "${@:2}"
 }
 
 configure() {
