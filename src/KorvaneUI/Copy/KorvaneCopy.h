@@ -335,7 +335,10 @@ public:
                                          const QString& dateText) const;
     /// Beside an entry that is listed although its save failed.
     QString unsavedAuditEntryNote() const;
-    QString auditIntegrityStatus(const CleanupAuditChainReport& report) const;
+    /// `waiting` entries are listed that wait to be saved, and are in no chain yet.
+    QString auditIntegrityStatus(const CleanupAuditChainReport& report, qint64 waiting = 0) const;
+    /// Earlier logs that could not be read lie at `paths`, beside the log.
+    QString keptAsideAuditLogStatus(const QStringList& paths) const;
     /// For a log that could not be read, in place of the chain's state: no entry of it was checked.
     QString unreadableAuditLogStatus(bool isKeptAside) const;
     /// Year, abbreviated month, day, hour and minute, in the language's order and clock.
