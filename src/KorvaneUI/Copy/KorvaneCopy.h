@@ -16,8 +16,11 @@
 #include <concepts>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace korvane {
+
+struct SkippedItem;
 
 /// The interface's texts in one language, for any thread. Each topic's wording is a file in Texts/.
 class KorvaneCopy {
@@ -220,7 +223,8 @@ public:
     Q_INVOKABLE QString skippedTitle() const;
     Q_INVOKABLE QString itemCount(qint64 count) const;
     Q_INVOKABLE QString notSelectedNote(qint64 count) const;
-    Q_INVOKABLE QString skippedItemsSentence(qint64 count) const;
+    /// How many items were left out, and each reason that left one out, with how many it left out.
+    QString skippedReasonsSentence(const std::vector<SkippedItem>& items) const;
     /// A reason that is not one of the fixed ones is shown as it is.
     QString skipReasonText(std::string_view reason) const;
     Q_INVOKABLE QString stepProgress(qint64 step, qint64 total) const;
