@@ -214,6 +214,7 @@ std::vector<FileURL> CleanupAuditStore::keptAsideLogs() const {
         return a.first.size() != b.first.size() ? a.first.size() < b.first.size() : a.first < b.first;
     });
     std::vector<FileURL> urls;
+    urls.reserve(found.size());
     for (auto& [key, url] : found) {
         urls.push_back(std::move(url));
     }
