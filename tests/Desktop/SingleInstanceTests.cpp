@@ -18,6 +18,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -310,6 +311,32 @@ TEST(TerminationSignals, EndTheProcessWhenTheEventLoopDoesNotTakeThemUp) {
             },
             ::testing::KilledBySignal(number), "did not take up the request to quit");
     }
+}
+
+// Where every other thread holds the signal back, as the interface thread and the threads it made may, the
+// watch still ends the process by it: sent to the process, it would wait for ever, and the process would
+// only exit with a status.
+TEST(TerminationSignals, EndTheProcessByTheSignalWhereEveryOtherThreadHoldsItBack) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            sigset_t term;
+            sigemptyset(&term);
+            sigaddset(&term, SIGTERM);
+            ::pthread_sigmask(SIG_BLOCK, &term, nullptr);
+            TerminationSignals termination(std::chrono::milliseconds(300));
+            // The one thread that takes the signal up, once, and then holds it back too.
+            std::thread([term] {
+                ::pthread_sigmask(SIG_UNBLOCK, &term, nullptr);
+                std::raise(SIGTERM);
+                ::pthread_sigmask(SIG_BLOCK, &term, nullptr);
+            }).join();
+            const auto start = std::chrono::steady_clock::now();
+            while (std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+            }
+            std::_Exit(0);
+        },
+        ::testing::KilledBySignal(SIGTERM), "did not take up the request to quit");
 }
 
 } // namespace

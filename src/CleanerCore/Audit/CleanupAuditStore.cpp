@@ -3,6 +3,7 @@
 #include "CleanerCore/Audit/CleanupAuditChain.h"
 #include "CleanerCore/Audit/CleanupAuditLogCoding.h"
 #include "CleanerCore/Export/ReportExportRedaction.h"
+#include "Host/Directory.h"
 #include "Host/Files.h"
 #include "Host/LockedFile.h"
 #include "Host/PrivateFolders.h"
@@ -183,9 +184,41 @@ CleanupAuditStore::AppendResult CleanupAuditStore::append(const CleanupAuditEntr
     }
     const std::string bytes = encodeForStorage(result.entries, limit);
     if (file) {
-        result.saveError = errorOf([&] { file->replace(bytes, setAsideName(log, fileURL_, clock_)); });
+        std::optional<std::string> asideName;
+        result.saveError = errorOf([&] {
+            asideName = setAsideName(log, fileURL_, clock_);
+            file->replace(bytes, asideName);
+        });
+        if (asideName && !result.saveError) {
+            result.keptAside = fileURL_.parent().appending(*asideName);
+        }
     }
     return result;
+}
+
+std::vector<FileURL> CleanupAuditStore::keptAsideLogs() const {
+    std::vector<std::pair<std::string, FileURL>> found;
+    try {
+        for (const std::string& name : Directory::open(fileURL_.parent()).list().names) {
+            for (const std::string_view reason : {"oversized", "unreadable", "undecodable"}) {
+                const std::string prefix = fileURL_.lastPathComponent() + '.' + std::string(reason) + '-';
+                if (name.starts_with(prefix)) {
+                    // The time comes first after the reason, so that the name orders them.
+                    found.emplace_back(name.substr(prefix.size()), fileURL_.parent().appending(name));
+                }
+            }
+        }
+    } catch (const FileError&) {
+    }
+    std::ranges::sort(found, [](const auto& a, const auto& b) {
+        return a.first.size() != b.first.size() ? a.first.size() < b.first.size() : a.first < b.first;
+    });
+    std::vector<FileURL> urls;
+    urls.reserve(found.size());
+    for (auto& [key, url] : found) {
+        urls.push_back(std::move(url));
+    }
+    return urls;
 }
 
 void CleanupAuditStore::save(Entries entries, std::int64_t limit) const {

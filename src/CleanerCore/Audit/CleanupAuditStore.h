@@ -33,6 +33,8 @@ public:
         std::vector<CleanupAuditEntry> entries;
         /// Why it was not saved.
         std::optional<FileError> saveError;
+        /// Where the log that this save could not read now lies; its entries are not in `entries`.
+        std::optional<FileURL> keptAside;
     };
 
     /// A log that held something this could not read.
@@ -73,6 +75,8 @@ public:
     /// Adds a run that came after every one in the log, whatever its time, and keeps the first `limit`
     /// entries, so a full log gives up its oldest; a limit below 1 empties the log.
     AppendResult append(const CleanupAuditEntry& entry, std::int64_t limit = defaultEntryLimit) const;
+    /// The logs that were kept aside beside this one, oldest first. Their entries are in no list.
+    std::vector<FileURL> keptAsideLogs() const;
     /// Replaces the log with `entries`, newest first, and links it afresh. Throws FileError.
     void save(std::vector<CleanupAuditEntry> entries, std::int64_t limit = defaultEntryLimit) const;
 

@@ -16,8 +16,11 @@
 #include <concepts>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace korvane {
+
+struct SkippedItem;
 
 /// The interface's texts in one language, for any thread. Each topic's wording is a file in Texts/.
 class KorvaneCopy {
@@ -220,7 +223,8 @@ public:
     Q_INVOKABLE QString skippedTitle() const;
     Q_INVOKABLE QString itemCount(qint64 count) const;
     Q_INVOKABLE QString notSelectedNote(qint64 count) const;
-    Q_INVOKABLE QString skippedItemsSentence(qint64 count) const;
+    /// How many items were left out, and each reason that left one out, with how many it left out.
+    QString skippedReasonsSentence(const std::vector<SkippedItem>& items) const;
     /// A reason that is not one of the fixed ones is shown as it is.
     QString skipReasonText(std::string_view reason) const;
     Q_INVOKABLE QString stepProgress(qint64 step, qint64 total) const;
@@ -335,7 +339,10 @@ public:
                                          const QString& dateText) const;
     /// Beside an entry that is listed although its save failed.
     QString unsavedAuditEntryNote() const;
-    QString auditIntegrityStatus(const CleanupAuditChainReport& report) const;
+    /// `waiting` entries are listed that wait to be saved, and are in no chain yet.
+    QString auditIntegrityStatus(const CleanupAuditChainReport& report, qint64 waiting = 0) const;
+    /// Earlier logs that could not be read lie at `paths`, beside the log.
+    QString keptAsideAuditLogStatus(const QStringList& paths) const;
     /// For a log that could not be read, in place of the chain's state: no entry of it was checked.
     QString unreadableAuditLogStatus(bool isKeptAside) const;
     /// Year, abbreviated month, day, hour and minute, in the language's order and clock.

@@ -19,6 +19,9 @@ Item {
     // What this last gave the focus to: an outcome that is no Tab stop still has it.
     property Item landed: null
     property bool onlyIfLost: false
+    // The outcome of what the user just did: the page is moved to show it, as the window's `FocusInView` does
+    // for any control that takes the focus, since an outcome out of view would go unseen.
+    property bool revealsTarget: false
     property var lostAt: null
     property int attempts: 0
 
@@ -188,7 +191,7 @@ Item {
             if (!settled)
                 return false;
             const found = typeof target === "function" ? target() : target;
-            if (usable(found) && inView(found))
+            if (usable(found) && (revealsTarget || inView(found)))
                 wanted = found;
             else if (fallBack || usable(found))
                 // Where no control shows as the page stands, the page itself holds the focus, and Tab goes on
@@ -198,6 +201,10 @@ Item {
         if (!wanted)
             return false;
         landed = wanted;
+        if (revealsTarget && wanted === (typeof target === "function" ? target() : target)) {
+            wanted.forceActiveFocus(Qt.TabFocusReason);
+            return true;
+        }
         // A landing never moves a page: where the control shows whole only without the room that the
         // window's `FocusInView` keeps around it, the areas stay where they stood.
         const kept = [];

@@ -118,6 +118,31 @@ TEST(KorvaneCopy, RewordsOnlyTheSkipReasonsThatItKnows) {
               R"(Permission denied: /\xFF/3 days ago)");
 }
 
+// A sentence that gives reasons names each reason of what it counts, a read error among them.
+TEST(KorvaneCopy, NamesEveryReasonOfTheItemsLeftOut) {
+    using namespace StorageScannerSkipReason;
+    const std::vector<SkippedItem> items{{FileURL("/h/a"), recentlyModified},
+                                         {FileURL("/h/b"), protectedUserDataPath},
+                                         {FileURL("/h/c"), "Permission denied: /h/c"},
+                                         {FileURL("/h/d"), protectedUserDataPath}};
+    EXPECT_EQ(
+        KorvaneCopy().skippedReasonsSentence(items),
+        "4 items were left out of review. Reasons: Protected user data path (2) · Recently modified (1) · "
+        "Access or attributes could not be read (1). Recently modified items are not permission errors; "
+        "they may be listed once they are older and you scan again.");
+    EXPECT_EQ(KorvaneCopy().skippedReasonsSentence({items[1]}),
+              "1 item was left out of review. Reason: Protected user data path.");
+    for (const AppLanguage language : allCases<AppLanguage>()) {
+        const QString sentence = KorvaneCopy(language).skippedReasonsSentence(items);
+        SCOPED_TRACE(sentence.toStdString());
+        EXPECT_TRUE(
+            sentence.contains(KorvaneCopy(language).skipReasonText(protectedUserDataPath).remove(u'.')));
+        if (language != AppLanguage::english) {
+            EXPECT_FALSE(sentence.contains("left out of review"));
+        }
+    }
+}
+
 TEST(KorvaneCopy, CopiesPathsAsTheyAreInEveryLanguage) {
     // A path that holds a word of the host wording must still paste as the path it is.
     EXPECT_EQ(german.copyablePathList({"/home/a/Finder", "/b/{0}"}), "/home/a/Finder\n/b/{0}");

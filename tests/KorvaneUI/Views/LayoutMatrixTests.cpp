@@ -1040,6 +1040,23 @@ TEST_F(LayoutMatrixTest, TheWheelScrollsTheSettingsPageOnOverTheIgnoreList) {
     EXPECT_GT(contentY(page), stood);
 }
 
+// A reason that names a deep folder wraps whole, however long the home's own path: as root too, whom no
+// folder keeps out, and whose temporary folder lies near the root.
+TEST_F(LayoutMatrixTest, ASkippedItemsReasonThatNamesADeepFolderWrapsWhole) {
+    oldFiles({".cache/thumbnails/c"});
+    onboarded();
+    scan();
+    std::string deep = home.url("Projects").path();
+    while (deep.size() < 600)
+        deep += "/client-work-archive";
+    ScanReport report = model().report();
+    report.skippedItems.push_back({.url = FileURL(deep), .reason = "Permission denied: " + deep});
+    model().list().setReport(report, CandidateList::Filters::clear);
+    open({{1024, 700}, "extraLarge", false, "en"});
+    lookAt("reviewEvidence");
+    expectNoFaults();
+}
+
 TEST_F(LayoutMatrixTest, TheEvidenceAfterAnInsightScanThatMetUnreadableFolders) {
     userFiles();
     oldFiles({".cache/fontconfig/a", ".cache/mesa_shader_cache/b", ".local/share/Trash/info/c"});

@@ -60,26 +60,79 @@ QString KorvaneCopy::unsavedAuditEntryNote() const {
     return text("정리 기록에 아직 저장하지 못함", "Not saved to the cleanup history yet");
 }
 
-QString KorvaneCopy::auditIntegrityStatus(const CleanupAuditChainReport& report) const {
+QString KorvaneCopy::auditIntegrityStatus(const CleanupAuditChainReport& report, qint64 waiting) const {
+    const qint64 checked = report.verifiedEntryCount + report.unverifiableEntryCount;
+    // What waits to be saved has no link yet, and is not a record that lost one.
+    if (waiting > 0 && checked == 0 && report.status != CleanupAuditChainStatus::broken) {
+        return waiting == 1
+                   ? text("기록 무결성: 작업 1건이 아직 저장을 기다리고 있어 확인하지 않았습니다.",
+                          "Record integrity: 1 operation waits to be saved, so it is not checked yet.")
+                   : filledText(
+                         "기록 무결성: 작업 {0}건이 아직 저장을 기다리고 있어 확인하지 않았습니다.",
+                         "Record integrity: {0} operations wait to be saved, so they are not checked yet.",
+                         waiting);
+    }
+    QString status;
     switch (report.status) {
     case CleanupAuditChainStatus::intact:
-        return filledText(
-            "기록 무결성: 확인한 {0}건에서 바뀌거나 빠진 항목이 없습니다. 서명이 아니라 연결 검사라서, 기록 "
-            "전체를 다시 만든 위조까지 가려내지는 못합니다.",
-            "Record integrity: no entry was changed or removed across the {0} checked records. This is a "
-            "link check, not a signature, so a log rewritten in full would not be caught.",
-            report.verifiedEntryCount);
+        status =
+            report.verifiedEntryCount == 1
+                ? text("기록 무결성: 확인한 1건에서 바뀌거나 빠진 항목이 없습니다. 서명이 아니라 연결 "
+                       "검사라서, "
+                       "기록 전체를 다시 만든 위조까지 가려내지는 못합니다.",
+                       "Record integrity: no entry was changed or removed in the 1 checked record. This is a "
+                       "link check, not a signature, so a log rewritten in full would not be caught.")
+                : filledText(
+                      "기록 무결성: 확인한 {0}건에서 바뀌거나 빠진 항목이 없습니다. 서명이 아니라 연결 "
+                      "검사라서, 기록 전체를 다시 만든 위조까지 가려내지는 못합니다.",
+                      "Record integrity: no entry was changed or removed across the {0} checked "
+                      "records. This is a link check, not a signature, so a log rewritten in full "
+                      "would not be caught.",
+                      report.verifiedEntryCount);
+        break;
     case CleanupAuditChainStatus::unverifiable:
-        return filledText(
-            "기록 무결성: {0}건은 연결 정보가 없어 확인할 수 없습니다.",
-            "Record integrity: {0} records carry no link information, so they cannot be checked.",
-            report.unverifiableEntryCount);
+        status =
+            report.unverifiableEntryCount == 1
+                ? text("기록 무결성: 1건은 연결 정보가 없어 확인할 수 없습니다.",
+                       "Record integrity: 1 record carries no link information, so it cannot be checked.")
+                : filledText("기록 무결성: {0}건은 연결 정보가 없어 확인할 수 없습니다.",
+                             "Record integrity: {0} records carry no link information, so they cannot be "
+                             "checked.",
+                             report.unverifiableEntryCount);
+        break;
     case CleanupAuditChainStatus::broken:
-        return text("기록 무결성: 항목이 바뀌었거나 빠졌습니다. 이 기록은 더 이상 남겨진 그대로가 아닙니다.",
-                    "Record integrity: an entry was changed or removed. This log no longer matches what was "
-                    "written.");
+        status =
+            text("기록 무결성: 항목이 바뀌었거나 빠졌습니다. 이 기록은 더 이상 남겨진 그대로가 아닙니다.",
+                 "Record integrity: an entry was changed or removed. This log no longer matches what was "
+                 "written.");
+        break;
     }
-    Q_UNREACHABLE();
+    if (waiting == 1)
+        status += ' ' + text("작업 1건은 아직 저장을 기다리고 있어 확인하지 않았습니다.",
+                             "1 more operation waits to be saved, and is not checked yet.");
+    else if (waiting > 1)
+        status += ' ' + filledText("작업 {0}건은 아직 저장을 기다리고 있어 확인하지 않았습니다.",
+                                   "{0} more operations wait to be saved, and are not checked yet.", waiting);
+    return status;
+}
+
+QString KorvaneCopy::keptAsideAuditLogStatus(const QStringList& paths) const {
+    const QString list = paths.join(u", ");
+    if (paths.size() == 1)
+        return text(
+            "기록 무결성: 이전 정리 기록 파일을 읽을 수 없어 따로 보관했습니다. 그 기록은 표시하거나 "
+            "확인하지 않습니다: " +
+                list,
+            "Record integrity: an earlier cleanup history file could not be read, and was kept aside. "
+            "Its records are neither listed nor checked: " +
+                list);
+    return text(
+        "기록 무결성: 이전 정리 기록 파일을 읽을 수 없어 따로 보관했습니다. 그 기록은 표시하거나 "
+        "확인하지 않습니다: " +
+            list,
+        "Record integrity: earlier cleanup history files could not be read, and were kept aside. Their "
+        "records are neither listed nor checked: " +
+            list);
 }
 
 QString KorvaneCopy::unreadableAuditLogStatus(bool isKeptAside) const {

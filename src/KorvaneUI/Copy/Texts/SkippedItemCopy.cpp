@@ -3,6 +3,9 @@
 #include "KorvaneUI/Copy/FolderAccessSkipReason.h"
 #include "KorvaneUI/Copy/KorvaneCopy.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace korvane {
 namespace {
 
@@ -74,14 +77,43 @@ QString KorvaneCopy::notSelectedNote(qint64 count) const {
                       count);
 }
 
-QString KorvaneCopy::skippedItemsSentence(qint64 count) const {
-    return filledText("{0}개 항목은 없거나, 비어 있거나, 최근 수정되었거나, 심볼릭 링크이거나, 접근할 수 "
-                      "없어 제외되었습니다. 제외된 항목은 정리 대상에서 빠지므로, 권한을 바꾸거나 다시 "
-                      "스캔하기 전에 이유를 확인하세요.",
-                      "{0} items were skipped because they were missing, empty, recently modified, symbolic "
-                      "links, or inaccessible. Skipped items are not selected for cleanup; review reasons "
-                      "before changing permissions or rescanning.",
-                      count);
+QString KorvaneCopy::skippedReasonsSentence(const std::vector<SkippedItem>& items) const {
+    // Each reason once, the most frequent first; what could not be read says so in its own words, which may
+    // hold a path, and is counted as one reason.
+    std::vector<std::pair<QString, qint64>> reasons;
+    bool anyRecent = false;
+    for (const SkippedItem& item : items) {
+        const bool isKnown = std::ranges::any_of(
+            knownReasons, [&](const KnownReason& known) { return item.reason == known.reason; });
+        anyRecent = anyRecent || item.reason == StorageScannerSkipReason::recentlyModified;
+        QString label =
+            isKnown ? skipReasonText(item.reason)
+                    : text("접근 권한이나 속성을 읽을 수 없음", "Access or attributes could not be read");
+        while (label.endsWith(u'.') || label.endsWith(u'。'))
+            label.chop(1);
+        const auto place = std::ranges::find(reasons, label, &std::pair<QString, qint64>::first);
+        if (place == reasons.end())
+            reasons.emplace_back(label, 1);
+        else
+            ++place->second;
+    }
+    std::ranges::stable_sort(reasons, std::greater{}, &std::pair<QString, qint64>::second);
+    QStringList named;
+    for (const auto& [label, count] : reasons)
+        named.append(items.size() == 1 ? label : label + " (" + QString::number(count) + ')');
+    const QString list = named.join(u" · ");
+    QString sentence = items.size() == 1 ? text("1개 항목을 검토에서 제외했습니다. 이유: " + list + '.',
+                                                "1 item was left out of review. Reason: " + list + '.')
+                                         : filledText("{0}개 항목을 검토에서 제외했습니다. 이유: {1}.",
+                                                      "{0} items were left out of review. Reasons: {1}.",
+                                                      qint64(items.size()), list);
+    if (anyRecent)
+        sentence +=
+            ' ' + text("최근 수정된 항목은 권한 오류가 아니며, 시간이 지난 뒤 다시 스캔하면 목록에 나타날 "
+                       "수 있습니다.",
+                       "Recently modified items are not permission errors; they may be listed once they "
+                       "are older and you scan again.");
+    return sentence;
 }
 
 QString KorvaneCopy::skipReasonText(std::string_view reason) const {

@@ -31,7 +31,6 @@ QString insightSectionTitle(MacInsightFileSection section, const KorvaneCopy& co
 QString insightEmptyStateMessage(MacInsightFileSection section, const KorvaneCopy& copy);
 QString insightSectionExplanation(MacInsightFileSection section, const KorvaneCopy& copy);
 QStringList insightReviewSteps(const KorvaneCopy& copy);
-QString heldBackItemsNote(std::int64_t count, const KorvaneCopy& copy);
 
 /// Ages are counted to the scan, not to now.
 QString insightFileDetailText(const FileInsight& file,

@@ -24,6 +24,17 @@ QString saveFailureMessage(const FileError& error, AppLanguage language) {
                                       "This operation could not be saved to the cleanup history: " + reason);
 }
 
+QString keptAsideMessage(const FileURL& keptAside, AppLanguage language) {
+    const QString path = QString::fromStdString(keptAside.text());
+    return KorvaneCopy(language).text(
+        "이전 정리 기록 파일을 읽을 수 없어 이 작업을 새 정리 기록에 저장했습니다. 이전 파일은 따로 "
+        "보관했으며, 그 기록은 더 이상 표시되지 않습니다: " +
+            path,
+        "This operation was saved in a new cleanup history, because the earlier history file could not be "
+        "read. That file was kept aside, and its records are no longer listed: " +
+            path);
+}
+
 QString setAsideMessage(const std::vector<FileURL>& setAside, AppLanguage language) {
     QStringList names;
     for (const FileURL& url : setAside) {
@@ -116,9 +127,10 @@ CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDe
         // A recovered run that waits to be saved is listed, as a cleanup's entry that waits is.
         Entries listed = merged({unsaved_.rbegin(), unsaved_.rend()}, loaded.entries);
         answers_.post([this, recovery, loaded = std::move(listed), unusable = std::move(unusable),
-                       unsaved = unsavedIDs()] {
+                       unsaved = unsavedIDs(), aside = store_.keptAsideLogs()] {
             isLoaded_ = true;
             unsavedIDs_ = unsaved;
+            keptAsideLogs_ = aside;
             unusableLog_ = unusable;
             QStringList notices;
             if (!recovery.setAside.empty()) {
@@ -142,14 +154,21 @@ void CleanupAuditRecorder::recordAudit(const CleanupAuditEntry& newEntry) {
     ++pendingWrites_;
     queue_.post([this, entry] {
         auto result = append(entry);
-        answers_.post([this, entry, result = std::move(result), unsaved = unsavedIDs()] {
+        answers_.post([this, entry, result = std::move(result), unsaved = unsavedIDs(),
+                       aside = store_.keptAsideLogs()] {
             unsavedIDs_ = unsaved;
+            keptAsideLogs_ = aside;
             if (result.saveError) {
                 emit saveFailed(entry.source,
                                 saveFailureMessage(*result.saveError, currentLanguage(defaults_)));
             } else if (unusableLog_) {
                 // A save keeps aside what it cannot read before it writes.
                 unusableLog_->isKeptAside = true;
+            }
+            // A history that broke while the window ran leaves it with this save, and the user is told.
+            if (result.keptAside) {
+                emit savedAfterKeepingAside(entry.source,
+                                            keptAsideMessage(*result.keptAside, currentLanguage(defaults_)));
             }
             --pendingWrites_;
             show(reconcileAuditEntries(result.entries, entries_, entry));
@@ -161,13 +180,14 @@ void CleanupAuditRecorder::recordAudit(const CleanupAuditEntry& newEntry) {
 void CleanupAuditRecorder::followSaveFailures(CleanupAuditSource source, QObject* page,
                                               const std::optional<QString>& error,
                                               std::function<void(const QString&)> showError) const {
-    connect(this, &CleanupAuditRecorder::saveFailed, page,
-            [source, &error, showError = std::move(showError)](CleanupAuditSource failed,
-                                                               const QString& message) {
-                if (failed == source) {
-                    showError(error ? *error + '\n' + message : message);
-                }
-            });
+    const auto show = [source, &error, showError = std::move(showError)](CleanupAuditSource failed,
+                                                                         const QString& message) {
+        if (failed == source) {
+            showError(error ? *error + '\n' + message : message);
+        }
+    };
+    connect(this, &CleanupAuditRecorder::saveFailed, page, show);
+    connect(this, &CleanupAuditRecorder::savedAfterKeepingAside, page, show);
 }
 
 QString CleanupAuditRecorder::journalFailureMessage(CleanupAuditOperation operation,
@@ -288,6 +308,7 @@ CleanupAuditStore::AppendResult CleanupAuditRecorder::append(const CleanupAuditE
     waiting.push_back(entry);
 
     CleanupAuditStore::AppendResult result;
+    std::optional<FileURL> keptAside;
     bool isHeld = false;
     for (const CleanupAuditEntry& next : waiting) {
         if (isHeld) {
@@ -295,6 +316,9 @@ CleanupAuditStore::AppendResult CleanupAuditRecorder::append(const CleanupAuditE
             continue;
         }
         result = store_.append(next);
+        if (result.keptAside) {
+            keptAside = result.keptAside;
+        }
         if (result.saveError) {
             unsaved_.push_back(next);
             isHeld = !result.saveError->is(std::errc::file_too_large);
@@ -304,6 +328,7 @@ CleanupAuditStore::AppendResult CleanupAuditRecorder::append(const CleanupAuditE
     }
     // Newest first, as the list is.
     result.entries = merged({unsaved_.rbegin(), unsaved_.rend()}, result.entries);
+    result.keptAside = std::move(keptAside);
     return result;
 }
 

@@ -42,6 +42,8 @@ public:
     bool isAuditLogLoaded() const { return isLoaded_; }
     /// What the log held that could not be read when it was loaded, and whether it has been kept aside since.
     const std::optional<CleanupAuditStore::Unusable>& unusableAuditLog() const { return unusableLog_; }
+    /// The logs that a save or a load kept aside beside this one, as long as they lie there.
+    const std::vector<FileURL>& keptAsideAuditLogs() const { return keptAsideLogs_; }
     bool hasPendingWrites() const { return pendingWrites_ > 0; }
     /// A listed entry whose save failed: it waits to be saved ahead of the next one, and is not on record.
     bool isUnsaved(const Uuid& id) const { return unsavedIDs_.contains(id); }
@@ -50,8 +52,9 @@ public:
     const std::optional<QString>& recoveryNotice() const { return recoveryNotice_; }
 
     void recordAudit(const CleanupAuditEntry& entry);
-    /// Each time that an entry of `source` could not be saved, for as long as `page` lives, has
-    /// `showError` show the page's `error` followed by why. Every page that records runs tells of it so; it
+    /// Each time that an entry of `source` could not be saved, or was saved only after the log that it
+    /// could not read was kept aside, for as long as `page` lives, has `showError` show the page's `error`
+    /// followed by why. Every page that records runs tells of it so; it
     /// shows no notice beside it, as one would say that the items stay recorded.
     void followSaveFailures(CleanupAuditSource source, QObject* page, const std::optional<QString>& error,
                             std::function<void(const QString&)> showError) const;
@@ -80,6 +83,8 @@ signals:
     /// The entry stays listed, and is tried again with the next one.
     void saveFailed(korvane::CleanupAuditSource source, const QString& message);
     void recoveryNoticeChanged();
+    /// The entry was saved in a new log: the one before could not be read, and lies at `keptAside`.
+    void savedAfterKeepingAside(korvane::CleanupAuditSource source, const QString& message);
 
 private:
     CleanupAuditStore::AppendResult append(const CleanupAuditEntry& entry);
@@ -100,6 +105,7 @@ private:
     std::vector<CleanupAuditEntry> entries_;
     bool isLoaded_ = false;
     std::optional<CleanupAuditStore::Unusable> unusableLog_;
+    std::vector<FileURL> keptAsideLogs_;
     std::optional<QString> recoveryNotice_;
     int pendingWrites_ = 0;
     std::set<Uuid> unsavedIDs_;

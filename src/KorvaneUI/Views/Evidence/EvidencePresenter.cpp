@@ -284,7 +284,7 @@ void EvidencePresenter::refresh() {
     for (const CleanupCategory category : categoryGuideCategories(report))
         state.categoryGuide.append(categoryGuideEntry(category, language));
     state.skippedCount = static_cast<int>(report.skippedItems.size());
-    state.skippedSentence = copy.skippedItemsSentence(state.skippedCount);
+    state.skippedSentence = copy.skippedReasonsSentence(report.skippedItems);
     state.skippedSummary = dashboard_->skippedItemsSafetySummary();
     state.skippedDetail = dashboard_->skippedItemsDetail(shownSkippedItems);
     state.canExportCleanupScan = dashboard_->canExportCleanupScan();

@@ -30,13 +30,19 @@ Item {
     function landOn(item, again) {
         if (!item)
             return;
-        const wanted = pageBefore === "progress" && item.focusAfterRun ? item.focusAfterRun : item.focusTarget;
+        // A page that is wanted again can hear of it before this hears that the page changed.
+        const before = previousPage === page ? pageBefore : previousPage;
+        const fromRun = before === "progress";
+        const afterRun = fromRun && !!item.focusAfterRun;
+        const wanted = afterRun ? item.focusAfterRun : item.focusTarget;
         landing.scope = item;
+        // Back from a run, the page is moved to its outcome, wherever that lies.
+        landing.revealsTarget = fromRun && item.focusAfterRun !== undefined;
         if (again)
             landing.toTop();
         landing.waitsForTarget = wanted !== undefined && wanted !== null;
         landing.target = () => {
-            const now = pageBefore === "progress" && item.focusAfterRun ? item.focusAfterRun : item.focusTarget;
+            const now = fromRun && item.focusAfterRun ? item.focusAfterRun : item.focusTarget;
             return typeof now === "function" ? now() : (now || null);
         };
         landing.land();

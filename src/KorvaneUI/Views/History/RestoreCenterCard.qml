@@ -95,7 +95,14 @@ PanelCard {
         Layout.fillWidth: true
     }
     // Under the button that was pressed: why the restore left items in the Trash, or did not start.
+    property alias restoreNote: restoreNote
     KText {
+        id: restoreNote
+        // It takes the keyboard when it comes, and is read as it stands; a Tab stop, so that the window keeps
+        // the focus on it.
+        activeFocusOnTab: visible
+        Accessible.name: text
+        Accessible.focusable: true
         visible: text !== ""
         text: card.history.restoreMessage
         size: 12

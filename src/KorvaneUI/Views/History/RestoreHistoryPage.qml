@@ -10,8 +10,26 @@ Item {
 
     required property DashboardPresenter presenter
     readonly property RestoreHistoryPresenter history: PagePresenters.restoreHistory(presenter)
-    // Back from a restore, its outcome.
-    readonly property Item focusAfterRun: lastRestore.visible ? lastRestore : null
+    // Back from a restore, its outcome: why it fell short, else what it put back.
+    readonly property Item focusAfterRun: center.restoreNote.visible ? center.restoreNote
+                                                                     : (lastRestore.visible ? lastRestore : null)
+
+    // Why a restore fell short can come after the page is back, as when the history could not take it: it
+    // takes the focus then, which brings it into view and has it read.
+    function showRestoreNote() {
+        if (center.restoreNote.visible)
+            center.restoreNote.forceActiveFocus(Qt.OtherFocusReason);
+    }
+    Connections {
+        target: page.history
+        property string before: ""
+        function onChanged() {
+            const now = page.history.restoreMessage;
+            if (now !== "" && now !== before && page.visible && !page.history.busy)
+                Qt.callLater(page.showRestoreNote);
+            before = now;
+        }
+    }
 
     Glass { anchors.fill: parent; radius: 16; level: 1 }
 
@@ -36,6 +54,7 @@ Item {
             // The items take most of what the page shows, so that many are read at once without the page's
             // other cards scrolling far.
             RestoreCenterCard {
+                id: center
                 history: page.history
                 listHeight: Math.max(220, Math.round(flick.height * 0.6))
                 Layout.fillWidth: true

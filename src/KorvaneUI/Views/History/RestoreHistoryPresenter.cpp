@@ -158,14 +158,25 @@ QString RestoreHistoryPresenter::historyState() const {
 }
 
 QString RestoreHistoryPresenter::integrityText() const {
-    if (const auto& unusable = dashboard_.dependencies().cleanerViewModel->audit().unusableAuditLog())
-        return dashboard_.copy().unreadableAuditLogStatus(unusable->isKeptAside);
-    return dashboard_.copy().auditIntegrityStatus(chainReport_);
+    const auto& audit = dashboard_.dependencies().cleanerViewModel->audit();
+    const auto& unusable = audit.unusableAuditLog();
+    if (unusable && !unusable->isKeptAside)
+        return dashboard_.copy().unreadableAuditLogStatus(false);
+    // Whatever the new log holds, the runs of the one beside it are not in it.
+    if (const auto& aside = audit.keptAsideAuditLogs(); !aside.empty()) {
+        QStringList paths;
+        for (const FileURL& url : aside)
+            paths.append(QString::fromStdString(url.text()));
+        return dashboard_.copy().keptAsideAuditLogStatus(paths);
+    }
+    return dashboard_.copy().auditIntegrityStatus(chainReport_, waitingEntryCount_);
 }
 
 bool RestoreHistoryPresenter::integrityBroken() const {
+    const auto& audit = dashboard_.dependencies().cleanerViewModel->audit();
     return chainReport_.status == CleanupAuditChainStatus::broken ||
-           dashboard_.dependencies().cleanerViewModel->audit().unusableAuditLog().has_value();
+           (audit.unusableAuditLog() && !audit.unusableAuditLog()->isKeptAside) ||
+           !audit.keptAsideAuditLogs().empty();
 }
 
 QString RestoreHistoryPresenter::historyToggleTitle() const {
@@ -187,10 +198,17 @@ void RestoreHistoryPresenter::exportHistory(const QString& format, bool redacted
 void RestoreHistoryPresenter::refreshEntries() {
     const auto& cleaner = *dashboard_.dependencies().cleanerViewModel;
     auto entries = combinedAuditEntries(cleaner.audit().auditEntries(), dashboard_.insights().auditEntries());
+    // An entry that waits to be saved has no link yet; it is told of apart, not as a record without one.
+    std::vector<CleanupAuditEntry> saved;
+    std::ranges::copy_if(entries, std::back_inserter(saved), [&](const CleanupAuditEntry& entry) {
+        return !cleaner.audit().isUnsaved(entry.id);
+    });
+    const qint64 waiting = std::ssize(entries) - std::ssize(saved);
     // Both view models tell of one change; the chain is hashed once for it.
-    if (entries != entries_ || chainVerifications_ == 0) {
+    if (entries != entries_ || waiting != waitingEntryCount_ || chainVerifications_ == 0) {
         entries_ = std::move(entries);
-        chainReport_ = CleanupAuditChainReport::verify(entries_);
+        waitingEntryCount_ = waiting;
+        chainReport_ = CleanupAuditChainReport::verify(saved);
         ++chainVerifications_;
     }
     refreshSnapshot();

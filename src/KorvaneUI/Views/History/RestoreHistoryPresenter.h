@@ -113,6 +113,7 @@ private:
     std::vector<CleanupAuditEntry> entries_;
     bool restoreAskedHere_ = false;
     CleanupAuditChainReport chainReport_;
+    qint64 waitingEntryCount_ = 0;
     int chainVerifications_ = 0;
     bool showingAllHistory_ = false;
 

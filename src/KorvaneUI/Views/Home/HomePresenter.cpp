@@ -268,8 +268,18 @@ void HomePresenter::refresh() {
                                            copy.activityRowAccessibilityLabel(entry, sizeText, dateText)}});
     }
     // A history that could not be read is not an empty one; what a later save wrote is listed above it.
-    if (const auto& unusable = dependencies.cleanerViewModel->audit().unusableAuditLog()) {
-        state.activityNote = copy.unreadableAuditLogStatus(unusable->isKeptAside);
+    const auto& audit = dependencies.cleanerViewModel->audit();
+    if (const auto& unusable = audit.unusableAuditLog(); unusable && !unusable->isKeptAside) {
+        state.activityNote = copy.unreadableAuditLogStatus(false);
+        state.activityNoteWarns = true;
+    } else if (!audit.keptAsideAuditLogs().empty()) {
+        QStringList paths;
+        for (const FileURL& url : audit.keptAsideAuditLogs())
+            paths.append(QString::fromStdString(url.text()));
+        state.activityNote = copy.keptAsideAuditLogStatus(paths);
+        state.activityNoteWarns = true;
+    } else if (unusable) {
+        state.activityNote = copy.unreadableAuditLogStatus(true);
         state.activityNoteWarns = true;
     } else if (state.activityRows.isEmpty()) {
         state.activityNote = copy.cleanupHistoryEmptyText();

@@ -237,7 +237,7 @@ void InsightSectionPresenter::refreshStatus() {
     const auto& skipped = insights.report().skippedItems;
     Status status;
     status.skippedCount = static_cast<int>(skipped.size());
-    status.heldBack = heldBackItemsNote(status.skippedCount, copy);
+    status.heldBack = copy.skippedReasonsSentence(skipped);
     status.summary = skippedItemsSafetySummary(skipped, copy.language());
     status.detail = skippedItemsDetail(skipped, 6, copy.language(), insights.activeHomeDirectory());
     status.permissionCount =

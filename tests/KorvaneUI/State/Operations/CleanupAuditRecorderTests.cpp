@@ -11,6 +11,8 @@
 
 #include <fstream>
 
+#include <unistd.h>
+
 namespace korvane::testing {
 namespace {
 
@@ -296,6 +298,78 @@ TEST_F(CleanupAuditRecorderTest, ARunBegunDuringTheLaunchIsNotTakenForAKilledOne
     EXPECT_EQ(store.loadEntries().size(), 100);
     EXPECT_TRUE(
         home.exists("data/" + CleanupRunJournal::fileURL(store.fileURL(), running.id).lastPathComponent()));
+}
+
+} // namespace korvane::testing
+
+namespace korvane::testing {
+
+// The log breaks while the window runs: the next save keeps it aside, says where, and so does every
+// later launch for as long as it lies there.
+TEST_F(CleanupAuditRecorderTest, SaysWhereASaveKeptAsideTheLogThatBrokeMeanwhile) {
+    const std::vector<std::pair<const char*, std::function<void()>>> breaks{
+        {"cut to half", [&] { home.write("data/log.json", "[{\"id\": "); }},
+        {"padded past the cap",
+         [&] { home.write("data/log.json", std::string(CleanupAuditStore::maximumFileBytes + 1, ' ')); }},
+        {"a folder",
+         [&] {
+             home.remove("data/log.json");
+             home.folder("data/log.json");
+         }},
+        {"a link to /dev/null",
+         [&] {
+             home.remove("data/log.json");
+             ASSERT_EQ(symlink("/dev/null", store.fileURL().path().c_str()), 0);
+         }},
+    };
+    for (const auto& [name, breakLog] : breaks) {
+        SCOPED_TRACE(name);
+        home.remove("data");
+        store.append(entryAt(1));
+        {
+            CleanupAuditRecorder recorder(store, defaults, fileManager);
+            std::vector<std::pair<CleanupAuditSource, std::string>> told;
+            QObject::connect(&recorder, &CleanupAuditRecorder::savedAfterKeepingAside,
+                             [&](CleanupAuditSource source, const QString& message) {
+                                 told.emplace_back(source, message.toStdString());
+                             });
+            ASSERT_TRUE(eventually([&] { return recorder.isAuditLogLoaded(); }));
+            EXPECT_TRUE(recorder.keptAsideAuditLogs().empty());
+            breakLog();
+            recorder.recordAudit(
+                {.id = Uuid::random(), .occurredAt = {2}, .source = CleanupAuditSource::macInsights});
+            ASSERT_TRUE(eventually([&] { return !recorder.hasPendingWrites(); }));
+            ASSERT_EQ(recorder.keptAsideAuditLogs().size(), 1U);
+            const std::string aside = recorder.keptAsideAuditLogs()[0].text();
+            EXPECT_THAT(aside, StartsWith(store.fileURL().text() + '.'));
+            ASSERT_EQ(told.size(), 1U);
+            EXPECT_EQ(told[0].first, CleanupAuditSource::macInsights);
+            EXPECT_THAT(told[0].second, AllOf(StartsWith("This operation was saved in a new cleanup history"),
+                                              HasSubstr(aside)));
+            EXPECT_THAT(timesOf(recorder.auditEntries()), ElementsAre(2));
+        }
+        const CleanupAuditRecorder relaunched(store, defaults, fileManager);
+        ASSERT_TRUE(eventually([&] { return relaunched.isAuditLogLoaded(); }));
+        EXPECT_EQ(relaunched.keptAsideAuditLogs().size(), 1U);
+    }
+}
+
+// Only an entry that can never fit lets a later one go ahead of it.
+TEST_F(CleanupAuditRecorderTest, AnEntryTooLargeForTheLogHoldsBackNoLaterOne) {
+    CleanupAuditRecorder recorder(store, defaults, fileManager);
+    const QSignalSpy failures(&recorder, &CleanupAuditRecorder::saveFailed);
+    CleanupAuditEntry tooLarge = entryAt(1);
+    for (int index = 0; index < 5; ++index) {
+        tooLarge.failureReasons.push_back(std::string(CleanupAuditStore::maximumFileBytes / 4, 'r') +
+                                          std::to_string(index));
+    }
+    tooLarge.failedItemCount = 5;
+    recorder.recordAudit(tooLarge);
+    recorder.recordAudit(entryAt(2));
+    ASSERT_TRUE(eventually([&] { return !recorder.hasPendingWrites(); }));
+    EXPECT_EQ(failures.count(), 1);
+    EXPECT_THAT(timesOf(store.loadEntries()), ElementsAre(2));
+    EXPECT_TRUE(recorder.isUnsaved(tooLarge.id));
 }
 
 } // namespace korvane::testing

@@ -114,7 +114,8 @@ TEST_F(EvidenceTest, TheFirstThreeCandidatesExplainThemselves) {
     EXPECT_EQ(page.categoryGuide()[0].toMap()["category"], "userCaches");
     EXPECT_FALSE(page.categoryGuide()[0].toMap().contains("guidanceTitle"));
     EXPECT_EQ(page.skippedCount(), 1);
-    EXPECT_TRUE(page.skippedSentence().startsWith("1 items were skipped"));
+    EXPECT_TRUE(
+        page.skippedSentence().startsWith("1 item was left out of review. Reason: Recently modified."));
 
     // The flame graph speaks from the home.
     EXPECT_EQ(page.flameGraphRows(), 2);

@@ -156,17 +156,29 @@ TEST_F(RestoreHistoryTest, SaysWhichListedRunIsNotOnRecord) {
     EXPECT_EQ(unsaved["unsaved"], "Not saved to the cleanup history yet");
     EXPECT_THAT(unsaved["accessibleLabel"].toString().toStdString(),
                 ::testing::EndsWith(", Not saved to the cleanup history yet"));
+    // Waiting is no want of a link, and one is counted as one.
+    EXPECT_EQ(history().integrityText(),
+              "Record integrity: 1 operation waits to be saved, so it is not checked yet.");
+    dependencies.auditRecorder->recordAudit(entry(1500, 4096));
+    settle();
+    EXPECT_EQ(history().integrityText(),
+              "Record integrity: 2 operations wait to be saved, so they are not checked yet.");
+    presenter().setLanguage("de");
+    EXPECT_EQ(history().integrityText(), "Protokollintegrität: 2 Vorgänge warten noch auf das Speichern und "
+                                         "sind daher noch nicht geprüft.");
+    presenter().setLanguage("en");
 
     home.remove(".local/share/Korvane");
     dependencies.auditRecorder->recordAudit(entry(2000, 4096));
     settle();
-    ASSERT_EQ(history().historyRows().size(), 2);
+    ASSERT_EQ(history().historyRows().size(), 3);
+    EXPECT_THAT(history().integrityText().toStdString(), HasSubstr("across the 3 checked records"));
     for (const QVariant& row : history().historyRows()) {
         EXPECT_EQ(row.toMap()["unsaved"], "");
         EXPECT_THAT(row.toMap()["accessibleLabel"].toString().toStdString(),
                     ::testing::Not(HasSubstr("Not saved")));
     }
-    EXPECT_EQ(auditStore.loadEntries().size(), 2U);
+    EXPECT_EQ(auditStore.loadEntries().size(), 3U);
 }
 
 TEST_F(RestoreHistoryTest, ShowsTheNewestFiveAndChecksTheWholeChainOnceForEachChange) {
@@ -222,11 +234,20 @@ TEST_F(RestoreHistoryTest, ALogThatCannotBeReadIsSaidToBeKeptAside) {
 
     dependencies.auditRecorder->recordAudit(entry(1000, 100));
     ASSERT_TRUE(eventually([this] { return !dependencies.auditRecorder->hasPendingWrites(); }));
+    const auto aside = auditStore.keptAsideLogs();
+    ASSERT_EQ(aside.size(), 1U);
     EXPECT_EQ(history().integrityText(),
-              "Record integrity: the earlier cleanup history file could not be read, "
-              "so it was kept aside next to this one. Its records are neither listed "
-              "nor checked.");
+              "Record integrity: an earlier cleanup history file could not be read, and was kept aside. Its "
+              "records are neither listed nor checked: " +
+                  QString::fromStdString(aside[0].text()));
+    EXPECT_TRUE(history().integrityBroken());
     EXPECT_EQ(history().historyRows().size(), 1);
+    // For as long as the file lies there; a one-entry chain is counted as one.
+    home.remove(".local/share/Korvane/" + aside[0].lastPathComponent());
+    dependencies.auditRecorder->recordAudit(entry(1001, 100));
+    ASSERT_TRUE(eventually([this] { return !dependencies.auditRecorder->hasPendingWrites(); }));
+    EXPECT_THAT(history().integrityText().toStdString(), HasSubstr("across the 2 checked records"));
+    EXPECT_FALSE(history().integrityBroken());
 }
 
 TEST_F(RestoreHistoryTest, ExportsTheWholeHistoryOrSaysWhyNot) {
