@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSplitter>
 #include <QTreeView>
 #include <QUrl>
 #include <QUuid>
@@ -54,6 +55,9 @@ void fitColumns(QFileDialog& dialog) {
     }
     const QSize hint = dialog.sizeHint();
     dialog.resize(std::max(hint.width(), 820), std::max(hint.height(), 520));
+    // The places beside the list, as wide as a folder's name in the home.
+    if (auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter")))
+        splitter->setSizes({200, dialog.width() - 200});
 }
 
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
