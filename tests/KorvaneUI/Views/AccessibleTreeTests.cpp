@@ -339,7 +339,13 @@ TEST_F(AccessibleTreeTest, EveryPageReadsAsItIsDrawn) {
         return system;
     };
     ASSERT_NO_FATAL_FAILURE(longLists());
-    for (const char* language : {"en", "de", "ja"}) {
+#ifdef __SANITIZE_ADDRESS__
+    // Checked builds run many times slower: German, whose words run longest, stands for the others.
+    const std::initializer_list<const char*> languages = {"de"};
+#else
+    const std::initializer_list<const char*> languages = {"en", "de", "ja"};
+#endif
+    for (const char* language : languages) {
         ASSERT_NO_FATAL_FAILURE(open(language));
         for (const MacDashboardSection section : allCases<MacDashboardSection>()) {
             dashboard->select(section);
