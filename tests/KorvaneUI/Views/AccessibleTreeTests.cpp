@@ -117,6 +117,8 @@ struct AccessibleTreeTest : PageTest {
 
     void open(const char* language) {
         closeWindow(window);
+        // A new window's objects may take the addresses of the last one's.
+        Listener::names.clear();
         pages();
         dashboard->setLanguage(language);
         dashboard->setTextScale("extraLarge");
