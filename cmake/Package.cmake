@@ -23,7 +23,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # opens folders.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qml6-module-qtquick, qml6-module-qtquick-layouts, qml6-module-qtquick-templates, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, libssl3, fonts-inter, fonts-noto-cjk, fonts-dejavu-core, fonts-noto-color-emoji, fonts-noto-ui-core, xdg-utils")
+    "qml6-module-qtquick, qml6-module-qtquick-layouts, qml6-module-qtquick-templates, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, libssl3, fonts-inter, fonts-noto-cjk, fonts-dejavu-core, fonts-noto-color-emoji, fonts-noto-ui-core, xdg-utils, qt6-translations-l10n")
 # The program reads Qt Quick's private structures, which only the Qt Quick that it was built against lays out
 # alike. Debian names that build with an ABI package, which dpkg-shlibdeps adds for Qt's base libraries but not
 # for Qt Quick's, whose private members the program reaches through the headers alone.

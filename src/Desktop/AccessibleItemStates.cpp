@@ -30,6 +30,35 @@
 namespace korvane {
 namespace {
 
+/// A list's row that the list no longer holds at its place, yet leaves shown there: the list has made another
+/// item for that row since, and a reader would meet the row twice.
+bool isLeftOverRow(const QQuickItem* row) {
+    const QQuickItem* content = row->parentItem();
+    QQuickItem* view = content ? content->parentItem() : nullptr;
+    if (!view || !view->inherits("QQuickItemView"))
+        return false;
+    // Only a row has the list's attached object; the list's header and what else it holds have none.
+    const QObjectList children = row->children();
+    if (std::none_of(children.begin(), children.end(),
+                     [](const QObject* child) { return child->inherits("QQuickItemViewAttached"); }))
+        return false;
+    QQuickItem* held = nullptr;
+    QMetaObject::invokeMethod(view, "itemAt", Q_RETURN_ARG(QQuickItem*, held),
+                              Q_ARG(qreal, row->x() + row->width() / 2),
+                              Q_ARG(qreal, row->y() + row->height() / 2));
+    return held && held != row;
+}
+
+/// Drawn: shown, and not a row that its list has left behind.
+bool isDrawn(const QQuickItem* item) {
+    if (!item->isVisible())
+        return false;
+    for (const QQuickItem* above = item; above; above = above->parentItem())
+        if (isLeftOverRow(above))
+            return false;
+    return true;
+}
+
 bool reportsValue(const QQuickItem* item, QAccessible::Role role) {
     const QMetaObject* type = item->metaObject();
     // An indeterminate bar (a spinner) has no value to give.
@@ -295,7 +324,7 @@ private:
 
     QList<QQuickItem*> shownChildren() const {
         QList<QQuickItem*> items = childItems();
-        items.removeIf([](const QQuickItem* child) { return !child->isVisible(); });
+        items.removeIf([](const QQuickItem* child) { return !isDrawn(child); });
         return items;
     }
 
@@ -336,7 +365,7 @@ private:
         for (int index = 0, count = QAccessibleQuickWindow::childCount(); index < count; ++index) {
             QAccessibleInterface* child = QAccessibleQuickWindow::child(index);
             const auto* item = child ? qobject_cast<const QQuickItem*>(child->object()) : nullptr;
-            if (child && (!item || item->isVisible()))
+            if (child && (!item || isDrawn(item)))
                 children.append(child);
         }
         return children;
@@ -360,7 +389,7 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object) {
 
 /// Whether a reader can meet the item: it is drawn, in a window, and not left out of the tree.
 bool isInTree(QQuickItem* item) {
-    if (!item->window() || !item->isVisible())
+    if (!item->window() || !isDrawn(item))
         return false;
     const QQuickAccessibleAttached* attached = QQuickAccessibleAttached::attachedProperties(item);
     return !attached || !attached->ignored();

@@ -15,7 +15,10 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QSplitter>
+#include <QTreeView>
 #include <QUrl>
 #include <QUuid>
 #include <QWindow>
@@ -39,6 +42,22 @@ void addMessage(QFileDialog& dialog, const QString& message) {
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// Qt's panel opens too narrow for its list's columns, which it then cuts: the name takes what the size, kind
+// and date leave it, and the panel is wide enough for all four.
+void fitColumns(QFileDialog& dialog) {
+    for (auto* view : dialog.findChildren<QTreeView*>()) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    const QSize hint = dialog.sizeHint();
+    dialog.resize(std::max(hint.width(), 820), std::max(hint.height(), 520));
+    // The places beside the list, as wide as a folder's name in the home.
+    if (auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter")))
+        splitter->setSizes({200, dialog.width() - 200});
 }
 
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -210,6 +229,7 @@ std::vector<FileURL> FilePanels::chooseFolders(const QString& prompt, const QStr
                       QFileDialog::DontResolveSymlinks | QFileDialog::ReadOnly);
     dialog.setLabelText(QFileDialog::Accept, prompt);
     addMessage(dialog, message);
+    fitColumns(dialog);
     // Caches live in hidden folders, so those are listed too.
     dialog.setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::Drives);
     if (several)
@@ -226,17 +246,17 @@ std::vector<FileURL> FilePanels::chooseFolders(const QString& prompt, const QStr
 
 std::optional<FileURL> FilePanels::chooseSaveLocation(const QString& message, const QString& suggestedName,
                                                       const QString& extension, const QPalette& palette,
-                                                      const FileURL& startFolder) {
+                                                      const FileURL& startFolder, const QString& title) {
     // Where the last file of this run went, else the given folder; never the folder that the program happened
     // to be started in, which Qt's panel would show otherwise.
     static QString lastFolder;
     QString folder = lastFolder;
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = startFolder.isFileSystemRoot() ? QDir::homePath() : localPath(startFolder);
-    // The message is a sentence, too long for a title bar: the title is the program's name.
-    const QString title = QGuiApplication::applicationDisplayName();
+    // The message is a sentence, too long for a title bar: the title says what is saved.
+    const QString panelTitle = title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
     if (const auto chosen =
-            chooseThroughPortal(QDBusConnection::sessionBus(), {.title = title,
+            chooseThroughPortal(QDBusConnection::sessionBus(), {.title = panelTitle,
                                                                 .startFolder = fileURL(folder),
                                                                 .folders = false,
                                                                 .suggestedName = suggestedName,
@@ -246,7 +266,7 @@ std::optional<FileURL> FilePanels::chooseSaveLocation(const QString& message, co
         lastFolder = localPath(chosen->front().parent());
         return chosen->front();
     }
-    QFileDialog dialog(nullptr, title, folder);
+    QFileDialog dialog(nullptr, panelTitle, folder);
     dialog.setPalette(palette);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -254,6 +274,7 @@ std::optional<FileURL> FilePanels::chooseSaveLocation(const QString& message, co
     dialog.setNameFilter(QStringLiteral("%1 (*.%2)").arg(extension.toUpper(), extension));
     dialog.selectFile(suggestedName);
     addMessage(dialog, message);
+    fitColumns(dialog);
     attachToOwner(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

@@ -24,7 +24,7 @@ std::vector<FileURL> chooseFolders(const QString& prompt, const QString& message
 /// last file of this run was saved, else in `startFolder`, else (for "/", the default) in the home folder.
 std::optional<FileURL> chooseSaveLocation(const QString& message, const QString& suggestedName,
                                           const QString& extension, const QPalette& palette = {},
-                                          const FileURL& startFolder = {});
+                                          const FileURL& startFolder = {}, const QString& title = {});
 
 /// What the desktop's file chooser portal is asked for.
 struct PortalRequest {

@@ -1,5 +1,6 @@
 #include "CleanerCore/Audit/CleanupAuditStore.h"
 #include "Desktop/AccessibleItemStates.h"
+#include "Desktop/QtTranslations.h"
 #include "Desktop/SingleInstance.h"
 #include "Desktop/TerminationSignals.h"
 #include "Desktop/UserDefaults.h"
@@ -12,6 +13,7 @@
 #include "KorvaneUI/Shell/KorvaneMacApplicationDelegate.h"
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
 #include "KorvaneUI/State/Update/KorvaneUpdate.h"
+#include "KorvaneUI/Views/Frame/CopyContext.h"
 
 #include <QApplication>
 #include <QFont>
@@ -157,6 +159,11 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(QApplication::font("QMenu"), "QMenu");
     // The program decides when it ends: a closed window first lets a running cleanup be recorded.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own words, in its file panels, follow the window's language, from the first one on.
+    CopyContext languages;
+    const auto followLanguage = [&languages] { QtTranslations::follow(languages.locale()); };
+    QObject::connect(&languages, &CopyContext::changed, followLanguage);
+    followLanguage();
 
     if (locked.get()) {
         instance.listen();

@@ -1,18 +1,23 @@
 #include "Desktop/FilePanels.h"
+#include "Desktop/QtTranslations.h"
 #include "Support/Qt/QtTesting.h"
 #include "Support/TemporaryHome.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 #include <QWindow>
 
 #include <cstdio>
@@ -127,6 +132,65 @@ TEST(FilePanels, TheSavePanelOpensWhereTheLastFileOfThisRunWent) {
     EXPECT_EQ(*saved, home.url("Elsewhere/b.json"));
     EXPECT_EQ(saveIn(home.url("Start")), elsewhere);
     QDir::setCurrent(working);
+}
+
+// Where no desktop chooser answers, Qt's panel speaks the language shown, from the first panel on and after a
+// switch while one is open; the save panel is titled for what it saves, and its list's columns are whole.
+TEST(FilePanels, QtsPanelSpeaksTheLanguageShownAndIsTitledForWhatItSaves) {
+    ASSERT_FALSE(QDBusConnection::sessionBus().isConnected());
+    const TemporaryHome home;
+    home.file("Start/a-file-with-a-rather-long-name-of-its-own.json", 100);
+    struct Read {
+        QString title, lookIn, fileName, accept;
+        int width = 0;
+        bool columnsWhole = false;
+    };
+    const auto read = [](QFileDialog& panel) {
+        Read seen{.title = panel.windowTitle(), .width = panel.width()};
+        if (auto* label = panel.findChild<QLabel*>(QStringLiteral("lookInLabel")))
+            seen.lookIn = label->text();
+        if (auto* label = panel.findChild<QLabel*>(QStringLiteral("fileNameLabel")))
+            seen.fileName = label->text();
+        if (auto* buttons = panel.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
+            if (QPushButton* accept = buttons->button(QDialogButtonBox::Save))
+                seen.accept = accept->text().remove(u'&');
+        seen.columnsWhole = true;
+        for (auto* view : panel.findChildren<QTreeView*>())
+            for (int column = 1; column < view->header()->count(); ++column)
+                if (view->header()->sectionSize(column) < view->header()->sectionSizeHint(column))
+                    seen.columnsWhole = false;
+        return seen;
+    };
+    for (const auto& [language, lookIn, save] :
+         {std::tuple{"de", "Suchen in:", "Speichern"}, std::tuple{"ja", "アドレス:", "保存"}}) {
+        ASSERT_TRUE(QtTranslations::follow(QString::fromLatin1(language))) << language;
+        Read seen;
+        whenThePanelShows([&](QFileDialog& panel) {
+            seen = read(panel);
+            panel.reject();
+        });
+        FilePanels::chooseSaveLocation(QStringLiteral("Save"), QStringLiteral("a.json"),
+                                       QStringLiteral("json"), {}, home.url("Start"),
+                                       QStringLiteral("Export JSON"));
+        EXPECT_EQ(seen.title, QStringLiteral("Export JSON"));
+        EXPECT_EQ(seen.lookIn, QString::fromUtf8(lookIn)) << language;
+        EXPECT_TRUE(seen.accept.contains(QString::fromUtf8(save)))
+            << language << ": " << seen.accept.toStdString();
+        EXPECT_GE(seen.width, 820);
+        EXPECT_TRUE(seen.columnsWhole) << language;
+    }
+    // A switch while the panel is open renames its words in place; back in English they are Qt's own.
+    Read before, after;
+    whenThePanelShows([&](QFileDialog& panel) {
+        before = read(panel);
+        QtTranslations::follow(QStringLiteral("en"));
+        QCoreApplication::processEvents();
+        after = read(panel);
+        panel.reject();
+    });
+    FilePanels::chooseFolders(QStringLiteral("Choose"), {}, home.url("Start"), false);
+    EXPECT_EQ(before.lookIn, QStringLiteral("アドレス:"));
+    EXPECT_EQ(after.lookIn, QStringLiteral("Look in:"));
 }
 
 /// A session bus of its own with the stand-in portal on it, which answers every panel with `uris` (none:

@@ -17,9 +17,9 @@ Item {
 
     implicitHeight: 8
     Accessible.role: Accessible.ProgressBar
-    // A reader hears only a bar that is drawn.
+    // A reader hears only a bar that is drawn. Its user gives the figure that it is heard with, the one drawn
+    // beside it: a rounding of its own here would say another.
     Accessible.ignored: !visible
-    Accessible.description: Math.floor(shown * 100) + "%"
 
     Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.palette.elevated3 }
     Rectangle {

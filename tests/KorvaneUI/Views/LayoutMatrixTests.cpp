@@ -787,7 +787,7 @@ TEST_F(LayoutMatrixTest, TheChartsOfAReadingsRowStandLevel) {
                             required property string modelData
                             width: 220
                             card: ({ title: "Reading", value: modelData, subtitle: "Of the last minute", tint: "accent",
-                                     series: [0.2, 0.4, 0.3, 0.6], hasChart: true, hasProgress: false, progress: 0, pill: "Trend",
+                                     series: [0.2, 0.4, 0.3, 0.6], hasChart: true, hasProgress: false, progress: 0, progressText: "", pill: "Trend",
                                      seriesLabel: "", seriesValue: "" })
                         }
                     }

@@ -67,6 +67,8 @@ Rectangle {
             text: tile.point.openTitle || ""
             symbol: "arrow.right"
             Layout.fillWidth: true
+            // The tiles' buttons read alike: the tile's title tells them apart.
+            Accessible.description: tile.point.title
             onClicked: tile.open(tile.point.section)
         }
     }

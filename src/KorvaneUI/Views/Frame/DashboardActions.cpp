@@ -538,6 +538,19 @@ std::optional<ExportChoice> exportChoice(const QString& format, bool redacted) {
 
 } // namespace
 
+namespace {
+
+// The save panel is titled by the button that opened it.
+QString exportPanelTitle(const KorvaneCopy& copy, ScanResultExportFormat format,
+                         ReportExportPrivacyMode privacyMode) {
+    const bool json = format == ScanResultExportFormat::json;
+    if (privacyMode == ReportExportPrivacyMode::redacted)
+        return json ? copy.exportRedactedJSONTitle() : copy.exportRedactedCSVTitle();
+    return json ? copy.exportJSONTitle() : copy.exportCSVTitle();
+}
+
+} // namespace
+
 void DashboardPresenter::exportCleanupScanResult(const QString& format, bool redacted) {
     if (const auto choice = exportChoice(format, redacted))
         exportCleanupScanResult(choice->format, choice->privacyMode);
@@ -574,7 +587,7 @@ void DashboardPresenter::exportCleanupScanResult(ScanResultExportFormat format,
     const KorvaneCopy copy = this->copy();
     const auto& selected = viewModel.selection().selectedIDs();
     writeExport(
-        copy.scanExportSavePanelMessage(),
+        exportPanelTitle(copy, format, privacyMode), copy.scanExportSavePanelMessage(),
         ScanResultExporter::suggestedFileName(ScanResultExportSource::cleanup, viewModel.report().scannedAt,
                                               format, privacyMode),
         format,
@@ -595,7 +608,7 @@ void DashboardPresenter::exportInsightReport(ScanResultExportFormat format,
         return;
     const MacInsightsViewModel& viewModel = insights();
     writeExport(
-        copy().scanExportSavePanelMessage(),
+        exportPanelTitle(copy(), format, privacyMode), copy().scanExportSavePanelMessage(),
         ScanResultExporter::suggestedFileName(ScanResultExportSource::macInsights,
                                               viewModel.report().scannedAt, format, privacyMode),
         format,
@@ -616,7 +629,7 @@ void DashboardPresenter::exportCleanupHistory(ScanResultExportFormat format,
     if (entries.empty())
         return;
     writeExport(
-        copy().historyExportSavePanelMessage(),
+        exportPanelTitle(copy(), format, privacyMode), copy().historyExportSavePanelMessage(),
         CleanupAuditExporter::suggestedFileName(Date::now(), format, privacyMode), format,
         [entries = std::move(entries), format, privacyMode](const FileURL& url) {
             CleanupAuditExporter::writeExport(entries, format, privacyMode, Date::now(), url);
@@ -627,12 +640,12 @@ void DashboardPresenter::exportCleanupHistory(ScanResultExportFormat format,
 }
 
 void DashboardPresenter::writeExport(
-    const QString& panelMessage, const std::string& suggestedName, ScanResultExportFormat format,
-    std::function<void(const FileURL&)> write,
+    const QString& panelTitle, const QString& panelMessage, const std::string& suggestedName,
+    ScanResultExportFormat format, std::function<void(const FileURL&)> write,
     std::function<QString(const KorvaneCopy&, const QString&)> failureMessage) {
     if (!desktop_.chooseSaveLocation)
         return;
-    const auto url = desktop_.chooseSaveLocation({.prompt = {},
+    const auto url = desktop_.chooseSaveLocation({.prompt = panelTitle,
                                                   .message = panelMessage,
                                                   .startFolder = realHome(),
                                                   .suggestedName = QString::fromStdString(suggestedName),

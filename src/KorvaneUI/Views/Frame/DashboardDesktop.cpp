@@ -21,7 +21,7 @@ DashboardDesktop DashboardDesktop::live() {
                 [](const FilePanelRequest& request) {
                     return FilePanels::chooseSaveLocation(request.message, request.suggestedName,
                                                           request.extension, request.palette,
-                                                          request.startFolder);
+                                                          request.startFolder, request.prompt);
                 },
             .copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
             .openSystemMonitor = korvane::openSystemMonitor,

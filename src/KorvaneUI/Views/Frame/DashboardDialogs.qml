@@ -22,6 +22,19 @@ Item {
             updateRequests.onPromptChanged();
     }
 
+    // A request and the texts that it sets come by one signal, whose handlers run in no set order: a dialog
+    // opens once the signal is done, with the words of this request as the focus enters it, not those of the
+    // page that asked last.
+    function openWhenAsked(loader, asked) {
+        if (asked && loader.dialog && !loader.dialog.opened)
+            loader.dialog.open();
+    }
+    function openInsightClean() { openWhenAsked(insightCleanConfirmation, presenter.insightCleanConfirmationShown); }
+    function openClean() { openWhenAsked(cleanConfirmation, presenter.cleanConfirmationShown); }
+    function openRelief() { openWhenAsked(reliefConfirmation, presenter.reliefConfirmationShown); }
+    function openAlert() { openWhenAsked(alert, presenter.alertShown); }
+    function openUpdatePrompt() { openWhenAsked(updatePrompt, !!updates && updates.prompt !== ""); }
+
     Loader {
         id: cleanConfirmation
         readonly property var dialog: item ? item.dialog : null
@@ -63,8 +76,7 @@ Item {
         function onInsightCleanConfirmationChanged() {
             if (dialogs.presenter.insightCleanConfirmationShown) {
                 insightCleanConfirmation.active = true;
-                if (!insightCleanConfirmation.dialog.opened)
-                    insightCleanConfirmation.dialog.open();
+                Qt.callLater(dialogs.openInsightClean);
             } else if (insightCleanConfirmation.dialog && insightCleanConfirmation.dialog.opened) {
                 insightCleanConfirmation.dialog.answered = true;
                 insightCleanConfirmation.dialog.close();
@@ -73,7 +85,7 @@ Item {
         function onCleanConfirmationChanged() {
             if (dialogs.presenter.cleanConfirmationShown) {
                 cleanConfirmation.active = true;
-                cleanConfirmation.dialog.open();
+                Qt.callLater(dialogs.openClean);
             } else if (cleanConfirmation.dialog && cleanConfirmation.dialog.opened) {
                 cleanConfirmation.dialog.answered = true;
                 cleanConfirmation.dialog.close();
@@ -82,7 +94,7 @@ Item {
         function onReliefConfirmationChanged() {
             if (dialogs.presenter.reliefConfirmationShown) {
                 reliefConfirmation.active = true;
-                reliefConfirmation.dialog.open();
+                Qt.callLater(dialogs.openRelief);
             } else if (reliefConfirmation.dialog && reliefConfirmation.dialog.opened) {
                 reliefConfirmation.dialog.answered = true;
                 reliefConfirmation.dialog.close();
@@ -91,7 +103,7 @@ Item {
         function onAlertChanged() {
             if (dialogs.presenter.alertShown) {
                 alert.active = true;
-                alert.dialog.open();
+                Qt.callLater(dialogs.openAlert);
             } else if (alert.dialog && alert.dialog.opened) {
                 alert.dialog.answered = true;
                 alert.dialog.close();
@@ -168,8 +180,7 @@ Item {
         function onPromptChanged() {
             if (dialogs.updates.prompt !== "") {
                 updatePrompt.active = true;
-                if (!updatePrompt.dialog.opened)
-                    updatePrompt.dialog.open();
+                Qt.callLater(dialogs.openUpdatePrompt);
             } else if (updatePrompt.dialog && updatePrompt.dialog.opened) {
                 updatePrompt.dialog.answered = true;
                 updatePrompt.dialog.close();

@@ -379,7 +379,7 @@ private:
     template <class Result>
     void runInBackground(std::function<Result()> work, std::function<void(Result)> done);
     /// Asks where, then has `write` replace that file on a worker; a failure becomes the alert.
-    void writeExport(const QString& panelMessage, const std::string& suggestedName,
+    void writeExport(const QString& panelTitle, const QString& panelMessage, const std::string& suggestedName,
                      ScanResultExportFormat format, std::function<void(const FileURL&)> write,
                      std::function<QString(const KorvaneCopy&, const QString&)> failureMessage);
     std::optional<ResolvedHomeAccessBookmark> resolveHomeAccess(bool& stop);

@@ -98,7 +98,8 @@ Item {
                 symbol: card.model.buttonSymbol
                 enabled: card.model.buttonEnabled
                 oneLineHeight: 36
-                Accessible.description: card.model.statusText
+                // Every group has one: its title tells them apart, then what the group's selection stands at.
+                Accessible.description: Copy.current.dotJoined(card.model.title, card.model.statusText)
                 onClicked: card.groupToggled()
             }
         }

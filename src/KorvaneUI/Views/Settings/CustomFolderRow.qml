@@ -55,11 +55,14 @@ Rectangle {
         IconButton {
             symbol: "folder"
             accessibleName: Copy.current.showInFinderTitle()
+            // Each row has these two: the folder tells them apart, by its path, as two may share a name.
+            accessibleDescription: folderRow.path
             onClicked: folderRow.reveal()
         }
         IconButton {
             symbol: "minus.circle"
             accessibleName: Copy.current.text("폴더 제거", "Remove Folder")
+            accessibleDescription: folderRow.path
             tint: Theme.palette.caution
             enabled: folderRow.canRemove
             onClicked: folderRow.remove()

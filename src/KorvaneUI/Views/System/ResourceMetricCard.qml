@@ -107,6 +107,7 @@ Glass {
             tint: Theme.palette[tile.card.tint]
             Layout.fillWidth: true
             Accessible.name: tile.card.title
+            Accessible.description: tile.card.progressText
         }
         // Whole: it ends with the reading's status.
         KText { text: tile.card.subtitle; size: 12; color: Theme.palette.ink3; wrapMode: Text.WordWrap; elide: Text.ElideNone; Layout.fillWidth: true }

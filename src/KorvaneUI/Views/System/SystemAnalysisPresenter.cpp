@@ -42,6 +42,8 @@ QVariantMap cardMap(const Card& card, const KorvaneCopy& copy) {
             {u"subtitle"_qs, card.subtitle},
             {u"hasProgress"_qs, card.progress.has_value()},
             {u"progress"_qs, clamped(card.progress.value_or(0))},
+            // The bar is heard with the figure that the cards draw, rounded as they round it.
+            {u"progressText"_qs, card.progress ? wholePercentText(*card.progress) : QString()},
             {u"tint"_qs, card.tint},
             {u"series"_qs, seriesOf(card.series)},
             {u"hasChart"_qs, card.series.size() >= 2},
