@@ -425,7 +425,40 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
         static constexpr const char* sections[] = {"cleanup",        "cleanup",  "cleanup",   "dashboard",
                                                    "restoreHistory", "settings", "largeFiles"};
         static constexpr const char* scales[] = {"standard", "large", "extraLarge"};
-        switch (below(16)) {
+        switch (below(19)) {
+        case 16: {
+            // A row hidden from the review fills the ignore list.
+            QObject* presenter = cleanup();
+            QObject* candidates = presenter ? presenter->property("candidates").value<QObject*>() : nullptr;
+            QQuickItem* row = any([](QQuickItem* item) { return isOfType(item, "CandidateRow_QMLTYPE"); });
+            if (!candidates || !row || !row->parentItem())
+                return "no row to hide";
+            const int index = row->parentItem()->parentItem()->property("index").toInt();
+            QMetaObject::invokeMethod(candidates, "ignore", Q_ARG(int, index),
+                                      Q_ARG(QString, below(2) ? "untilShownAgain" : "oneWeek"));
+            return "hide row " + std::to_string(index);
+        }
+        case 17: {
+            // What is ticked goes to the Trash, and the outcome and the Restore Center have rows.
+            if (!cleanup() || !model().selection().hasSelection() || !madeWhole())
+                return "nothing ticked to move";
+            presenter().beginMoveSelectedToTrash();
+            if (below(4) == 0) {
+                presenter().cancelMoveSelectedToTrash();
+                return "ask to move the ticked rows, and cancel";
+            }
+            presenter().confirmMoveSelectedToTrash();
+            settle();
+            return "move the ticked rows to the Trash";
+        }
+        case 18:
+            // Its button is there once the page is made: a state changed while the engine still makes the
+            // page it leaves can hang Qt 6.4 in the half-made page's teardown.
+            if (!madeWhole())
+                return "nothing made to restore from";
+            presenter().restoreLastCleanResult();
+            settle();
+            return "restore the last move";
         case 0: {
             const QSize size(1024 + below(1920 - 1024 + 1), 700 + below(1080 - 700 + 1));
             window->resize(size);
@@ -543,6 +576,14 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
     }
     static inline QtMessageHandler previousHandler = nullptr;
 
+    /// Whether the window is whole: nothing left for the engine to make.
+    bool madeWhole() {
+        return eventually([&] {
+            watch.beat();
+            return !isLoading(window->contentItem()) && !isIncubating(engine);
+        });
+    }
+
     void walk(int steps) {
         std::vector<std::string> heard;
         loops = &heard;
@@ -558,14 +599,21 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
         scan();
         std::string path = "seed " + std::to_string(GetParam()) + (busy ? ", busy," : "") + " in " + language;
         itemBound = 20000;
-        for (int taken = 0; taken < steps && faults.empty(); ++taken) {
-            path += ", " + step();
+        // A step with nothing to work on is tried again as another, up to a bound.
+        for (int taken = 0, tried = 0; taken < steps && tried < 4 * steps && faults.empty(); ++tried) {
+            const std::string done = step();
+            if (done.starts_with("no ") || done.starts_with("nothing "))
+                continue;
+            ++taken;
+            path += ", " + done;
             QTest::qWait(below(3) * 100);
             check(path);
             for (const std::string& loop : heard)
                 faults.push_back(path + ": " + loop);
             heard.clear();
         }
+        if (std::getenv("KORVANE_WALK_SAY"))
+            std::fprintf(stderr, "%s\n", path.c_str());
         closeWindow();
         qInstallMessageHandler(previousHandler);
         loops = nullptr;
