@@ -3,6 +3,7 @@
 #include "KorvaneUI/Views/PageFixture.h"
 #include "KorvaneUI/Views/StallWatch.h"
 
+#include <QAbstractItemModel>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
@@ -366,6 +367,51 @@ TEST_F(ResponsivenessTest, EveryPageWithDisclosuresGoesOnDrawingWithEachOfThemAn
     for (const char* section : {"dashboard", "restoreHistory", "largeFiles", "downloads", "duplicates",
                                 "reviewEvidence", "settings", "system", "cpuAnalysis", "memoryAnalysis"})
         drive(section);
+}
+
+// A list places a row as it is made: a row made at another height than it settles at makes the list make and
+// drop rows for ever, once the wheel brings it in at the list's edge. Each of a review's rows, closed and
+// with its reasons open, at a narrow and a wide width, is made at its settled height.
+TEST_F(ResponsivenessTest, AReviewRowIsMadeAtTheHeightItSettlesAt) {
+    dozenCaches();
+    home.file(".cache/com.example.VeryLongApplicationIdentifierForTesting.Helper/entry", 40960);
+    home.makeOld();
+    onboarded();
+    for (const char* language : {"en", "zh-Hant", "de"}) {
+        open(language, larger);
+        presenter().select("cleanup");
+        scan();
+        ASSERT_TRUE(eventually([&] { return !isLoading(window->contentItem()); }));
+        QQuickItem* list = first([](QQuickItem* item) { return isOfType(item, "CandidateList_QMLTYPE"); });
+        ASSERT_TRUE(list);
+        auto* candidates = list->property("model").value<QAbstractItemModel*>();
+        ASSERT_TRUE(candidates);
+        const auto roles = candidates->roleNames();
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/CandidateRow.qml")));
+        for (int row = 0; row < candidates->rowCount(); ++row) {
+            QVariantMap data;
+            for (auto role = roles.begin(); role != roles.end(); ++role)
+                data.insert(QString::fromUtf8(role.value()), candidates->index(row, 0).data(role.key()));
+            if (data.value(QStringLiteral("kind")).toString() != u"candidate")
+                continue;
+            for (const bool expanded : {false, true})
+                for (const qreal width : {560.0, 1400.0}) {
+                    data.insert(QStringLiteral("expanded"), expanded);
+                    std::unique_ptr<QObject> made(component.beginCreate(engine.rootContext()));
+                    ASSERT_TRUE(made) << component.errorString().toStdString();
+                    auto* item = qobject_cast<QQuickItem*>(made.get());
+                    item->setParentItem(window->contentItem());
+                    item->setWidth(width);
+                    item->setProperty("model", data);
+                    component.completeCreate();
+                    const qreal madeAt = item->implicitHeight();
+                    ASSERT_TRUE(drawsFrames());
+                    EXPECT_EQ(madeAt, item->implicitHeight())
+                        << language << ", " << data.value(QStringLiteral("name")).toString().toStdString()
+                        << (expanded ? ", reasons open" : "") << ", " << width << " wide";
+                }
+        }
+    }
 }
 
 /// A seeded walk over the window: a page's own controls, the list's wheel and ends, a size anywhere between
