@@ -655,7 +655,7 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
             QTest::qWait(below(3) * 100);
             check(path);
             for (const std::string& loop : heard)
-                faults.push_back(path + ": " + loop);
+                faults.emplace_back(path).append(": ").append(loop);
             heard.clear();
         }
         if (std::getenv("KORVANE_WALK_SAY"))
