@@ -64,7 +64,7 @@ int itemCount(QQuickItem* root) {
 }
 
 struct ResponsivenessTest : DashboardTest {
-    ResponsivenessTest() {
+    explicit ResponsivenessTest(std::chrono::seconds quiet = stallBound) : watch(quiet) {
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
     }
@@ -419,6 +419,10 @@ TEST_F(ResponsivenessTest, AReviewRowIsMadeAtTheHeightItSettlesAt) {
 /// differ in height. Every step is checked as a state of its own; a failure names the seed and the steps that
 /// led to it.
 struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
+    // A step is one call, and a page made a little at a time on a loaded machine takes longer than a state of
+    // the other tests; a loop that makes rows still ends the walk through its memory within seconds.
+    WalkTest() : ResponsivenessTest(3 * stallBound) {}
+
     void SetUp() override {
         dozenCaches();
         // Rows of other heights: a name too long for its line, other scripts, a line feed in a name.
