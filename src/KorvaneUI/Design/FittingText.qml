@@ -25,12 +25,12 @@ KText {
         return Math.max(Math.round(full * fitting.minimumScale), Math.floor(full * fits));
     }
 
-    // Measured at the full size, so that the size chosen never feeds back into it.
+    // Measured at the full size, so that the size chosen never feeds back into it: from the text's own sources,
+    // not from its font, which the size chosen changes.
     TextMetrics {
         id: longestWord
-        font.family: fitting.font.family
-        font.weight: fitting.font.weight
-        font.letterSpacing: fitting.font.letterSpacing
+        font.family: fitting.mono ? Theme.monoFamily : Theme.fontFamily
+        font.weight: fitting.weight
         font.pixelSize: Theme.fontSize(fitting.size)
         // Chinese, Japanese and Korean lines may end after any character: only a run of other letters is a word.
         text: fitting.text.split(/[\s\u1100-\u11ff\u2e80-\u9fff\uac00-\ud7af\uf900-\ufaff\uff00-\uffef]+/)

@@ -5,6 +5,7 @@
 #include "KorvaneUI/Views/Frame/DashboardFixture.h"
 #include "KorvaneUI/Views/LayoutCheck.h"
 #include "KorvaneUI/Views/PageFixture.h"
+#include "KorvaneUI/Views/StallWatch.h"
 #include "KorvaneUI/Views/Tray/KorvaneMenuBarStatusPresenter.h"
 
 #include <QGlyphRun>
@@ -152,14 +153,21 @@ struct LayoutMatrixTest : DashboardTest {
 
     // The window as it settles: every page read and every row made, however busy the machine.
     void render() {
-        EXPECT_TRUE(eventually([&] { return !isLoading(window->contentItem()) && !isIncubating(engine); }));
+        watch.beat();
+        EXPECT_TRUE(eventually([&] {
+            watch.beat();
+            return !isLoading(window->contentItem()) && !isIncubating(engine);
+        }));
         // Two frames: what the first arranges, the second draws.
         for (int frame = 0; frame < 2; ++frame) {
             bool drawn = false;
             const auto connection =
                 QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { drawn = true; });
             window->update();
-            EXPECT_TRUE(eventually([&] { return drawn; }));
+            EXPECT_TRUE(eventually([&] {
+                watch.beat();
+                return drawn;
+            }));
             QObject::disconnect(connection);
         }
     }
@@ -183,8 +191,9 @@ struct LayoutMatrixTest : DashboardTest {
 
     /// Looks at the window as it stands, then with every scrolling part at its end.
     void look(const QString& where) {
-        render();
         const QString place = variant_.name() + u' ' + where + QStringLiteral(": ");
+        watch.enter(place.toStdString());
+        render();
         record(place, LayoutCheck(window.get()).faults());
         shoot(where);
         std::vector<QQuickItem*> scrolling;
@@ -480,6 +489,9 @@ struct LayoutMatrixTest : DashboardTest {
     }
 
     QtMessageHandler previous = nullptr;
+    // A size that follows from what it lays out makes rows for ever inside one call: this ends the test, and
+    // says where, within seconds rather than once the machine's memory is gone.
+    StallWatch watch{std::chrono::seconds(checked ? 60 : 20), checked ? 3000 : 1500};
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
     Variant variant_{};

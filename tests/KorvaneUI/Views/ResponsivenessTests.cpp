@@ -1,104 +1,32 @@
 #include "KorvaneUI/Design/SymbolImageProvider.h"
 #include "KorvaneUI/Views/Frame/DashboardFixture.h"
 #include "KorvaneUI/Views/PageFixture.h"
+#include "KorvaneUI/Views/StallWatch.h"
 
+#include <QAbstractItemModel>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <mutex>
+#include <numeric>
+#include <random>
 #include <set>
 #include <string>
-#include <thread>
-
-#include <unistd.h>
 
 // Each control of a page alone and with each other, and a resize between the two sizes, in every language at
 // both sizes: the window goes on drawing, it makes a bounded number of items, and its memory stays flat. A
 // size taken from what it lays out can make rows for ever; this is where such a loop shows.
 namespace korvane::testing {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-long residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return resident * ::sysconf(_SC_PAGESIZE) / (1 << 20);
-}
-
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool checked = true;
-// The checker keeps what is freed for a while, and runs many times slower.
-constexpr long memoryBound = 1500;
-constexpr auto stallBound = std::chrono::seconds(40);
-#else
-constexpr bool checked = false;
-constexpr long memoryBound = 400;
-constexpr auto stallBound = std::chrono::seconds(8);
-#endif
-
-/// Off the window's thread: a loop inside one call never comes back to the test, so that only another thread
-/// can say that the window stopped, and in which state, before the memory runs out.
-class StallWatch {
-public:
-    StallWatch() : baseline_(residentMegabytes()), thread_([this] { watch(); }) {}
-    ~StallWatch() {
-        stop_ = true;
-        thread_.join();
-    }
-
-    void enter(const std::string& state) {
-        {
-            const std::lock_guard lock(mutex_);
-            state_ = state;
-        }
-        beat();
-    }
-    void beat() { last_ = Clock::now().time_since_epoch().count(); }
-    long growth() const { return residentMegabytes() - baseline_; }
-
-private:
-    void watch() {
-        while (!stop_) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            const auto quiet = Clock::now() - Clock::time_point(Clock::duration(last_.load()));
-            const long grown = growth();
-            if (quiet > stallBound || grown > 2 * memoryBound) {
-                std::string state;
-                {
-                    const std::lock_guard lock(mutex_);
-                    state = state_;
-                }
-                std::fprintf(
-                    stderr,
-                    "The window's thread stopped answering (%lld s without a word, %ld MB grown) in: "
-                    "%s\n",
-                    static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(quiet).count()),
-                    grown, state.c_str());
-                std::fflush(stderr);
-                ::_exit(1);
-            }
-        }
-    }
-
-    const long baseline_;
-    std::atomic<Clock::rep> last_{Clock::now().time_since_epoch().count()};
-    std::atomic<bool> stop_{false};
-    std::mutex mutex_;
-    std::string state_ = "opening the window";
-    std::thread thread_;
-};
 
 struct Size {
     QSize window;
@@ -136,7 +64,7 @@ int itemCount(QQuickItem* root) {
 }
 
 struct ResponsivenessTest : DashboardTest {
-    ResponsivenessTest() {
+    explicit ResponsivenessTest(std::chrono::seconds quiet = stallBound) : watch(quiet) {
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
     }
@@ -440,6 +368,340 @@ TEST_F(ResponsivenessTest, EveryPageWithDisclosuresGoesOnDrawingWithEachOfThemAn
                                 "reviewEvidence", "settings", "system", "cpuAnalysis", "memoryAnalysis"})
         drive(section);
 }
+
+// A list places a row as it is made: a row made at another height than it settles at makes the list make and
+// drop rows for ever, once the wheel brings it in at the list's edge. Each of a review's rows, closed and
+// with its reasons open, at a narrow and a wide width, is made at its settled height.
+TEST_F(ResponsivenessTest, AReviewRowIsMadeAtTheHeightItSettlesAt) {
+    dozenCaches();
+    home.file(".cache/com.example.VeryLongApplicationIdentifierForTesting.Helper/entry", 40960);
+    home.makeOld();
+    onboarded();
+    for (const char* language : {"en", "zh-Hant", "de"}) {
+        open(language, larger);
+        presenter().select("cleanup");
+        scan();
+        ASSERT_TRUE(eventually([&] { return !isLoading(window->contentItem()); }));
+        QQuickItem* list = first([](QQuickItem* item) { return isOfType(item, "CandidateList_QMLTYPE"); });
+        ASSERT_TRUE(list);
+        auto* candidates = list->property("model").value<QAbstractItemModel*>();
+        ASSERT_TRUE(candidates);
+        const auto roles = candidates->roleNames();
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/CandidateRow.qml")));
+        for (int row = 0; row < candidates->rowCount(); ++row) {
+            QVariantMap data;
+            for (auto role = roles.begin(); role != roles.end(); ++role)
+                data.insert(QString::fromUtf8(role.value()), candidates->index(row, 0).data(role.key()));
+            if (data.value(QStringLiteral("kind")).toString() != u"candidate")
+                continue;
+            for (const bool expanded : {false, true})
+                for (const qreal width : {560.0, 1400.0}) {
+                    data.insert(QStringLiteral("expanded"), expanded);
+                    std::unique_ptr<QObject> made(component.beginCreate(engine.rootContext()));
+                    ASSERT_TRUE(made) << component.errorString().toStdString();
+                    auto* item = qobject_cast<QQuickItem*>(made.get());
+                    item->setParentItem(window->contentItem());
+                    item->setWidth(width);
+                    item->setProperty("model", data);
+                    component.completeCreate();
+                    const qreal madeAt = item->implicitHeight();
+                    ASSERT_TRUE(drawsFrames());
+                    EXPECT_EQ(madeAt, item->implicitHeight())
+                        << language << ", " << data.value(QStringLiteral("name")).toString().toStdString()
+                        << (expanded ? ", reasons open" : "") << ", " << width << " wide";
+                }
+        }
+    }
+}
+
+/// A seeded walk over the window: a page's own controls, the list's wheel and ends, a size anywhere between
+/// the two extremes, the language and the text size, in whatever order the seed gives, on a home whose rows
+/// differ in height. Every step is checked as a state of its own; a failure names the seed and the steps that
+/// led to it.
+struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
+    // A step is one call, and a page made a little at a time on a loaded machine takes longer than a state of
+    // the other tests; a loop that makes rows still ends the walk through its memory within seconds.
+    WalkTest() : ResponsivenessTest(3 * stallBound) {}
+
+    void SetUp() override {
+        dozenCaches();
+        // Rows of other heights: a name too long for its line, other scripts, a line feed in a name.
+        for (const char* cache :
+             {"com.example.VeryLongApplicationIdentifierForTesting.Helper",
+              "org.chromium.Chromium.SandboxedRendererProcessWithAVeryLongNameIndeed", "日本語のキャッシュ",
+              "缓存文件夹", "한국어 캐시", "مخزن مؤقت", "line\nfeed"})
+            home.file(std::string(".cache/") + cache + "/entry", 40960);
+        home.makeOld();
+        onboarded();
+    }
+
+    std::mt19937 random{GetParam()};
+    int below(int bound) { return std::uniform_int_distribution<int>(0, std::max(0, bound - 1))(random); }
+
+    QQuickItem* any(const std::function<bool(QQuickItem*)>& wanted) {
+        std::vector<QQuickItem*> found;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (item->isVisible() && wanted(item))
+                found.push_back(item);
+        });
+        return found.empty() ? nullptr : found[below(static_cast<int>(found.size()))];
+    }
+
+    QQuickItem* anyList() {
+        return any([](QQuickItem* item) { return item->inherits("QQuickListView") && item->height() > 0; });
+    }
+
+    QObject* cleanup() {
+        QQuickItem* panel =
+            first([](QQuickItem* item) { return isOfType(item, "CandidateListPanel_QMLTYPE"); });
+        return panel ? panel->property("cleanup").value<QObject*>() : nullptr;
+    }
+
+    void wheel(QQuickItem* over, int clicks) {
+        const QPointF at = over->mapToScene(QPointF(over->width() / 2, std::min(over->height() / 2, 40.0)));
+        for (int click = 0; click < std::abs(clicks); ++click) {
+            QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, clicks > 0 ? -120 : 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            wheelTime += 40 + below(80);
+            event.setTimestamp(wheelTime);
+            QCoreApplication::sendEvent(window.get(), &event);
+            QTest::qWait(10);
+            watch.beat();
+        }
+    }
+
+    /// One step the seed chose, and what it was called.
+    std::string step() {
+        static constexpr const char* sections[] = {"cleanup",        "cleanup",  "cleanup",   "dashboard",
+                                                   "restoreHistory", "settings", "largeFiles"};
+        static constexpr const char* scales[] = {"standard", "large", "extraLarge"};
+        switch (below(19)) {
+        case 16: {
+            // A row hidden from the review fills the ignore list.
+            QObject* presenter = cleanup();
+            QObject* candidates = presenter ? presenter->property("candidates").value<QObject*>() : nullptr;
+            QQuickItem* row = any([](QQuickItem* item) { return isOfType(item, "CandidateRow_QMLTYPE"); });
+            if (!candidates || !row || !row->parentItem())
+                return "no row to hide";
+            const int index = row->parentItem()->parentItem()->property("index").toInt();
+            QMetaObject::invokeMethod(candidates, "ignore", Q_ARG(int, index),
+                                      Q_ARG(QString, below(2) ? "untilShownAgain" : "oneWeek"));
+            return "hide row " + std::to_string(index);
+        }
+        case 17: {
+            // What is ticked goes to the Trash, and the outcome and the Restore Center have rows.
+            if (!cleanup() || !model().selection().hasSelection() || !madeWhole())
+                return "nothing ticked to move";
+            presenter().beginMoveSelectedToTrash();
+            if (below(4) == 0) {
+                presenter().cancelMoveSelectedToTrash();
+                return "ask to move the ticked rows, and cancel";
+            }
+            presenter().confirmMoveSelectedToTrash();
+            settle();
+            return "move the ticked rows to the Trash";
+        }
+        case 18:
+            // Its button is there once the page is made: a state changed while the engine still makes the
+            // page it leaves can hang Qt 6.4 in the half-made page's teardown.
+            if (!madeWhole())
+                return "nothing made to restore from";
+            presenter().restoreLastCleanResult();
+            settle();
+            return "restore the last move";
+        case 0: {
+            const QSize size(1024 + below(1920 - 1024 + 1), 700 + below(1080 - 700 + 1));
+            window->resize(size);
+            return "resize to " + std::to_string(size.width()) + "x" + std::to_string(size.height());
+        }
+        case 1: {
+            const char* language = languages[below(std::size(languages))];
+            presenter().setLanguage(language);
+            return std::string("language ") + language;
+        }
+        case 2: {
+            const char* scale = scales[below(std::size(scales))];
+            presenter().setTextScale(scale);
+            return std::string("text size ") + scale;
+        }
+        case 3: {
+            const char* section = sections[below(std::size(sections))];
+            presenter().select(section);
+            return std::string("page ") + section;
+        }
+        case 4:
+        case 5:
+        case 6: {
+            QQuickItem* list = anyList();
+            if (!list)
+                return "no list to turn the wheel over";
+            const int clicks = below(2) ? 1 + below(15) : -1 - below(6);
+            wheel(list, clicks);
+            return "wheel " + std::to_string(clicks) + " over " + list->metaObject()->className();
+        }
+        case 7: {
+            QQuickItem* list = anyList();
+            if (!list)
+                return "no list to go to the end of";
+            const bool end = below(2);
+            QMetaObject::invokeMethod(list, end ? "positionViewAtEnd" : "positionViewAtBeginning");
+            return std::string("to the list's ") + (end ? "end" : "start");
+        }
+        case 8:
+        case 9: {
+            QQuickItem* button = any([](QQuickItem* item) {
+                return item->inherits("QQuickAbstractButton") && item->property("expanded").isValid();
+            });
+            if (!button)
+                return "no disclosure";
+            const std::string name = label(button).toStdString();
+            press(button);
+            return "disclosure \"" + name + "\"";
+        }
+        case 10: {
+            QQuickItem* tick = any([](QQuickItem* item) {
+                return item->inherits("QQuickCheckBox") &&
+                       isOfType(item->parentItem()->parentItem()->parentItem(), "CandidateRow_QMLTYPE");
+            });
+            if (!tick)
+                return "no row to tick";
+            press(tick);
+            return "tick a row";
+        }
+        case 11: {
+            QQuickItem* box = any([](QQuickItem* item) { return item->inherits("QQuickComboBox"); });
+            QObject* popup = box ? box->property("popup").value<QObject*>() : nullptr;
+            if (!popup)
+                return "no menu";
+            const bool open = !popup->property("visible").toBool();
+            QMetaObject::invokeMethod(popup, open ? "open" : "close");
+            return open ? "open a menu" : "close a menu";
+        }
+        case 12: {
+            QObject* presenter = cleanup();
+            if (!presenter)
+                return "no filter";
+            static constexpr const char* filters[] = {"categoryIndex", "safetyIndex", "groupingIndex"};
+            const char* filter = filters[below(std::size(filters))];
+            const QString options = QString::fromLatin1(filter).replace("Index", "Options");
+            const int value =
+                below(static_cast<int>(presenter->property(options.toLatin1()).toList().size()));
+            presenter->setProperty(filter, value);
+            return std::string(filter) + " " + std::to_string(value);
+        }
+        case 13: {
+            QObject* presenter = cleanup();
+            if (!presenter)
+                return "no search";
+            static constexpr const char* searches[] = {"", "", "cache", "Helper", "日本", "e", "zzz"};
+            const char* search = searches[below(std::size(searches))];
+            presenter->setProperty("searchText", QString::fromUtf8(search));
+            return std::string("search \"") + search + "\"";
+        }
+        case 14: {
+            QObject* presenter = cleanup();
+            if (!presenter)
+                return "no selection";
+            QMetaObject::invokeMethod(presenter, "toggleVisibleSelection");
+            return "select the visible rows";
+        }
+        default: {
+            QQuickItem* panel =
+                first([](QQuickItem* item) { return isOfType(item, "CandidateListPanel_QMLTYPE"); });
+            if (!panel)
+                return "no filters";
+            const bool shows = !panel->property("showsFilters").toBool();
+            panel->setProperty("showsFilters", shows);
+            return shows ? "show the filters" : "hide the filters";
+        }
+        }
+    }
+
+    /// A binding or polish loop that Qt caught, a fault of its own, and often the start of one it does not.
+    static inline std::vector<std::string>* loops = nullptr;
+    static void hearLoops(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (loops && (message.contains(u"Binding loop") || message.contains(u"polish() loop")))
+            loops->push_back(message.toStdString());
+        previousHandler(type, context, message);
+    }
+    static inline QtMessageHandler previousHandler = nullptr;
+
+    /// Whether the window is whole: nothing left for the engine to make.
+    bool madeWhole() {
+        return eventually([&] {
+            watch.beat();
+            return !isLoading(window->contentItem()) && !isIncubating(engine);
+        });
+    }
+
+    void walk(int steps) {
+        std::vector<std::string> heard;
+        loops = &heard;
+        previousHandler = qInstallMessageHandler(hearLoops);
+        // Half the walks on what a busy machine leaves the window: rows past the view made a little at a
+        // time.
+        const bool busy = below(2);
+        if (busy)
+            engine.setIncubationController(&slowly);
+        const char* language = languages[below(std::size(languages))];
+        open(language, below(2) ? smaller : larger);
+        presenter().select("cleanup");
+        scan();
+        std::string path = "seed " + std::to_string(GetParam()) + (busy ? ", busy," : "") + " in " + language;
+        itemBound = 20000;
+        // A step with nothing to work on is tried again as another, up to a bound.
+        for (int taken = 0, tried = 0; taken < steps && tried < 4 * steps && faults.empty(); ++tried) {
+            const std::string done = step();
+            if (done.starts_with("no ") || done.starts_with("nothing "))
+                continue;
+            ++taken;
+            path += ", " + done;
+            QTest::qWait(below(3) * 100);
+            check(path);
+            for (const std::string& loop : heard)
+                faults.emplace_back(path).append(": ").append(loop);
+            heard.clear();
+        }
+        if (std::getenv("KORVANE_WALK_SAY"))
+            std::fprintf(stderr, "%s\n", path.c_str());
+        closeWindow();
+        qInstallMessageHandler(previousHandler);
+        loops = nullptr;
+        EXPECT_THAT(faults, IsEmpty());
+    }
+
+    ulong wheelTime = 1000;
+
+    struct SlowIncubation : QQmlIncubationController {
+        SlowIncubation() {
+            timer.callOnTimeout([this] { incubateFor(1); });
+            timer.start(30);
+        }
+        QTimer timer;
+    } slowly;
+    ~WalkTest() override {
+        closeWindow();
+        engine.setIncubationController(nullptr);
+    }
+};
+
+TEST_P(WalkTest, NoOrderOfStepsStopsTheWindow) {
+    walk(60);
+}
+
+// A few fixed seeds here; `scripts/walk` runs as many others as it is given.
+std::vector<unsigned> walkSeeds() {
+    if (const char* given = std::getenv("KORVANE_WALK_SEEDS")) {
+        const unsigned first = std::getenv("KORVANE_WALK_FIRST")
+                                   ? static_cast<unsigned>(std::stoul(std::getenv("KORVANE_WALK_FIRST")))
+                                   : 100U;
+        std::vector<unsigned> seeds(std::stoul(given));
+        std::iota(seeds.begin(), seeds.end(), first);
+        return seeds;
+    }
+    return {1, 2, 3, 4, 5, 6, 7, 8};
+}
+INSTANTIATE_TEST_SUITE_P(Seeds, WalkTest, ::testing::ValuesIn(walkSeeds()));
 
 } // namespace
 } // namespace korvane::testing

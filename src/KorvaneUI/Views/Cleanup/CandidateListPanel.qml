@@ -306,7 +306,8 @@ Item {
                         // Under the text, its label lines up with the text's.
                         x: banner.linkBeside ? banner.width - width : banner.textX - 4
                         y: banner.linkBeside ? 0 : Math.max(24, note.y + note.height) + 6
-                        width: Math.min(implicitWidth, banner.width - x)
+                        // From the room, not from its place, which follows from its width.
+                        width: Math.min(implicitWidth, banner.linkBeside ? banner.width : banner.width - banner.textX + 4)
                         text: Copy.current.deselectHiddenTitle()
                         enabled: !panel.cleanup.busy
                         onClicked: panel.cleanup.deselectHiddenCandidates()

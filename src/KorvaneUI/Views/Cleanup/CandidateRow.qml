@@ -18,6 +18,8 @@ Item {
     readonly property Item firstControl: main
 
     implicitHeight: column.implicitHeight
+    // The two buttons beside the check box, with their margins.
+    readonly property real buttonsWidth: 30 + 4 + 30 + 12
 
     component SafetyPill: CapsuleLabel {
         text: row.model.safetyName
@@ -72,10 +74,13 @@ Item {
                 contentItem: RowLayout {
                     id: mainRow
                     spacing: 14
-                    // What the texts may take, from the row's width and its fixed parts, not from the layout's
-                    // arranging: the pill goes under the name when the name would be shortened beside it.
-                    readonly property real textsRoom: main.availableWidth - tick.implicitWidth - 28
-                                                      - sizeText.implicitWidth - sizeText.Layout.leftMargin - 3 * spacing
+                    // What the texts may take, from the row's own width and its fixed parts, never from the width
+                    // that the layout gives the check box: that comes a pass later, and a row made with another
+                    // height than it settles at makes the list make and drop rows for ever. The pill goes under
+                    // the name when the name would be shortened beside it.
+                    readonly property real textsRoom: row.width - row.buttonsWidth - main.leftPadding - main.rightPadding
+                                                      - tick.implicitWidth - 28 - sizeText.implicitWidth
+                                                      - sizeText.Layout.leftMargin - 3 * spacing
                     readonly property bool pillBelow: row.model.showsBadge
                                                       && nameWidth.advanceWidth + 8 + pillBeside.implicitWidth > textsRoom
 
@@ -126,17 +131,26 @@ Item {
                                 Accessible.ignored: true
                             }
                         }
-                        RowLayout {
-                            spacing: 8
+                        // Placed by bindings: a layout told of the pill's showing while the row is made can keep
+                        // the path where the pill is.
+                        Item {
                             Layout.fillWidth: true
-                            SafetyPill { visible: mainRow.pillBelow }
+                            implicitHeight: Math.max(pathText.implicitHeight, pillUnder.visible ? pillUnder.implicitHeight : 0)
+                            SafetyPill {
+                                id: pillUnder
+                                visible: mainRow.pillBelow
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
                             NameText {
+                                id: pathText
+                                x: pillUnder.visible ? pillUnder.implicitWidth + 8 : 0
+                                width: parent.width - x
+                                anchors.verticalCenter: parent.verticalCenter
                                 name: row.model.parentPath
                                 size: 11
                                 mono: true
                                 color: Theme.palette.ink3
                                 maximumLineCount: 1
-                                Layout.fillWidth: true
                                 Accessible.ignored: true
                             }
                         }
@@ -237,7 +251,8 @@ Item {
                 active: row.model.expanded
                 visible: active
                 Layout.fillWidth: true
-                sourceComponent: CandidateRowDetails { model: row.model }
+                // The row's width less the margins around the details.
+                sourceComponent: CandidateRowDetails { model: row.model; textWidth: row.width - 72 - 14 }
             }
         }
     }

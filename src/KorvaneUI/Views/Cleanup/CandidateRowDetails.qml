@@ -8,10 +8,14 @@ ColumnLayout {
     id: details
 
     property var model
+    // The width that the texts wrap to, from the row's own width: a text that waits for the layout to give it a
+    // width is made one line high and grows a pass later, and the list, which places the row as it is made,
+    // would make and drop rows for ever.
+    property real textWidth: width
 
     spacing: 7
 
-    DetailText { text: details.model.trustExplanation; weight: Font.Medium; color: Theme.palette.ink }
+    DetailText { width: details.textWidth; text: details.model.trustExplanation; weight: Font.Medium; color: Theme.palette.ink }
 
     ColumnLayout {
         spacing: 5
@@ -25,11 +29,12 @@ ColumnLayout {
             color: details.model.categoryColor
             Layout.fillWidth: true
         }
-        DetailText { text: details.model.proofSummary; weight: Font.Medium; color: Theme.palette.ink }
+        DetailText { width: details.textWidth; text: details.model.proofSummary; weight: Font.Medium; color: Theme.palette.ink }
         // A positioner holds the lines: another candidate replaces them, and a layout can still be arranging
         // one that the repeater has just destroyed.
         Column {
             id: proofRows
+            width: details.textWidth
             spacing: 5
             visible: proofRowsRepeater.count > 0
             Layout.fillWidth: true
@@ -38,16 +43,17 @@ ColumnLayout {
                 model: details.model.proofLines
                 delegate: DetailText {
                     required property string modelData
-                    width: proofRows.width
+                    width: details.textWidth
                     text: modelData
                     size: 12.5
                 }
             }
         }
-        DetailText { text: details.model.proofNote; size: 12.5; weight: Font.Medium }
+        DetailText { width: details.textWidth; text: details.model.proofNote; size: 12.5; weight: Font.Medium }
     }
 
     DetailText {
+        width: details.textWidth
         visible: details.model.hasAppContext
         text: details.model.appContext
         weight: Font.Medium
@@ -67,11 +73,12 @@ ColumnLayout {
             color: details.model.categoryColor
             Layout.fillWidth: true
         }
-        DetailText { text: details.model.advisoryTitle; weight: Font.DemiBold; color: Theme.palette.ink }
+        DetailText { width: details.textWidth; text: details.model.advisoryTitle; weight: Font.DemiBold; color: Theme.palette.ink }
         // A positioner holds the lines: another candidate replaces them, and a layout can still be arranging
         // one that the repeater has just destroyed.
         Column {
             id: advisoryRows
+            width: details.textWidth
             spacing: 5
             visible: advisoryRowsRepeater.count > 0
             Layout.fillWidth: true
@@ -80,7 +87,7 @@ ColumnLayout {
                 model: details.model.advisoryLines
                 delegate: DetailText {
                     required property string modelData
-                    width: advisoryRows.width
+                    width: details.textWidth
                     text: modelData
                     size: 12.5
                 }
@@ -88,6 +95,6 @@ ColumnLayout {
         }
     }
 
-    DetailText { text: details.model.reason }
-    DetailText { text: details.model.action; weight: Font.Medium; color: details.model.categoryColor }
+    DetailText { width: details.textWidth; text: details.model.reason }
+    DetailText { width: details.textWidth; text: details.model.action; weight: Font.Medium; color: details.model.categoryColor }
 }
