@@ -17,11 +17,11 @@ namespace korvane::testing {
 /// another, a text or control outside the card that holds it, a text wider than its box, a figure, a title or
 /// a button's label cut short, a word broken inside itself or a size broken from its unit, and a symbol
 /// beside wrapping text that does not sit at its first line, a wrapping text squeezed into a narrow column
-/// beside a control, a list whose visible band is shorter than half of one of its rows or, if it scrolls,
-/// than two of them, a control drawn under another control or a scroll bar, a text or symbol drawn under a
-/// control it is no part of, a label taller than its button or out of it, a path broken other than after a
-/// separator, and, on a page at its top, a primary button out of what the page shows. Every item counts,
-/// scrolled into view or not, so that one look covers a whole page.
+/// beside a control, a list whose part in view shows neither two of its rows nor its tallest row whole or, if
+/// it scrolls, is shorter than two of them, a control drawn under another control or a scroll bar, a text or
+/// symbol drawn under a control it is no part of, a label taller than its button or out of it, a path broken
+/// other than after a separator, and, on a page at its top, a primary button out of what the page shows.
+/// Every item counts, scrolled into view or not, so that one look covers a whole page.
 class LayoutCheck {
 public:
     /// `atTop`: the page stands as it opens, so that its way on must be in sight.
@@ -93,6 +93,13 @@ private:
         return false;
     }
     static bool isText(const QQuickItem* item) { return item->inherits("QQuickText"); }
+    static void visitUnder(const QQuickItem* item, const std::function<void(const QQuickItem*)>& each) {
+        for (const QQuickItem* child : item->childItems())
+            if (child->isVisible()) {
+                each(child);
+                visitUnder(child, each);
+            }
+    }
     static bool isCardSurface(const QQuickItem* item) {
         return isA(item, "Glass_QMLTYPE") || isA(item, "CardSurface_QMLTYPE");
     }
@@ -174,7 +181,7 @@ private:
                 }
             }
         if (item->inherits("QQuickItemView"))
-            checkBand(item, rect);
+            checkBand(item, rect, inView);
         // What scrolls is only clipped by its view, which lies in the card.
         if (item->inherits("QQuickFlickable"))
             cards.clear();
@@ -417,35 +424,47 @@ private:
         }
     }
 
-    // A list shows at least half of any of its rows at once: in a band shorter than that, a row is read
-    // through a slit.
-    void checkBand(QQuickItem* view, const QRectF& rect) {
+    // A list is read through what of it is in view, inside the views that clip it and the window: there it
+    // shows two of its rows whole, or holds its tallest row whole, an opened row's reasons and all. Anything
+    // less is a row read through a slit.
+    void checkBand(QQuickItem* view, const QRectF& rect, const QRectF& inView) {
         const auto* content = view->property("contentItem").value<QQuickItem*>();
         if (!content)
             return;
         const QObject* header = view->property("headerItem").value<QObject*>();
         const QObject* footer = view->property("footerItem").value<QObject*>();
+        const QRectF seen =
+            rect.intersected(inView).intersected(QRectF(0, 0, window_->width(), window_->height()));
+        if (seen.height() < 1)
+            return;
+        // The margins take room only where that edge of the list is in view.
         const qreal band =
-            rect.height() - view->property("topMargin").toReal() - view->property("bottomMargin").toReal();
-        // The two shortest rows made, which any two rows at once take at least.
+            seen.height() - (seen.top() <= rect.top() + 0.5 ? view->property("topMargin").toReal() : 0) -
+            (seen.bottom() >= rect.bottom() - 0.5 ? view->property("bottomMargin").toReal() : 0);
         std::vector<qreal> heights;
+        int whole = 0;
+        // A row opened past what the list shows is read by scrolling it, its reasons seen whole.
+        qreal tallest = 0;
         for (const QQuickItem* row : content->childItems()) {
-            if (row != header && row != footer && row->isVisible())
-                heights.push_back(row->height());
+            if (row == header || row == footer || !row->isVisible())
+                continue;
+            heights.push_back(row->height());
+            const QRectF at = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+            if (at.top() >= seen.top() - 1 && at.bottom() <= seen.bottom() + 1)
+                ++whole;
+            qreal reasons = 0;
+            visitUnder(row, [&](const QQuickItem* item) {
+                if (isA(item, "CandidateRowDetails_QMLTYPE"))
+                    reasons = std::max(reasons, item->height());
+            });
+            tallest = std::max(tallest, reasons > 0 && row->height() > band + 1 ? reasons : row->height());
         }
         std::sort(heights.begin(), heights.end());
-        // A row opened to more than the window holds is read by scrolling the list, where the list shows two
-        // of its other rows at once; any other row is never read through a slit.
-        const bool showsTwo = heights.size() >= 2 && heights[0] + heights[1] <= band + 1;
-        for (const qreal height : heights) {
-            if (height / 2 <= band + 1 || (showsTwo && height > window_->height() * 0.6))
-                continue;
-            fault(QStringLiteral("a list at %1 shows %2 px, less than half of its row of %3 px")
-                      .arg(format(rect))
+        if (tallest > band + 1 && whole < 2)
+            fault(QStringLiteral("a list at %1 shows %2 px: neither two of its rows nor its %3 px whole")
+                      .arg(format(seen))
                       .arg(qRound(band))
-                      .arg(qRound(height)));
-            return;
-        }
+                      .arg(qRound(tallest)));
         // A list that scrolls shows two of its rows at once where they take no more than half of the window,
         // so that they are read one after the other, not seen through it one by one.
         if (heights.size() < 2 || view->property("count").toInt() < 2 ||

@@ -94,7 +94,14 @@ CandidateListModel::CandidateListModel(CleanerViewModel& viewModel, HomeLayout l
     connect(&viewModel_.list(), &CandidateList::criteriaChanged, this, &CandidateListModel::rebuild);
     connect(&viewModel_.selection(), &CandidateSelection::changed, this,
             &CandidateListModel::followSelection);
+    connect(this, &CandidateListModel::rowsRebuilt, this, &CandidateListModel::openDetailsChanged);
     rebuild();
+}
+
+bool CandidateListModel::hasOpenDetails() const {
+    return !expandedIDs_.empty() && std::ranges::any_of(rows_, [this](const Row& row) {
+        return row.candidate && expandedIDs_.contains(row.candidate->id);
+    });
 }
 
 int CandidateListModel::rowCount(const QModelIndex& parent) const {
@@ -414,6 +421,7 @@ void CandidateListModel::toggleDetails(int row) {
     if (!expandedIDs_.erase(candidate->id))
         expandedIDs_.insert(candidate->id);
     emit dataChanged(index(row), index(row), {ExpandedRole});
+    emit openDetailsChanged();
 }
 
 void CandidateListModel::toggleSection(int row) {

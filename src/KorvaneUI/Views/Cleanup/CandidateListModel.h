@@ -22,6 +22,8 @@ class CandidateListModel : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the cleanup page")
     Q_PROPERTY(int candidateCount READ candidateCount NOTIFY rowsRebuilt)
+    /// Whether a row in the list has its reasons open: the list then asks for room to show them whole.
+    Q_PROPERTY(bool hasOpenDetails READ hasOpenDetails NOTIFY openDetailsChanged)
 
 public:
     enum Role {
@@ -77,6 +79,7 @@ public:
 
     const std::vector<CandidateListSection>& sections() const { return sections_; }
     int candidateCount() const { return candidateCount_; }
+    bool hasOpenDetails() const;
     /// None for a section header or a row out of range.
     const CleanupCandidate* candidateAt(int row) const;
     int rowOf(std::string_view candidateID) const;
@@ -95,6 +98,7 @@ public:
 
 signals:
     void rowsRebuilt();
+    void openDetailsChanged();
 
 private:
     struct Row {

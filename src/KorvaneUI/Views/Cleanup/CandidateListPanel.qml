@@ -12,6 +12,11 @@ Item {
     readonly property bool searchHasFocus: search.activeFocus
     function firstCandidate() { return candidateList.visible ? candidateList.firstCandidate() : null; }
     property bool showsFilters: false
+    // The page's end, where the list that takes the whole view stands whole.
+    function showList() {
+        if (candidateList.takesView)
+            scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height);
+    }
 
     CardSurface {
         anchors.fill: parent
@@ -338,8 +343,18 @@ Item {
                                                                   Theme.lineHeight(15, true)) + 12
                                                     + Theme.lineHeight(12) + 4 + 12 + 1
                                                   : 0
-                Layout.minimumHeight: Math.min(count, 2) * closedRow + (count > 1 ? spacing : 0) + topMargin
-                                      + bottomMargin
+                readonly property real twoRows: Math.min(count, 2) * closedRow + (count > 1 ? spacing : 0)
+                                                + topMargin + bottomMargin
+                // With a row's reasons open and less than two thirds of the panel left below the header and the
+                // filters, the list takes the panel's whole view, and the panel scrolls to it: the reasons are
+                // read whole there, and the header and the filters are a scroll above. The room comes from the
+                // panel, never from the rows made.
+                readonly property real viewRoom: scroller.height - 20
+                readonly property bool takesView: visible && panel.cleanup.candidates.hasOpenDetails
+                                                  && viewRoom - y < viewRoom * 2 / 3
+                Layout.minimumHeight: takesView ? Math.max(twoRows, viewRoom) : twoRows
+                onTakesViewChanged: if (takesView) Qt.callLater(panel.showList)
+                onViewRoomChanged: if (takesView) Qt.callLater(panel.showList)
             }
 
             Loader {
