@@ -424,47 +424,69 @@ private:
         }
     }
 
-    // A list is read through what of it is in view, inside the views that clip it and the window: there it
-    // shows two of its rows whole, or holds its tallest row whole, an opened row's reasons and all. Anything
-    // less is a row read through a slit.
+    // A list shows two of its rows whole, or holds its tallest row whole, an opened row's reasons and all;
+    // anything less is a row read through a slit. A list in a page that scrolls is read where the page brings
+    // it whole into view, or, where it is taller than the page's view, through that view.
     void checkBand(QQuickItem* view, const QRectF& rect, const QRectF& inView) {
         const auto* content = view->property("contentItem").value<QQuickItem*>();
         if (!content)
             return;
         const QObject* header = view->property("headerItem").value<QObject*>();
         const QObject* footer = view->property("footerItem").value<QObject*>();
-        const QRectF seen =
-            rect.intersected(inView).intersected(QRectF(0, 0, window_->width(), window_->height()));
+        const qreal viewport = inView.intersected(QRectF(0, 0, window_->width(), window_->height())).height();
+        const bool fits = rect.height() <= viewport + 0.5;
+        const QRectF seen = fits ? rect : rect.intersected(inView);
         if (seen.height() < 1)
             return;
-        // The margins take room only where that edge of the list is in view.
-        const qreal band =
-            seen.height() - (seen.top() <= rect.top() + 0.5 ? view->property("topMargin").toReal() : 0) -
-            (seen.bottom() >= rect.bottom() - 0.5 ? view->property("bottomMargin").toReal() : 0);
+        const qreal band = fits ? rect.height() - view->property("topMargin").toReal() -
+                                      view->property("bottomMargin").toReal()
+                                : seen.height();
         std::vector<qreal> heights;
+        std::vector<qreal> plain;
+        std::vector<qreal> reasons;
         int whole = 0;
-        // A row opened past what the list shows is read by scrolling it, its reasons seen whole.
-        qreal tallest = 0;
         for (const QQuickItem* row : content->childItems()) {
             if (row == header || row == footer || !row->isVisible())
                 continue;
-            heights.push_back(row->height());
             const QRectF at = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
             if (at.top() >= seen.top() - 1 && at.bottom() <= seen.bottom() + 1)
                 ++whole;
-            qreal reasons = 0;
+            qreal opened = 0;
             visitUnder(row, [&](const QQuickItem* item) {
                 if (isA(item, "CandidateRowDetails_QMLTYPE"))
-                    reasons = std::max(reasons, item->height());
+                    opened = std::max(opened, item->height());
             });
-            tallest = std::max(tallest, reasons > 0 && row->height() > band + 1 ? reasons : row->height());
+            heights.push_back(row->height());
+            if (opened > 0 && row->height() > band + 1)
+                reasons.push_back(opened);
+            else
+                plain.push_back(row->height());
         }
         std::sort(heights.begin(), heights.end());
-        if (tallest > band + 1 && whole < 2)
-            fault(QStringLiteral("a list at %1 shows %2 px: neither two of its rows nor its %3 px whole")
+        // A row opened past the band is read by scrolling the list, which shows its reasons whole, or two
+        // rows at once where they are scrolled past.
+        for (const qreal height : reasons) {
+            if (height <= band + 1 || whole >= 2)
+                continue;
+            fault(QStringLiteral("a list at %1 shows %2 px: neither two of its rows nor the %3 px of a row's "
+                                 "reasons whole")
                       .arg(format(seen))
                       .arg(qRound(band))
-                      .arg(qRound(tallest)));
+                      .arg(qRound(height)));
+            return;
+        }
+        // Any other row shows at least its half at once; one taller than most of the window is read by
+        // scrolling a list that holds two of its shortest rows.
+        const bool holdsTwo = heights.size() >= 2 && heights[0] + heights[1] <= band + 1;
+        for (const qreal height : plain) {
+            if (height / 2 <= band + 1 || (holdsTwo && height > window_->height() * 0.6))
+                continue;
+            fault(QStringLiteral("a list at %1 shows %2 px, less than half of its row of %3 px")
+                      .arg(format(seen))
+                      .arg(qRound(band))
+                      .arg(qRound(height)));
+            return;
+        }
         // A list that scrolls shows two of its rows at once where they take no more than half of the window,
         // so that they are read one after the other, not seen through it one by one.
         if (heights.size() < 2 || view->property("count").toInt() < 2 ||
