@@ -1332,6 +1332,21 @@ TEST_F(LargeListTest, OnlyRowsNearTheViewportExistAndTickingKeepsThePlaceAndTheD
     EXPECT_EQ(list->property("contentY").toDouble(), place);
     EXPECT_EQ(resets.count(), 0);
     EXPECT_LT(rowsMade(window->contentItem()), 60);
+
+    // At the smaller size with the filters open too, the list takes the panel's view and still makes only
+    // the rows near it.
+    window->resize(1024, 700);
+    QQuickItem* panel = nullptr;
+    visit(window->contentItem(), [&](QQuickItem* item) {
+        if (QByteArray(item->metaObject()->className()).startsWith("CandidateListPanel_QMLTYPE"))
+            panel = item;
+    });
+    ASSERT_TRUE(panel);
+    panel->setProperty("showsFilters", true);
+    render(window);
+    EXPECT_GT(rowsMade(window->contentItem()), 0);
+    EXPECT_LT(rowsMade(window->contentItem()), 60);
+    EXPECT_LT(list->height(), window->height());
     expectNoWarnings();
 }
 
