@@ -1127,6 +1127,15 @@ TEST_F(LayoutMatrixTest, TheReviewWithARowsReasonsAndTheFiltersOpen) {
         QMetaObject::invokeMethod(candidates, "toggleDetails", Q_ARG(int, 0));
         window->resize(1024, 700);
         look(QStringLiteral("cleanup, a row's reasons and the filters open"));
+        // Grouped, with the first row under its section's header open.
+        panel->property("cleanup").value<QObject*>()->setProperty("groupingIndex", 1);
+        render();
+        auto* rows = qobject_cast<QAbstractItemModel*>(candidates);
+        ASSERT_TRUE(rows);
+        const int expanded = rows->roleNames().key("expanded");
+        if (!rows->data(rows->index(1, 0), expanded).toBool())
+            QMetaObject::invokeMethod(candidates, "toggleDetails", Q_ARG(int, 1));
+        look(QStringLiteral("cleanup grouped, a row's reasons and the filters open"));
     }
     expectNoFaults();
 }

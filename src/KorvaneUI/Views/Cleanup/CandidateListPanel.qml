@@ -33,6 +33,8 @@ Item {
         contentWidth: width
         contentHeight: Math.max(height, column.implicitHeight + 20)
         interactive: contentHeight > height + 0.5
+        // Whatever changes the page's length while the list takes the view, the list stays in it.
+        onContentHeightChanged: if (candidateList.takesView) Qt.callLater(panel.showList)
         boundsBehavior: Flickable.StopAtBounds
         clip: interactive
         T.ScrollBar.vertical: KScrollBar { visible: size < 1 }
@@ -354,7 +356,6 @@ Item {
                                                   && viewRoom - y < viewRoom * 2 / 3
                 Layout.minimumHeight: takesView ? Math.max(twoRows, viewRoom) : twoRows
                 onTakesViewChanged: if (takesView) Qt.callLater(panel.showList)
-                onViewRoomChanged: if (takesView) Qt.callLater(panel.showList)
             }
 
             Loader {
