@@ -376,27 +376,50 @@ TEST_F(ResponsivenessTest, EveryPageWithDisclosuresGoesOnDrawingWithEachOfThemAn
 /// made is the height it settles at. A row that grows a pass later, as its layouts give its texts their
 /// widths, is placed by the list as made, found taller, dropped and made again, without end.
 struct RowHeightTest : ResponsivenessTest {
-    /// The list's model inside the first item of the type given.
-    QAbstractItemModel* modelOf(const char* type) {
+    /// The first list inside the first item of the type given.
+    QQuickItem* listIn(const char* type) {
         QQuickItem* holder = first([&](QQuickItem* item) { return isOfType(item, type); });
-        if (!holder)
-            return nullptr;
-        QQuickItem* list = holder->inherits("QQuickListView") ? holder : nullptr;
-        visit(holder, [&](QQuickItem* item) {
-            if (!list && item->inherits("QQuickListView"))
-                list = item;
-        });
+        QQuickItem* list = holder && holder->inherits("QQuickListView") ? holder : nullptr;
+        if (holder)
+            visit(holder, [&](QQuickItem* item) {
+                if (!list && item->inherits("QQuickListView"))
+                    list = item;
+            });
+        return list;
+    }
+
+    QAbstractItemModel* modelOf(const char* type) {
+        QQuickItem* list = listIn(type);
         return list ? list->property("model").value<QAbstractItemModel*>() : nullptr;
     }
 
-    /// `made` turns a row's roles into the row's properties; a row it returns nothing for is not made.
+    /// Each row of the list inside the first item of the type given, made by the list's own delegate.
+    void expectEachRowOfTheListMadeAtItsHeight(const char* type, const std::string& where) {
+        QQuickItem* list = listIn(type);
+        ASSERT_TRUE(list) << where << ", " << type;
+        auto* delegate = list->property("delegate").value<QQmlComponent*>();
+        ASSERT_TRUE(delegate) << where << ", " << type;
+        expectEachRowMadeAtItsHeight(list->property("model").value<QAbstractItemModel*>(), *delegate,
+                                     delegate->creationContext(), where + ", " + type,
+                                     [](QVariantMap data) { return data; }, {200.0, 1400.0});
+    }
+
     void expectEachRowMadeAtItsHeight(QAbstractItemModel* rows, const char* file, const std::string& where,
                                       const std::function<QVariantMap(QVariantMap)>& made,
                                       std::initializer_list<qreal> widths = {560.0, 1400.0}) {
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/") + file));
+        expectEachRowMadeAtItsHeight(rows, component, engine.rootContext(), where + ", " + file, made,
+                                     widths);
+    }
+
+    /// `made` turns a row's roles into the row's properties; a row it returns nothing for is not made.
+    void expectEachRowMadeAtItsHeight(QAbstractItemModel* rows, QQmlComponent& component,
+                                      QQmlContext* context, const std::string& where,
+                                      const std::function<QVariantMap(QVariantMap)>& made,
+                                      std::initializer_list<qreal> widths) {
         ASSERT_TRUE(rows) << where;
         ASSERT_GT(rows->rowCount(), 0) << where;
         const auto roles = rows->roleNames();
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/") + file));
         for (int row = 0; row < rows->rowCount(); ++row) {
             QVariantMap data;
             for (auto role = roles.begin(); role != roles.end(); ++role)
@@ -406,12 +429,12 @@ struct RowHeightTest : ResponsivenessTest {
             if (properties.isEmpty())
                 continue;
             for (const qreal width : widths) {
-                std::unique_ptr<QObject> object(component.beginCreate(engine.rootContext()));
+                std::unique_ptr<QObject> object(component.beginCreate(context));
                 ASSERT_TRUE(object) << component.errorString().toStdString();
                 auto* item = qobject_cast<QQuickItem*>(object.get());
                 item->setParentItem(window->contentItem());
                 item->setWidth(width);
-                QVariantMap known;
+                QVariantMap known{{QStringLiteral("width"), width}};
                 for (auto property = properties.begin(); property != properties.end(); ++property)
                     if (item->metaObject()->indexOfProperty(property.key().toUtf8().constData()) >= 0)
                         known.insert(property.key(), property.value());
@@ -421,7 +444,7 @@ struct RowHeightTest : ResponsivenessTest {
                 const qreal madeAt = item->implicitHeight();
                 ASSERT_TRUE(drawsFrames());
                 EXPECT_EQ(madeAt, item->implicitHeight())
-                    << where << ", " << file << " row " << row << ", "
+                    << where << " row " << row << ", "
                     << properties.value(QStringLiteral("name"), properties.value(QStringLiteral("path")))
                            .toString()
                            .toStdString()
@@ -453,7 +476,8 @@ TEST_F(RowHeightTest, AReviewRowIsMadeAtTheHeightItSettlesAt) {
     }
 }
 
-// The ignore list's rows and the Restore Center's, with names long enough to wrap.
+// The ignore list's rows, the Restore Center's and those of a restore that fell short, with names long enough
+// to wrap.
 TEST_F(RowHeightTest, AnIgnoredAndARestoreRowAreMadeAtTheHeightTheySettleAt) {
     for (int index = 0; index < 4; ++index)
         home.file(".cache/com.example.VeryLongVendorName.DesktopClient.RendererProcessCache-store-" +
@@ -498,6 +522,22 @@ TEST_F(RowHeightTest, AnIgnoredAndARestoreRowAreMadeAtTheHeightTheySettleAt) {
         })) << language;
         expectEachRowMadeAtItsHeight(modelOf("RestoreCenterCard_QMLTYPE"), "RestoreItemRow.qml", language,
                                      asTheyAre, {300.0, 1400.0});
+    }
+    // One of them gone from the Trash: the outcome lists what could not be put back.
+    watch.enter("restoring");
+    home.remove(".local/share/Trash/files/" + trashed().front());
+    presenter().restoreLastCleanResult();
+    settle();
+    ASSERT_TRUE(model().lastRestoreResult());
+    for (const char* language : {"en", "zh-Hant", "de", "fr"}) {
+        watch.enter(std::string("opening the window in ") + language);
+        open(language, smaller);
+        presenter().select("cleanup");
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            watch.beat();
+            return !isLoading(window->contentItem()) && modelOf("CleanupSuccessView_QMLTYPE") != nullptr;
+        })) << language;
+        expectEachRowOfTheListMadeAtItsHeight("CleanupSuccessView_QMLTYPE", language);
     }
 }
 
