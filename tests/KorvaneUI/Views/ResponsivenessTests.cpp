@@ -445,7 +445,7 @@ struct RowHeightTest : ResponsivenessTest {
                 ASSERT_TRUE(drawsFrames());
                 EXPECT_EQ(madeAt, item->implicitHeight())
                     << where << " row " << row << ", "
-                    << properties.value(QStringLiteral("name"), properties.value(QStringLiteral("path")))
+                    << data.value(QStringLiteral("name"), data.value(QStringLiteral("path")))
                            .toString()
                            .toStdString()
                     << ", " << width << " wide";
