@@ -2,8 +2,8 @@ import QtQuick
 import Korvane.Design
 import QtQuick.Templates as T
 
-// A lazy list: only the rows near the viewport exist, and Tab, Shift+Tab, Up and Down reach each of them in
-// turn, however many there are (see `RowKeys`). Inside a page that scrolls, it takes the wheel only while
+// A lazy list: only the rows near the viewport exist, and Tab, Shift+Tab, Up, Down, Home, End, PageUp and
+// PageDown reach each of them, however many there are (see `RowKeys`). Inside a page that scrolls, it takes the wheel only while
 // the page stands: a page moved by the wheel goes on over it, rather than stopping as the list comes under the
 // pointer; and the list, once at its end, hands the wheel on to the page.
 ListView {
@@ -20,11 +20,9 @@ ListView {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     reuseItems: true
-    // Up and Down move the focus to the row above or below, and the view with it; the list's own key navigation
-    // would move only its current index, which no control follows.
+    // The keys move the focus from row to row, and the view with it; the list's own key navigation would move
+    // only its current index, which no control follows.
     keyNavigationEnabled: false
-    Keys.onUpPressed: (event) => event.accepted = rowKeys.step(-1)
-    Keys.onDownPressed: (event) => event.accepted = rowKeys.step(1)
     // Its rows' controls take the focus; the list itself has nothing to do with it.
     activeFocusOnTab: false
     // A list that does not take the wheel leaves it to the page under it.

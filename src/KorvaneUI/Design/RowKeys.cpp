@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QSet>
 
+#include <algorithm>
+
 namespace korvane {
 namespace {
 
@@ -36,6 +38,8 @@ QList<QQuickItem*> controls(QQuickItem* row) {
 }
 
 // The position modes of a list view.
+constexpr int positionBeginning = 0;
+constexpr int positionEnd = 2;
 constexpr int positionContain = 4;
 
 } // namespace
@@ -53,9 +57,14 @@ void RowKeys::setView(QQuickItem* view) {
         return;
     if (view_)
         disconnect(view_, nullptr, this, nullptr);
-    view_ = view;
     if (view_)
+        view_->removeEventFilter(this);
+    view_ = view;
+    if (view_) {
         connect(view_, &QQuickItem::windowChanged, this, &RowKeys::followWindow);
+        // The keys that the focused control leaves come up to the list through its rows.
+        view_->installEventFilter(this);
+    }
     followWindow();
     emit viewChanged();
 }
@@ -64,15 +73,102 @@ void RowKeys::followWindow() {
     QQuickWindow* window = view_ ? view_->window() : nullptr;
     if (window == window_)
         return;
-    if (window_)
+    if (window_) {
         window_->removeEventFilter(this);
+        disconnect(window_, nullptr, this, nullptr);
+    }
     window_ = window;
-    if (window_)
+    if (window_) {
         window_->installEventFilter(this);
+        connect(window_, &QQuickWindow::activeFocusItemChanged, this, &RowKeys::followFocus);
+    }
+}
+
+void RowKeys::followFocus() {
+    if (!lazy() || !window_)
+        return;
+    QQuickItem* row = rowOf(window_->activeFocusItem());
+    if (!row)
+        return;
+    const int index = indexOf(row);
+    if (index >= 0 && view_->property("currentIndex").toInt() != index)
+        view_->setProperty("currentIndex", index);
+}
+
+bool RowKeys::lazy() const {
+    return view_ && view_->inherits("QQuickItemView");
 }
 
 QQuickItem* RowKeys::content() const {
-    return view_ ? view_->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!lazy())
+        return view_;
+    return view_->property("contentItem").value<QQuickItem*>();
+}
+
+QList<QQuickItem*> RowKeys::rows() const {
+    QList<QQuickItem*> found;
+    if (!view_)
+        return found;
+    for (QQuickItem* child : view_->childItems())
+        if (child->isVisible() && !child->inherits("QQuickRepeater"))
+            found.append(child);
+    std::stable_sort(found.begin(), found.end(),
+                     [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    return found;
+}
+
+QQuickItem* RowKeys::viewport() const {
+    for (QQuickItem* area = view_; area; area = area->parentItem())
+        if (area->inherits("QQuickFlickable"))
+            return area;
+    return nullptr;
+}
+
+int RowKeys::pageFrom(QQuickItem* row, int index, int by) const {
+    const QQuickItem* area = viewport();
+    if (!area)
+        return by > 0 ? count() - 1 : 0;
+    // The focused row at the top of the view (for PageUp at its bottom), so that the rows a view's height on
+    // are made.
+    if (lazy())
+        QMetaObject::invokeMethod(view_, "positionViewAtIndex", Q_ARG(int, index),
+                                  Q_ARG(int, by > 0 ? positionBeginning : positionEnd));
+    QQuickItem* rowsIn = content();
+    const auto place = [&](QQuickItem* item) {
+        return item->mapRectToItem(rowsIn, QRectF(0, 0, item->width(), item->height()));
+    };
+    const QRectF here = place(row);
+    const qreal point = by > 0 ? here.top() + area->height() : here.bottom() - area->height();
+    // The row that the point falls in, or the last one before it (for PageUp the first one after it).
+    int target = index;
+    for (QQuickItem* other : rowsIn->childItems()) {
+        if (!other->isVisible() || other->inherits("QQuickRepeater"))
+            continue;
+        const int at = indexOf(other);
+        const QRectF there = place(other);
+        if (at < 0)
+            continue;
+        if (by > 0 && there.top() <= point && at > target)
+            target = at;
+        if (by < 0 && there.bottom() >= point && at < target)
+            target = at;
+    }
+    // A row taller than the view moves on by one.
+    return std::clamp(target == index ? index + by : target, 0, count() - 1);
+}
+
+QQuickItem* RowKeys::focusedRow(int* index, int* column) const {
+    if (!window_ || !view_)
+        return nullptr;
+    QQuickItem* focus = window_->activeFocusItem();
+    QQuickItem* row = rowOf(focus);
+    if (!row)
+        return nullptr;
+    *index = indexOf(row);
+    if (*index < 0)
+        return nullptr;
+    *column = static_cast<int>(std::max<qsizetype>(0, controls(row).indexOf(focus)));
+    return row;
 }
 
 QQuickItem* RowKeys::rowOf(QQuickItem* item) const {
@@ -86,6 +182,8 @@ QQuickItem* RowKeys::rowOf(QQuickItem* item) const {
 }
 
 int RowKeys::indexOf(QQuickItem* row) const {
+    if (!lazy())
+        return static_cast<int>(rows().indexOf(row));
     int index = -1;
     QMetaObject::invokeMethod(view_, "indexAt", Q_RETURN_ARG(int, index),
                               Q_ARG(qreal, row->x() + row->width() / 2),
@@ -94,18 +192,25 @@ int RowKeys::indexOf(QQuickItem* row) const {
 }
 
 int RowKeys::count() const {
-    return view_ ? view_->property("count").toInt() : 0;
+    if (!lazy())
+        return static_cast<int>(rows().size());
+    return view_->property("count").toInt();
 }
 
 QQuickItem* RowKeys::madeRow(int index) const {
+    // A positioner has made all its rows; the page brings the focused one into view.
+    if (!lazy()) {
+        const QList<QQuickItem*> all = rows();
+        return index >= 0 && index < all.size() ? all.at(index) : nullptr;
+    }
     QMetaObject::invokeMethod(view_, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, positionContain));
     QQuickItem* row = nullptr;
     QMetaObject::invokeMethod(view_, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
     return row;
 }
 
-bool RowKeys::focusFrom(int index, int by, bool first, int column) {
-    for (; index >= 0 && index < count(); index += by) {
+bool RowKeys::focusFrom(int index, int by, bool first, int column, int stop) {
+    for (; index >= 0 && index < count() && index != stop; index += by) {
         QQuickItem* row = madeRow(index);
         if (!row)
             continue;
@@ -175,23 +280,61 @@ bool RowKeys::takes(QQuickItem* focus, bool forward) const {
 }
 
 bool RowKeys::step(int by) {
-    if (!window_ || !view_)
+    int index = -1;
+    int column = 0;
+    if (!focusedRow(&index, &column))
         return false;
-    QQuickItem* focus = window_->activeFocusItem();
-    QQuickItem* row = rowOf(focus);
-    if (!row)
-        return false;
-    const int index = indexOf(row);
-    if (index < 0)
-        return false;
-    const int column = static_cast<int>(std::max<qsizetype>(0, controls(row).indexOf(focus)));
     return focusFrom(index + by, by, true, column);
 }
 
+bool RowKeys::jump(int key) {
+    int index = -1;
+    int column = 0;
+    QQuickItem* row = focusedRow(&index, &column);
+    if (!row)
+        return false;
+    const int last = count() - 1;
+    switch (key) {
+    case Qt::Key_Home: focusFrom(0, 1, true, column, index + 1); break;
+    case Qt::Key_End: focusFrom(last, -1, true, column, index - 1); break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        const int by = key == Qt::Key_PageDown ? 1 : -1;
+        const int target = pageFrom(row, index, by);
+        // Past rows without a control, on to the list's end, else back towards the focused row.
+        if (!focusFrom(target, by, true, column))
+            focusFrom(target - by, -by, true, column, index);
+        break;
+    }
+    default: return false;
+    }
+    // Whether or not it moved, the key stays with the list: the page under it would scroll the row away.
+    return true;
+}
+
 bool RowKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || watched != window_)
+    if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == view_ && watched != window_) {
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier))
+            return false;
+        bool taken = false;
+        switch (key->key()) {
+        case Qt::Key_Up: taken = step(-1); break;
+        case Qt::Key_Down: taken = step(1); break;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: taken = jump(key->key()); break;
+        default: break;
+        }
+        if (taken)
+            event->accept();
+        return taken;
+    }
+    if (watched != window_)
+        return false;
     if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) ||
         (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;

@@ -8,12 +8,16 @@
 
 namespace korvane {
 
-/// Tab, Shift+Tab and the arrows through a lazy list's rows. The list makes only the rows near its viewport,
-/// in an order of their own, so the window's focus chain would end at the last row made and meet rows out of
-/// order: this takes Tab from a row's last control (Shift+Tab from its first) to the next row (the previous
-/// one) by index, making it and bringing it into view first, and past the last row (the first) out of the
-/// list. Tab from outside enters the list at its first row, Shift+Tab at its last. Up and Down go to the
-/// control in the same place of the row above or below.
+/// Tab, Shift+Tab, the arrows, Home, End, PageUp and PageDown through a list's rows. A lazy list makes only
+/// the rows near its viewport, in an order of their own, so the window's focus chain would end at the last
+/// row made and meet rows out of order: this takes Tab from a row's last control (Shift+Tab from its first)
+/// to the next row (the previous one) by index, making it and bringing it into view first, and past the last
+/// row (the first) out of the list. Tab from outside enters the list at its first row, Shift+Tab at its last.
+/// Up and Down go to the control in the same place of the row above or below, Home and End to that of the
+/// first and the last row, PageUp and PageDown to that of the row a view's worth of rows away. The view is a
+/// `ListView`, or a positioner that holds all its rows inside a page that scrolls. A list view keeps the
+/// focused row as its current item, which it never releases: a row that scrolls away so keeps drawing the row
+/// that it has the focus for, rather than being reused for another.
 class RowKeys : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +32,9 @@ public:
 
     /// Moves the focus from the focused row `by` rows on, to the control in the same place; whether it moved.
     Q_INVOKABLE bool step(int by);
+    /// Home, End, PageUp or PageDown: moves the focus to the control in the same place of the first row, the
+    /// last, or the row a view's worth away; whether the key was this list's.
+    Q_INVOKABLE bool jump(int key);
 
 signals:
     void viewChanged();
@@ -37,7 +44,17 @@ protected:
 
 private:
     void followWindow();
+    void followFocus();
+    bool lazy() const;
     QQuickItem* content() const;
+    /// A positioner's rows, in their order.
+    QList<QQuickItem*> rows() const;
+    /// The area whose viewport shows the rows: the list view itself, else the page that scrolls around it.
+    QQuickItem* viewport() const;
+    /// The row a view's height on from `row`, at `index`, in the direction `by`.
+    int pageFrom(QQuickItem* row, int index, int by) const;
+    /// The focused row and the place of the focused control in it; a null row when the focus is not in one.
+    QQuickItem* focusedRow(int* index, int* column) const;
     /// The row, a child of the list's content, that holds `item`; null when it is not in this list.
     QQuickItem* rowOf(QQuickItem* item) const;
     int indexOf(QQuickItem* row) const;
@@ -45,7 +62,7 @@ private:
     /// The row at `index`, made and brought into view.
     QQuickItem* madeRow(int index) const;
     /// From row `index` on in one direction, the first row that has a control that takes Tab, and its focus.
-    bool focusFrom(int index, int by, bool first, int column = -1);
+    bool focusFrom(int index, int by, bool first, int column = -1, int stop = -2);
     bool tab(bool forward);
     bool enter(bool forward);
     /// Whether Tab or Shift+Tab from the focused item is this list's to take.

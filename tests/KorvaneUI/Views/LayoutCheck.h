@@ -20,8 +20,9 @@ namespace korvane::testing {
 /// beside a control, a list whose part in view shows neither two of its rows nor its tallest row whole or, if
 /// it scrolls, is shorter than two of them, a control drawn under another control or a scroll bar, a text or
 /// symbol drawn under a control it is no part of, a label taller than its button or out of it, a path broken
-/// other than after a separator, and, on a page at its top, a primary button out of what the page shows.
-/// Every item counts, scrolled into view or not, so that one look covers a whole page.
+/// other than after a separator, a menu's entry cut short where the window has room for it whole, and, on a
+/// page at its top, a primary button out of what the page shows. Every item counts, scrolled into view or
+/// not, so that one look covers a whole page.
 class LayoutCheck {
 public:
     /// `atTop`: the page stands as it opens, so that its way on must be in sight.
@@ -323,6 +324,16 @@ private:
         return free >= missing ? free : 0;
     }
 
+    // The popup, a menu or a list of choices, that shows `item`; none for a tool tip, which says a sentence.
+    static const QQuickItem* popupOf(const QQuickItem* item) {
+        for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem())
+            if (above->inherits("QQuickPopupItem")) {
+                const QObject* popup = above->parent();
+                return popup && popup->inherits("QQuickToolTip") ? nullptr : above;
+            }
+        return nullptr;
+    }
+
     // A tool tip shown while its control's popup is open lies over that popup or over what is beside it.
     void tipsOverTheirPopups() {
         QList<QObject*> tips;
@@ -402,6 +413,17 @@ private:
                 fault(QStringLiteral("%1 is a value cut short with %2 px free beside it")
                           .arg(describe(item))
                           .arg(qRound(free)));
+        if (elides && item->property("truncated").toBool())
+            if (const QQuickItem* menu = popupOf(item)) {
+                // The menu could have been wider by what the entry lacks, within the window's margins.
+                const qreal missing = item->property("implicitWidth").toReal() - item->width();
+                if (menu->width() + missing <= window_->width() - 16)
+                    fault(
+                        QStringLiteral("%1 is a menu's entry cut short, in a menu %2 wide in a window of %3")
+                            .arg(describe(item))
+                            .arg(qRound(menu->width()))
+                            .arg(window_->width()));
+            }
         if (wrapMode == 0 || item->property("lineCount").toInt() < 2)
             return;
         static const QRegularExpression unit(QStringLiteral("^(B|kB|KB|MB|GB|TB|bytes|Byte)\\b"));

@@ -1190,6 +1190,89 @@ TEST_F(LayoutMatrixTest, AToolTipNeverCoversThePopupOfItsControl) {
     expectNoFaults();
 }
 
+// Every menu opened in the languages of the longest words at the smaller sizes: each entry whole wherever the
+// window has room for it, as the review's filters, a row's snooze menu, the rail's More menu and the
+// settings' choices show them.
+TEST_F(LayoutMatrixTest, EveryMenuShowsItsEntriesWholeInTheLongestWords) {
+    oldFiles({".cache/fontconfig/a", ".cache/mesa_shader_cache/b", ".cache/thumbnails/c"});
+    onboarded();
+    scan();
+    const auto openPopups = [&] {
+        int open = 0;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            open += item->inherits("QQuickPopupItem") && item->isVisible() ? 1 : 0;
+        });
+        return open;
+    };
+    // Opened, looked at and closed again; `open` opens it.
+    const auto lookInto = [&](const QString& where, const std::function<void()>& open) {
+        open();
+        render();
+        EXPECT_GT(openPopups(), 0) << (variant_.name() + u' ' + where).toStdString() << " opened no menu";
+        record(variant_.name() + u' ' + where + QStringLiteral(": "),
+               LayoutCheck(window.get(), false).faults());
+        shoot(where);
+        std::vector<QObject*> popups;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (item->inherits("QQuickPopupItem") && item->isVisible())
+                popups.push_back(item->parent());
+        });
+        for (QObject* popup : popups)
+            QMetaObject::invokeMethod(popup, "close");
+        render();
+        EXPECT_EQ(openPopups(), 0) << (variant_.name() + u' ' + where).toStdString() << " stays open";
+    };
+    // With `shortest`, each box again with its last choice taken, which is short, so that the box is narrow.
+    const auto eachBox = [&](const QString& page, bool shortest) {
+        std::vector<QQuickItem*> boxes;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (item->inherits("QQuickComboBox") && item->isVisible())
+                boxes.push_back(item);
+        });
+        EXPECT_FALSE(boxes.empty()) << page.toStdString();
+        for (int round = 0; round < (shortest ? 2 : 1); ++round)
+            for (QQuickItem* box : boxes) {
+                if (round == 1) {
+                    QMetaObject::invokeMethod(box, "activated",
+                                              Q_ARG(int, box->property("count").toInt() - 1));
+                    render();
+                }
+                lookInto(
+                    page + QStringLiteral(", the menu of ") + box->property("displayText").toString(),
+                    [&] { QMetaObject::invokeMethod(box->property("popup").value<QObject*>(), "open"); });
+            }
+    };
+    const auto pressFirst = [&](const char* type, const char* symbol) {
+        QQuickItem* found = nullptr;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (!found && item->isVisible() && isOfType(item, type) &&
+                item->property("symbol").toString() == QLatin1String(symbol))
+                found = item;
+        });
+        ASSERT_TRUE(found) << type;
+        QMetaObject::invokeMethod(found, "clicked");
+    };
+    for (const char* language : {"de", "fr", "es"})
+        for (const QSize size : {QSize(1024, 700), QSize(1100, 760)}) {
+            open({size, "extraLarge", false, language});
+            presenter().select("cleanup");
+            render();
+            QQuickItem* panel = candidatePanel();
+            ASSERT_TRUE(panel);
+            panel->setProperty("showsFilters", true);
+            render();
+            eachBox(QStringLiteral("cleanup"), true);
+            lookInto(QStringLiteral("a row's snooze menu"),
+                     [&] { pressFirst("IconButton_QMLTYPE", "clock.badge"); });
+            lookInto(QStringLiteral("the rail's More menu"),
+                     [&] { pressFirst("RailButton_QMLTYPE", "ellipsis"); });
+            presenter().select("settings");
+            render();
+            eachBox(QStringLiteral("settings"), false);
+        }
+    expectNoFaults();
+}
+
 // The pages with the names that real homes hold: looked at closer, a text also fails when it is cut too
 // short, shrunk, starts a line with a comma, when two copies of a duplicate read alike, and when a name is
 // drawn unshaped, with a control character as it is, reorders the sentence that holds it or stands at the far

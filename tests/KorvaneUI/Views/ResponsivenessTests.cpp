@@ -372,7 +372,89 @@ TEST_F(ResponsivenessTest, EveryPageWithDisclosuresGoesOnDrawingWithEachOfThemAn
 // A list places a row as it is made: a row made at another height than it settles at makes the list make and
 // drop rows for ever, once the wheel brings it in at the list's edge. Each of a review's rows, closed and
 // with its reasons open, at a narrow and a wide width, is made at its settled height.
-TEST_F(ResponsivenessTest, AReviewRowIsMadeAtTheHeightItSettlesAt) {
+/// Each row of a list's model, made as the list makes it, at a narrow and a wide width: its height when it is
+/// made is the height it settles at. A row that grows a pass later, as its layouts give its texts their
+/// widths, is placed by the list as made, found taller, dropped and made again, without end.
+struct RowHeightTest : ResponsivenessTest {
+    /// The first list inside the first item of the type given.
+    QQuickItem* listIn(const char* type) {
+        QQuickItem* holder = first([&](QQuickItem* item) { return isOfType(item, type); });
+        QQuickItem* list = holder && holder->inherits("QQuickListView") ? holder : nullptr;
+        if (holder)
+            visit(holder, [&](QQuickItem* item) {
+                if (!list && item->inherits("QQuickListView"))
+                    list = item;
+            });
+        return list;
+    }
+
+    QAbstractItemModel* modelOf(const char* type) {
+        QQuickItem* list = listIn(type);
+        return list ? list->property("model").value<QAbstractItemModel*>() : nullptr;
+    }
+
+    /// Each row of the list inside the first item of the type given, made by the list's own delegate.
+    void expectEachRowOfTheListMadeAtItsHeight(const char* type, const std::string& where) {
+        QQuickItem* list = listIn(type);
+        ASSERT_TRUE(list) << where << ", " << type;
+        auto* delegate = list->property("delegate").value<QQmlComponent*>();
+        ASSERT_TRUE(delegate) << where << ", " << type;
+        expectEachRowMadeAtItsHeight(list->property("model").value<QAbstractItemModel*>(), *delegate,
+                                     delegate->creationContext(), where + ", " + type,
+                                     [](QVariantMap data) { return data; }, {200.0, 1400.0});
+    }
+
+    void expectEachRowMadeAtItsHeight(QAbstractItemModel* rows, const char* file, const std::string& where,
+                                      const std::function<QVariantMap(QVariantMap)>& made,
+                                      std::initializer_list<qreal> widths = {560.0, 1400.0}) {
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/") + file));
+        expectEachRowMadeAtItsHeight(rows, component, engine.rootContext(), where + ", " + file, made,
+                                     widths);
+    }
+
+    /// `made` turns a row's roles into the row's properties; a row it returns nothing for is not made.
+    void expectEachRowMadeAtItsHeight(QAbstractItemModel* rows, QQmlComponent& component,
+                                      QQmlContext* context, const std::string& where,
+                                      const std::function<QVariantMap(QVariantMap)>& made,
+                                      std::initializer_list<qreal> widths) {
+        ASSERT_TRUE(rows) << where;
+        ASSERT_GT(rows->rowCount(), 0) << where;
+        const auto roles = rows->roleNames();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            QVariantMap data;
+            for (auto role = roles.begin(); role != roles.end(); ++role)
+                data.insert(QString::fromUtf8(role.value()), rows->index(row, 0).data(role.key()));
+            data.insert(QStringLiteral("index"), row);
+            const QVariantMap properties = made(data);
+            if (properties.isEmpty())
+                continue;
+            for (const qreal width : widths) {
+                std::unique_ptr<QObject> object(component.beginCreate(context));
+                ASSERT_TRUE(object) << component.errorString().toStdString();
+                auto* item = qobject_cast<QQuickItem*>(object.get());
+                item->setParentItem(window->contentItem());
+                item->setWidth(width);
+                QVariantMap known{{QStringLiteral("width"), width}};
+                for (auto property = properties.begin(); property != properties.end(); ++property)
+                    if (item->metaObject()->indexOfProperty(property.key().toUtf8().constData()) >= 0)
+                        known.insert(property.key(), property.value());
+                component.setInitialProperties(item, known);
+                component.completeCreate();
+                ASSERT_FALSE(component.isError()) << component.errorString().toStdString();
+                const qreal madeAt = item->implicitHeight();
+                ASSERT_TRUE(drawsFrames());
+                EXPECT_EQ(madeAt, item->implicitHeight())
+                    << where << " row " << row << ", "
+                    << data.value(QStringLiteral("name"), data.value(QStringLiteral("path")))
+                           .toString()
+                           .toStdString()
+                    << ", " << width << " wide";
+            }
+        }
+    }
+};
+
+TEST_F(RowHeightTest, AReviewRowIsMadeAtTheHeightItSettlesAt) {
     dozenCaches();
     home.file(".cache/com.example.VeryLongApplicationIdentifierForTesting.Helper/entry", 40960);
     home.makeOld();
@@ -382,35 +464,80 @@ TEST_F(ResponsivenessTest, AReviewRowIsMadeAtTheHeightItSettlesAt) {
         presenter().select("cleanup");
         scan();
         ASSERT_TRUE(eventually([&] { return !isLoading(window->contentItem()); }));
-        QQuickItem* list = first([](QQuickItem* item) { return isOfType(item, "CandidateList_QMLTYPE"); });
-        ASSERT_TRUE(list);
-        auto* candidates = list->property("model").value<QAbstractItemModel*>();
-        ASSERT_TRUE(candidates);
-        const auto roles = candidates->roleNames();
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/CandidateRow.qml")));
-        for (int row = 0; row < candidates->rowCount(); ++row) {
-            QVariantMap data;
-            for (auto role = roles.begin(); role != roles.end(); ++role)
-                data.insert(QString::fromUtf8(role.value()), candidates->index(row, 0).data(role.key()));
-            if (data.value(QStringLiteral("kind")).toString() != u"candidate")
-                continue;
-            for (const bool expanded : {false, true})
-                for (const qreal width : {560.0, 1400.0}) {
+        for (const bool expanded : {false, true})
+            expectEachRowMadeAtItsHeight(
+                modelOf("CandidateList_QMLTYPE"), "CandidateRow.qml",
+                std::string(language) + (expanded ? ", reasons open" : ""), [&](QVariantMap data) {
+                    if (data.value(QStringLiteral("kind")).toString() != u"candidate")
+                        return QVariantMap();
                     data.insert(QStringLiteral("expanded"), expanded);
-                    std::unique_ptr<QObject> made(component.beginCreate(engine.rootContext()));
-                    ASSERT_TRUE(made) << component.errorString().toStdString();
-                    auto* item = qobject_cast<QQuickItem*>(made.get());
-                    item->setParentItem(window->contentItem());
-                    item->setWidth(width);
-                    item->setProperty("model", data);
-                    component.completeCreate();
-                    const qreal madeAt = item->implicitHeight();
-                    ASSERT_TRUE(drawsFrames());
-                    EXPECT_EQ(madeAt, item->implicitHeight())
-                        << language << ", " << data.value(QStringLiteral("name")).toString().toStdString()
-                        << (expanded ? ", reasons open" : "") << ", " << width << " wide";
-                }
-        }
+                    return QVariantMap{{QStringLiteral("model"), data}};
+                });
+    }
+}
+
+// The ignore list's rows, the Restore Center's and those of a restore that fell short, with names long enough
+// to wrap.
+TEST_F(RowHeightTest, AnIgnoredAndARestoreRowAreMadeAtTheHeightTheySettleAt) {
+    for (int index = 0; index < 4; ++index)
+        home.file(".cache/com.example.VeryLongVendorName.DesktopClient.RendererProcessCache-store-" +
+                      std::to_string(index) + "/entry",
+                  8192 + index);
+    home.makeOld();
+    onboarded();
+    watch.enter("scanning");
+    scan();
+    watch.enter("hiding two rows");
+    for (int index = 0; index < 2; ++index)
+        model().ignoreCandidates(model().report().candidates.front());
+    watch.enter("moving the rest to the Trash");
+    presenter().select("cleanup");
+    model().selection().selectAllCandidates();
+    presenter().beginMoveSelectedToTrash();
+    presenter().confirmMoveSelectedToTrash();
+    settle();
+    ASSERT_GE(model().ignoredItems().size(), 1U);
+    const auto asTheyAre = [](QVariantMap data) { return data; };
+    for (const char* language : {"en", "zh-Hant", "de", "fr"}) {
+        watch.enter(std::string("opening the window in ") + language);
+        open(language, smaller);
+        presenter().select("settings");
+        // The ignore list is behind the page's disclosure.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            watch.beat();
+            QQuickItem* details =
+                first([](QQuickItem* item) { return isOfType(item, "DetailDisclosureCard_QMLTYPE"); });
+            return details && details->setProperty("expanded", true);
+        })) << language;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            watch.beat();
+            return !isLoading(window->contentItem()) && modelOf("IgnoreListCard_QMLTYPE") != nullptr;
+        })) << language;
+        expectEachRowMadeAtItsHeight(modelOf("IgnoreListCard_QMLTYPE"), "IgnoredItemRow.qml", language,
+                                     asTheyAre, {300.0, 1400.0});
+        presenter().select("restoreHistory");
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            watch.beat();
+            return !isLoading(window->contentItem()) && modelOf("RestoreCenterCard_QMLTYPE") != nullptr;
+        })) << language;
+        expectEachRowMadeAtItsHeight(modelOf("RestoreCenterCard_QMLTYPE"), "RestoreItemRow.qml", language,
+                                     asTheyAre, {300.0, 1400.0});
+    }
+    // One of them gone from the Trash: the outcome lists what could not be put back.
+    watch.enter("restoring");
+    home.remove(".local/share/Trash/files/" + trashed().front());
+    presenter().restoreLastCleanResult();
+    settle();
+    ASSERT_TRUE(model().lastRestoreResult());
+    for (const char* language : {"en", "zh-Hant", "de", "fr"}) {
+        watch.enter(std::string("opening the window in ") + language);
+        open(language, smaller);
+        presenter().select("cleanup");
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            watch.beat();
+            return !isLoading(window->contentItem()) && modelOf("CleanupSuccessView_QMLTYPE") != nullptr;
+        })) << language;
+        expectEachRowOfTheListMadeAtItsHeight("CleanupSuccessView_QMLTYPE", language);
     }
 }
 

@@ -23,6 +23,13 @@ RowLayout {
         Accessible.ignored: true
     }
 
+    WidestText {
+        id: optionWidths
+        texts: picker.options.map(option => option.title)
+        size: 12.5
+        weight: Font.DemiBold
+    }
+
     T.ComboBox {
         id: box
         model: picker.options
@@ -106,7 +113,12 @@ RowLayout {
             readonly property bool pointerMoved: pointerRest.moved
             onAboutToShow: pointerRest.reset()
             y: box.height + 4
-            width: Math.max(box.width, 200)
+            // Each option whole: as wide as the longest, measured from the options' texts, within the window,
+            // which moves it in from the window's edge.
+            width: Math.min(Math.max(box.width, optionWidths.widest + 2 * 10 + 2 * padding + 2),
+                            box.Window.width > 0 ? box.Window.width - leftMargin - rightMargin : Infinity)
+            leftMargin: 8
+            rightMargin: 8
             // One line to an option, reckoned from its font rather than read from the options made: the list
             // makes only the options that its height shows.
             readonly property real optionHeight: Theme.textScaleFactor > 0 ? Math.max(30, Theme.lineHeight(12.5) + 12) : 30

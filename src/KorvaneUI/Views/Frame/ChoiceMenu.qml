@@ -23,18 +23,19 @@ T.Popup {
     FocusReturn { id: focusReturn }
     onAboutToShow: focusReturn.remember(parent ? parent.Window.window : null, opener)
     onClosed: focusReturn.giveBack()
-    // The widest choice, read from the entries themselves: they take the menu's width.
-    readonly property real widestEntry: {
-        let widest = 0;
-        for (let index = 0; index < entryRepeater.made; ++index) {
-            const entry = entryRepeater.itemAt(index);
-            if (entry)
-                widest = Math.max(widest, entry.implicitWidth);
-        }
-        return widest;
+    // As wide as the longest choice, measured from the choices' titles rather than read from the entries that
+    // the menu lays out, within the window, which moves it in from the window's edge: symbol, gap, title and
+    // the entry's and the menu's padding.
+    WidestText {
+        id: titleWidths
+        texts: (menu.choices ?? []).map(choice => choice.title)
+        size: 12.5
     }
-
-    implicitWidth: Math.max(220, widestEntry + 12)
+    implicitWidth: Math.min(Math.max(220, 13 + 8 + titleWidths.widest + 2 * 10 + 2 * padding + 2),
+                            parent && parent.Window.width > 0 ? parent.Window.width - leftMargin - rightMargin
+                                                              : Infinity)
+    leftMargin: 8
+    rightMargin: 8
     implicitHeight: entries.implicitHeight + 12
 
     background: Rectangle {
@@ -51,11 +52,6 @@ T.Popup {
         readonly property var popup: menu
         spacing: 2
         Repeater {
-            id: entryRepeater
-            // The items made so far: in a page read in the background they come after the count.
-            property int made: 0
-            onItemAdded: ++made
-            onItemRemoved: --made
             model: menu.choices
             // A menu item: Qt's button template reads any other button as a push button.
             delegate: T.MenuItem {

@@ -22,6 +22,11 @@ Rectangle {
     signal revealTrash()
 
     implicitHeight: layout.implicitHeight + 16
+    // The width that the texts and the buttons wrap to, from the row's own width: one that waits for the layout
+    // to give it a width is made one line high and grows a pass later, and the list, which places the row as it
+    // is made, would make and drop rows for ever.
+    readonly property real textWidth: Math.max(0, width - 2 * layout.anchors.margins - tick.implicitWidth
+                                                   - layout.spacing)
     radius: 14
     color: Theme.palette.elevated3
     border.width: 1
@@ -62,6 +67,7 @@ Rectangle {
             Layout.fillWidth: true
 
             PathText {
+                width: row.textWidth
                 path: row.path
                 size: 10.5
                 weight: Font.Medium
@@ -84,6 +90,7 @@ Rectangle {
                 Accessible.ignored: true
             }
             PathText {
+                width: row.textWidth
                 visible: row.trashPath !== ""
                 path: row.trashPath
                 size: 10.5
@@ -93,6 +100,7 @@ Rectangle {
                 Accessible.ignored: true
             }
             KText {
+                width: row.textWidth
                 text: row.stateText
                 size: 11
                 weight: Font.Medium
@@ -103,6 +111,7 @@ Rectangle {
                 Accessible.ignored: true
             }
             Flow {
+                width: row.textWidth
                 spacing: 8
                 Layout.fillWidth: true
                 KButton {

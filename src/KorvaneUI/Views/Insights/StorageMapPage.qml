@@ -124,6 +124,8 @@ Item {
             // the repeater has just destroyed.
             Column {
                 id: heatmapRows
+                // The same keys from row to row as in every list.
+                RowKeys { view: heatmapRows }
                 spacing: 12
                 visible: heatmapRowsRepeater.count > 0
                 Layout.fillWidth: true

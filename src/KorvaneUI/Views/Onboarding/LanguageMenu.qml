@@ -77,6 +77,18 @@ T.ComboBox {
             color: entry.highlighted ? Theme.palette.accent : "transparent"
         }
     }
+    WidestText {
+        id: entryWidths
+        texts: {
+            const names = [];
+            for (let index = 0; index < control.count; ++index)
+                names.push(control.textAt(index));
+            return names;
+        }
+        size: 13
+        weight: Font.DemiBold
+    }
+
     // The open list is named as the box that it belongs to.
     popup: T.Popup {
         readonly property int accessibleRole: Accessible.List
@@ -84,7 +96,11 @@ T.ComboBox {
         readonly property bool pointerMoved: pointerRest.moved
         onAboutToShow: pointerRest.reset()
         y: control.height + 4
-        width: control.width
+        // Each language whole: as wide as the longest name, measured from the names, within the window.
+        width: Math.min(Math.max(control.width, entryWidths.widest + 10 + 2 * padding + 2),
+                        control.Window.width > 0 ? control.Window.width - leftMargin - rightMargin : Infinity)
+        leftMargin: 8
+        rightMargin: 8
         // One line to a language, reckoned from its font rather than read from the entries made: the list makes
         // only the entries that its height shows.
         readonly property real entryHeight: Theme.textScaleFactor > 0 ? Theme.lineHeight(13) + 14 : 14

@@ -17,6 +17,10 @@ Item {
     signal showAgain()
 
     implicitHeight: row.implicitHeight + 16
+    // The width that the texts wrap to, from the row's own width: a text that waits for the layout to give it a
+    // width is made one line high and grows a pass later, and the list, which places the row as it is made,
+    // would make and drop rows for ever.
+    readonly property real textWidth: Math.max(0, width - showAgainButton.implicitWidth - row.spacing)
     Accessible.role: Accessible.ListItem
     Accessible.name: name
     Accessible.description: detail + " · " + hiddenUntil
@@ -62,6 +66,7 @@ Item {
                 Layout.fillWidth: true
             }
             KText {
+                width: ignoredRow.textWidth
                 text: ignoredRow.hiddenUntil
                 size: 10
                 mono: true
@@ -72,6 +77,7 @@ Item {
             }
         }
         KButton {
+            id: showAgainButton
             text: Copy.current.showAgainTitle()
             symbol: "eye"
             horizontalPadding_: 10

@@ -62,6 +62,8 @@ SettingsCard {
         // arranging one that the repeater has just destroyed.
         Column {
             id: folderRows
+            // The same keys from row to row as in every list.
+            RowKeys { view: folderRows }
             spacing: 10
             visible: folderRowsRepeater.count > 0
             Layout.fillWidth: true
