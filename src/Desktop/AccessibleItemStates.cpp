@@ -387,9 +387,11 @@ QAccessibleInterface* makeInterface(const QString&, QObject* object) {
     return new ItemInterface(item);
 }
 
-/// Whether a reader can meet the item: it is drawn, in a window, and not left out of the tree.
+/// Whether a reader can meet the item: it is shown, in a window, and not left out of the tree. A row left
+/// behind is judged only where the tree is read: a list moving its rows to the focus can hold two at one
+/// place for a moment, and the focus must still be told then.
 bool isInTree(QQuickItem* item) {
-    if (!item->window() || !isDrawn(item))
+    if (!item->window() || !item->isVisible())
         return false;
     const QQuickAccessibleAttached* attached = QQuickAccessibleAttached::attachedProperties(item);
     return !attached || !attached->ignored();
