@@ -227,14 +227,16 @@ def main(executable):
         if any(role not in ("progress bar", None) for _, _, role, _ in values.since()):
             raise Failure(f"a value was told of other than a progress bar: {values.since()}")
 
-        # A progress bar gives its value against its range, and the same figure as its percentage.
+        # A progress bar gives its value against its range, and as its percentage the figure drawn beside it,
+        # which is the value rounded to the whole percent.
         korvane.open_section("Memory Analysis")
         bars = wait_until(lambda: korvane.all(role="progress bar") or None, what="a progress bar")
         for bar in bars:
             value = bar.queryValue()
             shown = re.fullmatch(r"(\d+)%", bar.description or "")
             if (value.minimumValue, value.maximumValue) != (0.0, 1.0) or not shown \
-                    or not 0 <= value.currentValue <= 1 or int(shown.group(1)) != int(value.currentValue * 100):
+                    or not 0 <= value.currentValue <= 1 \
+                    or abs(int(shown.group(1)) - value.currentValue * 100) > 0.5:
                 raise Failure(f"a progress bar gives {value.currentValue} of {value.minimumValue} to "
                               f"{value.maximumValue} and says {bar.description!r}")
 
