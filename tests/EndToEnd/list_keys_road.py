@@ -3,8 +3,6 @@ text: the review (flat and grouped), the items to restore, Large Files, Download
 ignore list and the custom folders. From a row three below the first, Home puts the focus on the first row, in
 the control of the same kind, and in view; End on the last row; PageDown on a row further on, in view, and
 PageUp back on the first. Where the rows are ticked, Space then ticks the row that holds the focus, and only it.
-In Large Files, whose list makes its rows anew as they scroll, the focused row scrolled away by the wheel still
-holds the focus, and Space ticks it rather than the row that its place now shows.
 
 Run inside `dbus-run-session`: list_keys_road.py KORVANE_EXECUTABLE"""
 
@@ -173,31 +171,6 @@ class Keys:
                    timeout=5, what=f"{what}: {focus['name']!r} ticked off again")
 
 
-def scrolled_away(keys, korvane, row, what):
-    """From the third row, the wheel takes the list far down: the focused row leaves the view, and Space still
-    ticks it, not a row that its item was made to show instead."""
-    desktop = keys.desktop
-    keys.press("Home")
-    keys.press("Down")
-    reading = keys.press("Down")
-    focus = reading["focused"]
-    name = by_name(focus)
-    x, y, width, height = focus["extents"]
-    desktop.xdotool("mousemove", str(x + width // 2), str(y + height // 2), check=True)
-    for _ in range(25):
-        desktop.xdotool("click", "5", check=True)
-    time.sleep(1.0)
-    reading = keys.press("space")
-    after = reading["focused"]
-    if not after or by_name(after) != name:
-        raise Failure(f"{what}: with {name!r} scrolled away, the focus is on {after and after['name']!r}")
-    ticked = [n.name for n in korvane.all(role="check box") if korvane.is_checked(n) and
-              row({"name": n.name, "role": "check box"})]
-    if [by_name({"name": n}) for n in ticked] != [name]:
-        raise Failure(f"{what}: Space with {name!r} scrolled away ticked {ticked}")
-    desktop.keys("space")
-
-
 def by_name(focus):
     """The row's name, less the state that a tick changes."""
     name = focus["name"]
@@ -259,7 +232,6 @@ def lists_at(desktop, executable, home, size, scale, stored):
     film = starting("film-")
     keys.grab_first(film, "a large file")
     keys.check("Large Files", film, by_name, space=True)
-    scrolled_away(keys, korvane, film, f"Large Files at {keys.label}")
 
     korvane.open_section("Downloads")
     download = lambda focus: focus.get("role") == "check box" and ", ~/Downloads, " in (focus.get("name") or "")

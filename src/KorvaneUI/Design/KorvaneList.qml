@@ -23,9 +23,6 @@ ListView {
     // The keys move the focus from row to row, and the view with it; the list's own key navigation would move
     // only its current index, which no control follows.
     keyNavigationEnabled: false
-    // The row with the focus is the current one, so that the list never lends its item to another row; the view
-    // follows the focus, not the current row.
-    highlightFollowsCurrentItem: false
     // Its rows' controls take the focus; the list itself has nothing to do with it.
     activeFocusOnTab: false
     // A list that does not take the wheel leaves it to the page under it.

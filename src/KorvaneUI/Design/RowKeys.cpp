@@ -78,21 +78,8 @@ void RowKeys::followWindow() {
         disconnect(window_, nullptr, this, nullptr);
     }
     window_ = window;
-    if (window_) {
+    if (window_)
         window_->installEventFilter(this);
-        connect(window_, &QQuickWindow::activeFocusItemChanged, this, &RowKeys::followFocus);
-    }
-}
-
-void RowKeys::followFocus() {
-    if (!lazy() || !window_)
-        return;
-    QQuickItem* row = rowOf(window_->activeFocusItem());
-    if (!row)
-        return;
-    const int index = indexOf(row);
-    if (index >= 0 && view_->property("currentIndex").toInt() != index)
-        view_->setProperty("currentIndex", index);
 }
 
 bool RowKeys::lazy() const {

@@ -15,9 +15,7 @@ namespace korvane {
 /// row (the first) out of the list. Tab from outside enters the list at its first row, Shift+Tab at its last.
 /// Up and Down go to the control in the same place of the row above or below, Home and End to that of the
 /// first and the last row, PageUp and PageDown to that of the row a view's worth of rows away. The view is a
-/// `ListView`, or a positioner that holds all its rows inside a page that scrolls. A list view keeps the
-/// focused row as its current item, which it never releases: a row that scrolls away so keeps drawing the row
-/// that it has the focus for, rather than being reused for another.
+/// `ListView`, or a positioner that holds all its rows inside a page that scrolls.
 class RowKeys : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -44,7 +42,6 @@ protected:
 
 private:
     void followWindow();
-    void followFocus();
     bool lazy() const;
     QQuickItem* content() const;
     /// A positioner's rows, in their order.
