@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -69,6 +70,60 @@ void RowKeys::setView(QQuickItem* view) {
     emit viewChanged();
 }
 
+void RowKeys::followFocus() {
+    QQuickItem* focus = window_ ? window_->activeFocusItem() : nullptr;
+    if (focus && focus == view_)
+        return;
+    int index = -1;
+    int column = 0;
+    QQuickItem* row = focusedRow(&index, &column);
+    heldRow_ = row ? index : -1;
+    heldColumn_ = column;
+    if (row == heldItem_)
+        return;
+    for (const QMetaObject::Connection& connection : std::as_const(heldConnections_))
+        disconnect(connection);
+    heldConnections_.clear();
+    heldItem_ = row;
+    if (!row || !lazy())
+        return;
+    // The list tells a row's item that it puts it aside through the item's attached object.
+    for (QObject* child : row->children())
+        if (child->inherits("QQuickItemViewAttached"))
+            heldConnections_.append(connect(child, SIGNAL(pooled()), this, SLOT(heldPooled())));
+    heldConnections_.append(connect(row, &QObject::destroyed, this, &RowKeys::heldEnded));
+}
+
+void RowKeys::heldPooled() {
+    QQuickItem* focus = window_ ? window_->activeFocusItem() : nullptr;
+    if (!heldItem_ || !focus || !inside(focus, heldItem_) || !view_ || !view_->isVisible())
+        return;
+    // The item will draw another row: the focus must not go with it. The list is the scope of its rows' focus,
+    // and would hand it back to the one it last held.
+    for (QQuickItem* item = focus; item && item != view_; item = item->parentItem())
+        item->setFocus(false);
+    view_->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void RowKeys::heldEnded() {
+    // The focus fell back to the row's scope as the item ended, and goes from there to the list, which keeps the
+    // row's place; the list itself may be ending, so not at once.
+    QTimer::singleShot(0, this, [this] {
+        if (!view_ || !window_ || !view_->isVisible() || heldRow_ < 0)
+            return;
+        QQuickItem* now = window_->activeFocusItem();
+        if (!now || (now != view_ && inside(view_, now)))
+            view_->forceActiveFocus(Qt::OtherFocusReason);
+    });
+}
+
+bool RowKeys::comeBack() {
+    if (!window_ || window_->activeFocusItem() != view_ || heldRow_ < 0 || count() == 0)
+        return false;
+    const int row = std::min(heldRow_, count() - 1);
+    return focusFrom(row, 1, true, heldColumn_) || focusFrom(row - 1, -1, true, heldColumn_);
+}
+
 void RowKeys::followWindow() {
     QQuickWindow* window = view_ ? view_->window() : nullptr;
     if (window == window_)
@@ -78,8 +133,10 @@ void RowKeys::followWindow() {
         disconnect(window_, nullptr, this, nullptr);
     }
     window_ = window;
-    if (window_)
+    if (window_) {
         window_->installEventFilter(this);
+        connect(window_, &QQuickWindow::activeFocusItemChanged, this, &RowKeys::followFocus);
+    }
 }
 
 bool RowKeys::lazy() const {
@@ -306,16 +363,15 @@ bool RowKeys::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_ && watched != window_) {
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier))
             return false;
-        bool taken = false;
-        switch (key->key()) {
-        case Qt::Key_Up: taken = step(-1); break;
-        case Qt::Key_Down: taken = step(1); break;
-        case Qt::Key_Home:
-        case Qt::Key_End:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown: taken = jump(key->key()); break;
-        default: break;
-        }
+        const int pressed = key->key();
+        const bool steps = pressed == Qt::Key_Up || pressed == Qt::Key_Down;
+        if (!steps && pressed != Qt::Key_Home && pressed != Qt::Key_End && pressed != Qt::Key_PageUp &&
+            pressed != Qt::Key_PageDown)
+            return false;
+        // From the list whose focused row was let go of: on from that row, as from its control.
+        const bool back = comeBack();
+        const bool moved = steps ? step(pressed == Qt::Key_Down ? 1 : -1) : jump(pressed);
+        const bool taken = back || moved;
         if (taken)
             event->accept();
         return taken;
@@ -326,6 +382,7 @@ bool RowKeys::eventFilter(QObject* watched, QEvent* event) {
         (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
     const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+    comeBack();
     QQuickItem* focus = window_->activeFocusItem();
     if (!focus || !takes(focus, forward))
         return false;

@@ -15,7 +15,9 @@ namespace korvane {
 /// row (the first) out of the list. Tab from outside enters the list at its first row, Shift+Tab at its last.
 /// Up and Down go to the control in the same place of the row above or below, Home and End to that of the
 /// first and the last row, PageUp and PageDown to that of the row a view's worth of rows away. The view is a
-/// `ListView`, or a positioner that holds all its rows inside a page that scrolls.
+/// `ListView`, or a positioner that holds all its rows inside a page that scrolls. A lazy list lets go of a row
+/// that scrolls out of its view, to end it or to draw another row with it: the focus that the row held moves
+/// to the list, which keeps the row's place, and the next of these keys goes on from that row.
 class RowKeys : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -37,11 +39,21 @@ public:
 signals:
     void viewChanged();
 
+private slots:
+    /// The focused row's item, put aside by the list to draw another row later.
+    void heldPooled();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void followWindow();
+    /// Where the focus now is: the row that holds it, kept while the list itself holds it.
+    void followFocus();
+    /// With the focus on the list after its row was let go of: the row made again, and the focus back on it.
+    bool comeBack();
+    /// The focused row's item, ended by the list.
+    void heldEnded();
     bool lazy() const;
     QQuickItem* content() const;
     /// A positioner's rows, in their order.
@@ -67,6 +79,11 @@ private:
 
     QPointer<QQuickItem> view_;
     QPointer<QQuickWindow> window_;
+    QPointer<QQuickItem> heldItem_;
+    QList<QMetaObject::Connection> heldConnections_;
+    // The row that holds the focus, or held it before the list let go of it, and the control's place in it.
+    int heldRow_ = -1;
+    int heldColumn_ = 0;
 };
 
 } // namespace korvane

@@ -1,0 +1,185 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gmock/gmock.h>
+
+#include <memory>
+
+// A lazy list lets go of a row that the wheel scrolls out of its view, and keeps the item to draw another row,
+// or ends it. A row item that held the focus must not go on holding it: Space would tick whatever row it then
+// draws, and the keys would lose their place.
+namespace korvane::testing {
+namespace {
+
+constexpr const char* listSource = R"(
+import QtQuick
+import Korvane.Design
+
+Window {
+    width: 420
+    height: 300
+    visible: true
+    property var ticked: []
+    property alias list: list
+    // The rows that have controls.
+    property int firstControlled: 0
+    property int lastControlled: 199
+
+    KorvaneList {
+        id: list
+        width: parent.width
+        height: 256
+        model: 200
+        delegate: Item {
+            id: row
+            required property int index
+            width: ListView.view.width
+            height: 44
+            Rectangle {
+                objectName: "tick"
+                width: 30
+                height: 30
+                activeFocusOnTab: row.index >= firstControlled && row.index <= lastControlled
+                Keys.onSpacePressed: ticked = ticked.concat([row.index])
+            }
+            Rectangle {
+                objectName: "details"
+                x: 40
+                width: 30
+                height: 30
+                activeFocusOnTab: row.index >= firstControlled && row.index <= lastControlled
+            }
+        }
+    }
+    Rectangle {
+        objectName: "after"
+        y: 264
+        width: 30
+        height: 30
+        activeFocusOnTab: true
+    }
+}
+)";
+
+struct RowKeysTest : ::testing::TestWithParam<bool> {
+    RowKeysTest() {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(listSource, QUrl());
+        window.reset(qobject_cast<QQuickWindow*>(component.beginCreate(engine.rootContext())));
+        EXPECT_TRUE(window) << component.errorString().toStdString();
+        if (!window)
+            return;
+        list = window->property("list").value<QQuickItem*>();
+        list->setProperty("reuseItems", GetParam());
+        component.completeCreate();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    QQuickItem* row(int index) const {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+        return item;
+    }
+
+    QQuickItem* control(int index, const char* name) const {
+        QQuickItem* made = row(index);
+        if (!made)
+            return nullptr;
+        for (QQuickItem* child : made->childItems())
+            if (child->objectName() == QLatin1String(name))
+                return child;
+        return nullptr;
+    }
+
+    /// The row that the focused item draws, -1 when the focus is in no row.
+    int focusedRow() const {
+        for (QQuickItem* item = window->activeFocusItem(); item; item = item->parentItem())
+            if (item->parentItem() == list->property("contentItem").value<QQuickItem*>())
+                return item->property("index").toInt();
+        return -1;
+    }
+
+    bool inView(QQuickItem* item) const {
+        const QRectF place = item->mapRectToItem(list, QRectF(0, 0, item->width(), item->height()));
+        return place.top() >= 0 && place.bottom() <= list->height();
+    }
+
+    void wheelTo(int index) {
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
+        QTest::qWait(50);
+    }
+
+    QList<int> ticked() const {
+        QList<int> rows;
+        for (const QVariant& row : window->property("ticked").toList())
+            rows.append(row.toInt());
+        return rows;
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* list = nullptr;
+};
+
+TEST_P(RowKeysTest, ARowScrolledAwayWithTheFocusNeitherKeepsItForAnotherRowNorLosesItsPlace) {
+    ASSERT_TRUE(window && list);
+    for (const char* name : {"tick", "details"}) {
+        SCOPED_TRACE(name);
+        wheelTo(0);
+        QQuickItem* start = control(3, name);
+        ASSERT_TRUE(start);
+        start->forceActiveFocus(Qt::TabFocusReason);
+        ASSERT_EQ(focusedRow(), 3);
+
+        wheelTo(120);
+        const int drawn = focusedRow();
+        EXPECT_TRUE(drawn == -1 || drawn == 3) << "the focused item now draws row " << drawn;
+        QTest::keyClick(window.get(), Qt::Key_Space);
+        EXPECT_THAT(ticked(), ::testing::IsEmpty());
+
+        // The keys go on from the row that had the focus, in the same place of the row, and bring it into view.
+        QTest::keyClick(window.get(), Qt::Key_Down);
+        EXPECT_EQ(focusedRow(), 4);
+        QQuickItem* next = control(4, name);
+        ASSERT_TRUE(next);
+        EXPECT_TRUE(next->hasActiveFocus());
+        EXPECT_TRUE(inView(next));
+
+        wheelTo(150);
+        QTest::keyClick(window.get(), Qt::Key_End);
+        EXPECT_EQ(focusedRow(), 199);
+        QTest::keyClick(window.get(), Qt::Key_Space);
+        const bool ticks = std::string_view(name) == "tick";
+        EXPECT_EQ(ticked(), ticks ? QList<int>{199} : QList<int>{}) << "Space after End";
+
+        wheelTo(20);
+        QTest::keyClick(window.get(), Qt::Key_Backtab);
+        EXPECT_EQ(focusedRow(), ticks ? 198 : 199) << "Shift+Tab";
+        window->setProperty("ticked", QVariantList());
+    }
+}
+
+// Tab from the one row that has controls goes past every later row, each made and brought into view in turn,
+// which lets go of the focused row, and on out of the list.
+TEST_P(RowKeysTest, TabPastRowsWithoutControlsLeavesTheListThoughItsRowWasLetGoOf) {
+    ASSERT_TRUE(window && list);
+    window->setProperty("firstControlled", 3);
+    window->setProperty("lastControlled", 3);
+    QQuickItem* start = control(3, "details");
+    ASSERT_TRUE(start);
+    start->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    ASSERT_TRUE(window->activeFocusItem());
+    EXPECT_EQ(window->activeFocusItem()->objectName(), QStringLiteral("after"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, RowKeysTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ReusingItsRows" : "EndingItsRows";
+                         });
+
+} // namespace
+} // namespace korvane::testing
