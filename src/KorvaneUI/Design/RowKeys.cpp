@@ -98,16 +98,16 @@ void RowKeys::heldPooled() {
     QQuickItem* focus = window_ ? window_->activeFocusItem() : nullptr;
     if (!heldItem_ || !focus || !inside(focus, heldItem_) || !view_ || !view_->isVisible())
         return;
-    // The item will draw another row: the focus must not go with it. The list is the scope of its rows' focus,
-    // and would hand it back to the one it last held.
+    // The item will draw another row: the focus must not go with it. The list is the scope of its rows'
+    // focus, and would hand it back to the one it last held.
     for (QQuickItem* item = focus; item && item != view_; item = item->parentItem())
         item->setFocus(false);
     view_->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 void RowKeys::heldEnded() {
-    // The focus fell back to the row's scope as the item ended, and goes from there to the list, which keeps the
-    // row's place; the list itself may be ending, so not at once.
+    // The focus fell back to the row's scope as the item ended, and goes from there to the list, which keeps
+    // the row's place; the list itself may be ending, so not at once.
     QTimer::singleShot(0, this, [this] {
         if (!view_ || !window_ || !view_->isVisible() || heldRow_ < 0)
             return;

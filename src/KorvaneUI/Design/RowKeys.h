@@ -15,9 +15,9 @@ namespace korvane {
 /// row (the first) out of the list. Tab from outside enters the list at its first row, Shift+Tab at its last.
 /// Up and Down go to the control in the same place of the row above or below, Home and End to that of the
 /// first and the last row, PageUp and PageDown to that of the row a view's worth of rows away. The view is a
-/// `ListView`, or a positioner that holds all its rows inside a page that scrolls. A lazy list lets go of a row
-/// that scrolls out of its view, to end it or to draw another row with it: the focus that the row held moves
-/// to the list, which keeps the row's place, and the next of these keys goes on from that row.
+/// `ListView`, or a positioner that holds all its rows inside a page that scrolls. A lazy list lets go of a
+/// row that scrolls out of its view, to end it or to draw another row with it: the focus that the row held
+/// moves to the list, which keeps the row's place, and the next of these keys goes on from that row.
 class RowKeys : public QObject {
     Q_OBJECT
     QML_ELEMENT

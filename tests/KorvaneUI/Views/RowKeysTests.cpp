@@ -7,9 +7,9 @@
 
 #include <memory>
 
-// A lazy list lets go of a row that the wheel scrolls out of its view, and keeps the item to draw another row,
-// or ends it. A row item that held the focus must not go on holding it: Space would tick whatever row it then
-// draws, and the keys would lose their place.
+// A lazy list lets go of a row that the wheel scrolls out of its view, and keeps the item to draw another
+// row, or ends it. A row item that held the focus must not go on holding it: Space would tick whatever row it
+// then draws, and the keys would lose their place.
 namespace korvane::testing {
 namespace {
 
@@ -140,7 +140,7 @@ TEST_P(RowKeysTest, ARowScrolledAwayWithTheFocusNeitherKeepsItForAnotherRowNorLo
         QTest::keyClick(window.get(), Qt::Key_Space);
         EXPECT_THAT(ticked(), ::testing::IsEmpty());
 
-        // The keys go on from the row that had the focus, in the same place of the row, and bring it into view.
+        // The keys go on from the row that had the focus, to the same place of a row, and bring it in view.
         QTest::keyClick(window.get(), Qt::Key_Down);
         EXPECT_EQ(focusedRow(), 4);
         QQuickItem* next = control(4, name);
