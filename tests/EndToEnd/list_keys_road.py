@@ -3,6 +3,8 @@ text: the review (flat and grouped), the items to restore, Large Files, Download
 ignore list and the custom folders. From a row three below the first, Home puts the focus on the first row, in
 the control of the same kind, and in view; End on the last row; PageDown on a row further on, in view, and
 PageUp back on the first. Where the rows are ticked, Space then ticks the row that holds the focus, and only it.
+In the review and Large Files, a focused row scrolled away by the wheel leaves the focus to its list, not to the
+row that its item is made to show instead: Space ticks nothing, and Down and Up go on from that row.
 
 Run inside `dbus-run-session`: list_keys_road.py KORVANE_EXECUTABLE"""
 
@@ -171,6 +173,34 @@ class Keys:
                    timeout=5, what=f"{what}: {focus['name']!r} ticked off again")
 
 
+def scrolled_away(keys, korvane, row, what):
+    """From the third row, the wheel takes the list far down, and the focused row out of the view."""
+    desktop = keys.desktop
+    keys.press("Home")
+    keys.press("Down")
+    focus = keys.press("Down")["focused"]
+    name = by_name(focus)
+    x, y, width, height = focus["extents"]
+    desktop.xdotool("mousemove", str(x + width // 2), str(y + height // 2), check=True)
+    for _ in range(25):
+        desktop.xdotool("click", "5", check=True)
+    time.sleep(1.0)
+    keys.press("space")
+    time.sleep(0.5)
+    ticked = [n.name for n in korvane.all(role="check box") if korvane.is_checked(n) and
+              row({"name": n.name, "role": "check box"})]
+    if ticked:
+        raise Failure(f"{what}: Space with {name!r} scrolled away ticked {ticked}")
+    for key, moved in (("Down", True), ("Up", False)):
+        reading = keys.press(key)
+        focus = reading["focused"]
+        if not focus or not row(focus) or in_view(focus, reading):
+            raise Failure(f"{what}: {key} with {name!r} scrolled away put the focus on "
+                          f"{focus and focus['name']!r}, {focus and in_view(focus, reading)}")
+        if (by_name(focus) != name) != moved:
+            raise Failure(f"{what}: {key} with {name!r} scrolled away went to {by_name(focus)!r}")
+
+
 def by_name(focus):
     """The row's name, less the state that a tick changes."""
     name = focus["name"]
@@ -208,6 +238,7 @@ def lists_at(desktop, executable, home, size, scale, stored):
     korvane.find("Move Selected to Trash", timeout=90)
     keys.grab_first(candidate, "a candidate")
     keys.check("the review", candidate, by_name, space=True)
+    scrolled_away(keys, korvane, candidate, f"the review at {keys.label}")
 
     korvane.press("Filters and grouping")
     choose_grouping(keys, korvane, 1)
@@ -232,6 +263,7 @@ def lists_at(desktop, executable, home, size, scale, stored):
     film = starting("film-")
     keys.grab_first(film, "a large file")
     keys.check("Large Files", film, by_name, space=True)
+    scrolled_away(keys, korvane, film, f"Large Files at {keys.label}")
 
     korvane.open_section("Downloads")
     download = lambda focus: focus.get("role") == "check box" and ", ~/Downloads, " in (focus.get("name") or "")

@@ -160,10 +160,12 @@ Item {
     }
 
     // Nothing that a user can act on has the focus: the window, or the list or scope that kept it when the
-    // control inside went.
+    // control inside went. A list that holds the place of its focused row, which the wheel took out of view,
+    // has not lost it: the keys go on from that row.
     function lost(item) {
         return item === null || item === landing.Window.window.contentItem
-               || (!item.activeFocusOnTab && item !== landed);
+               || (!item.activeFocusOnTab && item !== landed
+                   && !(typeof item.keepsFocusPlace === "function" && item.keepsFocusPlace()));
     }
 
     // The target while it can take the focus; the first control once it has had its time to come.

@@ -29,5 +29,8 @@ ListView {
     interactive: !(list.page && list.page.moving && !list.moving)
     T.ScrollBar.vertical: KScrollBar {}
 
+    // The focus on the list itself stands for a row that scrolled away with it, not for a focus that was lost.
+    function keepsFocusPlace() { return rowKeys.holdsPlace(); }
+
     RowKeys { id: rowKeys; view: list }
 }

@@ -117,6 +117,18 @@ void RowKeys::heldEnded() {
     });
 }
 
+bool RowKeys::holdsPlace() const {
+    if (!window_ || !view_ || window_->activeFocusItem() != view_ || heldRow_ < 0 || heldRow_ >= count())
+        return false;
+    // A row that left the list, rather than its view, leaves the focus to a neighbour in view.
+    QQuickItem* row = nullptr;
+    QMetaObject::invokeMethod(view_, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, heldRow_));
+    if (!row)
+        return true;
+    const QRectF place = row->mapRectToItem(view_, QRectF(0, 0, row->width(), row->height()));
+    return !place.intersects(QRectF(0, 0, view_->width(), view_->height()));
+}
+
 bool RowKeys::comeBack() {
     if (!window_ || window_->activeFocusItem() != view_ || heldRow_ < 0 || count() == 0)
         return false;

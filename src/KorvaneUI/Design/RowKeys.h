@@ -35,6 +35,8 @@ public:
     /// Home, End, PageUp or PageDown: moves the focus to the control in the same place of the first row, the
     /// last, or the row a view's worth away; whether the key was this list's.
     Q_INVOKABLE bool jump(int key);
+    /// Whether the list holds the focus in place of a row that scrolled out of its view.
+    Q_INVOKABLE bool holdsPlace() const;
 
 signals:
     void viewChanged();
