@@ -5,7 +5,6 @@ each before it can remove its own: the check must fail, and name both. The socke
 
 desktop_check.py CHECKOUT BUS_CONFIG"""
 
-import glob
 import os
 import subprocess
 import sys
@@ -15,15 +14,24 @@ import tempfile
 def main(checkout, config):
     with tempfile.TemporaryDirectory() as folder:
         script = os.path.join(folder, "leave-sockets")
+        addresses = os.path.join(folder, "addresses")
         with open(script, "w") as stream:
             stream.write("#!/bin/bash\nset -e\nfor n in 1 2; do\n"
-                         f"    pid=$(dbus-daemon --config-file='{config}' --fork --print-pid=1)\n"
-                         "    kill -9 \"$pid\"\ndone\n")
+                         f"    dbus-daemon --config-file='{config}' --fork --print-address=3 --print-pid=4 "
+                         f"3>>'{addresses}' 4>'{folder}/pid'\n"
+                         f"    kill -9 \"$(cat '{folder}/pid')\"\ndone\n")
         os.chmod(script, 0o755)
-        before = set(glob.glob("/tmp/dbus-*"))
         run = subprocess.run([os.path.join(checkout, ".ci/test-in-desktop"), script], capture_output=True,
                              text=True, timeout=120)
-        left = sorted(set(glob.glob("/tmp/dbus-*")) - before)
+        # Only this command's own sockets: other tests may have buses of their own in /tmp meanwhile.
+        made = []
+        if os.path.exists(addresses):
+            with open(addresses) as stream:
+                for line in stream:
+                    for part in line.strip().split(","):
+                        if part.startswith("unix:path="):
+                            made.append(part.removeprefix("unix:path="))
+        left = sorted(path for path in made if os.path.exists(path))
         for path in left:
             os.unlink(path)
     if len(left) != 2:
