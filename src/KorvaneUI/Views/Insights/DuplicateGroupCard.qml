@@ -14,6 +14,10 @@ Item {
     signal fileRevealed(int copy)
 
     implicitHeight: column.implicitHeight + 28
+    // The width inside the margins, from the card's own width: a text that waits for the layout to give it a
+    // width is made one line high and grows a pass later, and the list, which places the card as it is made,
+    // would make and drop cards for ever.
+    readonly property real contentWidth: Math.max(0, width - 2 * column.anchors.margins)
 
     Rectangle {
         anchors.fill: parent
@@ -33,6 +37,7 @@ Item {
         // bindings, from the card's width.
         Item {
             id: head
+            width: card.contentWidth
             readonly property bool buttonBeside: width - groupButton.implicitWidth - 12
                                                  >= 20 * headMetrics.averageCharacterWidth
             Layout.fillWidth: true
@@ -110,12 +115,14 @@ Item {
             color: Theme.palette.ink3
             wrapMode: Text.Wrap
             elide: Text.ElideNone
+            width: card.contentWidth
             Layout.fillWidth: true
         }
         // A positioner holds the rows: a group with another number of copies replaces them, and a layout can
         // still be arranging one that the repeater has just destroyed.
         Column {
             id: copyRows
+            width: card.contentWidth
             spacing: 8
             Layout.fillWidth: true
             // By count, so that a tick rewords the rows in place and the focus stays where it was.

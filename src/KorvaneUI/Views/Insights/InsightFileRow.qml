@@ -16,8 +16,17 @@ Item {
     // Where the row is narrow, the size goes to the path's line, so that the name and the detail keep a
     // readable measure: some thirty letters of the name's font beside the symbol. Names are mostly in Latin
     // letters, which a Chinese or Japanese font's average would overstate.
-    readonly property bool compact: main.availableWidth - 14 - 36 - 3 * 14 - 8 - Math.ceil(sizeWidth.advanceWidth)
+    readonly property bool compact: mainWidth - main.leftPadding - main.rightPadding - 14 - 36 - 3 * 14 - 8
+                                    - Math.ceil(sizeWidth.advanceWidth)
                                     < 30 / 26 * nameMetrics.advanceWidth("abcdefghijklmnopqrstuvwxyz")
+    // The widths of the check box and of the texts beside its symbols, from the row's own width and its fixed
+    // parts: a text that waits for the layouts to give it a width is made one line high and grows a pass
+    // later, and a list that places the row as it is made would make and drop rows for ever.
+    readonly property real mainWidth: Math.max(0, width - reveal.side - reveal.Layout.rightMargin)
+    readonly property real textsWidth: Math.max(0, mainWidth - main.leftPadding - main.rightPadding - 14 - 36
+                                                   - 2 * mainRow.spacing
+                                                   - (compact ? 0 : mainRow.spacing + sizeLabel.Layout.leftMargin
+                                                                    + sizeLabel.implicitWidth))
 
     readonly property color kindTint: Qt.rgba(model.kindColor.r, model.kindColor.g, model.kindColor.b, Theme.dark ? 0.18 : 0.12)
 
@@ -45,6 +54,7 @@ Item {
             enabled: row.model.selectionEnabled
             nextCheckState: function() { return checkState }
             // What the reveal button leaves, however long the name and its badges are.
+            width: row.mainWidth
             Layout.fillWidth: true
             Layout.preferredWidth: 0
             implicitHeight: mainRow.implicitHeight + topPadding + bottomPadding
@@ -76,11 +86,13 @@ Item {
                     Symbol { anchors.centerIn: parent; name: row.model.kindSymbol; size: 17; color: row.model.kindColor }
                 }
                 ColumnLayout {
+                    width: row.textsWidth
                     spacing: 4
                     Layout.fillWidth: true
                     // The badges go under the name where the list is too narrow for both.
                     Flow {
                         id: nameLine
+                        width: row.textsWidth
                         spacing: 8
                         Layout.fillWidth: true
                         NameText {
@@ -121,6 +133,7 @@ Item {
                         }
                     }
                     RowLayout {
+                        width: row.textsWidth
                         spacing: 8
                         Layout.fillWidth: true
                         NameText {
@@ -145,6 +158,7 @@ Item {
                         }
                     }
                     KText {
+                        width: row.textsWidth
                         text: row.model.detailText
                         size: 10.5
                         mono: true
@@ -171,6 +185,7 @@ Item {
         }
 
         IconButton {
+            id: reveal
             symbol: "folder"
             accessibleName: row.model.revealTitle
             // The rows' buttons read alike: the item tells them apart, by its folder too, as copies share a name.
