@@ -32,6 +32,44 @@ Item {
 
     implicitHeight: line.implicitHeight
 
+    // The badges beside the whole name where they fit, else before the whole path, else on a line of their own.
+    readonly property bool badgesBeside: Math.ceil(name.drawnWidth) + 1 + 8 + besideName.implicitWidth <= textsWidth
+    readonly property bool badgesBeforePath: !badgesBeside
+                                             && besidePath.implicitWidth + 8 + Math.ceil(pathText.drawnWidth) + 1
+                                                <= textsWidth - (compact ? compactSize.implicitWidth + 8 : 0)
+
+    // The safety's name and the row's badge, where there is one.
+    component Badges: Row {
+        spacing: 8
+        CapsuleLabel {
+            text: row.model.safetyName
+            textSize: 10
+            weight: Font.Medium
+            mono: true
+            upperCase: true
+            horizontalPadding: 7
+            verticalPadding: 2
+            fill: row.kindTint
+            ink: row.model.kindColor
+            outline: Qt.rgba(row.model.kindColor.r, row.model.kindColor.g, row.model.kindColor.b, 0.8)
+            Accessible.ignored: true
+        }
+        CapsuleLabel {
+            visible: row.model.badgeText !== ""
+            text: row.model.badgeText
+            textSize: 10
+            weight: Font.Medium
+            mono: true
+            upperCase: true
+            horizontalPadding: 7
+            verticalPadding: 2
+            fill: Theme.palette.elevated3
+            ink: Theme.palette.ink3
+            outline: Theme.palette.line
+            Accessible.ignored: true
+        }
+    }
+
     FontMetrics { id: nameMetrics; font: name.font }
     TextMetrics { id: sizeWidth; font: sizeLabel.font; text: sizeLabel.text }
 
@@ -89,71 +127,67 @@ Item {
                     width: row.textsWidth
                     spacing: 4
                     Layout.fillWidth: true
-                    // The badges go under the name where the list is too narrow for both.
-                    Flow {
+                    // The badges beside the name where both fit its line, else at the head of the path's line
+                    // where the path fits beside them, so that a long name costs the row no line of its own,
+                    // else under the name. Placed by bindings, from the row's own width.
+                    Item {
                         id: nameLine
                         width: row.textsWidth
-                        spacing: 8
                         Layout.fillWidth: true
+                        implicitHeight: Math.max(name.implicitHeight, row.badgesBeside ? besideName.implicitHeight : 0)
                         NameText {
                             id: name
                             name: row.model.name
                             width: Math.min(Math.ceil(drawnWidth) + 1, nameLine.width)
+                            anchors.verticalCenter: parent.verticalCenter
                             size: 13
                             weight: Font.DemiBold
                             maximumLineCount: 1
                             Accessible.ignored: true
                         }
-                        CapsuleLabel {
-                            text: row.model.safetyName
-                            textSize: 10
-                            weight: Font.Medium
-                            mono: true
-                            upperCase: true
-                            horizontalPadding: 7
-                            verticalPadding: 2
-                            fill: row.kindTint
-                            ink: row.model.kindColor
-                            outline: Qt.rgba(row.model.kindColor.r, row.model.kindColor.g, row.model.kindColor.b, 0.8)
-                            Accessible.ignored: true
-                        }
-                        CapsuleLabel {
-                            visible: row.model.badgeText !== ""
-                            text: row.model.badgeText
-                            textSize: 10
-                            weight: Font.Medium
-                            mono: true
-                            upperCase: true
-                            horizontalPadding: 7
-                            verticalPadding: 2
-                            fill: Theme.palette.elevated3
-                            ink: Theme.palette.ink3
-                            outline: Theme.palette.line
-                            Accessible.ignored: true
+                        Badges {
+                            id: besideName
+                            visible: row.badgesBeside
+                            x: name.width + 8
+                            anchors.verticalCenter: parent.verticalCenter
                         }
                     }
-                    RowLayout {
+                    Badges {
+                        visible: !row.badgesBeside && !row.badgesBeforePath
+                    }
+                    Item {
                         width: row.textsWidth
-                        spacing: 8
                         Layout.fillWidth: true
+                        implicitHeight: Math.max(pathText.implicitHeight, compactSize.visible ? compactSize.implicitHeight : 0,
+                                                 row.badgesBeforePath ? besidePath.implicitHeight : 0)
+                        Badges {
+                            id: besidePath
+                            visible: row.badgesBeforePath
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
                         NameText {
+                            id: pathText
+                            x: besidePath.visible ? besidePath.implicitWidth + 8 : 0
+                            width: parent.width - x - (compactSize.visible ? compactSize.implicitWidth + 8 : 0)
+                            anchors.verticalCenter: parent.verticalCenter
                             name: row.model.parentPath
                             size: 11
                             mono: true
                             color: Theme.palette.ink3
                             maximumLineCount: 1
-                            Layout.fillWidth: true
                             Accessible.ignored: true
                         }
                         KText {
+                            id: compactSize
                             visible: row.compact
+                            x: parent.width - width
+                            anchors.verticalCenter: parent.verticalCenter
                             text: row.model.sizeText
                             // Of the path's line height, so that the row grows by nothing.
                             size: 11.5
                             weight: Font.Medium
                             mono: true
                             elide: Text.ElideNone
-                            Layout.minimumWidth: implicitWidth
                             Accessible.ignored: true
                         }
                     }
