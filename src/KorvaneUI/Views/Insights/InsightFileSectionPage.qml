@@ -17,12 +17,12 @@ Item {
     // Larger text needs a wider panel, or its long words no longer fit a line.
     readonly property real panelWidth: Math.max(260, Math.min(360, 300 * Math.max(1, Theme.textScaleFactor / 1.16),
                                                               width - 18 - 420))
-    // A duplicate group's card is read whole. Beside the panel, on a page shorter than some three dozen lines,
-    // the cards' column is too narrow and too short for that: the groups then take the page's whole width and
-    // height, and the panel comes under them, a scroll away. From the page's size and the text's, never from
-    // the cards made.
+    // A duplicate group's card is read whole. Beside the panel, on a page shorter than 560 points at the
+    // text's scale, the cards' column is too narrow and too short for that: the groups then take the page's
+    // whole width and height, and the panel comes under them, a scroll away. From the page's size and the
+    // text's scale, never from the cards made, nor from a font's line height, which differs by script.
     readonly property bool stacks: insightPresenter.section === "duplicates"
-                                   && height < 36 * Theme.lineHeight(12)
+                                   && height < 560 * Theme.textScaleFactor
     readonly property bool besides: wide && !stacks
     readonly property real outcomeSpace: outcome.visible ? outcome.height + 14 : 0
 
