@@ -79,13 +79,13 @@ Item {
             // another language, text size or width). Else the gate would stand above what is shown.
             property bool atTop: true
             onContentYChanged: atTop = contentY <= originY + 1
-            // A list moved past its header since, by the user or by a program, is left where it was moved.
+            // A list whose view's top stands within the header goes back to its top; one moved past its header,
+            // by the user or by a program, is left where it was moved.
             function withinHeader() {
                 return atTop || contentY < originY + (headerItem ? headerItem.height : 0);
             }
             function keepAtTop() {
-                if (atTop)
-                    Qt.callLater(() => { if (list && list.withinHeader()) list.positionViewAtBeginning(); });
+                Qt.callLater(() => { if (list && list.withinHeader()) list.positionViewAtBeginning(); });
             }
             Connections {
                 target: panel
