@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace korvane::testing {
@@ -446,9 +447,10 @@ private:
         }
     }
 
-    // A list shows two of its rows whole, or holds its tallest row whole, an opened row's reasons and all;
-    // anything less is a row read through a slit. A list in a page that scrolls is read where the page brings
-    // it whole into view, or, where it is taller than the page's view, through that view.
+    // A list shows two of its rows whole, or holds its tallest row whole, an opened row's reasons or a
+    // duplicate group's card and all; anything less is a row read through a slit. A list in a page that
+    // scrolls is read where the page brings it whole into view, or, where it is taller than the page's view,
+    // through that view.
     void checkBand(QQuickItem* view, const QRectF& rect, const QRectF& inView) {
         const auto* content = view->property("contentItem").value<QQuickItem*>();
         if (!content)
@@ -465,7 +467,7 @@ private:
                                 : seen.height();
         std::vector<qreal> heights;
         std::vector<qreal> plain;
-        std::vector<qreal> reasons;
+        std::vector<std::pair<qreal, bool>> reasons;
         int whole = 0;
         for (const QQuickItem* row : content->childItems()) {
             if (row == header || row == footer || !row->isVisible())
@@ -473,28 +475,36 @@ private:
             const QRectF at = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
             if (at.top() >= seen.top() - 1 && at.bottom() <= seen.bottom() + 1)
                 ++whole;
+            // What of the row is read at once: an opened row's reasons, or a duplicate group's card, whose
+            // copies are weighed against one another.
             qreal opened = 0;
+            bool card = false;
             visitUnder(row, [&](const QQuickItem* item) {
                 if (isA(item, "CandidateRowDetails_QMLTYPE"))
                     opened = std::max(opened, item->height());
+                if (isA(item, "DuplicateGroupCard_QMLTYPE")) {
+                    opened = std::max(opened, item->height());
+                    card = true;
+                }
             });
             heights.push_back(row->height());
             if (opened > 0 && row->height() > band + 1)
-                reasons.push_back(opened);
+                reasons.push_back({opened, card});
             else
                 plain.push_back(row->height());
         }
         std::sort(heights.begin(), heights.end());
-        // A row opened past the band is read by scrolling the list, which shows its reasons whole, or two
-        // rows at once where they are scrolled past.
-        for (const qreal height : reasons) {
+        // A row past the band is read by scrolling the list, which shows its reasons or its card whole, or
+        // two rows at once where they are scrolled past.
+        for (const auto& [height, card] : reasons) {
             if (height <= band + 1 || whole >= 2)
                 continue;
-            fault(QStringLiteral("a list at %1 shows %2 px: neither two of its rows nor the %3 px of a row's "
-                                 "reasons whole")
-                      .arg(format(seen))
-                      .arg(qRound(band))
-                      .arg(qRound(height)));
+            fault(
+                QStringLiteral("a list at %1 shows %2 px: neither two of its rows nor the %3 px of %4 whole")
+                    .arg(format(seen))
+                    .arg(qRound(band))
+                    .arg(qRound(height))
+                    .arg(card ? QStringLiteral("a group's card") : QStringLiteral("a row's reasons")));
             return;
         }
         // Any other row shows at least its half at once; one taller than most of the window is read by

@@ -840,6 +840,37 @@ std::vector<Variant> eachLanguage() {
     return each;
 }
 
+// A dozen groups of three copies with long names and names in other scripts, in deep folders: each group is
+// read whole, at the smaller size in every language.
+TEST_F(LayoutMatrixTest, ADozenGroupsOfThreeCopiesWithLongNames) {
+    const std::string names[] = {
+        "Familienurlaub Gardasee Sommer 2023 - Panorama vom Monte Baldo (Originalgröße)",
+        "家族旅行の写真・京都の紅葉と嵐山の竹林・二〇二三年秋",
+        "Квартальный отчёт о расходах за третий квартал", "تقرير المصروفات السنوي للعائلة",
+        "com.example.VeryLongVendorName.DesktopClient-backup"};
+    for (int group = 0; group < 12; ++group) {
+        const std::string name =
+            names[group % std::size(names)] + " " + std::to_string(group + 1) + (group % 2 ? ".jpg" : ".pdf");
+        for (const char* folder :
+             {"Pictures/Scans/Familie/", "Downloads/Older downloads/", "Desktop/Aufräumen später/"}) {
+            const FileURL url = home.file(folder + name, 1);
+            std::filesystem::resize_file(url.path(), (20 << 20) + group);
+            std::ofstream(url.path(), std::ios::binary | std::ios::in | std::ios::ate) << group;
+        }
+    }
+    onboardedAndInsightScanned();
+    ASSERT_EQ(presenter().insights().duplicateReviewGroups().size(), 12U);
+    std::vector<Variant> variants = eachLanguage();
+    variants.push_back({{1240, 820}, "large", false, "de"});
+    variants.push_back({{1240, 820}, "large", true, "ja"});
+    for (const Variant& variant : variants) {
+        open(variant);
+        presenter().select("duplicates");
+        look(QStringLiteral("duplicates"));
+    }
+    expectNoFaults();
+}
+
 TEST_F(LayoutMatrixTest, ThousandsMovedToTheTrash) {
     for (int index = 0; index < 1500; ++index)
         home.file(".cache/package-" + std::to_string(index) + "/entry", 4096 + index);

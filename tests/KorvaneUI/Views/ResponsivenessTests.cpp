@@ -445,7 +445,8 @@ struct RowHeightTest : ResponsivenessTest {
                 ASSERT_TRUE(drawsFrames());
                 EXPECT_EQ(madeAt, item->implicitHeight())
                     << where << " row " << row << ", "
-                    << data.value(QStringLiteral("name"), data.value(QStringLiteral("path")))
+                    << data.value(QStringLiteral("name"),
+                                  data.value(QStringLiteral("path"), data.value(QStringLiteral("title"))))
                            .toString()
                            .toStdString()
                     << ", " << width << " wide";
@@ -538,6 +539,44 @@ TEST_F(RowHeightTest, AnIgnoredAndARestoreRowAreMadeAtTheHeightTheySettleAt) {
             return !isLoading(window->contentItem()) && modelOf("CleanupSuccessView_QMLTYPE") != nullptr;
         })) << language;
         expectEachRowOfTheListMadeAtItsHeight("CleanupSuccessView_QMLTYPE", language);
+    }
+}
+
+// Duplicate groups of several copies with long names and names in other scripts, deep in folders: a group's
+// card, its copies' rows within it.
+TEST_F(RowHeightTest, ADuplicateGroupsCardIsMadeAtTheHeightItSettlesAt) {
+    const std::string names[] = {
+        "Familienurlaub Gardasee Sommer 2023 - Panorama vom Monte Baldo (Originalgröße).jpg",
+        "家族旅行の写真・京都の紅葉と嵐山の竹林・二〇二三年秋.jpg", "تقرير المصروفات السنوي للعائلة.pdf"};
+    const char* folders[] = {"Pictures/Scans/Familie/", "Downloads/Older downloads/",
+                             "Desktop/Aufräumen später/", "Documents/Archive/2023/"};
+    for (std::size_t group = 0; group < std::size(names); ++group)
+        for (std::size_t copy = 0; copy < 2 + group; ++copy) {
+            const FileURL url = home.file(folders[copy] + names[group], 1);
+            std::filesystem::resize_file(url.path(), (20 << 20) + group);
+            std::ofstream(url.path(), std::ios::binary | std::ios::in | std::ios::ate) << group;
+        }
+    home.makeOld();
+    onboarded();
+    watch.enter("scanning for insights");
+    presenter().startInsightsScan();
+    settle();
+    ASSERT_EQ(presenter().insights().duplicateReviewGroups().size(), std::size(names));
+    for (const char* language : {"de", "fr", "ja"}) {
+        watch.enter(std::string("opening the window in ") + language);
+        open(language, smaller);
+        presenter().select("duplicates");
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            watch.beat();
+            return !isLoading(window->contentItem()) &&
+                   modelOf("DuplicateCandidatesPanel_QMLTYPE") != nullptr;
+        })) << language;
+        expectEachRowMadeAtItsHeight(modelOf("DuplicateCandidatesPanel_QMLTYPE"), "DuplicateGroupCard.qml",
+                                     language,
+                                     [](QVariantMap data) {
+                                         return QVariantMap{{QStringLiteral("model"), data}};
+                                     },
+                                     {340.0, 1400.0});
     }
 }
 

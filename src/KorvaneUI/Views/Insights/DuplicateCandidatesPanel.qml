@@ -12,8 +12,11 @@ Item {
 
     implicitWidth: 560
     implicitHeight: 420
-    // A short panel gives the groups the room: its gate scrolls with them.
-    readonly property bool gateScrolls: height - 20 - listHeader.height - 1 - (gateBox.height + 24) < height / 2
+    // A short panel gives the groups the room, that a group's card be read whole: its header and its gate
+    // scroll with them where they would leave them less than two thirds of the panel. From the panel's size
+    // and its own texts, never from the cards made.
+    readonly property bool gateScrolls: height - 20 - listHeader.height - 1 - (gateBox.height + 24) < height * 2 / 3
+    readonly property bool headScrolls: gateScrolls
 
     // Under the gate where it scrolls, centred in the room left.
     Component {
@@ -42,19 +45,12 @@ Item {
         anchors.margins: 10
         spacing: 0
 
-        SectionListHeader {
-            id: listHeader
-            title: panel.section.title
-            subtitle: panel.section.countSummary
-            toggleTitle: panel.section.toggleTitle
-            toggleSymbol: panel.section.toggleSymbol
-            toggleEnabled: panel.section.canToggle
-            selectionText: panel.section.selectionPill
-            hasSelection: panel.section.hasSelection
-            onToggle: panel.section.toggleAll()
+        Item {
+            id: fixedHead
+            visible: !panel.headScrolls
             Layout.fillWidth: true
+            implicitHeight: panel.headScrolls ? 0 : listHeader.height + 1
         }
-        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.palette.line }
 
         // The review gate: why a group is listed at all.
         Item {
@@ -83,17 +79,22 @@ Item {
             // another language, text size or width). Else the gate would stand above what is shown.
             property bool atTop: true
             onContentYChanged: atTop = contentY <= originY + 1
+            // A list whose view's top stands within the header goes back to its top; one moved past its header,
+            // by the user or by a program, is left where it was moved.
+            function withinHeader() {
+                return atTop || contentY < originY + (headerItem ? headerItem.height : 0);
+            }
             function keepAtTop() {
-                if (atTop)
-                    Qt.callLater(() => { if (list) list.positionViewAtBeginning(); });
+                Qt.callLater(() => { if (list && list.withinHeader()) list.positionViewAtBeginning(); });
             }
             Connections {
                 target: panel
                 function onGateScrollsChanged() { list.keepAtTop(); }
+                function onHeadScrollsChanged() { list.keepAtTop(); }
             }
             header: Item {
                 width: ListView.view.width
-                height: panel.gateScrolls ? gateBox.height + 12 : 0
+                height: (panel.headScrolls ? head.height : 0) + (panel.gateScrolls ? gateBox.height + 12 : 0)
                 onHeightChanged: list.keepAtTop()
             }
             Accessible.role: Accessible.List
@@ -120,6 +121,30 @@ Item {
         }
     }
 
+    // The header and the line under it: over the groups while the panel has room, else at the head of the
+    // list, above the gate. Its width is the same in both places, and so is its height.
+    Item {
+        id: head
+        parent: panel.headScrolls && list.headerItem ? list.headerItem : fixedHead
+        y: panel.headScrolls ? -list.topMargin : 0
+        width: panel.width - 20
+        height: listHeader.height + 1 + (panel.headScrolls ? list.topMargin : 0)
+        SectionListHeader {
+            id: listHeader
+            width: parent.width
+            height: implicitHeight
+            title: panel.section.title
+            subtitle: panel.section.countSummary
+            toggleTitle: panel.section.toggleTitle
+            toggleSymbol: panel.section.toggleSymbol
+            toggleEnabled: panel.section.canToggle
+            selectionText: panel.section.selectionPill
+            hasSelection: panel.section.hasSelection
+            onToggle: panel.section.toggleAll()
+        }
+        Rectangle { y: listHeader.height; width: parent.width; height: 1; color: Theme.palette.line }
+    }
+
     Rectangle {
         id: gateBox
         objectName: "reviewGate"
@@ -127,7 +152,7 @@ Item {
         // scrolls away with. Its width is the same in both places, and so is its height.
         parent: panel.gateScrolls && list.headerItem ? list.headerItem : fixedGate
         x: 12
-        y: panel.gateScrolls ? 0 : 12
+        y: panel.gateScrolls ? (panel.headScrolls ? head.height - list.topMargin + 12 : 0) : 12
         width: panel.width - 20 - 24
         height: gate.implicitHeight + 24
         radius: 14

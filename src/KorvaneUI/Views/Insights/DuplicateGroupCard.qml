@@ -14,6 +14,10 @@ Item {
     signal fileRevealed(int copy)
 
     implicitHeight: column.implicitHeight + 28
+    // The width inside the margins, from the card's own width: a text that waits for the layout to give it a
+    // width is made one line high and grows a pass later, and the list, which places the card as it is made,
+    // would make and drop cards for ever.
+    readonly property real contentWidth: Math.max(0, width - 2 * column.anchors.margins)
 
     Rectangle {
         anchors.fill: parent
@@ -29,30 +33,34 @@ Item {
         anchors.margins: 14
         spacing: 12
 
-        // The button beside the texts while they keep a readable measure, else under them. Placed by
-        // bindings, from the card's width.
+        // The button beside the title where both fit a line, the other texts under them at the card's whole
+        // width; else the button under the texts. Placed by bindings, from the card's width.
         Item {
             id: head
-            readonly property bool buttonBeside: width - groupButton.implicitWidth - 12
-                                                 >= 20 * headMetrics.averageCharacterWidth
+            width: card.contentWidth
+            readonly property bool buttonBeside: width - groupButton.implicitWidth - 12 >= Math.ceil(titleWidth.advanceWidth) + 1
+            // The title's line, with the button beside it.
+            readonly property real titleLine: buttonBeside ? Math.max(groupTitle.height, groupButton.height)
+                                                           : groupTitle.height
             Layout.fillWidth: true
-            implicitHeight: buttonBeside ? Math.max(texts.height, groupButton.height)
-                                         : texts.height + 10 + groupButton.height
-            FontMetrics { id: headMetrics; font: groupTitle.font }
+            implicitHeight: texts.y + texts.height + (buttonBeside ? 0 : 10 + groupButton.height)
+            TextMetrics { id: titleWidth; font: groupTitle.font; text: groupTitle.text }
+            KText {
+                id: groupTitle
+                width: head.buttonBeside ? head.width - groupButton.implicitWidth - 12 : head.width
+                y: head.buttonBeside ? (head.titleLine - height) / 2 : 0
+                text: card.model.title
+                size: 16
+                weight: Font.Bold
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                Accessible.role: Accessible.Heading
+            }
             Column {
                 id: texts
-                width: head.buttonBeside ? head.width - groupButton.implicitWidth - 12 : head.width
+                y: head.titleLine + 4
+                width: head.width
                 spacing: 4
-                KText {
-                    id: groupTitle
-                    text: card.model.title
-                    size: 16
-                    weight: Font.Bold
-                    wrapMode: Text.Wrap
-                    elide: Text.ElideNone
-                    width: parent.width
-                    Accessible.role: Accessible.Heading
-                }
                 KText {
                     text: card.model.bytesLine
                     size: 12
@@ -92,7 +100,7 @@ Item {
             KButton {
                 id: groupButton
                 x: head.buttonBeside ? head.width - width : 0
-                y: head.buttonBeside ? 0 : texts.height + 10
+                y: head.buttonBeside ? (head.titleLine - height) / 2 : texts.y + texts.height + 10
                 width: Math.min(implicitWidth, head.width)
                 text: card.model.buttonTitle
                 symbol: card.model.buttonSymbol
@@ -110,12 +118,14 @@ Item {
             color: Theme.palette.ink3
             wrapMode: Text.Wrap
             elide: Text.ElideNone
+            width: card.contentWidth
             Layout.fillWidth: true
         }
         // A positioner holds the rows: a group with another number of copies replaces them, and a layout can
         // still be arranging one that the repeater has just destroyed.
         Column {
             id: copyRows
+            width: card.contentWidth
             spacing: 8
             Layout.fillWidth: true
             // By count, so that a tick rewords the rows in place and the focus stays where it was.
