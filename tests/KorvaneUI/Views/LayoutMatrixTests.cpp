@@ -108,9 +108,15 @@ struct LayoutMatrixTest : DashboardTest {
         previous = qInstallMessageHandler(collect);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
+        // KORVANE_LAYOUT_BUSY=1: what a busy machine leaves the window, the rows past the view and the pages
+        // made a little at a time.
+        if (qEnvironmentVariableIsSet("KORVANE_LAYOUT_BUSY"))
+            engine.setIncubationController(&slowly);
     }
+    SlowIncubation slowly;
     ~LayoutMatrixTest() override {
         closeWindow();
+        engine.setIncubationController(nullptr);
         qInstallMessageHandler(previous);
     }
 
@@ -151,25 +157,34 @@ struct LayoutMatrixTest : DashboardTest {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    // The window as it settles: every page read and every row made, however busy the machine.
+    // The window as it settles: every page read and every row made, however busy the machine. A frame can
+    // start making rows of its own, beside the view, which the engine makes a little at a time: the window
+    // has settled once two frames pass that leave nothing to make.
     void render() {
         watch.beat();
-        EXPECT_TRUE(eventually([&] {
-            watch.beat();
-            return !isLoading(window->contentItem()) && !isIncubating(engine);
-        }));
-        // Two frames: what the first arranges, the second draws.
-        for (int frame = 0; frame < 2; ++frame) {
-            bool drawn = false;
-            const auto connection =
-                QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { drawn = true; });
-            window->update();
+        for (int pass = 0; pass < 50; ++pass) {
             EXPECT_TRUE(eventually([&] {
                 watch.beat();
-                return drawn;
+                return !isLoading(window->contentItem()) && !isIncubating(engine);
             }));
-            QObject::disconnect(connection);
+            // Two frames: what the first arranges, the second draws.
+            for (int frame = 0; frame < 2; ++frame) {
+                bool drawn = false;
+                const auto connection =
+                    QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { drawn = true; });
+                window->update();
+                EXPECT_TRUE(eventually([&] {
+                    watch.beat();
+                    return drawn;
+                }));
+                QObject::disconnect(connection);
+            }
+            const QQmlIncubationController* controller = engine.incubationController();
+            if (!isLoading(window->contentItem()) &&
+                (!controller || controller->incubatingObjectCount() == 0))
+                return;
         }
+        ADD_FAILURE() << "the window still makes items after 50 passes of two frames";
     }
 
     static void visit(QQuickItem* root, const std::function<void(QQuickItem*)>& each) {

@@ -19,6 +19,7 @@
 #include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -174,6 +175,16 @@ inline bool isIncubating(QQmlEngine& engine) {
     controller->incubateFor(20);
     return controller->incubatingObjectCount() > 0;
 }
+
+/// What a busy machine leaves the window: what the engine makes beside the view, and the pages it loads, made
+/// a millisecond at a time.
+struct SlowIncubation : QQmlIncubationController {
+    SlowIncubation() {
+        timer.callOnTimeout([this] { incubateFor(1); });
+        timer.start(30);
+    }
+    QTimer timer;
+};
 
 // Whether a loader below `root` is still reading its file or making its item.
 inline bool isLoading(QQuickItem* root) {

@@ -838,13 +838,7 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
 
     ulong wheelTime = 1000;
 
-    struct SlowIncubation : QQmlIncubationController {
-        SlowIncubation() {
-            timer.callOnTimeout([this] { incubateFor(1); });
-            timer.start(30);
-        }
-        QTimer timer;
-    } slowly;
+    SlowIncubation slowly;
     ~WalkTest() override {
         closeWindow();
         engine.setIncubationController(nullptr);
