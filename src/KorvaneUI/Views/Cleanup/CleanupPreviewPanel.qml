@@ -11,93 +11,101 @@ Item {
 
     required property CleanupDetailPresenter detail
     property bool showsCategories: false
+    // The widths that the texts wrap to, from the card's own width, and positioners that stack them: a layout
+    // made a little at a time, as a busy machine makes a page, can miss a text that grows as its width comes,
+    // and keeps the height it had before for good.
+    readonly property real textWidth: Math.max(0, width - 2 * 16)
+    readonly property real reportTextWidth: Math.max(0, textWidth - 2 * 10)
 
     implicitHeight: column.implicitHeight + 32
 
     Glass { anchors.fill: parent; radius: 14; level: 2 }
 
-    ColumnLayout {
+    Column {
         id: column
-        anchors.fill: parent
-        anchors.margins: 16
+        x: 16
+        y: 16
+        width: preview.textWidth
         spacing: 14
 
-        RowLayout {
-            spacing: 12
-            Layout.fillWidth: true
+        Item {
+            width: preview.textWidth
+            implicitHeight: Math.max(22, previewTitle.implicitHeight)
             // At the title's first line, however many lines it wraps to.
             Item {
-                implicitWidth: 22
-                implicitHeight: 22
-                Layout.alignment: Qt.AlignTop
-                Layout.topMargin: Math.max(0, (previewTitle.contentHeight / Math.max(1, previewTitle.lineCount) - 22) / 2)
+                width: 22
+                height: 22
+                y: Math.max(0, (previewTitle.contentHeight / Math.max(1, previewTitle.lineCount) - 22) / 2)
                 Symbol { anchors.centerIn: parent; name: "checklist.checked"; size: 14; color: preview.detail.previewTint }
             }
             FittingText {
                 id: previewTitle
+                x: 22 + 12
+                width: Math.max(0, preview.textWidth - 22 - 12)
                 text: Copy.current.text("정리 미리보기", "Cleanup Preview")
                 size: 17
                 weight: Font.DemiBold
                 wrapMode: Text.Wrap
                 elide: Text.ElideNone
-                Layout.fillWidth: true
                 Accessible.role: Accessible.Heading
             }
         }
 
-        ColumnLayout {
+        Column {
             spacing: 10
-            Layout.fillWidth: true
+            width: preview.textWidth
 
             KText {
+                width: preview.textWidth
                 text: preview.detail.summaryLine
                 size: 15
                 color: Theme.palette.ink3
                 wrapMode: Text.Wrap
                 elide: Text.ElideNone
-                Layout.fillWidth: true
             }
 
             // The Space Reality Report.
             Rectangle {
-                Layout.fillWidth: true
+                width: preview.textWidth
                 implicitHeight: report.implicitHeight + 20
                 radius: 14
                 color: Theme.palette.elevated2
                 Accessible.role: Accessible.Grouping
                 Accessible.name: reportTitle.text + ". " + reportNote.text
 
-                ColumnLayout {
+                Column {
                     id: report
-                    anchors.fill: parent
-                    anchors.margins: 10
+                    x: 10
+                    y: 10
+                    width: preview.reportTextWidth
                     spacing: 8
                     KText {
                         id: reportTitle
+                        width: preview.reportTextWidth
                         text: Copy.current.text("공간 반영 안내", "Space Reality Report")
                         size: 13.5
                         weight: Font.DemiBold
                         wrapMode: Text.Wrap
                         elide: Text.ElideNone
-                        Layout.fillWidth: true
                     }
                     KText {
                         id: reportNote
+                        width: preview.reportTextWidth
                         text: preview.detail.reportNote
                         size: 13
                         color: Theme.palette.ink3
                         wrapMode: Text.Wrap
                         elide: Text.ElideNone
-                        Layout.fillWidth: true
                     }
                     // Three cells side by side while they fit, else one under another.
                     // A positioner holds the cells: each selection replaces them, and a layout can still be
                     // arranging one that the repeater has just destroyed.
                     EqualColumns {
                         id: reportCells
+                        width: preview.reportTextWidth
                         // From the panel's width, never the layout's that holds the cells: three cells where
                         // each holds the longest word of the titles, else one under another.
-                        readonly property real reportWidth: preview.width - 2 * 16 - 2 * 10
+                        readonly property real reportWidth: preview.reportTextWidth
                         readonly property real cellNeeds: Math.max(96, Math.ceil(longestTitleWord.advanceWidth) + 18 + 2)
                         columns: reportWidth >= 3 * cellNeeds + 2 * columnSpacing
                                  ? Math.max(1, Math.min(3, reportRepeater.count)) : 1
@@ -118,7 +126,6 @@ Item {
                         }
                         columnSpacing: 8
                         rowSpacing: 8
-                        Layout.fillWidth: true
                         Repeater {
                             id: reportRepeater
                             model: preview.detail.reportCells
@@ -129,15 +136,14 @@ Item {
                                 implicitHeight: cellColumn.implicitHeight + 16
                                 radius: 10
                                 color: Theme.tileFill(modelData.role)
-                                ColumnLayout {
+                                Column {
                                     id: cellColumn
-                                    anchors.fill: parent
-                                    anchors.leftMargin: 9
-                                    anchors.rightMargin: 9
-                                    anchors.topMargin: 8
-                                    anchors.bottomMargin: 8
+                                    x: 9
+                                    y: 8
+                                    width: Math.max(0, cell.width - 2 * 9)
                                     spacing: 3
                                     KText {
+                                        width: Math.max(0, cell.width - 2 * 9)
                                         text: cell.modelData.title
                                         size: 10.5
                                         weight: Font.Medium
@@ -146,9 +152,9 @@ Item {
                                         font.capitalization: Font.AllUppercase
                                         wrapMode: Text.Wrap
                                         elide: Text.ElideNone
-                                        Layout.fillWidth: true
-                                        Layout.bottomMargin: 6
                                     }
+                                    // With the spacing on both sides, the title stands 9 px above the value.
+                                    Item { width: 1; height: 3 }
                                     KText {
                                         text: cell.modelData.value
                                         size: 14
@@ -157,7 +163,7 @@ Item {
                                         maximumLineCount: 1
                                         fontSizeMode: Text.HorizontalFit
                                         minimumPixelSize: Math.round(Theme.fontSize(14) * 0.75)
-                                        Layout.fillWidth: true
+                                        width: cellColumn.width
                                     }
                                 }
                             }
@@ -167,9 +173,9 @@ Item {
             }
 
             Flow {
+                width: preview.textWidth
                 visible: preview.detail.confidenceChips.length > 0
                 spacing: 6
-                Layout.fillWidth: true
                 Accessible.role: Accessible.StaticText
                 Accessible.name: preview.detail.confidenceSummary
                 Accessible.ignored: !visible
@@ -192,27 +198,29 @@ Item {
                 }
             }
             KText {
+                width: preview.textWidth
                 visible: preview.detail.confidenceChips.length === 0
                 text: Copy.current.text("선택된 항목의 등급 요약이 없습니다.", "No confidence summary until items are selected.")
                 size: 13
                 color: Theme.palette.ink4
                 wrapMode: Text.Wrap
                 elide: Text.ElideNone
-                Layout.fillWidth: true
             }
 
             NoteLine {
+                width: preview.textWidth
                 symbol: "trash"
                 text: Copy.current.text("정리는 휴지통으로 이동만 수행하며 영구 삭제하지 않습니다.", "Cleanup moves items to Trash only; it does not permanently delete them.")
             }
             NoteLine {
+                width: preview.textWidth
                 symbol: "clock"
                 text: Copy.current.text("휴지통을 비운 뒤 여유 공간으로 반영되며, macOS 저장 공간 표시는 늦게 갱신될 수 있습니다.", "Free space counts after Trash is emptied; macOS Storage may update later.")
             }
 
             T.AbstractButton {
                 id: disclosure
-                Layout.fillWidth: true
+                width: preview.textWidth
                 implicitHeight: disclosureRow.implicitHeight + 6
                 focusPolicy: Qt.StrongFocus
                 onClicked: preview.showsCategories = !preview.showsCategories
@@ -240,59 +248,58 @@ Item {
                 }
             }
 
-            ColumnLayout {
+            Column {
                 visible: preview.showsCategories
                 spacing: 6
-                Layout.fillWidth: true
-                Layout.topMargin: 6
+                width: preview.textWidth
+                topPadding: 6
                 KText {
+                    width: preview.textWidth
                     visible: preview.detail.categoryRows.length === 0
                     text: Copy.current.text("선택 후 카테고리별 미리보기가 표시됩니다.", "Category preview appears after selection.")
                     size: 13
                     color: Theme.palette.ink4
                     wrapMode: Text.Wrap
                     elide: Text.ElideNone
-                    Layout.fillWidth: true
                 }
                 // A positioner holds the rows: each selection replaces them, and a layout can still be arranging
                 // one that the repeater has just destroyed.
                 Column {
                     id: categoryRows
+                    width: preview.textWidth
                     spacing: 6
                     visible: categoryRepeater.count > 0
-                    Layout.fillWidth: true
                     Repeater {
                         id: categoryRepeater
                         model: preview.detail.categoryRows
-                        delegate: RowLayout {
+                        delegate: Row {
                             required property var modelData
                             spacing: 8
                             width: categoryRows.width
                             Item {
-                                implicitWidth: 16
-                                implicitHeight: 16
-                                Layout.alignment: Qt.AlignTop
+                                width: 16
+                                height: 16
                                 Symbol { anchors.centerIn: parent; name: modelData.symbol; size: 13; color: modelData.tint }
                             }
                             KText {
+                                width: Math.max(0, categoryRows.width - 16 - 8)
                                 text: modelData.text
                                 size: 13
                                 color: Theme.palette.ink3
                                 wrapMode: Text.Wrap
                                 elide: Text.ElideNone
-                                Layout.fillWidth: true
                             }
                         }
                     }
                 }
                 KText {
+                    width: preview.textWidth
                     visible: preview.detail.remainingCategoriesLine !== ""
                     text: preview.detail.remainingCategoriesLine
                     size: 13
                     color: Theme.palette.ink4
                     wrapMode: Text.Wrap
                     elide: Text.ElideNone
-                    Layout.fillWidth: true
                 }
             }
         }
