@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
+#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -577,6 +578,86 @@ TEST_F(RowHeightTest, ADuplicateGroupsCardIsMadeAtTheHeightItSettlesAt) {
                                          return QVariantMap{{QStringLiteral("model"), data}};
                                      },
                                      {340.0, 1400.0});
+    }
+}
+
+// The cleanup preview's card made a little at a time, as a busy machine makes the review, in a layout that
+// gives it the narrow panel's width: once it is made, each of its texts stands below the one before it,
+// inside the card. A layout made so can miss a text that grows as its width comes, and keep its old height
+// for good.
+TEST_F(RowHeightTest, TheCleanupPreviewMadeALittleAtATimeStacksItsWrappedTexts) {
+    dozenCaches();
+    onboarded();
+    SlowIncubation slowly;
+    for (const char* language : {"en", "de", "fr"}) {
+        open(language, smaller);
+        presenter().select("cleanup");
+        scan();
+        model().selection().selectAllCandidates();
+        QQuickItem* shown = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            watch.beat();
+            shown = first([](QQuickItem* item) { return isOfType(item, "CleanupDetailPanel"); });
+            return shown && !isLoading(window->contentItem());
+        })) << language;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            engine.setIncubationController(&slowly);
+            QQmlComponent component(&engine,
+                                    QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/CleanupDetailPanel.qml")));
+            // The panel's width comes while it is being made, as the page's own layouts settle around it.
+            struct Made : QQmlIncubator {
+                Made() : QQmlIncubator(Asynchronous) {}
+                void setInitialState(QObject* object) override {
+                    made = qobject_cast<QQuickItem*>(object);
+                    made->setParentItem(parent);
+                }
+                QQuickItem* parent = nullptr;
+                QQuickItem* made = nullptr;
+            } incubator;
+            incubator.parent = window->contentItem();
+            incubator.setInitialProperties({{QStringLiteral("cleanup"), shown->property("cleanup")},
+                                            {QStringLiteral("height"), shown->height()}});
+            component.create(incubator, engine.rootContext());
+            int step = 0;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                watch.beat();
+                if (incubator.made)
+                    incubator.made->setWidth(++step % 3 == 0 ? shown->width()
+                                                             : shown->width() / (1 + step % 3));
+                return !incubator.isLoading();
+            })) << component.errorString().toStdString();
+            std::unique_ptr<QObject> object(incubator.object());
+            ASSERT_TRUE(object) << language;
+            engine.setIncubationController(nullptr);
+            auto* panel = qobject_cast<QQuickItem*>(object.get());
+            panel->setWidth(shown->width());
+            ASSERT_TRUE(drawsFrames(4));
+            QTest::qWait(300);
+            QQuickItem* card = nullptr;
+            visit(panel, [&](QQuickItem* item) {
+                if (!card && isOfType(item, "CleanupPreviewPanel"))
+                    card = item;
+            });
+            ASSERT_TRUE(card) << language;
+            std::vector<QRectF> texts;
+            std::vector<std::string> said;
+            visit(card, [&](QQuickItem* item) {
+                if (item->inherits("QQuickText") && item->isVisible() && item->height() > 0 &&
+                    !item->property("text").toString().isEmpty()) {
+                    texts.push_back(item->mapRectToItem(card, QRectF(0, 0, item->width(), item->height())));
+                    said.push_back(item->property("text").toString().left(30).toStdString());
+                }
+            });
+            ASSERT_GE(texts.size(), 6U) << language;
+            for (std::size_t index = 0; index < texts.size(); ++index) {
+                EXPECT_LE(texts[index].bottom(), card->height() + 0.5)
+                    << language << ": \"" << said[index] << "\" stands below the card's " << card->height()
+                    << " px";
+                for (std::size_t other = index + 1; other < texts.size(); ++other)
+                    EXPECT_FALSE(texts[index].intersects(texts[other]))
+                        << language << ": \"" << said[index] << "\" and \"" << said[other] << "\" overlap";
+            }
+        }
     }
 }
 
