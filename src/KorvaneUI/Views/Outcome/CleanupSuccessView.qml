@@ -170,13 +170,16 @@ Item {
                     KorvaneList {
                         id: failures
                         Layout.fillWidth: true
-                        // A row's height is reckoned from its lines, never read from the rows made, which
-                        // follow the list's height.
-                        readonly property real rowHeight: Theme.textScaleFactor > 0
-                                                          ? Theme.lineHeight(12.5) + Theme.lineHeight(11, true)
-                                                            + Theme.lineHeight(11.5) + 2
-                                                          : 0
-                        Layout.preferredHeight: Math.min(count * rowHeight + Math.max(0, count - 1) * spacing, 180)
+                        // As tall as its rows, each measured apart from the list, up to a few of them.
+                        Layout.preferredHeight: rowHeights.height
+                        RowHeights {
+                            id: rowHeights
+                            delegate: failures.delegate
+                            model: failures.model
+                            width: failures.width
+                            spacing: failures.spacing
+                            maximum: 180
+                        }
                         model: view.page.restoreFailures
                         spacing: 6
                         Accessible.role: Accessible.List
@@ -189,7 +192,7 @@ Item {
                             required property string reason
                             required property string spokenReason
 
-                            width: ListView.view.width
+                            width: ListView.view ? ListView.view.width : implicitWidth
                             implicitHeight: rowColumn.implicitHeight
                             Accessible.role: Accessible.ListItem
                             Accessible.name: failedRow.name + ", " + failedRow.path + ", " + failedRow.spokenReason
