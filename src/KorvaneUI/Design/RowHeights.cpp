@@ -7,7 +7,6 @@
 #include <algorithm>
 
 namespace korvane {
-
 RowHeights::RowHeights(QObject* parent) : QObject(parent) {}
 
 RowHeights::~RowHeights() {
@@ -53,8 +52,10 @@ void RowHeights::setWidth(qreal width) {
         return;
     width_ = width;
     emit inputsChanged();
+    summing_ = true;
     for (const auto& row : rows_)
         row->setWidth(width_);
+    summing_ = false;
     sum();
 }
 
@@ -93,13 +94,14 @@ QVariantMap RowHeights::rowProperties(int index) const {
 
 QQuickItem* RowHeights::holder() {
     if (!holder_) {
-        // Beside the list, so that its rows are in the same window and polished with it.
+        // Beside the list, in its window, as its own rows are.
         QQuickItem* beside = nullptr;
         for (QObject* object = parent(); object && !beside; object = object->parent())
             beside = qobject_cast<QQuickItem*>(object);
         if (!beside)
             return nullptr;
         holder_ = std::make_unique<QQuickItem>();
+        // Out of sight: neither drawn, nor read out, nor reached by the keys.
         holder_->setVisible(false);
         holder_->setParentItem(beside);
     }
@@ -132,7 +134,7 @@ void RowHeights::sum() {
                 break;
             }
             row->setParentItem(parent);
-            QVariantMap known;
+            QVariantMap known{{QStringLiteral("width"), width_}};
             const QVariantMap properties = rowProperties(index);
             for (auto property = properties.begin(); property != properties.end(); ++property)
                 if (row->metaObject()->indexOfProperty(property.key().toUtf8().constData()) >= 0)

@@ -541,6 +541,197 @@ TEST_F(RowHeightTest, AnIgnoredAndARestoreRowAreMadeAtTheHeightTheySettleAt) {
     }
 }
 
+/// The lists as tall as their rows, up to a bound: each takes its height from its rows' own data and its
+/// width, never from the rows that it has made. Made again from none, or opened, a list goes to its height in
+/// one step, where one that read its rows' heights from those it had made would first take a guess from the
+/// first row; and it is as tall as its rows up to its bound, so that rows that fit show whole, neither
+/// scrolled nor over an empty space.
+struct RowHeightsTest : RowHeightTest {
+    struct Place {
+        std::string name;
+        const char* section;
+        /// Finds the list as the page stands, after opening what it is behind.
+        std::function<QQuickItem*()> list;
+        /// Makes the list's rows from none: a menu opened, a list's model set again.
+        std::function<void(QQuickItem*)> remake;
+        /// What the list may take at most.
+        std::function<qreal()> bound;
+    };
+
+    /// A list's own rows made again from none.
+    std::function<void(QQuickItem*)> modelAgain() {
+        return [this](QQuickItem* list) {
+            const QVariant rows = list->property("model");
+            list->setProperty("model", QVariant());
+            ASSERT_TRUE(drawsFrames());
+            list->setProperty("model", rows);
+        };
+    }
+
+    static void opened(QQuickItem* list) {
+        QObject* popup = list->parent();
+        while (popup && !popup->inherits("QQuickPopup"))
+            popup = popup->parent();
+        ASSERT_TRUE(popup);
+        QMetaObject::invokeMethod(popup, "open");
+    }
+
+    /// The list of the menu inside the first item of the type given.
+    QQuickItem* menuList(const char* type) {
+        QQuickItem* holder = first([&](QQuickItem* item) { return isOfType(item, type); });
+        QQuickItem* box = holder && holder->inherits("QQuickComboBox") ? holder : nullptr;
+        if (holder)
+            visit(holder, [&](QQuickItem* item) {
+                if (!box && item->inherits("QQuickComboBox"))
+                    box = item;
+            });
+        QObject* popup = box ? box->property("popup").value<QObject*>() : nullptr;
+        return popup ? popup->property("contentItem").value<QQuickItem*>() : nullptr;
+    }
+
+    static std::function<qreal()> fixed(qreal bound) {
+        return [bound] { return bound; };
+    }
+
+    void expectHeightInOneStep(const Place& place, const std::string& language) {
+        const std::string where = place.name + " in " + language;
+        watch.enter(where);
+        presenter().select(place.section);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            watch.beat();
+            return !isLoading(window->contentItem());
+        })) << where;
+        ASSERT_TRUE(drawsFrames());
+        QQuickItem* list = place.list();
+        ASSERT_TRUE(list) << where;
+        std::vector<qreal> taken;
+        const auto connection =
+            QObject::connect(list, &QQuickItem::heightChanged, [&] { taken.push_back(list->height()); });
+        place.remake(list);
+        ASSERT_TRUE(drawsFrames(3)) << where;
+        QObject::disconnect(connection);
+        ASSERT_GE(list->property("count").toInt(), 2) << where;
+        const qreal height = list->height();
+        EXPECT_GT(height, 0) << where;
+        for (const qreal step : taken)
+            EXPECT_TRUE(step == 0 || std::abs(step - height) < 0.5)
+                << where << ": took " << step << " on its way to " << height;
+        const qreal rows = list->property("contentHeight").toReal();
+        const qreal bound = place.bound();
+        EXPECT_NEAR(height, std::min(rows, bound), 1)
+            << where << ": " << height << " high, for rows " << rows << " high and a bound of " << bound;
+    }
+
+    void closeMenus() {
+        visit(window->contentItem(), [](QQuickItem* item) {
+            if (item->inherits("QQuickComboBox"))
+                if (QObject* popup = item->property("popup").value<QObject*>())
+                    QMetaObject::invokeMethod(popup, "close");
+        });
+    }
+};
+
+// Rows of mixed heights: long names, names in other scripts, paths that wrap, options and languages whose
+// lines other fonts draw.
+TEST_F(RowHeightsTest, EachListAsTallAsItsRowsTakesItsHeightInOneStepAndShowsTheRowsThatFit) {
+    const char* caches[] = {
+        "com.example.VeryLongVendorName.DesktopClient.RendererProcessCache-store", "日本語のキャッシュ", "a",
+        "org.chromium.Chromium.SandboxedRendererProcessWithAVeryLongNameIndeed", "缓存文件夹"};
+    for (const char* cache : caches)
+        home.file(std::string(".cache/") + cache + "/entry", 40960);
+    home.makeOld();
+    onboarded();
+    watch.enter("scanning");
+    scan();
+    watch.enter("hiding three rows");
+    for (const char* hidden : {caches[0], caches[1], caches[2]}) {
+        const auto& candidates = model().report().candidates;
+        const auto found = std::find_if(candidates.begin(), candidates.end(), [&](const CleanupCandidate& c) {
+            return c.url.path().ends_with(std::string("/") + hidden);
+        });
+        ASSERT_NE(found, candidates.end()) << hidden;
+        model().ignoreCandidates(*found);
+    }
+    const std::vector<Place> beforeTheTrash = {
+        {"the filter popup", "cleanup",
+         [this] {
+             QQuickItem* panel =
+                 first([](QQuickItem* item) { return isOfType(item, "CandidateListPanel_QMLTYPE"); });
+             if (!panel)
+                 return static_cast<QQuickItem*>(nullptr);
+             panel->setProperty("showsFilters", true);
+             QCoreApplication::processEvents();
+             QQuickItem* picker =
+                 first([](QQuickItem* item) { return isOfType(item, "FilterPicker_QMLTYPE"); });
+             if (!picker)
+                 return static_cast<QQuickItem*>(nullptr);
+             QVariantList options;
+             for (const char* title :
+                  {"All kinds", "日本語のキャッシュ", "한국어 캐시", "Caches", "缓存文件夹",
+                   "com.example.VeryLongApplicationIdentifierForTesting.Helper"})
+                 options.append(QVariantMap{{QStringLiteral("title"), QString::fromUtf8(title)}});
+             picker->setProperty("options", options);
+             return menuList("FilterPicker_QMLTYPE");
+         },
+         opened, fixed(320 - 12)},
+        {"the language menu", "settings", [this] { return menuList("LanguageMenu_QMLTYPE"); }, opened,
+         fixed(340 - 12)},
+        {"the ignore list", "settings",
+         [this] {
+             QQuickItem* details =
+                 first([](QQuickItem* item) { return isOfType(item, "DetailDisclosureCard_QMLTYPE"); });
+             if (details)
+                 details->setProperty("expanded", true);
+             [[maybe_unused]] const bool made = QTest::qWaitFor([&] {
+                 watch.beat();
+                 return !isLoading(window->contentItem()) && listIn("IgnoreListCard_QMLTYPE");
+             });
+             return drawsFrames() ? listIn("IgnoreListCard_QMLTYPE") : nullptr;
+         },
+         modelAgain(), fixed(460)},
+    };
+    for (const char* language : {"en", "de"}) {
+        watch.enter(std::string("opening the window in ") + language);
+        open(language, smaller);
+        for (const Place& place : beforeTheTrash) {
+            expectHeightInOneStep(place, language);
+            closeMenus();
+        }
+    }
+
+    watch.enter("moving the rest to the Trash");
+    presenter().select("cleanup");
+    model().selection().selectAllCandidates();
+    presenter().beginMoveSelectedToTrash();
+    presenter().confirmMoveSelectedToTrash();
+    settle();
+    ASSERT_EQ(trashed().size(), 2U);
+    const Place restoreCenter{
+        "the Restore Center's list", "restoreHistory", [this] { return listIn("RestoreCenterCard_QMLTYPE"); },
+        modelAgain(),
+        [this] {
+            return first([](QQuickItem* item) { return isOfType(item, "RestoreCenterCard_QMLTYPE"); })
+                ->property("listHeight")
+                .toReal();
+        }};
+    // Both gone from the Trash: the outcome lists what could not be put back.
+    const Place failures{"the restore failures' list", "cleanup",
+                         [this] { return listIn("CleanupSuccessView_QMLTYPE"); }, modelAgain(), fixed(180)};
+    for (const char* language : {"en", "de"}) {
+        open(language, smaller);
+        expectHeightInOneStep(restoreCenter, language);
+    }
+    watch.enter("restoring");
+    for (const std::string& name : trashed())
+        home.remove(".local/share/Trash/files/" + name);
+    presenter().restoreLastCleanResult();
+    settle();
+    for (const char* language : {"en", "de"}) {
+        open(language, smaller);
+        expectHeightInOneStep(failures, language);
+    }
+}
+
 /// A seeded walk over the window: a page's own controls, the list's wheel and ends, a size anywhere between
 /// the two extremes, the language and the text size, in whatever order the seed gives, on a home whose rows
 /// differ in height. Every step is checked as a state of its own; a failure names the seed and the steps that

@@ -193,7 +193,10 @@ Item {
                             required property string spokenReason
 
                             width: ListView.view ? ListView.view.width : implicitWidth
-                            implicitHeight: rowColumn.implicitHeight
+                            // From its texts' own heights, the reason's at the width it wraps to (see
+                            // IgnoredItemRow).
+                            implicitHeight: failedName.implicitHeight + failedPath.implicitHeight
+                                            + failedReason.implicitHeight + 2 * rowColumn.spacing
                             Accessible.role: Accessible.ListItem
                             Accessible.name: failedRow.name + ", " + failedRow.path + ", " + failedRow.spokenReason
 
@@ -202,6 +205,7 @@ Item {
                                 width: parent.width - 12
                                 spacing: 1
                                 NameText {
+                                    id: failedName
                                     name: failedRow.name
                                     size: 12.5
                                     weight: Font.DemiBold
@@ -209,6 +213,7 @@ Item {
                                     Accessible.ignored: true
                                 }
                                 NameText {
+                                    id: failedPath
                                     name: failedRow.path
                                     size: 11
                                     mono: true
@@ -217,6 +222,8 @@ Item {
                                     Accessible.ignored: true
                                 }
                                 KText {
+                                    id: failedReason
+                                    width: rowColumn.width
                                     text: Copy.current.restoreFailureReasonLabel() + ": " + failedRow.reason
                                     size: 11.5
                                     color: Theme.palette.ink2
