@@ -7,6 +7,19 @@
 #include <algorithm>
 
 namespace korvane {
+
+/// Holds the rows, and sums them when the window polishes it.
+class RowHeights::Holder : public QQuickItem {
+public:
+    explicit Holder(RowHeights& owner) : owner_(owner) {}
+
+protected:
+    void updatePolish() override { owner_.sum(); }
+
+private:
+    RowHeights& owner_;
+};
+
 RowHeights::RowHeights(QObject* parent) : QObject(parent) {}
 
 RowHeights::~RowHeights() {
@@ -56,7 +69,7 @@ void RowHeights::setWidth(qreal width) {
     for (const auto& row : rows_)
         row->setWidth(width_);
     summing_ = false;
-    sum();
+    sumLater();
 }
 
 void RowHeights::setSpacing(qreal spacing) {
@@ -100,12 +113,19 @@ QQuickItem* RowHeights::holder() {
             beside = qobject_cast<QQuickItem*>(object);
         if (!beside)
             return nullptr;
-        holder_ = std::make_unique<QQuickItem>();
+        holder_ = std::make_unique<Holder>(*this);
         // Out of sight: neither drawn, nor read out, nor reached by the keys.
         holder_->setVisible(false);
         holder_->setParentItem(beside);
     }
     return holder_.get();
+}
+
+void RowHeights::sumLater() {
+    if (QQuickItem* held = holder(); held && held->window())
+        held->polish();
+    else
+        sum();
 }
 
 void RowHeights::remake() {
@@ -143,7 +163,7 @@ void RowHeights::sum() {
             delegate_->completeCreate();
             // Given here, whatever the delegate binds it to.
             row->setWidth(width_);
-            connect(row, &QQuickItem::implicitHeightChanged, this, &RowHeights::sum);
+            connect(row, &QQuickItem::implicitHeightChanged, this, &RowHeights::sumLater);
             object.release();
             rows_.emplace_back(row);
         }

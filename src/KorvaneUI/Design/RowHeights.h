@@ -59,9 +59,13 @@ private:
     void remake();
     /// Sums the rows' heights, and makes more rows while they fall short of `maximum`.
     void sum();
+    /// Sums them once the layout that gave the width is through: a height that changes inside a layout's own
+    /// pass is one that the layout may no longer take up.
+    void sumLater();
     int rowCount() const;
     QVariantMap rowProperties(int index) const;
     QQuickItem* holder();
+    class Holder;
 
     QPointer<QQmlComponent> delegate_;
     QVariant model_;
@@ -72,7 +76,7 @@ private:
     qreal maximum_ = 0;
     qreal height_ = 0;
     // Out of sight: neither drawn, nor read out, nor reached by the keys.
-    std::unique_ptr<QQuickItem> holder_;
+    std::unique_ptr<Holder> holder_;
     std::vector<std::unique_ptr<QQuickItem>> rows_;
     bool summing_ = false;
 };

@@ -542,55 +542,74 @@ TEST_F(RowHeightTest, AnIgnoredAndARestoreRowAreMadeAtTheHeightTheySettleAt) {
 }
 
 /// The lists as tall as their rows, up to a bound: each takes its height from its rows' own data and its
-/// width, never from the rows that it has made. Made again from none, or opened, a list goes to its height in
-/// one step, where one that read its rows' heights from those it had made would first take a guess from the
-/// first row; and it is as tall as its rows up to its bound, so that rows that fit show whole, neither
+/// width, never from the rows that it has made. Made afresh, or opened, a list goes to its height in one
+/// step, where one that read its rows' heights from those it had made would first take a guess from the rows
+/// it made first; and it is as tall as its rows up to its bound, so that rows that fit show whole, neither
 /// scrolled nor over an empty space.
 struct RowHeightsTest : RowHeightTest {
     struct Place {
         std::string name;
         const char* section;
-        /// Finds the list as the page stands, after opening what it is behind.
-        std::function<QQuickItem*()> list;
-        /// Makes the list's rows from none: a menu opened, a list's model set again.
-        std::function<void(QQuickItem*)> remake;
+        /// Opens or makes the list, adding each height that it takes to `taken` from before its rows are
+        /// made.
+        std::function<QQuickItem*(std::vector<qreal>& taken)> list;
         /// What the list may take at most.
         std::function<qreal()> bound;
     };
 
-    /// A list's own rows made again from none.
-    std::function<void(QQuickItem*)> modelAgain() {
-        return [this](QQuickItem* list) {
-            const QVariant rows = list->property("model");
-            list->setProperty("model", QVariant());
-            ASSERT_TRUE(drawsFrames());
-            list->setProperty("model", rows);
+    static void record(QQuickItem* list, std::vector<qreal>& taken) {
+        QObject::connect(list, &QQuickItem::heightChanged, list,
+                         [list, &taken] { taken.push_back(list->height()); });
+    }
+
+    /// The list of the menu inside the first item of the type given, opened.
+    std::function<QQuickItem*(std::vector<qreal>&)> menu(const char* type) {
+        return [this, type](std::vector<qreal>& taken) -> QQuickItem* {
+            QQuickItem* holder = first([&](QQuickItem* item) { return isOfType(item, type); });
+            QQuickItem* box = holder && holder->inherits("QQuickComboBox") ? holder : nullptr;
+            if (holder)
+                visit(holder, [&](QQuickItem* item) {
+                    if (!box && item->inherits("QQuickComboBox"))
+                        box = item;
+                });
+            QObject* popup = box ? box->property("popup").value<QObject*>() : nullptr;
+            QQuickItem* list = popup ? popup->property("contentItem").value<QQuickItem*>() : nullptr;
+            if (!list)
+                return nullptr;
+            record(list, taken);
+            QMetaObject::invokeMethod(popup, "open");
+            return list;
         };
     }
 
-    static void opened(QQuickItem* list) {
-        QObject* popup = list->parent();
-        while (popup && !popup->inherits("QQuickPopup"))
-            popup = popup->parent();
-        ASSERT_TRUE(popup);
-        QMetaObject::invokeMethod(popup, "open");
-    }
-
-    /// The list of the menu inside the first item of the type given.
-    QQuickItem* menuList(const char* type) {
-        QQuickItem* holder = first([&](QQuickItem* item) { return isOfType(item, type); });
-        QQuickItem* box = holder && holder->inherits("QQuickComboBox") ? holder : nullptr;
-        if (holder)
-            visit(holder, [&](QQuickItem* item) {
-                if (!box && item->inherits("QQuickComboBox"))
-                    box = item;
-            });
-        QObject* popup = box ? box->property("popup").value<QObject*>() : nullptr;
-        return popup ? popup->property("contentItem").value<QQuickItem*>() : nullptr;
-    }
-
-    static std::function<qreal()> fixed(qreal bound) {
-        return [bound] { return bound; };
+    /// The list inside a copy of the first item of the type given, made afresh beside it with its presenter.
+    std::function<QQuickItem*(std::vector<qreal>&)> fresh(const char* type, const char* presenter) {
+        return [this, type, presenter](std::vector<qreal>& taken) -> QQuickItem* {
+            QQuickItem* shown = first([&](QQuickItem* item) { return isOfType(item, type); });
+            if (!shown)
+                return nullptr;
+            QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/%1.qml")
+                                                      .arg(QString::fromLatin1(type).section(u'_', 0, 0))));
+            auto* copy = qobject_cast<QQuickItem*>(component.beginCreate(engine.rootContext()));
+            if (!copy)
+                return nullptr;
+            copies.emplace_back(copy);
+            QVariantMap properties{{QString::fromLatin1(presenter), shown->property(presenter)}};
+            // What the page gives the list, as it gives the shown one.
+            if (const QVariant bound = shown->property("listHeight"); bound.isValid())
+                properties.insert(QStringLiteral("listHeight"), bound);
+            component.setInitialProperties(copy, properties);
+            QQuickItem* list = nullptr;
+            for (QQuickItem* item : copy->findChildren<QQuickItem*>())
+                if (!list && item->inherits("QQuickListView"))
+                    list = item;
+            if (list)
+                record(list, taken);
+            copy->setParentItem(shown->parentItem());
+            copy->setWidth(shown->width());
+            component.completeCreate();
+            return list;
+        };
     }
 
     void expectHeightInOneStep(const Place& place, const std::string& language) {
@@ -602,14 +621,11 @@ struct RowHeightsTest : RowHeightTest {
             return !isLoading(window->contentItem());
         })) << where;
         ASSERT_TRUE(drawsFrames());
-        QQuickItem* list = place.list();
-        ASSERT_TRUE(list) << where;
         std::vector<qreal> taken;
-        const auto connection =
-            QObject::connect(list, &QQuickItem::heightChanged, [&] { taken.push_back(list->height()); });
-        place.remake(list);
+        QQuickItem* list = place.list(taken);
+        ASSERT_TRUE(list) << where;
         ASSERT_TRUE(drawsFrames(3)) << where;
-        QObject::disconnect(connection);
+        QObject::disconnect(list, &QQuickItem::heightChanged, list, nullptr);
         ASSERT_GE(list->property("count").toInt(), 2) << where;
         const qreal height = list->height();
         EXPECT_GT(height, 0) << where;
@@ -620,15 +636,19 @@ struct RowHeightsTest : RowHeightTest {
         const qreal bound = place.bound();
         EXPECT_NEAR(height, std::min(rows, bound), 1)
             << where << ": " << height << " high, for rows " << rows << " high and a bound of " << bound;
-    }
-
-    void closeMenus() {
+        copies.clear();
         visit(window->contentItem(), [](QQuickItem* item) {
             if (item->inherits("QQuickComboBox"))
                 if (QObject* popup = item->property("popup").value<QObject*>())
                     QMetaObject::invokeMethod(popup, "close");
         });
     }
+
+    static std::function<qreal()> fixed(qreal bound) {
+        return [bound] { return bound; };
+    }
+
+    std::vector<std::unique_ptr<QQuickItem>> copies;
 };
 
 // Rows of mixed heights: long names, names in other scripts, paths that wrap, options and languages whose
@@ -652,51 +672,44 @@ TEST_F(RowHeightsTest, EachListAsTallAsItsRowsTakesItsHeightInOneStepAndShowsThe
         ASSERT_NE(found, candidates.end()) << hidden;
         model().ignoreCandidates(*found);
     }
+    const auto mixedOptions = [this](std::vector<qreal>& taken) -> QQuickItem* {
+        QQuickItem* panel =
+            first([](QQuickItem* item) { return isOfType(item, "CandidateListPanel_QMLTYPE"); });
+        if (!panel)
+            return nullptr;
+        panel->setProperty("showsFilters", true);
+        QCoreApplication::processEvents();
+        QQuickItem* picker = first([](QQuickItem* item) { return isOfType(item, "FilterPicker_QMLTYPE"); });
+        if (!picker)
+            return nullptr;
+        QVariantList options;
+        for (const char* title : {"All kinds", "日本語のキャッシュ", "한국어 캐시", "Caches", "缓存文件夹",
+                                  "com.example.VeryLongApplicationIdentifierForTesting.Helper"})
+            options.append(QVariantMap{{QStringLiteral("title"), QString::fromUtf8(title)}});
+        picker->setProperty("options", options);
+        return menu("FilterPicker_QMLTYPE")(taken);
+    };
+    const auto ignoreList = [this](std::vector<qreal>& taken) -> QQuickItem* {
+        QQuickItem* details =
+            first([](QQuickItem* item) { return isOfType(item, "DetailDisclosureCard_QMLTYPE"); });
+        if (details)
+            details->setProperty("expanded", true);
+        [[maybe_unused]] const bool made = QTest::qWaitFor([&] {
+            watch.beat();
+            return !isLoading(window->contentItem()) && listIn("IgnoreListCard_QMLTYPE");
+        });
+        return drawsFrames() ? fresh("IgnoreListCard_QMLTYPE", "settings")(taken) : nullptr;
+    };
     const std::vector<Place> beforeTheTrash = {
-        {"the filter popup", "cleanup",
-         [this] {
-             QQuickItem* panel =
-                 first([](QQuickItem* item) { return isOfType(item, "CandidateListPanel_QMLTYPE"); });
-             if (!panel)
-                 return static_cast<QQuickItem*>(nullptr);
-             panel->setProperty("showsFilters", true);
-             QCoreApplication::processEvents();
-             QQuickItem* picker =
-                 first([](QQuickItem* item) { return isOfType(item, "FilterPicker_QMLTYPE"); });
-             if (!picker)
-                 return static_cast<QQuickItem*>(nullptr);
-             QVariantList options;
-             for (const char* title :
-                  {"All kinds", "日本語のキャッシュ", "한국어 캐시", "Caches", "缓存文件夹",
-                   "com.example.VeryLongApplicationIdentifierForTesting.Helper"})
-                 options.append(QVariantMap{{QStringLiteral("title"), QString::fromUtf8(title)}});
-             picker->setProperty("options", options);
-             return menuList("FilterPicker_QMLTYPE");
-         },
-         opened, fixed(320 - 12)},
-        {"the language menu", "settings", [this] { return menuList("LanguageMenu_QMLTYPE"); }, opened,
-         fixed(340 - 12)},
-        {"the ignore list", "settings",
-         [this] {
-             QQuickItem* details =
-                 first([](QQuickItem* item) { return isOfType(item, "DetailDisclosureCard_QMLTYPE"); });
-             if (details)
-                 details->setProperty("expanded", true);
-             [[maybe_unused]] const bool made = QTest::qWaitFor([&] {
-                 watch.beat();
-                 return !isLoading(window->contentItem()) && listIn("IgnoreListCard_QMLTYPE");
-             });
-             return drawsFrames() ? listIn("IgnoreListCard_QMLTYPE") : nullptr;
-         },
-         modelAgain(), fixed(460)},
+        {"the filter popup", "cleanup", mixedOptions, fixed(320 - 12)},
+        {"the language menu", "settings", menu("LanguageMenu_QMLTYPE"), fixed(340 - 12)},
+        {"the ignore list", "settings", ignoreList, fixed(460)},
     };
     for (const char* language : {"en", "de"}) {
         watch.enter(std::string("opening the window in ") + language);
         open(language, smaller);
-        for (const Place& place : beforeTheTrash) {
+        for (const Place& place : beforeTheTrash)
             expectHeightInOneStep(place, language);
-            closeMenus();
-        }
     }
 
     watch.enter("moving the rest to the Trash");
@@ -707,16 +720,14 @@ TEST_F(RowHeightsTest, EachListAsTallAsItsRowsTakesItsHeightInOneStepAndShowsThe
     settle();
     ASSERT_EQ(trashed().size(), 2U);
     const Place restoreCenter{
-        "the Restore Center's list", "restoreHistory", [this] { return listIn("RestoreCenterCard_QMLTYPE"); },
-        modelAgain(),
-        [this] {
+        "the Restore Center's list", "restoreHistory", fresh("RestoreCenterCard_QMLTYPE", "history"), [this] {
             return first([](QQuickItem* item) { return isOfType(item, "RestoreCenterCard_QMLTYPE"); })
                 ->property("listHeight")
                 .toReal();
         }};
     // Both gone from the Trash: the outcome lists what could not be put back.
     const Place failures{"the restore failures' list", "cleanup",
-                         [this] { return listIn("CleanupSuccessView_QMLTYPE"); }, modelAgain(), fixed(180)};
+                         fresh("CleanupSuccessView_QMLTYPE", "presenter"), fixed(180)};
     for (const char* language : {"en", "de"}) {
         open(language, smaller);
         expectHeightInOneStep(restoreCenter, language);
