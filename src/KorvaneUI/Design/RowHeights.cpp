@@ -134,7 +134,7 @@ void RowHeights::remake() {
 }
 
 void RowHeights::sum() {
-    // A row made here settles as it is made, and says so.
+    // A row made here says its height as it is made, which this sum takes in.
     if (summing_)
         return;
     summing_ = true;
@@ -164,8 +164,7 @@ void RowHeights::sum() {
             // Given here, whatever the delegate binds it to.
             row->setWidth(width_);
             connect(row, &QQuickItem::implicitHeightChanged, this, &RowHeights::sumLater);
-            object.release();
-            rows_.emplace_back(row);
+            rows_.emplace_back(qobject_cast<QQuickItem*>(object.release()));
         }
         total += (index > 0 ? spacing_ : 0) + rows_[index]->implicitHeight();
     }
