@@ -376,16 +376,29 @@ TEST_F(ResponsivenessTest, EveryPageWithDisclosuresGoesOnDrawingWithEachOfThemAn
 /// made is the height it settles at. A row that grows a pass later, as its layouts give its texts their
 /// widths, is placed by the list as made, found taller, dropped and made again, without end.
 struct RowHeightTest : ResponsivenessTest {
-    /// The first list inside the first item of the type given.
-    QQuickItem* listIn(const char* type) {
+    /// The first item of the class `kind` in the first item of the type given, or that item itself.
+    QQuickItem* firstIn(const char* type, const char* kind) {
         QQuickItem* holder = first([&](QQuickItem* item) { return isOfType(item, type); });
-        QQuickItem* list = holder && holder->inherits("QQuickListView") ? holder : nullptr;
+        QQuickItem* found = holder && holder->inherits(kind) ? holder : nullptr;
         if (holder)
             visit(holder, [&](QQuickItem* item) {
-                if (!list && item->inherits("QQuickListView"))
-                    list = item;
+                if (!found && item->inherits(kind))
+                    found = item;
             });
-        return list;
+        return found;
+    }
+
+    /// The first list inside the first item of the type given.
+    QQuickItem* listIn(const char* type) { return firstIn(type, "QQuickListView"); }
+
+    /// Every candidate the review lists, ticked and moved to the Trash.
+    void moveTheRestToTheTrash() {
+        watch.enter("moving the rest to the Trash");
+        presenter().select("cleanup");
+        model().selection().selectAllCandidates();
+        presenter().beginMoveSelectedToTrash();
+        presenter().confirmMoveSelectedToTrash();
+        settle();
     }
 
     QAbstractItemModel* modelOf(const char* type) {
@@ -490,12 +503,7 @@ TEST_F(RowHeightTest, AnIgnoredAndARestoreRowAreMadeAtTheHeightTheySettleAt) {
     watch.enter("hiding two rows");
     for (int index = 0; index < 2; ++index)
         model().ignoreCandidates(model().report().candidates.front());
-    watch.enter("moving the rest to the Trash");
-    presenter().select("cleanup");
-    model().selection().selectAllCandidates();
-    presenter().beginMoveSelectedToTrash();
-    presenter().confirmMoveSelectedToTrash();
-    settle();
+    moveTheRestToTheTrash();
     ASSERT_GE(model().ignoredItems().size(), 1U);
     const auto asTheyAre = [](QVariantMap data) { return data; };
     for (const char* language : {"en", "zh-Hant", "de", "fr"}) {
@@ -565,13 +573,7 @@ struct RowHeightsTest : RowHeightTest {
     /// The list of the menu inside the first item of the type given, opened.
     std::function<QQuickItem*(std::vector<qreal>&)> menu(const char* type) {
         return [this, type](std::vector<qreal>& taken) -> QQuickItem* {
-            QQuickItem* holder = first([&](QQuickItem* item) { return isOfType(item, type); });
-            QQuickItem* box = holder && holder->inherits("QQuickComboBox") ? holder : nullptr;
-            if (holder)
-                visit(holder, [&](QQuickItem* item) {
-                    if (!box && item->inherits("QQuickComboBox"))
-                        box = item;
-                });
+            QQuickItem* box = firstIn(type, "QQuickComboBox");
             QObject* popup = box ? box->property("popup").value<QObject*>() : nullptr;
             QQuickItem* list = popup ? popup->property("contentItem").value<QQuickItem*>() : nullptr;
             if (!list)
@@ -712,12 +714,7 @@ TEST_F(RowHeightsTest, EachListAsTallAsItsRowsTakesItsHeightInOneStepAndShowsThe
             expectHeightInOneStep(place, language);
     }
 
-    watch.enter("moving the rest to the Trash");
-    presenter().select("cleanup");
-    model().selection().selectAllCandidates();
-    presenter().beginMoveSelectedToTrash();
-    presenter().confirmMoveSelectedToTrash();
-    settle();
+    moveTheRestToTheTrash();
     ASSERT_EQ(trashed().size(), 2U);
     const Place restoreCenter{
         "the Restore Center's list", "restoreHistory", fresh("RestoreCenterCard_QMLTYPE", "history"), [this] {
