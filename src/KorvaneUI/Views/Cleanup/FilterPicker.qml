@@ -126,7 +126,8 @@ RowLayout {
             RowHeights {
                 id: optionHeights
                 delegate: box.delegate
-                model: picker.options
+                // Measured while the menu is open: a closed menu keeps no rows.
+                model: box.popup.visible ? picker.options : []
                 width: box.popup.availableWidth
                 maximum: 320 - box.popup.topPadding - box.popup.bottomPadding
             }

@@ -107,7 +107,8 @@ T.ComboBox {
         RowHeights {
             id: entryHeights
             delegate: control.delegate
-            model: control.model
+            // Measured while the menu is open: a closed menu keeps no rows.
+            model: control.popup.visible ? control.model : []
             width: control.popup.availableWidth
             maximum: 340 - control.popup.topPadding - control.popup.bottomPadding
         }
