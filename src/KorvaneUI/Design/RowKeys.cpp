@@ -306,12 +306,11 @@ bool RowKeys::tab(bool forward) {
     if (!row)
         return enter(forward);
     const int index = indexOf(row);
-    // Bringing other rows into view can release the focused one.
-    const QPointer<QQuickItem> focused = focus;
     if (index >= 0 && focusFrom(index + (forward ? 1 : -1), forward ? 1 : -1, forward))
         return true;
-    // Out of the list: to what follows it, or precedes it, in the window's chain.
-    QQuickItem* const from = focused ? focused.data() : view_.data();
+    // Out of the list: to what follows it, or precedes it, in the window's chain, taken from the list itself.
+    // Bringing the other rows into view can have let go of the focused row, or made its item draw another.
+    QQuickItem* const from = view_.data();
     QQuickItem* next = from;
     for (int guard = 0; guard < 10000; ++guard) {
         next = next->nextItemInFocusChain(forward);
