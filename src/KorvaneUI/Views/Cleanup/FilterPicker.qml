@@ -80,7 +80,7 @@ RowLayout {
             required property int index
             readonly property var combo: box
             width: ListView.view ? ListView.view.width : implicitWidth
-            implicitHeight: Math.max(30, optionText.implicitHeight + 12)
+            implicitHeight: box.popup.optionHeight
             highlighted: box.highlightedIndex === index
             // Not until the pointer moves: a list opened from the keyboard keeps its highlight where the keys are.
             hoverEnabled: box.popup.pointerMoved
@@ -119,18 +119,11 @@ RowLayout {
                             box.Window.width > 0 ? box.Window.width - leftMargin - rightMargin : Infinity)
             leftMargin: 8
             rightMargin: 8
-            // As tall as its options, each measured apart from the list: the list makes only those its height
-            // shows.
-            implicitHeight: optionHeights.height + topPadding + bottomPadding
+            // One line to an option, reckoned from its font rather than read from the options made: the list
+            // makes only the options that its height shows.
+            readonly property real optionHeight: Theme.textScaleFactor > 0 ? Math.max(30, Theme.lineHeight(12.5) + 12) : 30
+            implicitHeight: Math.min(box.count * optionHeight + 12, 320)
             padding: 6
-            RowHeights {
-                id: optionHeights
-                delegate: box.delegate
-                // Measured while the menu is open: a closed menu keeps no rows.
-                model: box.popup.visible ? picker.options : []
-                width: box.popup.availableWidth
-                maximum: 320 - box.popup.topPadding - box.popup.bottomPadding
-            }
             contentItem: ListView {
                 id: list
                 clip: true

@@ -54,7 +54,7 @@ T.ComboBox {
         required property var modelData
 
         width: ListView.view ? ListView.view.width : implicitWidth
-        implicitHeight: entryLabel.implicitHeight + 14
+        implicitHeight: control.popup.entryHeight
         highlighted: control.highlightedIndex === index
         // Not until the pointer moves: a list opened from the keyboard keeps its highlight where the keys are.
         hoverEnabled: control.popup.pointerMoved
@@ -101,17 +101,11 @@ T.ComboBox {
                         control.Window.width > 0 ? control.Window.width - leftMargin - rightMargin : Infinity)
         leftMargin: 8
         rightMargin: 8
-        // As tall as its entries, each measured apart from the list: the list makes only those its height shows.
-        implicitHeight: entryHeights.height + topPadding + bottomPadding
+        // One line to a language, reckoned from its font rather than read from the entries made: the list makes
+        // only the entries that its height shows.
+        readonly property real entryHeight: Theme.textScaleFactor > 0 ? Theme.lineHeight(13) + 14 : 14
+        implicitHeight: Math.min(control.count * entryHeight + topPadding + bottomPadding, 340)
         padding: 6
-        RowHeights {
-            id: entryHeights
-            delegate: control.delegate
-            // Measured while the menu is open: a closed menu keeps no rows.
-            model: control.popup.visible ? control.model : []
-            width: control.popup.availableWidth
-            maximum: 340 - control.popup.topPadding - control.popup.bottomPadding
-        }
         contentItem: ListView {
             id: list
             clip: true
