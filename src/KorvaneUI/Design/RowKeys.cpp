@@ -72,8 +72,13 @@ void RowKeys::setView(QQuickItem* view) {
 
 void RowKeys::followFocus() {
     QQuickItem* focus = window_ ? window_->activeFocusItem() : nullptr;
-    if (focus && focus == view_)
+    if (focus && focus == view_) {
+        // The list took the focus from its row: a row that the user scrolled away keeps its place, one that a
+        // change of the list or its page took away leaves the focus to a neighbour in view.
+        placeKept_ = heldRow_ >= 0 && view_->property("moving").toBool();
         return;
+    }
+    placeKept_ = false;
     int index = -1;
     int column = 0;
     QQuickItem* row = focusedRow(&index, &column);
@@ -118,15 +123,25 @@ void RowKeys::heldEnded() {
 }
 
 bool RowKeys::holdsPlace() const {
-    if (!window_ || !view_ || window_->activeFocusItem() != view_ || heldRow_ < 0 || heldRow_ >= count())
+    if (!placeKept_ || !window_ || !view_ || !lazy() || window_->activeFocusItem() != view_ || heldRow_ < 0 ||
+        heldRow_ >= count())
         return false;
-    // A row that left the list, rather than its view, leaves the focus to a neighbour in view.
-    QQuickItem* row = nullptr;
-    QMetaObject::invokeMethod(view_, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, heldRow_));
-    if (!row)
-        return true;
-    const QRectF place = row->mapRectToItem(view_, QRectF(0, 0, row->width(), row->height()));
-    return !place.intersects(QRectF(0, 0, view_->width(), view_->height()));
+    // The rows in view: a row that left the list, rather than its view, leaves the focus to a neighbour in
+    // view, and so does a list that has no rows in view while it makes them anew.
+    int first = -1;
+    int last = -1;
+    const QRectF shown(0, 0, view_->width(), view_->height());
+    for (QQuickItem* row : content()->childItems()) {
+        if (!row->isVisible() || row->inherits("QQuickRepeater") ||
+            !row->mapRectToItem(view_, QRectF(0, 0, row->width(), row->height())).intersects(shown))
+            continue;
+        const int at = indexOf(row);
+        if (at < 0)
+            continue;
+        first = first < 0 ? at : std::min(first, at);
+        last = std::max(last, at);
+    }
+    return first >= 0 && (heldRow_ < first || heldRow_ > last);
 }
 
 bool RowKeys::comeBack() {
@@ -291,12 +306,11 @@ bool RowKeys::tab(bool forward) {
     if (!row)
         return enter(forward);
     const int index = indexOf(row);
-    // Bringing other rows into view can release the focused one.
-    const QPointer<QQuickItem> focused = focus;
     if (index >= 0 && focusFrom(index + (forward ? 1 : -1), forward ? 1 : -1, forward))
         return true;
-    // Out of the list: to what follows it, or precedes it, in the window's chain.
-    QQuickItem* const from = focused ? focused.data() : view_.data();
+    // Out of the list: to what follows it, or precedes it, in the window's chain, taken from the list itself.
+    // Bringing the other rows into view can have let go of the focused row, or made its item draw another.
+    QQuickItem* const from = view_.data();
     QQuickItem* next = from;
     for (int guard = 0; guard < 10000; ++guard) {
         next = next->nextItemInFocusChain(forward);

@@ -86,6 +86,8 @@ private:
     // The row that holds the focus, or held it before the list let go of it, and the control's place in it.
     int heldRow_ = -1;
     int heldColumn_ = 0;
+    // Whether the list holds the focus for a row that the user scrolled out of its view.
+    bool placeKept_ = false;
 };
 
 } // namespace korvane

@@ -174,6 +174,15 @@ TEST_P(RowKeysTest, TabPastRowsWithoutControlsLeavesTheListThoughItsRowWasLetGoO
     QTest::keyClick(window.get(), Qt::Key_Tab);
     ASSERT_TRUE(window->activeFocusItem());
     EXPECT_EQ(window->activeFocusItem()->objectName(), QStringLiteral("after"));
+    // And back: from the row's first control past the rows above it, out of the list to the only other
+    // control.
+    wheelTo(0);
+    QQuickItem* first = control(3, "tick");
+    ASSERT_TRUE(first);
+    first->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.get(), Qt::Key_Backtab);
+    ASSERT_TRUE(window->activeFocusItem());
+    EXPECT_EQ(window->activeFocusItem()->objectName(), QStringLiteral("after"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, RowKeysTest, ::testing::Values(true, false),
