@@ -377,16 +377,29 @@ TEST_F(ResponsivenessTest, EveryPageWithDisclosuresGoesOnDrawingWithEachOfThemAn
 /// made is the height it settles at. A row that grows a pass later, as its layouts give its texts their
 /// widths, is placed by the list as made, found taller, dropped and made again, without end.
 struct RowHeightTest : ResponsivenessTest {
-    /// The first list inside the first item of the type given.
-    QQuickItem* listIn(const char* type) {
+    /// The first item of the class `kind` in the first item of the type given, or that item itself.
+    QQuickItem* firstIn(const char* type, const char* kind) {
         QQuickItem* holder = first([&](QQuickItem* item) { return isOfType(item, type); });
-        QQuickItem* list = holder && holder->inherits("QQuickListView") ? holder : nullptr;
+        QQuickItem* found = holder && holder->inherits(kind) ? holder : nullptr;
         if (holder)
             visit(holder, [&](QQuickItem* item) {
-                if (!list && item->inherits("QQuickListView"))
-                    list = item;
+                if (!found && item->inherits(kind))
+                    found = item;
             });
-        return list;
+        return found;
+    }
+
+    /// The first list inside the first item of the type given.
+    QQuickItem* listIn(const char* type) { return firstIn(type, "QQuickListView"); }
+
+    /// Every candidate the review lists, ticked and moved to the Trash.
+    void moveTheRestToTheTrash() {
+        watch.enter("moving the rest to the Trash");
+        presenter().select("cleanup");
+        model().selection().selectAllCandidates();
+        presenter().beginMoveSelectedToTrash();
+        presenter().confirmMoveSelectedToTrash();
+        settle();
     }
 
     QAbstractItemModel* modelOf(const char* type) {
@@ -492,12 +505,7 @@ TEST_F(RowHeightTest, AnIgnoredAndARestoreRowAreMadeAtTheHeightTheySettleAt) {
     watch.enter("hiding two rows");
     for (int index = 0; index < 2; ++index)
         model().ignoreCandidates(model().report().candidates.front());
-    watch.enter("moving the rest to the Trash");
-    presenter().select("cleanup");
-    model().selection().selectAllCandidates();
-    presenter().beginMoveSelectedToTrash();
-    presenter().confirmMoveSelectedToTrash();
-    settle();
+    moveTheRestToTheTrash();
     ASSERT_GE(model().ignoredItems().size(), 1U);
     const auto asTheyAre = [](QVariantMap data) { return data; };
     for (const char* language : {"en", "zh-Hant", "de", "fr"}) {
@@ -658,6 +666,197 @@ TEST_F(RowHeightTest, TheCleanupPreviewMadeALittleAtATimeStacksItsWrappedTexts) 
                         << language << ": \"" << said[index] << "\" and \"" << said[other] << "\" overlap";
             }
         }
+    }
+}
+
+/// The lists as tall as their rows, up to a bound: each takes its height from its rows' own data and its
+/// width, never from the rows that it has made. Made afresh, or opened, a list goes to its height in one
+/// step, where one that read its rows' heights from those it had made would first take a guess from the rows
+/// it made first; and it is as tall as its rows up to its bound, so that rows that fit show whole, neither
+/// scrolled nor over an empty space.
+struct RowHeightsTest : RowHeightTest {
+    struct Place {
+        std::string name;
+        const char* section;
+        /// Opens or makes the list, adding each height that it takes to `taken` from before its rows are
+        /// made.
+        std::function<QQuickItem*(std::vector<qreal>& taken)> list;
+        /// What the list may take at most.
+        std::function<qreal()> bound;
+    };
+
+    static void record(QQuickItem* list, std::vector<qreal>& taken) {
+        QObject::connect(list, &QQuickItem::heightChanged, list,
+                         [list, &taken] { taken.push_back(list->height()); });
+    }
+
+    /// The list of the menu inside the first item of the type given, opened.
+    std::function<QQuickItem*(std::vector<qreal>&)> menu(const char* type) {
+        return [this, type](std::vector<qreal>& taken) -> QQuickItem* {
+            QQuickItem* box = firstIn(type, "QQuickComboBox");
+            QObject* popup = box ? box->property("popup").value<QObject*>() : nullptr;
+            QQuickItem* list = popup ? popup->property("contentItem").value<QQuickItem*>() : nullptr;
+            if (!list)
+                return nullptr;
+            record(list, taken);
+            QMetaObject::invokeMethod(popup, "open");
+            return list;
+        };
+    }
+
+    /// The list inside a copy of the first item of the type given, made afresh beside it with its presenter.
+    std::function<QQuickItem*(std::vector<qreal>&)> fresh(const char* type, const char* presenter) {
+        return [this, type, presenter](std::vector<qreal>& taken) -> QQuickItem* {
+            QQuickItem* shown = first([&](QQuickItem* item) { return isOfType(item, type); });
+            if (!shown)
+                return nullptr;
+            QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/%1.qml")
+                                                      .arg(QString::fromLatin1(type).section(u'_', 0, 0))));
+            auto* copy = qobject_cast<QQuickItem*>(component.beginCreate(engine.rootContext()));
+            if (!copy)
+                return nullptr;
+            copies.emplace_back(copy);
+            QVariantMap properties{{QString::fromLatin1(presenter), shown->property(presenter)}};
+            // What the page gives the list, as it gives the shown one.
+            if (const QVariant bound = shown->property("listHeight"); bound.isValid())
+                properties.insert(QStringLiteral("listHeight"), bound);
+            component.setInitialProperties(copy, properties);
+            QQuickItem* list = nullptr;
+            for (QQuickItem* item : copy->findChildren<QQuickItem*>())
+                if (!list && item->inherits("QQuickListView"))
+                    list = item;
+            if (list)
+                record(list, taken);
+            copy->setParentItem(shown->parentItem());
+            copy->setWidth(shown->width());
+            component.completeCreate();
+            return list;
+        };
+    }
+
+    void expectHeightInOneStep(const Place& place, const std::string& language) {
+        const std::string where = place.name + " in " + language;
+        watch.enter(where);
+        presenter().select(place.section);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            watch.beat();
+            return !isLoading(window->contentItem());
+        })) << where;
+        ASSERT_TRUE(drawsFrames());
+        std::vector<qreal> taken;
+        QQuickItem* list = place.list(taken);
+        ASSERT_TRUE(list) << where;
+        ASSERT_TRUE(drawsFrames(3)) << where;
+        QObject::disconnect(list, &QQuickItem::heightChanged, list, nullptr);
+        ASSERT_GE(list->property("count").toInt(), 2) << where;
+        const qreal height = list->height();
+        EXPECT_GT(height, 0) << where;
+        for (const qreal step : taken)
+            EXPECT_TRUE(step == 0 || std::abs(step - height) < 0.5)
+                << where << ": took " << step << " on its way to " << height;
+        const qreal rows = list->property("contentHeight").toReal();
+        const qreal bound = place.bound();
+        EXPECT_NEAR(height, std::min(rows, bound), 1)
+            << where << ": " << height << " high, for rows " << rows << " high and a bound of " << bound;
+        copies.clear();
+        visit(window->contentItem(), [](QQuickItem* item) {
+            if (item->inherits("QQuickComboBox"))
+                if (QObject* popup = item->property("popup").value<QObject*>())
+                    QMetaObject::invokeMethod(popup, "close");
+        });
+    }
+
+    static std::function<qreal()> fixed(qreal bound) {
+        return [bound] { return bound; };
+    }
+
+    std::vector<std::unique_ptr<QQuickItem>> copies;
+};
+
+// Rows of mixed heights: long names, names in other scripts, paths that wrap, options and languages whose
+// lines other fonts draw.
+TEST_F(RowHeightsTest, EachListAsTallAsItsRowsTakesItsHeightInOneStepAndShowsTheRowsThatFit) {
+    const char* caches[] = {
+        "com.example.VeryLongVendorName.DesktopClient.RendererProcessCache-store", "日本語のキャッシュ", "a",
+        "org.chromium.Chromium.SandboxedRendererProcessWithAVeryLongNameIndeed", "缓存文件夹"};
+    for (const char* cache : caches)
+        home.file(std::string(".cache/") + cache + "/entry", 40960);
+    home.makeOld();
+    onboarded();
+    watch.enter("scanning");
+    scan();
+    watch.enter("hiding three rows");
+    for (const char* hidden : {caches[0], caches[1], caches[2]}) {
+        const auto& candidates = model().report().candidates;
+        const auto found = std::find_if(candidates.begin(), candidates.end(), [&](const CleanupCandidate& c) {
+            return c.url.path().ends_with(std::string("/") + hidden);
+        });
+        ASSERT_NE(found, candidates.end()) << hidden;
+        model().ignoreCandidates(*found);
+    }
+    const auto mixedOptions = [this](std::vector<qreal>& taken) -> QQuickItem* {
+        QQuickItem* panel =
+            first([](QQuickItem* item) { return isOfType(item, "CandidateListPanel_QMLTYPE"); });
+        if (!panel)
+            return nullptr;
+        panel->setProperty("showsFilters", true);
+        QCoreApplication::processEvents();
+        QQuickItem* picker = first([](QQuickItem* item) { return isOfType(item, "FilterPicker_QMLTYPE"); });
+        if (!picker)
+            return nullptr;
+        QVariantList options;
+        for (const char* title : {"All kinds", "日本語のキャッシュ", "한국어 캐시", "Caches", "缓存文件夹",
+                                  "com.example.VeryLongApplicationIdentifierForTesting.Helper"})
+            options.append(QVariantMap{{QStringLiteral("title"), QString::fromUtf8(title)}});
+        picker->setProperty("options", options);
+        return menu("FilterPicker_QMLTYPE")(taken);
+    };
+    const auto ignoreList = [this](std::vector<qreal>& taken) -> QQuickItem* {
+        QQuickItem* details =
+            first([](QQuickItem* item) { return isOfType(item, "DetailDisclosureCard_QMLTYPE"); });
+        if (details)
+            details->setProperty("expanded", true);
+        [[maybe_unused]] const bool made = QTest::qWaitFor([&] {
+            watch.beat();
+            return !isLoading(window->contentItem()) && listIn("IgnoreListCard_QMLTYPE");
+        });
+        return drawsFrames() ? fresh("IgnoreListCard_QMLTYPE", "settings")(taken) : nullptr;
+    };
+    const std::vector<Place> beforeTheTrash = {
+        {"the filter popup", "cleanup", mixedOptions, fixed(320 - 12)},
+        {"the language menu", "settings", menu("LanguageMenu_QMLTYPE"), fixed(340 - 12)},
+        {"the ignore list", "settings", ignoreList, fixed(460)},
+    };
+    for (const char* language : {"en", "de"}) {
+        watch.enter(std::string("opening the window in ") + language);
+        open(language, smaller);
+        for (const Place& place : beforeTheTrash)
+            expectHeightInOneStep(place, language);
+    }
+
+    moveTheRestToTheTrash();
+    ASSERT_EQ(trashed().size(), 2U);
+    const Place restoreCenter{
+        "the Restore Center's list", "restoreHistory", fresh("RestoreCenterCard_QMLTYPE", "history"), [this] {
+            return first([](QQuickItem* item) { return isOfType(item, "RestoreCenterCard_QMLTYPE"); })
+                ->property("listHeight")
+                .toReal();
+        }};
+    // Both gone from the Trash: the outcome lists what could not be put back.
+    const Place failures{"the restore failures' list", "cleanup",
+                         fresh("CleanupSuccessView_QMLTYPE", "presenter"), fixed(180)};
+    for (const char* language : {"en", "de"}) {
+        open(language, smaller);
+        expectHeightInOneStep(restoreCenter, language);
+    }
+    watch.enter("restoring");
+    for (const std::string& name : trashed())
+        home.remove(".local/share/Trash/files/" + name);
+    presenter().restoreLastCleanResult();
+    settle();
+    for (const char* language : {"en", "de"}) {
+        open(language, smaller);
+        expectHeightInOneStep(failures, language);
     }
 }
 

@@ -48,17 +48,21 @@ PanelCard {
         model: card.history.items
         spacing: 7
         Layout.fillWidth: true
-        // A row's height is reckoned from its lines and its buttons, never read from the rows made, which follow
-        // the list's height: its state takes two lines, as it does in the larger text.
-        readonly property real rowHeight: Theme.textScaleFactor > 0
-                                          ? 16 + 2 * Theme.lineHeight(10.5, true) + 4 * Theme.lineHeight(11) + 32
-                                            + 5 * 4
-                                          : 0
-        Layout.preferredHeight: Math.min(count * rowHeight + Math.max(0, count - 1) * spacing, card.listHeight)
+        // As tall as its rows, each measured apart from the list, up to what the page gives it.
+        Layout.preferredHeight: rowHeights.height
+        readonly property real rowWidth: width - 12
+        RowHeights {
+            id: rowHeights
+            delegate: list.delegate
+            model: list.model
+            width: list.rowWidth
+            spacing: list.spacing
+            maximum: card.listHeight
+        }
         Accessible.role: Accessible.List
         Accessible.name: card.title
         delegate: RestoreItemRow {
-            width: ListView.view.width - 12
+            width: list.rowWidth
             busy: card.history.busy
             onToggled: card.history.toggle(index)
             onRevealOriginal: card.history.revealOriginal(index)

@@ -21,7 +21,10 @@ Rectangle {
     signal revealOriginal()
     signal revealTrash()
 
-    implicitHeight: layout.implicitHeight + 16
+    // From the column's height, not from the row's layout, which reckons its own a pass later and may keep a
+    // height from before a text took another line: a row's height follows from its data and its width, as the
+    // list that places it, and the list's height, read it.
+    implicitHeight: Math.max(tick.implicitHeight, column.implicitHeight) + 2 * layout.anchors.margins
     // The width that the texts and the buttons wrap to, from the row's own width: one that waits for the layout
     // to give it a width is made one line high and grows a pass later, and the list, which places the row as it
     // is made, would make and drop rows for ever.
@@ -63,10 +66,12 @@ Rectangle {
         }
 
         ColumnLayout {
+            id: column
             spacing: 4
             Layout.fillWidth: true
 
             PathText {
+                id: pathLabel
                 width: row.textWidth
                 path: row.path
                 size: 10.5
@@ -77,12 +82,14 @@ Rectangle {
                 Accessible.ignored: true
             }
             KText {
+                id: sizeLabel
                 text: row.sizeText
                 size: 11
                 color: Theme.palette.ink3
                 Accessible.ignored: true
             }
             KText {
+                id: trashTitle
                 text: row.trashPath !== "" ? Copy.current.trashLocationTitle() : Copy.current.trashLocationUnavailableText()
                 size: 11
                 weight: row.trashPath !== "" ? Font.Medium : Font.Normal
@@ -90,6 +97,7 @@ Rectangle {
                 Accessible.ignored: true
             }
             PathText {
+                id: trashPathLabel
                 width: row.textWidth
                 visible: row.trashPath !== ""
                 path: row.trashPath
@@ -100,6 +108,7 @@ Rectangle {
                 Accessible.ignored: true
             }
             KText {
+                id: stateLabel
                 width: row.textWidth
                 text: row.stateText
                 size: 11
@@ -111,10 +120,12 @@ Rectangle {
                 Accessible.ignored: true
             }
             Flow {
+                id: buttons
                 width: row.textWidth
                 spacing: 8
                 Layout.fillWidth: true
                 KButton {
+                    id: revealOriginalButton
                     text: Copy.current.revealOriginalTitle()
                     symbol: "folder"
                     oneLineHeight: 32
@@ -122,6 +133,7 @@ Rectangle {
                     onClicked: row.revealOriginal()
                 }
                 KButton {
+                    id: revealTrashButton
                     visible: row.trashPath !== ""
                     text: Copy.current.revealTrashTitle()
                     symbol: "trash"

@@ -170,13 +170,16 @@ Item {
                     KorvaneList {
                         id: failures
                         Layout.fillWidth: true
-                        // A row's height is reckoned from its lines, never read from the rows made, which
-                        // follow the list's height.
-                        readonly property real rowHeight: Theme.textScaleFactor > 0
-                                                          ? Theme.lineHeight(12.5) + Theme.lineHeight(11, true)
-                                                            + Theme.lineHeight(11.5) + 2
-                                                          : 0
-                        Layout.preferredHeight: Math.min(count * rowHeight + Math.max(0, count - 1) * spacing, 180)
+                        // As tall as its rows, each measured apart from the list, up to a few of them.
+                        Layout.preferredHeight: rowHeights.height
+                        RowHeights {
+                            id: rowHeights
+                            delegate: failures.delegate
+                            model: failures.model
+                            width: failures.width
+                            spacing: failures.spacing
+                            maximum: 180
+                        }
                         model: view.page.restoreFailures
                         spacing: 6
                         Accessible.role: Accessible.List
@@ -189,8 +192,11 @@ Item {
                             required property string reason
                             required property string spokenReason
 
-                            width: ListView.view.width
-                            implicitHeight: rowColumn.implicitHeight
+                            width: ListView.view ? ListView.view.width : implicitWidth
+                            // From its texts' own heights, the reason's at the width it wraps to (see
+                            // IgnoredItemRow).
+                            implicitHeight: failedName.implicitHeight + failedPath.implicitHeight
+                                            + failedReason.implicitHeight + 2 * rowColumn.spacing
                             Accessible.role: Accessible.ListItem
                             Accessible.name: failedRow.name + ", " + failedRow.path + ", " + failedRow.spokenReason
 
@@ -199,6 +205,7 @@ Item {
                                 width: parent.width - 12
                                 spacing: 1
                                 NameText {
+                                    id: failedName
                                     name: failedRow.name
                                     size: 12.5
                                     weight: Font.DemiBold
@@ -206,6 +213,7 @@ Item {
                                     Accessible.ignored: true
                                 }
                                 NameText {
+                                    id: failedPath
                                     name: failedRow.path
                                     size: 11
                                     mono: true
@@ -214,6 +222,8 @@ Item {
                                     Accessible.ignored: true
                                 }
                                 KText {
+                                    id: failedReason
+                                    width: rowColumn.width
                                     text: Copy.current.restoreFailureReasonLabel() + ": " + failedRow.reason
                                     size: 11.5
                                     color: Theme.palette.ink2

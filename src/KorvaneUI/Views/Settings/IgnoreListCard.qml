@@ -35,19 +35,23 @@ SettingsCard {
         visible: card.settings.ignoredCount > 0
         model: card.settings.ignoredItems
         Layout.fillWidth: true
-        // As tall as its rows, up to about six of them; the rest scroll. The rows keep clear of the scroll bar. A
-        // row's height is reckoned from its lines, never read from the rows made, which follow the list's height:
-        // when it is hidden again takes two lines, as it does beside the button in the longer languages.
-        readonly property real rowHeight: Theme.textScaleFactor > 0
-                                          ? 16 + Theme.lineHeight(13) + Theme.lineHeight(10.5, true)
-                                            + 3 * Theme.lineHeight(10, true) + 3 * 3
-                                          : 0
-        Layout.preferredHeight: Math.min(count * rowHeight + Math.max(0, count - 1) * spacing, 460)
+        // As tall as its rows, each measured apart from the list, up to about six of them; the rest scroll. The
+        // rows keep clear of the scroll bar.
+        Layout.preferredHeight: rowHeights.height
         rightMargin: 14
+        readonly property real rowWidth: width - rightMargin
+        RowHeights {
+            id: rowHeights
+            delegate: list.delegate
+            model: list.model
+            width: list.rowWidth
+            spacing: list.spacing
+            maximum: 460
+        }
         Accessible.role: Accessible.List
         Accessible.name: card.title
         delegate: IgnoredItemRow {
-            width: ListView.view.width - ListView.view.rightMargin
+            width: list.rowWidth
             onShowAgain: card.settings.showAgain(index)
         }
     }

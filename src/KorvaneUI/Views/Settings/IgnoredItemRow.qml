@@ -16,7 +16,12 @@ Item {
 
     signal showAgain()
 
-    implicitHeight: row.implicitHeight + 16
+    // From the texts' own heights at the width they wrap to, not from the layouts, which reckon theirs a pass
+    // later and may keep a height from before a text took another line: a row's height follows from its data
+    // and its width at once, as the list that places it, and the list's height, read it.
+    implicitHeight: Math.max(nameLabel.implicitHeight + pathLabel.implicitHeight + detailLabel.implicitHeight
+                             + hiddenLabel.implicitHeight + 3 * column.spacing, showAgainButton.implicitHeight)
+                    + 16
     // The width that the texts wrap to, from the row's own width: a text that waits for the layout to give it a
     // width is made one line high and grows a pass later, and the list, which places the row as it is made,
     // would make and drop rows for ever.
@@ -33,10 +38,12 @@ Item {
         spacing: 10
 
         ColumnLayout {
+            id: column
             spacing: 3
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             NameText {
+                id: nameLabel
                 name: ignoredRow.name
                 size: 13
                 weight: Font.DemiBold
@@ -59,6 +66,7 @@ Item {
                 }
             }
             KText {
+                id: detailLabel
                 text: ignoredRow.detail
                 size: 10
                 mono: true
@@ -66,6 +74,7 @@ Item {
                 Layout.fillWidth: true
             }
             KText {
+                id: hiddenLabel
                 width: ignoredRow.textWidth
                 text: ignoredRow.hiddenUntil
                 size: 10
