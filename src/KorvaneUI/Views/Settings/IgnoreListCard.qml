@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Korvane.Design
 import Korvane.Views
 
@@ -21,20 +20,20 @@ SettingsCard {
         color: Theme.palette.ink3
         wrapMode: Text.Wrap
         elide: Text.ElideNone
-        Layout.fillWidth: true
+        width: card.contentWidth
     }
     KText {
         visible: card.settings.ignoredCount === 0
         text: Copy.current.ignoreListEmptyText()
         size: 13
         color: Theme.palette.ink4
-        Layout.fillWidth: true
+        width: card.contentWidth
     }
     KorvaneList {
         id: list
         visible: card.settings.ignoredCount > 0
         model: card.settings.ignoredItems
-        Layout.fillWidth: true
+        width: card.contentWidth
         // As tall as its rows, up to about six of them; the rest scroll. The rows keep clear of the scroll bar. A
         // row's height is reckoned from its lines, never read from the rows made, which follow the list's height:
         // when it is hidden again takes two lines, as it does beside the button in the longer languages.
@@ -42,7 +41,7 @@ SettingsCard {
                                           ? 16 + Theme.lineHeight(13) + Theme.lineHeight(10.5, true)
                                             + 3 * Theme.lineHeight(10, true) + 3 * 3
                                           : 0
-        Layout.preferredHeight: Math.min(count * rowHeight + Math.max(0, count - 1) * spacing, 460)
+        height: Math.min(count * rowHeight + Math.max(0, count - 1) * spacing, 460)
         rightMargin: 14
         Accessible.role: Accessible.List
         Accessible.name: card.title
@@ -58,7 +57,7 @@ SettingsCard {
         color: Theme.palette.review
         wrapMode: Text.Wrap
         elide: Text.ElideNone
-        Layout.fillWidth: true
+        width: card.contentWidth
     }
     LinkButton {
         visible: card.settings.ignoredCount > 0
