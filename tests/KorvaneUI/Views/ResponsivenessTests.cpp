@@ -586,7 +586,9 @@ TEST_F(RowHeightTest, ADuplicateGroupsCardIsMadeAtTheHeightItSettlesAt) {
 /// its width comes, and keep its old height for good.
 using Cards = std::initializer_list<std::pair<const char*, std::size_t>>;
 void expectCardsStackTheirTexts(QQuickItem* root, Cards cards, const std::string& language) {
-    for (const auto& [cardType, leastTexts] : cards) {
+    for (const auto& [type, leastTexts] : cards) {
+        // Named again: a lambda cannot capture a structured binding in every compiler.
+        const char* cardType = type;
         const std::string where = language + ", " + cardType;
         QQuickItem* card = nullptr;
         visit(root, [&](QQuickItem* item) {
