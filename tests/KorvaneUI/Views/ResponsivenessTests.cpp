@@ -589,10 +589,83 @@ TEST_F(RowHeightTest, ADuplicateGroupsCardIsMadeAtTheHeightItSettlesAt) {
     }
 }
 
-// The cleanup preview's card made a little at a time, as a busy machine makes the review, in a layout that
-// gives it the narrow panel's width: once it is made, each of its texts stands below the one before it,
-// inside the card. A layout made so can miss a text that grows as its width comes, and keep its old height
-// for good.
+/// Each text of each card of the types given inside `root`, of at least the number of texts given, stands
+/// below the one before it, inside the card. A layout made a little at a time can miss a text that grows as
+/// its width comes, and keep its old height for good.
+using Cards = std::initializer_list<std::pair<const char*, std::size_t>>;
+void expectCardsStackTheirTexts(QQuickItem* root, Cards cards, const std::string& language) {
+    for (const auto& [type, leastTexts] : cards) {
+        // Named again: a lambda cannot capture a structured binding in every compiler.
+        const char* cardType = type;
+        const std::string where = language + ", " + cardType;
+        QQuickItem* card = nullptr;
+        visit(root, [&](QQuickItem* item) {
+            if (!card && isOfType(item, cardType))
+                card = item;
+        });
+        ASSERT_TRUE(card) << where;
+        std::vector<QRectF> texts;
+        std::vector<std::string> said;
+        visit(card, [&](QQuickItem* item) {
+            if (item->inherits("QQuickText") && item->isVisible() && item->height() > 0 &&
+                !item->property("text").toString().isEmpty()) {
+                texts.push_back(item->mapRectToItem(card, QRectF(0, 0, item->width(), item->height())));
+                said.push_back(item->property("text").toString().left(30).toStdString());
+            }
+        });
+        ASSERT_GE(texts.size(), leastTexts) << where;
+        for (std::size_t index = 0; index < texts.size(); ++index) {
+            EXPECT_LE(texts[index].bottom(), card->height() + 0.5)
+                << where << ": \"" << said[index] << "\" stands below the card's " << card->height() << " px";
+            for (std::size_t other = index + 1; other < texts.size(); ++other)
+                EXPECT_FALSE(texts[index].intersects(texts[other]))
+                    << where << ": \"" << said[index] << "\" and \"" << said[other] << "\" overlap";
+        }
+    }
+}
+
+/// Makes `file` a little at a time, as a busy machine makes a page, while its width comes and goes as the
+/// page's own layouts settle around it, then gives it `shown`'s width: once it is made, its cards stack their
+/// texts.
+void expectMadeALittleAtATimeStacksItsTexts(RowHeightTest& test, SlowIncubation& slowly, const QString& file,
+                                            const QVariantMap& properties, QQuickItem* shown, Cards cards,
+                                            const std::string& language) {
+    QQmlIncubationController* before = test.engine.incubationController();
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        test.engine.setIncubationController(&slowly);
+        QQmlComponent component(&test.engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/") + file));
+        struct Made : QQmlIncubator {
+            Made() : QQmlIncubator(Asynchronous) {}
+            void setInitialState(QObject* object) override {
+                made = qobject_cast<QQuickItem*>(object);
+                made->setParentItem(parent);
+            }
+            QQuickItem* parent = nullptr;
+            QQuickItem* made = nullptr;
+        } incubator;
+        incubator.parent = test.window->contentItem();
+        incubator.setInitialProperties(properties);
+        component.create(incubator, test.engine.rootContext());
+        int step = 0;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            test.watch.beat();
+            if (incubator.made)
+                incubator.made->setWidth(++step % 3 == 0 ? shown->width() : shown->width() / (1 + step % 3));
+            return !incubator.isLoading();
+        })) << language
+            << ": " << component.errorString().toStdString();
+        std::unique_ptr<QObject> object(incubator.object());
+        ASSERT_TRUE(object) << language;
+        test.engine.setIncubationController(before);
+        auto* made = qobject_cast<QQuickItem*>(object.get());
+        made->setWidth(shown->width());
+        ASSERT_TRUE(test.drawsFrames(4)) << language;
+        QTest::qWait(300);
+        expectCardsStackTheirTexts(made, cards, language);
+    }
+}
+
+// The cleanup preview's card, in a panel at the narrow width.
 TEST_F(RowHeightTest, TheCleanupPreviewMadeALittleAtATimeStacksItsWrappedTexts) {
     dozenCaches();
     onboarded();
@@ -608,65 +681,39 @@ TEST_F(RowHeightTest, TheCleanupPreviewMadeALittleAtATimeStacksItsWrappedTexts) 
             shown = first([](QQuickItem* item) { return isOfType(item, "CleanupDetailPanel"); });
             return shown && !isLoading(window->contentItem());
         })) << language;
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            engine.setIncubationController(&slowly);
-            QQmlComponent component(&engine,
-                                    QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/CleanupDetailPanel.qml")));
-            // The panel's width comes while it is being made, as the page's own layouts settle around it.
-            struct Made : QQmlIncubator {
-                Made() : QQmlIncubator(Asynchronous) {}
-                void setInitialState(QObject* object) override {
-                    made = qobject_cast<QQuickItem*>(object);
-                    made->setParentItem(parent);
-                }
-                QQuickItem* parent = nullptr;
-                QQuickItem* made = nullptr;
-            } incubator;
-            incubator.parent = window->contentItem();
-            incubator.setInitialProperties({{QStringLiteral("cleanup"), shown->property("cleanup")},
-                                            {QStringLiteral("height"), shown->height()}});
-            component.create(incubator, engine.rootContext());
-            int step = 0;
+        expectMadeALittleAtATimeStacksItsTexts(*this, slowly, QStringLiteral("CleanupDetailPanel.qml"),
+                                               {{QStringLiteral("cleanup"), shown->property("cleanup")},
+                                                {QStringLiteral("height"), shown->height()}},
+                                               shown, {{"CleanupPreviewPanel", 6}}, language);
+    }
+}
+
+// The cards of the settings page, in a window made a little at a time, after another text size.
+TEST_F(RowHeightTest, TheSettingsPageMadeALittleAtATimeStacksEachCardsWrappedTexts) {
+    onboarded();
+    SlowIncubation slowly;
+    engine.setIncubationController(&slowly);
+    for (const char* language : {"en", "ja", "fr", "ko"})
+        for (const Size& size : {larger, smaller, larger}) {
+            open(language, size);
+            presenter().select("settings");
+            QQuickItem* shown = nullptr;
             ASSERT_TRUE(QTest::qWaitFor([&] {
                 watch.beat();
-                if (incubator.made)
-                    incubator.made->setWidth(++step % 3 == 0 ? shown->width()
-                                                             : shown->width() / (1 + step % 3));
-                return !incubator.isLoading();
-            })) << component.errorString().toStdString();
-            std::unique_ptr<QObject> object(incubator.object());
-            ASSERT_TRUE(object) << language;
-            engine.setIncubationController(nullptr);
-            auto* panel = qobject_cast<QQuickItem*>(object.get());
-            panel->setWidth(shown->width());
+                shown = first([](QQuickItem* item) { return isOfType(item, "SettingsPage"); });
+                return shown && !isLoading(window->contentItem());
+            })) << language;
             ASSERT_TRUE(drawsFrames(4));
             QTest::qWait(300);
-            QQuickItem* card = nullptr;
-            visit(panel, [&](QQuickItem* item) {
-                if (!card && isOfType(item, "CleanupPreviewPanel"))
-                    card = item;
-            });
-            ASSERT_TRUE(card) << language;
-            std::vector<QRectF> texts;
-            std::vector<std::string> said;
-            visit(card, [&](QQuickItem* item) {
-                if (item->inherits("QQuickText") && item->isVisible() && item->height() > 0 &&
-                    !item->property("text").toString().isEmpty()) {
-                    texts.push_back(item->mapRectToItem(card, QRectF(0, 0, item->width(), item->height())));
-                    said.push_back(item->property("text").toString().left(30).toStdString());
-                }
-            });
-            ASSERT_GE(texts.size(), 6U) << language;
-            for (std::size_t index = 0; index < texts.size(); ++index) {
-                EXPECT_LE(texts[index].bottom(), card->height() + 0.5)
-                    << language << ": \"" << said[index] << "\" stands below the card's " << card->height()
-                    << " px";
-                for (std::size_t other = index + 1; other < texts.size(); ++other)
-                    EXPECT_FALSE(texts[index].intersects(texts[other]))
-                        << language << ": \"" << said[index] << "\" and \"" << said[other] << "\" overlap";
-            }
+            expectCardsStackTheirTexts(shown,
+                                       {{"PermissionStatusCard", 5},
+                                        {"CleanupBehaviorCard", 7},
+                                        {"LanguageCard", 2},
+                                        {"AppearanceCard", 6},
+                                        {"TextSizeCard", 5}},
+                                       std::string(language) + " " + size.scale);
         }
-    }
+    engine.setIncubationController(nullptr);
 }
 
 /// The lists as tall as their rows, up to a bound: each takes its height from its rows' own data and its

@@ -15,27 +15,35 @@ SettingsCard {
     title: Copy.current.text("화면 모드", "Appearance")
     symbol: "circle.lefthalf.filled"
 
-    RowLayout {
+    Row {
         spacing: 8
-        Symbol { name: "macwindow"; size: 14; color: Theme.palette.ink }
-        KText { text: card.headingLabel; size: 15; weight: Font.DemiBold }
-        Pill { text: Theme.dark ? Copy.current.text("다크", "Dark") : Copy.current.text("라이트", "Light") }
+        Symbol { name: "macwindow"; size: 14; color: Theme.palette.ink; anchors.verticalCenter: parent.verticalCenter }
+        KText {
+            text: card.headingLabel
+            size: 15
+            weight: Font.DemiBold
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Pill {
+            text: Theme.dark ? Copy.current.text("다크", "Dark") : Copy.current.text("라이트", "Light")
+            anchors.verticalCenter: parent.verticalCenter
+        }
     }
     KText {
+        width: card.contentWidth
         text: card.description
         size: 13
         color: Theme.palette.ink3
         wrapMode: Text.Wrap
         elide: Text.ElideNone
-        Layout.fillWidth: true
     }
     SegmentedPicker {
+        width: card.contentWidth
         options: card.settings.appearanceModes
         currentIndex: card.settings.appearanceIndex
         accessibleName: card.headingLabel
         accessibleDescription: card.description
         onChosen: index => card.settings.chooseAppearance(index)
-        Layout.fillWidth: true
     }
     // A positioner holds the tiles: a change in their number replaces them, and a layout can still be arranging
     // one that the repeater has just destroyed.
@@ -43,7 +51,7 @@ SettingsCard {
         id: appearanceTiles
         columns: Math.max(1, appearanceRepeater.count)
         columnSpacing: 10
-        Layout.fillWidth: true
+        width: card.contentWidth
         Accessible.role: Accessible.Grouping
         Accessible.name: card.headingLabel
 

@@ -18,7 +18,7 @@ SettingsCard {
     SettingsRow {
         title: Copy.current.text("기본 정리 방식", "Default cleanup method")
         detail: Copy.current.text("휴지통으로 이동 (복원 가능)", "Move to Trash first (restorable)")
-        Layout.fillWidth: true
+        width: card.contentWidth
 
         Item {
             id: method
@@ -49,7 +49,7 @@ SettingsCard {
     SettingsRow {
         title: Copy.current.text("보호 경로", "Protected paths")
         detail: Copy.current.text("시스템, 앱 번들, 최근 수정 파일 보호", "System, app bundles, and recent files protected")
-        Layout.fillWidth: true
+        width: card.contentWidth
 
         T.AbstractButton {
             id: edit

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Korvane.Design
 import Korvane.Views
 
@@ -21,23 +20,23 @@ SettingsCard {
         color: Theme.palette.ink3
         wrapMode: Text.Wrap
         elide: Text.ElideNone
-        Layout.fillWidth: true
+        width: card.contentWidth
     }
     KText {
         visible: card.settings.ignoredCount === 0
         text: Copy.current.ignoreListEmptyText()
         size: 13
         color: Theme.palette.ink4
-        Layout.fillWidth: true
+        width: card.contentWidth
     }
     KorvaneList {
         id: list
         visible: card.settings.ignoredCount > 0
         model: card.settings.ignoredItems
-        Layout.fillWidth: true
+        width: card.contentWidth
         // As tall as its rows, each measured apart from the list, up to about six of them; the rest scroll. The
         // rows keep clear of the scroll bar.
-        Layout.preferredHeight: rowHeights.height
+        height: rowHeights.height
         rightMargin: 14
         readonly property real rowWidth: width - rightMargin
         RowHeights {
@@ -62,7 +61,7 @@ SettingsCard {
         color: Theme.palette.review
         wrapMode: Text.Wrap
         elide: Text.ElideNone
-        Layout.fillWidth: true
+        width: card.contentWidth
     }
     LinkButton {
         visible: card.settings.ignoredCount > 0

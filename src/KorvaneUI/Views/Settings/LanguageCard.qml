@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Korvane.Design
 import Korvane.Views
 
@@ -18,7 +17,7 @@ SettingsCard {
         color: Theme.palette.ink3
         wrapMode: Text.Wrap
         elide: Text.ElideNone
-        Layout.fillWidth: true
+        width: card.contentWidth
     }
     LanguageMenu {
         id: menu
@@ -26,9 +25,7 @@ SettingsCard {
         currentIndex: card.settings.languageIndex
         accessibleName: Copy.current.languageTitle()
         accessibleHint: Copy.current.settingsLanguageBody()
-        Layout.minimumWidth: 170
-        Layout.preferredWidth: 220
-        Layout.maximumWidth: 320
+        width: Math.min(220, card.contentWidth)
         onActivated: index => {
             card.settings.chooseLanguage(index);
             // Shows the language in force, also when the choice could not be saved.

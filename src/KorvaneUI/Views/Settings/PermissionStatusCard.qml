@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Korvane.Design
 import Korvane.Views
 
@@ -15,7 +14,7 @@ SettingsCard {
         title: card.settings.accessTitle
         detail: card.settings.accessDetail
         spokenDetail: card.settings.accessSpokenDetail
-        Layout.fillWidth: true
+        width: card.contentWidth
 
         Pill { text: card.settings.accessPillText; kind: card.settings.accessPillKind }
         LinkButton {
@@ -31,7 +30,7 @@ SettingsCard {
     SettingsRow {
         title: Copy.current.text("안전 범위", "Safety scope")
         detail: Copy.current.text("보호 경로와 심볼릭 링크 제외", "Protected paths and symlinks excluded")
-        Layout.fillWidth: true
+        width: card.contentWidth
 
         Pill { text: Copy.current.text("항상 적용", "Always on"); kind: "safe" }
     }

@@ -16,7 +16,7 @@ SettingsCard {
     PanelCard {
         title: Copy.current.scanModeLabel()
         symbol: "slider.horizontal.3"
-        Layout.fillWidth: true
+        width: card.contentWidth
 
         SegmentedPicker {
             options: card.settings.scanModeOptions
@@ -34,7 +34,7 @@ SettingsCard {
         title: Copy.current.text("사용자 지정 폴더", "Custom Folders")
         symbol: "folder.badge.plus"
         tint: Theme.palette.safe
-        Layout.fillWidth: true
+        width: card.contentWidth
 
         KText {
             text: Copy.current.text("직접 선택한 폴더를 정리 스캔에 추가합니다. 접근 권한은 다음 실행에도 사용할 수 있게 저장됩니다.", "Add user-selected folders to the cleanup scan. Access is saved with security-scoped bookmarks.")
@@ -106,7 +106,7 @@ SettingsCard {
         title: Copy.current.aggressiveScanWarningTitle()
         symbol: "exclamationmark.triangle.fill"
         tint: Theme.palette.caution
-        Layout.fillWidth: true
+        width: card.contentWidth
 
         KText {
             text: Copy.current.aggressiveScanWarningBody()

@@ -14,46 +14,45 @@ Rectangle {
     property string spokenDetail: Theme.spokenText(detail)
     default property alias accessory: accessories.data
 
-    implicitHeight: row.implicitHeight + 22
+    // The texts take what the accessories leave, from the row's own width: a layout made a little at a time can
+    // miss a detail that wraps as its width comes, and keep the height it had before.
+    readonly property real textWidth: Math.max(0, width - 2 * 14 - accessories.width - 16)
+
+    implicitHeight: Math.max(texts.implicitHeight, accessories.implicitHeight) + 22
     radius: 12
     color: Theme.palette.elevated2
     Accessible.role: Accessible.Grouping
     Accessible.name: title
     Accessible.description: spokenDetail
 
+    Column {
+        id: texts
+        x: 14
+        y: (settingsRow.height - height) / 2
+        width: settingsRow.textWidth
+        spacing: 3
+        KText {
+            width: settingsRow.textWidth
+            text: settingsRow.title
+            size: 13.5
+            weight: Font.DemiBold
+            maximumLineCount: 1
+        }
+        KText {
+            width: settingsRow.textWidth
+            text: settingsRow.detail
+            Accessible.name: settingsRow.spokenDetail
+            size: 11.5
+            color: Theme.palette.ink4
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+        }
+    }
+    // A layout, so that accessories of different heights stand centred on one another.
     RowLayout {
-        id: row
-        anchors.fill: parent
-        anchors.leftMargin: 14
-        anchors.rightMargin: 14
-        anchors.topMargin: 11
-        anchors.bottomMargin: 11
-        spacing: 16
-
-        ColumnLayout {
-            spacing: 3
-            Layout.fillWidth: true
-            KText {
-                text: settingsRow.title
-                size: 13.5
-                weight: Font.DemiBold
-                maximumLineCount: 1
-                Layout.fillWidth: true
-            }
-            KText {
-                text: settingsRow.detail
-                Accessible.name: settingsRow.spokenDetail
-                size: 11.5
-                color: Theme.palette.ink4
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                Layout.fillWidth: true
-            }
-        }
-        RowLayout {
-            id: accessories
-            spacing: 8
-            Layout.alignment: Qt.AlignVCenter
-        }
+        id: accessories
+        x: settingsRow.width - 14 - width
+        y: (settingsRow.height - height) / 2
+        spacing: 8
     }
 }

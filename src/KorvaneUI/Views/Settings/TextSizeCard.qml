@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Korvane.Design
 import Korvane.Views
 
@@ -19,7 +18,7 @@ SettingsCard {
         color: Theme.palette.ink3
         wrapMode: Text.Wrap
         elide: Text.ElideNone
-        Layout.fillWidth: true
+        width: card.contentWidth
     }
     SegmentedPicker {
         options: card.settings.textScales
@@ -27,13 +26,13 @@ SettingsCard {
         accessibleName: card.title
         accessibleDescription: card.explanation
         onChosen: index => card.settings.chooseTextScale(index)
-        Layout.fillWidth: true
+        width: card.contentWidth
     }
     Rectangle {
         implicitHeight: preview.implicitHeight + 20
         radius: 10
         color: Theme.palette.elevated2
-        Layout.fillWidth: true
+        width: card.contentWidth
         Accessible.role: Accessible.StaticText
         Accessible.name: card.settings.textPreviewLabel
 
