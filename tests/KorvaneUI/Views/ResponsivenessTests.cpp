@@ -751,7 +751,8 @@ struct RowHeightsTest : RowHeightTest {
         };
     }
 
-    /// The list inside a copy of the first item of the type given, made afresh beside it with its presenter.
+    /// The list inside a copy of the first item of the type given, made afresh with its presenter at its
+    /// width. The copy stands outside the page's layouts, which would give it a width of its own.
     std::function<QQuickItem*(std::vector<qreal>&)> fresh(const char* type, const char* presenter) {
         return [this, type, presenter](std::vector<qreal>& taken) -> QQuickItem* {
             QQuickItem* shown = first([&](QQuickItem* item) { return isOfType(item, type); });
@@ -774,7 +775,7 @@ struct RowHeightsTest : RowHeightTest {
                     list = item;
             if (list)
                 record(list, taken);
-            copy->setParentItem(shown->parentItem());
+            copy->setParentItem(window->contentItem());
             copy->setWidth(shown->width());
             component.completeCreate();
             return list;

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Templates as T
 import Korvane.Design
 import Korvane.Views
@@ -21,24 +20,35 @@ Rectangle {
     signal revealOriginal()
     signal revealTrash()
 
-    // From the column's height, not from the row's layout, which reckons its own a pass later and may keep a
-    // height from before a text took another line: a row's height follows from its data and its width, as the
-    // list that places it, and the list's height, read it.
-    implicitHeight: Math.max(tick.implicitHeight, column.implicitHeight) + 2 * layout.anchors.margins
-    // The width that the texts and the buttons wrap to, from the row's own width: one that waits for the layout
-    // to give it a width is made one line high and grows a pass later, and the list, which places the row as it
-    // is made, would make and drop rows for ever.
-    readonly property real textWidth: Math.max(0, width - 2 * layout.anchors.margins - tick.implicitWidth
-                                                   - layout.spacing)
+    // From its parts' own heights: they stand in positioners at widths taken from the row's own, so that a row
+    // made a little at a time, while its width comes, keeps no height or place from before a text took another
+    // line, and the column and the buttons' flow, which place their parts a pass later, are not waited for. A
+    // row's height follows from its data and its width at once, as the list that places it, and the list's
+    // height, read it.
+    readonly property bool inTrash: trashPath !== ""
+    readonly property real buttonsHeight: inTrash && revealOriginalButton.implicitWidth + buttons.spacing
+                                                     + revealTrashButton.implicitWidth > textWidth
+                                          ? revealOriginalButton.implicitHeight + buttons.spacing
+                                            + revealTrashButton.implicitHeight
+                                          : Math.max(revealOriginalButton.implicitHeight,
+                                                     inTrash ? revealTrashButton.implicitHeight : 0)
+    implicitHeight: Math.max(tick.implicitHeight,
+                             pathLabel.implicitHeight + sizeLabel.implicitHeight + trashTitle.implicitHeight
+                             + (inTrash ? trashPathLabel.implicitHeight + column.spacing : 0)
+                             + stateLabel.implicitHeight + buttonsHeight + 4 * column.spacing)
+                    + 2 * row.inset
+    // The width that the texts and the buttons wrap to, from the row's own width.
+    readonly property real textWidth: Math.max(0, width - 2 * inset - tick.implicitWidth - layout.spacing)
+    readonly property real inset: 8
     radius: 14
     color: Theme.palette.elevated3
     border.width: 1
     border.color: Theme.palette.line
 
-    RowLayout {
+    Row {
         id: layout
-        anchors.fill: parent
-        anchors.margins: 8
+        x: row.inset
+        y: row.inset
         spacing: 8
 
         T.CheckBox {
@@ -49,7 +59,6 @@ Rectangle {
             implicitWidth: 22
             implicitHeight: 22
             focusPolicy: Qt.StrongFocus
-            Layout.alignment: Qt.AlignTop
             onClicked: row.toggled()
             Accessible.name: row.accessibleLabel
             Accessible.onPressAction: tick.clicked()
@@ -65,10 +74,10 @@ Rectangle {
             KToolTip { visible: tick.hovered; text: row.stateText }
         }
 
-        ColumnLayout {
+        Column {
             id: column
+            width: row.textWidth
             spacing: 4
-            Layout.fillWidth: true
 
             PathText {
                 id: pathLabel
@@ -78,11 +87,11 @@ Rectangle {
                 weight: Font.Medium
                 mono: true
                 color: Theme.palette.ink2
-                Layout.fillWidth: true
                 Accessible.ignored: true
             }
             KText {
                 id: sizeLabel
+                width: row.textWidth
                 text: row.sizeText
                 size: 11
                 color: Theme.palette.ink3
@@ -90,21 +99,21 @@ Rectangle {
             }
             KText {
                 id: trashTitle
-                text: row.trashPath !== "" ? Copy.current.trashLocationTitle() : Copy.current.trashLocationUnavailableText()
+                width: row.textWidth
+                text: row.inTrash ? Copy.current.trashLocationTitle() : Copy.current.trashLocationUnavailableText()
                 size: 11
-                weight: row.trashPath !== "" ? Font.Medium : Font.Normal
+                weight: row.inTrash ? Font.Medium : Font.Normal
                 color: Theme.palette.ink3
                 Accessible.ignored: true
             }
             PathText {
                 id: trashPathLabel
                 width: row.textWidth
-                visible: row.trashPath !== ""
+                visible: row.inTrash
                 path: row.trashPath
                 size: 10.5
                 mono: true
                 color: Theme.palette.ink3
-                Layout.fillWidth: true
                 Accessible.ignored: true
             }
             KText {
@@ -116,14 +125,12 @@ Rectangle {
                 color: row.selectable ? Theme.palette.safe : Theme.palette.caution
                 wrapMode: Text.Wrap
                 elide: Text.ElideNone
-                Layout.fillWidth: true
                 Accessible.ignored: true
             }
             Flow {
                 id: buttons
                 width: row.textWidth
                 spacing: 8
-                Layout.fillWidth: true
                 KButton {
                     id: revealOriginalButton
                     text: Copy.current.revealOriginalTitle()
@@ -134,7 +141,7 @@ Rectangle {
                 }
                 KButton {
                     id: revealTrashButton
-                    visible: row.trashPath !== ""
+                    visible: row.inTrash
                     text: Copy.current.revealTrashTitle()
                     symbol: "trash"
                     oneLineHeight: 32
