@@ -57,7 +57,7 @@ struct RowHeightsRefreshTest : ::testing::Test {
         engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
     }
 
-    std::unique_ptr<QObject> make(const QString& delegate, QObject* model, qreal width, qreal maximum) {
+    std::unique_ptr<QObject> make(const QString& delegate, const QVariant& model, qreal width, qreal maximum) {
         QQmlComponent component(&engine);
         component.setData(QStringLiteral(R"(
             import QtQuick
@@ -82,31 +82,31 @@ struct RowHeightsRefreshTest : ::testing::Test {
                               .arg(delegate)
                               .toUtf8(),
                           QUrl(QStringLiteral("qrc:/rowHeights.qml")));
-        std::unique_ptr<QObject> made(component.createWithInitialProperties(
-            {{QStringLiteral("rows"), QVariant::fromValue(model)}}));
+        std::unique_ptr<QObject> made(component.createWithInitialProperties({{QStringLiteral("rows"), model}}));
         EXPECT_TRUE(made) << component.errorString().toStdString();
         return made;
     }
 
     struct Step {
         const char* what;
-        std::function<void()> change;
+        /// Given the list, whose `rows` an array's step sets.
+        std::function<void(QObject& list)> change;
         int mostMade;
     };
 
     /// After each step, the list is as tall as a fresh one, having made no more rows than those that it
     /// had never made.
-    void expectEachStepMakesOnlyNewRows(const QString& delegate, QObject* model, qreal width, qreal maximum,
-                                        const std::vector<Step>& steps) {
+    void expectEachStepMakesOnlyNewRows(const QString& delegate, const QVariant& model, qreal width,
+                                        qreal maximum, const std::vector<Step>& steps) {
         const auto list = make(delegate, model, width, maximum);
         ASSERT_TRUE(list);
         ASSERT_GT(list->property("rowsHeight").toReal(), 0);
         for (const Step& step : steps) {
             const int before = list->property("made").toInt();
-            step.change();
+            step.change(*list);
             const int made = list->property("made").toInt() - before;
             EXPECT_LE(made, step.mostMade) << step.what << ": " << made << " rows made again";
-            const auto fresh = make(delegate, model, width, maximum);
+            const auto fresh = make(delegate, list->property("rows"), width, maximum);
             ASSERT_TRUE(fresh);
             EXPECT_NEAR(list->property("rowsHeight").toReal(), fresh->property("rowsHeight").toReal(), 0.5)
                 << step.what;
@@ -136,18 +136,38 @@ TEST_F(RowHeightsRefreshTest, AChangeOfTheDataMakesOnlyTheRowsNeverMadeAndKeepsT
         return value;
     };
     expectEachStepMakesOnlyNewRows(
-        delegate, &rows, 160, 100000,
+        delegate, QVariant::fromValue(&rows), 160, 100000,
         {
-            {"a tick", [&] { rows.change(1, {"two", true}); }, 0},
-            {"a name that wraps", [&] { rows.change(2, {longName, false}); }, 0},
-            {"a name that no longer wraps", [&] { rows.change(4, {"five", false}); }, 0},
-            {"the same rows again", [&] { rows.replace(rows.rows); }, 0},
-            {"a row before the others", [&] { rows.insert(0, longName); }, 1},
-            {"the first row gone", [&] { rows.remove(0); }, 0},
-            {"other rows in each place", [&] { rows.replace(some(5)); }, 0},
-            {"fewer rows", [&] { rows.replace(some(2)); }, 0},
-            {"more rows", [&] { rows.replace(some(7)); }, 5},
+            {"a tick", [&](QObject&) { rows.change(1, {"two", true}); }, 0},
+            {"a name that wraps", [&](QObject&) { rows.change(2, {longName, false}); }, 0},
+            {"a name that no longer wraps", [&](QObject&) { rows.change(4, {"five", false}); }, 0},
+            {"the same rows again", [&](QObject&) { rows.replace(rows.rows); }, 0},
+            {"a row before the others", [&](QObject&) { rows.insert(0, longName); }, 1},
+            {"the first row gone", [&](QObject&) { rows.remove(0); }, 0},
+            {"other rows in each place", [&](QObject&) { rows.replace(some(5)); }, 0},
+            {"fewer rows", [&](QObject&) { rows.replace(some(2)); }, 0},
+            {"more rows", [&](QObject&) { rows.replace(some(7)); }, 5},
         });
+
+    // An array, given again as a new one.
+    const auto names = [&](std::initializer_list<QString> entries) {
+        return QVariant(QVariantList(entries.begin(), entries.end()));
+    };
+    const auto give = [](QVariant entries) {
+        return [entries](QObject& list) { list.setProperty("rows", entries); };
+    };
+    expectEachStepMakesOnlyNewRows(QStringLiteral(R"(Item {
+            required property var modelData
+            implicitHeight: label.implicitHeight
+            Text { id: label; width: parent.width; text: modelData; wrapMode: Text.Wrap }
+            Component.onCompleted: root.made++
+        })"),
+                                   names({"one", "two", "three"}), 160, 100000,
+                                   {
+                                       {"an entry that wraps", give(names({"one", longName, "three"})), 0},
+                                       {"one entry more", give(names({"one", longName, "three", "four"})), 1},
+                                       {"two entries fewer", give(names({longName, "one"})), 0},
+                                   });
 }
 
 // The rows and models of the Restore Center and of the ignore list, in lists longer than they show: a tick,
@@ -170,11 +190,11 @@ TEST_F(RowHeightsRefreshTest, ATickOrAChangedEntryAmongManyMakesNoRowOfTheRestor
         restorable.setRows(std::move(ticked));
     };
     expectEachStepMakesOnlyNewRows(QStringLiteral("RestoreItemRow { Component.onCompleted: root.made++ }"),
-                                   &restorable, 600, 220,
+                                   QVariant::fromValue(&restorable), 600, 220,
                                    {
-                                       {"a tick of the first row", [&] { tick(0); }, 0},
-                                       {"a tick of a row out of sight", [&] { tick(40); }, 0},
-                                       {"every row ticked", [&] {
+                                       {"a tick of the first row", [&](QObject&) { tick(0); }, 0},
+                                       {"a tick of a row out of sight", [&](QObject&) { tick(40); }, 0},
+                                       {"every row ticked", [&](QObject&) {
                                             auto all = restorable.rows();
                                             for (auto& row : all)
                                                 row.selected = true;
@@ -193,18 +213,18 @@ TEST_F(RowHeightsRefreshTest, ATickOrAChangedEntryAmongManyMakesNoRowOfTheRestor
                          .sizeBytes = 40960 + index});
     ignored.setItems(items, AppLanguage::english, home);
     expectEachStepMakesOnlyNewRows(QStringLiteral("IgnoredItemRow { Component.onCompleted: root.made++ }"),
-                                   &ignored, 600, 460,
+                                   QVariant::fromValue(&ignored), 600, 460,
                                    {
-                                       {"the first entry snoozed for a day", [&] {
+                                       {"the first entry snoozed for a day", [&](QObject&) {
                                             items[0].duration = CleanupIgnoreDuration::oneDay;
                                             ignored.setItems(items, AppLanguage::english, home);
                                         },
                                         0},
-                                       {"the same entries again", [&] {
+                                       {"the same entries again", [&](QObject&) {
                                             ignored.setItems(items, AppLanguage::english, home);
                                         },
                                         0},
-                                       {"in another language", [&] {
+                                       {"in another language", [&](QObject&) {
                                             ignored.setItems(items, AppLanguage::german, home);
                                         },
                                         0},
