@@ -135,11 +135,12 @@ int measure() {
 
     Scorecard scores;
     {
-        // The whole page, which gives the list its height, at the size that a window of the usual size gives it.
+        // The whole page, which gives the list its height, at the size that a window of the usual size gives
+        // it.
         const auto restoreCenter = card("RestoreHistoryPage", "presenter", &dashboard, {1000, 760});
         settle();
         scores.atMost("ticking one of 300 in the Restore Center, ms",
-                     medians(41, {thenLaidOut([&] { history.toggle(1); })})[0], 5);
+                      medians(41, {thenLaidOut([&] { history.toggle(1); })})[0], 5);
         Scorecard::figure("selecting all 300 in the Restore Center, ms",
                           medians(11, {thenLaidOut([&] { history.toggleAll(); })})[0]);
     }
@@ -150,12 +151,13 @@ int measure() {
         const FileURL shownHome = dependencies.fileManager->layout().home;
         int changes = 0;
         scores.atMost("an entry of 300 in the ignore list snoozed anew, ms",
-                     medians(41, {thenLaidOut([&] {
-                                 items[1].duration = ++changes % 2 ? CleanupIgnoreDuration::oneDay
-                                                                   : CleanupIgnoreDuration::untilShownAgain;
-                                 settings.ignoredItems()->setItems(items, dashboard.appLanguage(), shownHome);
-                             })})[0],
-                     5);
+                      medians(41, {thenLaidOut([&] {
+                                  items[1].duration = ++changes % 2 ? CleanupIgnoreDuration::oneDay
+                                                                    : CleanupIgnoreDuration::untilShownAgain;
+                                  settings.ignoredItems()->setItems(items, dashboard.appLanguage(),
+                                                                    shownHome);
+                              })})[0],
+                      5);
     }
     return scores.exitCode();
 }

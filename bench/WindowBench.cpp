@@ -143,7 +143,6 @@ int emptyWindow(int argc, char** argv) {
     return QGuiApplication::exec();
 }
 
-
 int measure() {
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     const std::string korvane = (std::filesystem::path(self).parent_path() / "korvane").string();

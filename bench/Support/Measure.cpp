@@ -8,7 +8,6 @@
 #include <iomanip>
 #include <iostream>
 #include <stdexcept>
-
 #include <thread>
 
 #include <fcntl.h>

@@ -57,7 +57,8 @@ struct RowHeightsRefreshTest : ::testing::Test {
         engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
     }
 
-    std::unique_ptr<QObject> make(const QString& delegate, const QVariant& model, qreal width, qreal maximum) {
+    std::unique_ptr<QObject> make(const QString& delegate, const QVariant& model, qreal width,
+                                  qreal maximum) {
         QQmlComponent component(&engine);
         component.setData(QStringLiteral(R"(
             import QtQuick
@@ -82,7 +83,8 @@ struct RowHeightsRefreshTest : ::testing::Test {
                               .arg(delegate)
                               .toUtf8(),
                           QUrl(QStringLiteral("qrc:/rowHeights.qml")));
-        std::unique_ptr<QObject> made(component.createWithInitialProperties({{QStringLiteral("rows"), model}}));
+        std::unique_ptr<QObject> made(
+            component.createWithInitialProperties({{QStringLiteral("rows"), model}}));
         EXPECT_TRUE(made) << component.errorString().toStdString();
         return made;
     }
@@ -125,8 +127,9 @@ TEST_F(RowHeightsRefreshTest, AChangeOfTheDataMakesOnlyTheRowsNeverMadeAndKeepsT
         Text { id: label; width: parent.width; text: name; wrapMode: Text.Wrap }
         Component.onCompleted: root.made++
     })");
-    const QString longName = QStringLiteral("a name long enough to wrap onto a few lines of a narrow list, and then "
-                                            "some more words so that it wraps onto another one as well");
+    const QString longName =
+        QStringLiteral("a name long enough to wrap onto a few lines of a narrow list, and then "
+                       "some more words so that it wraps onto another one as well");
     NamedRows rows;
     rows.rows = {{"one", false}, {"two", false}, {"three", false}, {"four", false}, {longName, false}};
     const auto some = [](int count) {
@@ -138,9 +141,21 @@ TEST_F(RowHeightsRefreshTest, AChangeOfTheDataMakesOnlyTheRowsNeverMadeAndKeepsT
     expectEachStepMakesOnlyNewRows(
         delegate, QVariant::fromValue(&rows), 160, 100000,
         {
-            {"a tick", [&](QObject&) { rows.change(1, {"two", true}); }, 0},
-            {"a name that wraps", [&](QObject&) { rows.change(2, {longName, false}); }, 0},
-            {"a name that no longer wraps", [&](QObject&) { rows.change(4, {"five", false}); }, 0},
+            {"a tick",
+             [&](QObject&) {
+                 rows.change(1, {"two", true});
+             },
+             0},
+            {"a name that wraps",
+             [&](QObject&) {
+                 rows.change(2, {longName, false});
+             },
+             0},
+            {"a name that no longer wraps",
+             [&](QObject&) {
+                 rows.change(4, {"five", false});
+             },
+             0},
             {"the same rows again", [&](QObject&) { rows.replace(rows.rows); }, 0},
             {"a row before the others", [&](QObject&) { rows.insert(0, longName); }, 1},
             {"the first row gone", [&](QObject&) { rows.remove(0); }, 0},
@@ -194,7 +209,8 @@ TEST_F(RowHeightsRefreshTest, ATickOrAChangedEntryAmongManyMakesNoRowOfTheRestor
                                    {
                                        {"a tick of the first row", [&](QObject&) { tick(0); }, 0},
                                        {"a tick of a row out of sight", [&](QObject&) { tick(40); }, 0},
-                                       {"every row ticked", [&](QObject&) {
+                                       {"every row ticked",
+                                        [&](QObject&) {
                                             auto all = restorable.rows();
                                             for (auto& row : all)
                                                 row.selected = true;
@@ -212,23 +228,20 @@ TEST_F(RowHeightsRefreshTest, ATickOrAChangedEntryAmongManyMakesNoRowOfTheRestor
                          .path = home.appending(".cache").appending("application-" + std::to_string(index)),
                          .sizeBytes = 40960 + index});
     ignored.setItems(items, AppLanguage::english, home);
-    expectEachStepMakesOnlyNewRows(QStringLiteral("IgnoredItemRow { Component.onCompleted: root.made++ }"),
-                                   QVariant::fromValue(&ignored), 600, 460,
-                                   {
-                                       {"the first entry snoozed for a day", [&](QObject&) {
-                                            items[0].duration = CleanupIgnoreDuration::oneDay;
-                                            ignored.setItems(items, AppLanguage::english, home);
-                                        },
-                                        0},
-                                       {"the same entries again", [&](QObject&) {
-                                            ignored.setItems(items, AppLanguage::english, home);
-                                        },
-                                        0},
-                                       {"in another language", [&](QObject&) {
-                                            ignored.setItems(items, AppLanguage::german, home);
-                                        },
-                                        0},
-                                   });
+    expectEachStepMakesOnlyNewRows(
+        QStringLiteral("IgnoredItemRow { Component.onCompleted: root.made++ }"),
+        QVariant::fromValue(&ignored), 600, 460,
+        {
+            {"the first entry snoozed for a day",
+             [&](QObject&) {
+                 items[0].duration = CleanupIgnoreDuration::oneDay;
+                 ignored.setItems(items, AppLanguage::english, home);
+             },
+             0},
+            {"the same entries again", [&](QObject&) { ignored.setItems(items, AppLanguage::english, home); },
+             0},
+            {"in another language", [&](QObject&) { ignored.setItems(items, AppLanguage::german, home); }, 0},
+        });
 }
 
 } // namespace

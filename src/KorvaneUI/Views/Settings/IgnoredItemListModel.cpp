@@ -12,7 +12,8 @@ void IgnoredItemListModel::setItems(std::vector<IgnoredCleanupItem> items, AppLa
                                     FileURL home) {
     if (items == items_ && language == language_ && home == home_)
         return;
-    const bool sameEntries = std::ranges::equal(items, items_, {}, &IgnoredCleanupItem::id, &IgnoredCleanupItem::id);
+    const bool sameEntries =
+        std::ranges::equal(items, items_, {}, &IgnoredCleanupItem::id, &IgnoredCleanupItem::id);
     if (sameEntries && language == language_ && home == home_) {
         // Each run of changed rows is one signal, so the list keeps its rows and its place.
         std::size_t position = 0;
