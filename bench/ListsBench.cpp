@@ -39,8 +39,8 @@ namespace {
 constexpr int itemCount = 300;
 
 DashboardDesktop quietDesktop() {
-    return {.selectItems = [](const std::vector<FileURL>&, std::function<void()>) {},
-            .openFolder = [](const FileURL&, std::function<void()>) { return true; },
+    return {.selectItems = [](const std::vector<FileURL>&, const std::function<void()>&) {},
+            .openFolder = [](const FileURL&, const std::function<void()>&) { return true; },
             .chooseFolders = [](const FilePanelRequest&) { return std::vector<FileURL>(); },
             .chooseSaveLocation = [](const FilePanelRequest&) { return std::optional<FileURL>(); },
             .announce = [](const QString&) {},
