@@ -156,7 +156,7 @@ Entries reconcileAuditEntries(Entries loaded, const Entries& current, const Clea
 
 CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDefaults& defaults,
                                            std::shared_ptr<const FileManager> fileManager)
-    : defaults_(defaults), store_(std::move(store)) {
+    : defaults_(defaults), store_(std::move(store)), fileManager_(fileManager) {
     queue_.post([this, fileManager = std::move(fileManager)] {
         // Read first: recording a run would keep aside what cannot be read, and leave nothing to tell of.
         auto unusable = store_.load().unusable;
@@ -172,9 +172,12 @@ CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDe
         }
         // A recovered run that waits to be saved is listed, as a cleanup's entry that waits is.
         Entries listed = merged({unsaved_.rbegin(), unsaved_.rend()}, loaded.entries);
-        answers_.post([this, recovery, loaded = std::move(listed), unusable = std::move(unusable),
-                       unsaved = unsavedIDs(), aside = store_.keptAsideLogs(), journals = journalsAside()] {
+        auto gone = goneFromTrash(listed);
+        answers_.post([this, recovery, gone = std::move(gone), loaded = std::move(listed),
+                       unusable = std::move(unusable), unsaved = unsavedIDs(), aside = store_.keptAsideLogs(),
+                       journals = journalsAside()] {
             isLoaded_ = true;
+            goneFromTrash_ = gone;
             unsavedIDs_ = unsaved;
             keptAsideLogs_ = aside;
             keptAsideJournals_ = journals;
@@ -206,8 +209,10 @@ void CleanupAuditRecorder::recordAudit(const CleanupAuditEntry& newEntry) {
     ++pendingWrites_;
     queue_.post([this, entry] {
         auto result = append(entry);
-        answers_.post([this, entry, result = std::move(result), unsaved = unsavedIDs(),
-                       aside = store_.keptAsideLogs(), journals = journalsAside()] {
+        auto gone = goneFromTrash(result.entries);
+        answers_.post([this, entry, gone = std::move(gone), result = std::move(result),
+                       unsaved = unsavedIDs(), aside = store_.keptAsideLogs(), journals = journalsAside()] {
+            goneFromTrash_ = gone;
             unsavedIDs_ = unsaved;
             keptAsideLogs_ = aside;
             keptAsideJournals_ = journals;
@@ -392,6 +397,21 @@ std::vector<CleanupRunJournal::KeptAside> CleanupAuditRecorder::journalsAside() 
         std::ranges::move(CleanupRunJournal::keptAside(log), std::back_inserter(journals));
     }
     return journals;
+}
+
+std::set<FileURL> CleanupAuditRecorder::goneFromTrash(const Entries& entries) const {
+    std::set<FileURL> gone;
+    for (const CleanupAuditEntry& entry : entries) {
+        if (entry.operation != CleanupAuditOperation::clean) {
+            continue;
+        }
+        for (const CleanedItem& item : entry.cleanedItems) {
+            if (item.destinationURL && !fileManager_->status(*item.destinationURL)) {
+                gone.insert(*item.destinationURL);
+            }
+        }
+    }
+    return gone;
 }
 
 std::optional<QString> CleanupAuditRecorder::keptAsideStatus() const {

@@ -46,6 +46,11 @@ public:
     const std::vector<FileURL>& keptAsideAuditLogs() const { return keptAsideLogs_; }
     /// The journals that a launch could not read and kept aside, as long as they lie there.
     const std::vector<CleanupRunJournal::KeptAside>& keptAsideJournals() const { return keptAsideJournals_; }
+    /// Where the log says that an item went to the Trash, and nothing lies there now: it was put back, as by
+    /// a restore that is on no record, or the Trash was emptied. As the disk was when the log last changed.
+    bool isGoneFromTrash(const CleanedItem& item) const {
+        return item.destinationURL && goneFromTrash_.contains(*item.destinationURL);
+    }
     /// What lies aside, the history files and the journals, and that what they name is on no record; none
     /// when nothing does.
     std::optional<QString> keptAsideStatus() const;
@@ -104,6 +109,7 @@ private:
     void show(std::vector<CleanupAuditEntry> entries);
     std::set<Uuid> unsavedIDs() const;
     std::vector<CleanupRunJournal::KeptAside> journalsAside() const;
+    std::set<FileURL> goneFromTrash(const std::vector<CleanupAuditEntry>& entries) const;
 
     const UserDefaults& defaults_;
     std::vector<CleanupAuditEntry> entries_;
@@ -111,6 +117,7 @@ private:
     std::optional<CleanupAuditStore::Unusable> unusableLog_;
     std::vector<FileURL> keptAsideLogs_;
     std::vector<CleanupRunJournal::KeptAside> keptAsideJournals_;
+    std::set<FileURL> goneFromTrash_;
     std::optional<QString> recoveryNotice_;
     int pendingWrites_ = 0;
     std::set<Uuid> unsavedIDs_;
@@ -123,6 +130,7 @@ private:
     std::vector<CleanupAuditEntry> unsaved_;
     /// The logs whose journals the launch read.
     std::vector<FileURL> journalLogs_;
+    const std::shared_ptr<const FileManager> fileManager_;
     ThreadPool queue_{1};
 };
 

@@ -212,8 +212,11 @@ void RestoreHistoryPresenter::refreshEntries() {
 }
 
 void RestoreHistoryPresenter::refreshSnapshot() {
-    snapshot_ =
-        restoreCenterSnapshot(dashboard_.dependencies().cleanerViewModel->lastCleanResult(), entries_);
+    const CleanerViewModel& cleaner = *dashboard_.dependencies().cleanerViewModel;
+    snapshot_ = restoreCenterSnapshot(cleaner.lastCleanResult(),
+                                      entriesAsTheTrashHolds(entries_, [&cleaner](const CleanedItem& item) {
+                                          return cleaner.audit().isGoneFromTrash(item);
+                                      }));
     CandidateIDs eligible;
     if (snapshot_.allowsRestoreAttempts)
         for (const CleanedItem& item : snapshot_.restoreAuthorizedItems)
