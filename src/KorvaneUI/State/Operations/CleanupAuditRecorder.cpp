@@ -35,19 +35,65 @@ QString keptAsideMessage(const FileURL& keptAside, AppLanguage language) {
             path);
 }
 
-QString setAsideMessage(const std::vector<FileURL>& setAside, AppLanguage language) {
-    QStringList names;
-    for (const FileURL& url : setAside) {
-        names.append(QString::fromStdString(url.text()));
+// Each journal is told apart: one may be of a cleanup, the next of a restore.
+QString setAsideMessage(const CleanupRunJournal::KeptAside& journal, AppLanguage language) {
+    const QString path = QString::fromStdString(journal.fileURL.text());
+    const KorvaneCopy copy(language);
+    if (!journal.operation)
+        return copy.text("중단된 작업의 기록을 읽을 수 없어 따로 보관했습니다. 그 작업이 한 일은 정리 기록에 "
+                         "없습니다: " +
+                             path,
+                         "The record of an interrupted operation could not be read, and was kept aside. What "
+                         "it did is not in the cleanup history: " +
+                             path);
+    if (*journal.operation == CleanupAuditOperation::restore)
+        return copy.text(
+            "중단된 복원의 기록을 읽을 수 없어 따로 보관했습니다. 그 복원이 되돌려 놓은 항목은 "
+            "정리 기록에 없습니다: " +
+                path,
+            "The record of an interrupted restore could not be read, and was kept aside. What it "
+            "put back is not in the cleanup history: " +
+                path);
+    return copy.text("중단된 정리의 기록을 읽을 수 없어 따로 보관했습니다. 그 기록이 말하는 이동은 정리 "
+                     "기록에 없습니다: " +
+                         path,
+                     "The record of an interrupted cleanup could not be read, and was kept aside. The moves "
+                     "that it names are not in the cleanup history: " +
+                         path);
+}
+
+QString keptAsideJournalStatus(const CleanupRunJournal::KeptAside& journal, AppLanguage language) {
+    const QString path = QString::fromStdString(journal.fileURL.text());
+    const KorvaneCopy copy(language);
+    if (!journal.operation)
+        return copy.text(
+            "기록 무결성: 중단된 작업의 기록을 읽을 수 없어 따로 보관했습니다. 그 작업이 한 일은 "
+            "기록에 없습니다: " +
+                path,
+            "Record integrity: the record of an interrupted operation could not be read, and was "
+            "kept aside. What it did is not on record: " +
+                path);
+    if (*journal.operation == CleanupAuditOperation::restore)
+        return copy.text("기록 무결성: 중단된 복원의 기록을 읽을 수 없어 따로 보관했습니다. 그 복원이 되돌려 "
+                         "놓은 항목은 기록에 없습니다: " +
+                             path,
+                         "Record integrity: the record of an interrupted restore could not be read, and was "
+                         "kept aside. What it put back is not on record: " +
+                             path);
+    return copy.text("기록 무결성: 중단된 정리의 기록을 읽을 수 없어 따로 보관했습니다. 그 기록이 말하는 "
+                     "이동은 기록에 없습니다: " +
+                         path,
+                     "Record integrity: the record of an interrupted cleanup could not be read, and was kept "
+                     "aside. The moves that it names are not on record: " +
+                         path);
+}
+
+QStringList pathsOf(const std::vector<FileURL>& urls) {
+    QStringList paths;
+    for (const FileURL& url : urls) {
+        paths.append(QString::fromStdString(url.text()));
     }
-    const QString list = names.join(u", ");
-    return KorvaneCopy(language).text(
-        "중단된 정리의 기록을 읽을 수 없어 따로 보관했습니다. 그 기록이 말하는 이동은 정리 기록에 "
-        "없습니다: " +
-            list,
-        "The record of an interrupted cleanup could not be read, and was kept aside. The moves that it "
-        "names are not in the cleanup history: " +
-            list);
+    return paths;
 }
 
 QString unsavedRunMessage(const FileError& error, AppLanguage language) {
@@ -110,7 +156,7 @@ Entries reconcileAuditEntries(Entries loaded, const Entries& current, const Clea
 
 CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDefaults& defaults,
                                            std::shared_ptr<const FileManager> fileManager)
-    : defaults_(defaults), store_(std::move(store)) {
+    : defaults_(defaults), store_(std::move(store)), fileManager_(fileManager) {
     queue_.post([this, fileManager = std::move(fileManager)] {
         // Read first: recording a run would keep aside what cannot be read, and leave nothing to tell of.
         auto unusable = store_.load().unusable;
@@ -126,18 +172,27 @@ CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDe
         }
         // A recovered run that waits to be saved is listed, as a cleanup's entry that waits is.
         Entries listed = merged({unsaved_.rbegin(), unsaved_.rend()}, loaded.entries);
-        answers_.post([this, recovery, loaded = std::move(listed), unusable = std::move(unusable),
-                       unsaved = unsavedIDs(), aside = store_.keptAsideLogs()] {
+        auto gone = goneFromTrash(listed);
+        answers_.post([this, recovery, gone = std::move(gone), loaded = std::move(listed),
+                       unusable = std::move(unusable), unsaved = unsavedIDs(), aside = store_.keptAsideLogs(),
+                       journals = journalsAside()] {
             isLoaded_ = true;
+            goneFromTrash_ = gone;
             unsavedIDs_ = unsaved;
             keptAsideLogs_ = aside;
+            keptAsideJournals_ = journals;
             unusableLog_ = unusable;
+            const AppLanguage language = currentLanguage(defaults_);
+            // Every launch says what lies aside, for as long as it does: what it names is on no record.
             QStringList notices;
-            if (!recovery.setAside.empty()) {
-                notices.append(setAsideMessage(recovery.setAside, currentLanguage(defaults_)));
+            for (const CleanupRunJournal::KeptAside& journal : journals) {
+                notices.append(setAsideMessage(journal, language));
+            }
+            if (!aside.empty()) {
+                notices.append(KorvaneCopy(language).keptAsideAuditLogStatus(pathsOf(aside)));
             }
             if (recovery.saveError) {
-                notices.append(unsavedRunMessage(*recovery.saveError, currentLanguage(defaults_)));
+                notices.append(unsavedRunMessage(*recovery.saveError, language));
             }
             if (!notices.empty()) {
                 recoveryNotice_ = notices.join(u'\n');
@@ -154,10 +209,13 @@ void CleanupAuditRecorder::recordAudit(const CleanupAuditEntry& newEntry) {
     ++pendingWrites_;
     queue_.post([this, entry] {
         auto result = append(entry);
-        answers_.post([this, entry, result = std::move(result), unsaved = unsavedIDs(),
-                       aside = store_.keptAsideLogs()] {
+        auto gone = goneFromTrash(result.entries);
+        answers_.post([this, entry, gone = std::move(gone), result = std::move(result),
+                       unsaved = unsavedIDs(), aside = store_.keptAsideLogs(), journals = journalsAside()] {
+            goneFromTrash_ = gone;
             unsavedIDs_ = unsaved;
             keptAsideLogs_ = aside;
+            keptAsideJournals_ = journals;
             if (result.saveError) {
                 emit saveFailed(entry.source,
                                 saveFailureMessage(*result.saveError, currentLanguage(defaults_)));
@@ -232,10 +290,11 @@ CleanupAuditRecorder::Recovery CleanupAuditRecorder::recoverEarlierRuns(const Fi
         privateTemporaryFolder(fileManager.layout()) == fallback->parent().parent()) {
         logs.push_back(*fallback);
     }
+    journalLogs_ = logs;
     Recovery recovery;
     for (const FileURL& log : logs) {
-        std::ranges::copy(CleanupRunJournal::setAsideUnreadable(log, Date::now()),
-                          std::back_inserter(recovery.setAside));
+        // What it keeps aside is told at every launch, as long as it lies there.
+        CleanupRunJournal::setAsideUnreadable(log, Date::now());
         // A run that a process left in the fallback ended after what that process saved there.
         if (log != store_.fileURL()) {
             recordEntriesOf(log);
@@ -330,6 +389,44 @@ CleanupAuditStore::AppendResult CleanupAuditRecorder::append(const CleanupAuditE
     result.entries = merged({unsaved_.rbegin(), unsaved_.rend()}, result.entries);
     result.keptAside = std::move(keptAside);
     return result;
+}
+
+std::vector<CleanupRunJournal::KeptAside> CleanupAuditRecorder::journalsAside() const {
+    std::vector<CleanupRunJournal::KeptAside> journals;
+    for (const FileURL& log : journalLogs_) {
+        std::ranges::move(CleanupRunJournal::keptAside(log), std::back_inserter(journals));
+    }
+    return journals;
+}
+
+std::set<FileURL> CleanupAuditRecorder::goneFromTrash(const Entries& entries) const {
+    std::set<FileURL> gone;
+    for (const CleanupAuditEntry& entry : entries) {
+        if (entry.operation != CleanupAuditOperation::clean) {
+            continue;
+        }
+        for (const CleanedItem& item : entry.cleanedItems) {
+            if (item.destinationURL && !fileManager_->status(*item.destinationURL)) {
+                gone.insert(*item.destinationURL);
+            }
+        }
+    }
+    return gone;
+}
+
+std::optional<QString> CleanupAuditRecorder::keptAsideStatus() const {
+    const AppLanguage language = currentLanguage(defaults_);
+    QStringList status;
+    if (!keptAsideLogs_.empty()) {
+        status.append(KorvaneCopy(language).keptAsideAuditLogStatus(pathsOf(keptAsideLogs_)));
+    }
+    for (const CleanupRunJournal::KeptAside& journal : keptAsideJournals_) {
+        status.append(keptAsideJournalStatus(journal, language));
+    }
+    if (status.empty()) {
+        return std::nullopt;
+    }
+    return status.join(u'\n');
 }
 
 std::set<Uuid> CleanupAuditRecorder::unsavedIDs() const {

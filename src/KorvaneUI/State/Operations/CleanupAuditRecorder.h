@@ -44,6 +44,16 @@ public:
     const std::optional<CleanupAuditStore::Unusable>& unusableAuditLog() const { return unusableLog_; }
     /// The logs that a save or a load kept aside beside this one, as long as they lie there.
     const std::vector<FileURL>& keptAsideAuditLogs() const { return keptAsideLogs_; }
+    /// The journals that a launch could not read and kept aside, as long as they lie there.
+    const std::vector<CleanupRunJournal::KeptAside>& keptAsideJournals() const { return keptAsideJournals_; }
+    /// Where the log says that an item went to the Trash, and nothing lies there now: it was put back, as by
+    /// a restore that is on no record, or the Trash was emptied. As the disk was when the log last changed.
+    bool isGoneFromTrash(const CleanedItem& item) const {
+        return item.destinationURL && goneFromTrash_.contains(*item.destinationURL);
+    }
+    /// What lies aside, the history files and the journals, and that what they name is on no record; none
+    /// when nothing does.
+    std::optional<QString> keptAsideStatus() const;
     bool hasPendingWrites() const { return pendingWrites_ > 0; }
     /// A listed entry whose save failed: it waits to be saved ahead of the next one, and is not on record.
     bool isUnsaved(const Uuid& id) const { return unsavedIDs_.contains(id); }
@@ -89,8 +99,6 @@ signals:
 private:
     CleanupAuditStore::AppendResult append(const CleanupAuditEntry& entry);
     struct Recovery {
-        /// The journals that could not be read, now set aside.
-        std::vector<FileURL> setAside;
         /// Why a run that a journal told of could not be saved; it waits among the unsaved entries.
         std::optional<FileError> saveError;
     };
@@ -100,12 +108,16 @@ private:
     void recordEntriesOf(const FileURL& logURL) const;
     void show(std::vector<CleanupAuditEntry> entries);
     std::set<Uuid> unsavedIDs() const;
+    std::vector<CleanupRunJournal::KeptAside> journalsAside() const;
+    std::set<FileURL> goneFromTrash(const std::vector<CleanupAuditEntry>& entries) const;
 
     const UserDefaults& defaults_;
     std::vector<CleanupAuditEntry> entries_;
     bool isLoaded_ = false;
     std::optional<CleanupAuditStore::Unusable> unusableLog_;
     std::vector<FileURL> keptAsideLogs_;
+    std::vector<CleanupRunJournal::KeptAside> keptAsideJournals_;
+    std::set<FileURL> goneFromTrash_;
     std::optional<QString> recoveryNotice_;
     int pendingWrites_ = 0;
     std::set<Uuid> unsavedIDs_;
@@ -116,6 +128,9 @@ private:
     // Only the queue's thread uses these two.
     const CleanupAuditStore store_;
     std::vector<CleanupAuditEntry> unsaved_;
+    /// The logs whose journals the launch read.
+    std::vector<FileURL> journalLogs_;
+    const std::shared_ptr<const FileManager> fileManager_;
     ThreadPool queue_{1};
 };
 

@@ -186,10 +186,11 @@ TEST_F(CleanupAuditRecorderTest, RecordsEachRunThatAKilledProcessLeftOnceAndSets
     EXPECT_THAT(recorder.recoveryNotice().value_or("").toStdString(),
                 AllOf(HasSubstr("could not be read"), HasSubstr(names[1])));
 
-    // Set aside, it is not read again.
+    // Set aside, it is not read again as a run, but it is told of as long as it lies there.
     const CleanupAuditRecorder next(store, defaults, fileManager);
     ASSERT_TRUE(eventually([&] { return next.isAuditLogLoaded(); }));
-    EXPECT_EQ(next.recoveryNotice(), std::nullopt);
+    EXPECT_THAT(next.recoveryNotice().value_or("").toStdString(),
+                AllOf(HasSubstr("could not be read"), HasSubstr(names[1])));
     EXPECT_EQ(home.names("data"), names);
 }
 
