@@ -4,8 +4,8 @@
 #include "Host/FileURL.h"
 
 #include <atomic>
-#include <limits>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>

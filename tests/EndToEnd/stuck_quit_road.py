@@ -147,7 +147,8 @@ def hold_the_lock(folder):
 
 
 def let_go(holder):
-    holder.terminate()
+    # The lock is held by the command that flock runs too.
+    os.killpg(holder.pid, signal.SIGTERM)
     holder.wait()
 
 

@@ -56,9 +56,7 @@ QString waitingRunsMessage(const std::vector<CleanupAuditEntry>& runs, const Fil
     const KorvaneCopy copy(language);
     const auto count = [&](CleanupAuditOperation operation, bool wasCancelled) {
         return std::ranges::count_if(runs, [&](const CleanupAuditEntry& run) {
-            return (run.operation == CleanupAuditOperation::restore) ==
-                       (operation == CleanupAuditOperation::restore) &&
-                   run.wasCancelled == wasCancelled;
+            return run.operation == operation && run.wasCancelled == wasCancelled;
         });
     };
     QStringList sentences;
@@ -82,7 +80,8 @@ QString waitingRunsMessage(const std::vector<CleanupAuditEntry>& runs, const Fil
         "A finished restore could not be saved to the cleanup history yet.",
         "끝난 복원 {0}건을 아직 정리 기록에 저장하지 못했습니다.",
         "{0} finished restores could not be saved to the cleanup history yet.");
-    say(count(CleanupAuditOperation::restore, true), "중단된 복원 1건을 아직 정리 기록에 저장하지 못했습니다.",
+    say(count(CleanupAuditOperation::restore, true),
+        "중단된 복원 1건을 아직 정리 기록에 저장하지 못했습니다.",
         "An interrupted restore could not be saved to the cleanup history yet.",
         "중단된 복원 {0}건을 아직 정리 기록에 저장하지 못했습니다.",
         "{0} interrupted restores could not be saved to the cleanup history yet.");

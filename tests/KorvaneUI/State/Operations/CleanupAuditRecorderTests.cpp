@@ -307,12 +307,13 @@ TEST_F(CleanupAuditRecorderTest, ARunBegunDuringTheLaunchIsNotTakenForAKilledOne
 
 namespace {
 
-CleanupAuditEntry journaledRun(const FileURL& log, CleanupAuditOperation operation, bool finished, double at) {
+CleanupAuditEntry journaledRun(const FileURL& log, CleanupAuditOperation operation, bool finished,
+                               double at) {
     const auto entry =
         operation == CleanupAuditOperation::restore
             ? CleanupAuditEntry::forRestore({}, {}, CleanupAuditSource::cleanupDashboard, Date{at})
-            : CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, {}, CleanupAuditSource::cleanupDashboard,
-                                          Date{at});
+            : CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, {},
+                                          CleanupAuditSource::cleanupDashboard, Date{at});
     CleanupRunJournal journal(log, entry);
     if (finished) {
         journal.end(false);
@@ -337,14 +338,17 @@ TEST_F(CleanupAuditRecorderTest, TellsEachWaitingRunAsItWasInEachLanguage) {
         {.finishedCleanups = 1,
          .english = "A finished cleanup could not be saved to the cleanup history yet. Its record is kept"},
         {.interruptedCleanups = 1,
-         .english = "An interrupted cleanup could not be saved to the cleanup history yet. Its record is kept"},
+         .english =
+             "An interrupted cleanup could not be saved to the cleanup history yet. Its record is kept"},
         {.finishedCleanups = 2,
-         .english = "2 finished cleanups could not be saved to the cleanup history yet. Their records are kept"},
+         .english =
+             "2 finished cleanups could not be saved to the cleanup history yet. Their records are kept"},
         {.interruptedCleanups = 2,
          .english =
              "2 interrupted cleanups could not be saved to the cleanup history yet. Their records are kept"},
         {.finishedCleanups = 5,
-         .english = "5 finished cleanups could not be saved to the cleanup history yet. Their records are kept"},
+         .english =
+             "5 finished cleanups could not be saved to the cleanup history yet. Their records are kept"},
         {.interruptedCleanups = 5,
          .english =
              "5 interrupted cleanups could not be saved to the cleanup history yet. Their records are kept"},
@@ -357,22 +361,27 @@ TEST_F(CleanupAuditRecorderTest, TellsEachWaitingRunAsItWasInEachLanguage) {
          .interruptedCleanups = 1,
          .finishedRestores = 1,
          .interruptedRestores = 1,
-         .english = "2 finished cleanups could not be saved to the cleanup history yet. An interrupted cleanup "
-                    "could not be saved to the cleanup history yet. A finished restore could not be saved to "
-                    "the cleanup history yet. An interrupted restore could not be saved to the cleanup history "
-                    "yet. Their records are kept"},
+         .english =
+             "2 finished cleanups could not be saved to the cleanup history yet. An interrupted cleanup "
+             "could not be saved to the cleanup history yet. A finished restore could not be saved to "
+             "the cleanup history yet. An interrupted restore could not be saved to the cleanup history "
+             "yet. Their records are kept"},
     };
     // Two finished cleanups, as a history that could not be written leaves them, in full.
     const std::map<AppLanguage, std::string> twoFinished{
-        {AppLanguage::korean, "끝난 정리 2건을 아직 정리 기록에 저장하지 못했습니다. 그 기록은 모두 남아 있고"},
+        {AppLanguage::korean,
+         "끝난 정리 2건을 아직 정리 기록에 저장하지 못했습니다. 그 기록은 모두 남아 있고"},
         {AppLanguage::english, cases[2].english},
-        {AppLanguage::japanese, "完了したクリーンアップ2件をまだクリーンアップ履歴に保存できていません。それらの記録は"},
+        {AppLanguage::japanese,
+         "完了したクリーンアップ2件をまだクリーンアップ履歴に保存できていません。それらの記録は"},
         {AppLanguage::simplifiedChinese, "尚未能将 2 次已完成的清理保存到清理历史记录中。这些记录已保留"},
         {AppLanguage::traditionalChinese, "尚未能將 2 次已完成的清理儲存到清理歷史記錄中。這些記錄已保留"},
-        {AppLanguage::spanish, "Aún no se pudieron guardar 2 limpiezas terminadas en el historial de limpieza. "
-                               "Sus registros se conservan"},
-        {AppLanguage::french, "2 nettoyages terminés n’ont pas encore pu être enregistrés dans l’historique de "
-                              "nettoyage. Leurs enregistrements sont conservés"},
+        {AppLanguage::spanish,
+         "Aún no se pudieron guardar 2 limpiezas terminadas en el historial de limpieza. "
+         "Sus registros se conservan"},
+        {AppLanguage::french,
+         "2 nettoyages terminés n’ont pas encore pu être enregistrés dans l’historique de "
+         "nettoyage. Leurs enregistrements sont conservés"},
         {AppLanguage::german, "2 abgeschlossene Bereinigungen konnten noch nicht im Bereinigungsverlauf "
                               "gespeichert werden. Ihre Aufzeichnungen bleiben erhalten"},
     };
