@@ -52,7 +52,8 @@ void waitForLock(int folder, const FileURL& folderURL, const LockDeadline& deadl
 
 } // namespace
 
-LockedFile::LockedFile(FileURL url, std::shared_ptr<const LockDeadline> deadline) : url_(std::move(url)) {
+LockedFile::LockedFile(FileURL url, const std::shared_ptr<const LockDeadline>& deadline)
+    : url_(std::move(url)) {
     const FileURL folderURL = url_.parent();
     // Each lock opens the folder anew, which is what makes flock hold between threads.
     folder_ = FileDescriptor(open(folderURL.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

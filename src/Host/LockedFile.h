@@ -34,7 +34,7 @@ class LockedFile {
 public:
     /// Waits for the lock. The folder must exist; the file need not. With a `deadline`, throws
     /// FileError(ETIMEDOUT) once it has passed.
-    explicit LockedFile(FileURL url, std::shared_ptr<const LockDeadline> deadline = {});
+    explicit LockedFile(FileURL url, const std::shared_ptr<const LockDeadline>& deadline = {});
     LockedFile(const LockedFile&) = delete;
     ~LockedFile();
 

@@ -130,11 +130,9 @@ CleanupAuditStore CleanupAuditStore::atDefaultLocation(const HomeLayout& layout)
     return store;
 }
 
-CleanupAuditStore
-CleanupAuditStore::waitingForTheLockUntil(std::shared_ptr<const LockDeadline> deadline) const {
-    CleanupAuditStore store = *this;
-    store.lockDeadline_ = std::move(deadline);
-    return store;
+CleanupAuditStore CleanupAuditStore::waitingForTheLockUntil(std::shared_ptr<const LockDeadline> deadline) && {
+    lockDeadline_ = std::move(deadline);
+    return std::move(*this);
 }
 
 CleanupAuditStore::LoadResult CleanupAuditStore::load(std::int64_t limit) const {

@@ -67,7 +67,7 @@ public:
     const FileURL& fileURL() const { return fileURL_; }
     /// The same store, whose waits for the lock end at `deadline`: a load then reads without the lock, and a
     /// save fails as one that the disk refused, so that one that waits for another process can be let go.
-    CleanupAuditStore waitingForTheLockUntil(std::shared_ptr<const LockDeadline> deadline) const;
+    CleanupAuditStore waitingForTheLockUntil(std::shared_ptr<const LockDeadline> deadline) &&;
     /// The fallback, when this log is elsewhere: an earlier run that could not write the data folder may
     /// have left its entries and journals there.
     const std::optional<FileURL>& otherFallbackFileURL() const { return otherFallback_; }

@@ -147,7 +147,7 @@ Entries reconcileAuditEntries(Entries loaded, const Entries& current, const Clea
 
 CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDefaults& defaults,
                                            std::shared_ptr<const FileManager> fileManager)
-    : defaults_(defaults), store_(store.waitingForTheLockUntil(lockDeadline_)) {
+    : defaults_(defaults), store_(std::move(store).waitingForTheLockUntil(lockDeadline_)) {
     queue_.post([this, fileManager = std::move(fileManager)] {
         // Read first: recording a run would keep aside what cannot be read, and leave nothing to tell of.
         auto unusable = store_.load().unusable;
