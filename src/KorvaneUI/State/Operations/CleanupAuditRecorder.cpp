@@ -96,15 +96,52 @@ QStringList pathsOf(const std::vector<FileURL>& urls) {
     return paths;
 }
 
-QString unsavedRunMessage(const FileError& error, AppLanguage language) {
+// One sentence for each kind of run, finished or cut short, so that each is named as it was.
+QString waitingRunsMessage(const std::vector<CleanupAuditEntry>& runs, const FileError& error,
+                           AppLanguage language) {
+    const KorvaneCopy copy(language);
+    const auto count = [&](CleanupAuditOperation operation, bool wasCancelled) {
+        return std::ranges::count_if(runs, [&](const CleanupAuditEntry& run) {
+            return run.operation == operation && run.wasCancelled == wasCancelled;
+        });
+    };
+    QStringList sentences;
+    const auto say = [&](std::int64_t runCount, const char* koreanOne, const char* englishOne,
+                         const char* koreanMany, const char* englishMany) {
+        if (runCount == 1) {
+            sentences.append(copy.text(koreanOne, englishOne));
+        } else if (runCount > 1) {
+            sentences.append(copy.filledText(koreanMany, englishMany, static_cast<qint64>(runCount)));
+        }
+    };
+    say(count(CleanupAuditOperation::clean, false), "끝난 정리 1건을 아직 정리 기록에 저장하지 못했습니다.",
+        "A finished cleanup could not be saved to the cleanup history yet.",
+        "끝난 정리 {0}건을 아직 정리 기록에 저장하지 못했습니다.",
+        "{0} finished cleanups could not be saved to the cleanup history yet.");
+    say(count(CleanupAuditOperation::clean, true), "중단된 정리 1건을 아직 정리 기록에 저장하지 못했습니다.",
+        "An interrupted cleanup could not be saved to the cleanup history yet.",
+        "중단된 정리 {0}건을 아직 정리 기록에 저장하지 못했습니다.",
+        "{0} interrupted cleanups could not be saved to the cleanup history yet.");
+    say(count(CleanupAuditOperation::restore, false), "끝난 복원 1건을 아직 정리 기록에 저장하지 못했습니다.",
+        "A finished restore could not be saved to the cleanup history yet.",
+        "끝난 복원 {0}건을 아직 정리 기록에 저장하지 못했습니다.",
+        "{0} finished restores could not be saved to the cleanup history yet.");
+    say(count(CleanupAuditOperation::restore, true),
+        "중단된 복원 1건을 아직 정리 기록에 저장하지 못했습니다.",
+        "An interrupted restore could not be saved to the cleanup history yet.",
+        "중단된 복원 {0}건을 아직 정리 기록에 저장하지 못했습니다.",
+        "{0} interrupted restores could not be saved to the cleanup history yet.");
     const QString reason = QString::fromUtf8(error.what());
-    return KorvaneCopy(language).text(
-        "중단된 작업을 아직 정리 기록에 저장하지 못했습니다. 그 기록은 남아 있고, 다음 작업을 저장할 때 먼저 "
-        "저장합니다: " +
-            reason,
-        "An interrupted operation could not be saved to the cleanup history yet. Its record is kept, and is "
-        "saved ahead of the next operation: " +
-            reason);
+    sentences.append(
+        runs.size() == 1
+            ? copy.text("그 기록은 남아 있고, 다음 작업을 저장할 때 먼저 저장합니다: " + reason,
+                        "Its record is kept, and is saved ahead of the next operation: " + reason)
+            : copy.text("그 기록은 모두 남아 있고, 다음 작업을 저장할 때 먼저 저장합니다: " + reason,
+                        "Their records are kept, and are saved ahead of the next operation: " + reason));
+    // Japanese and Chinese set sentences side by side without a space.
+    const bool isSpaced = language != AppLanguage::japanese && language != AppLanguage::simplifiedChinese &&
+                          language != AppLanguage::traditionalChinese;
+    return sentences.join(isSpaced ? QStringLiteral(" ") : QString());
 }
 
 // What is left is recorded again at the next launch, and an entry is saved only once.
@@ -156,7 +193,8 @@ Entries reconcileAuditEntries(Entries loaded, const Entries& current, const Clea
 
 CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDefaults& defaults,
                                            std::shared_ptr<const FileManager> fileManager)
-    : defaults_(defaults), store_(std::move(store)), fileManager_(fileManager) {
+    : defaults_(defaults), store_(std::move(store).waitingForTheLockUntil(lockDeadline_)),
+      fileManager_(fileManager) {
     queue_.post([this, fileManager = std::move(fileManager)] {
         // Read first: recording a run would keep aside what cannot be read, and leave nothing to tell of.
         auto unusable = store_.load().unusable;
@@ -192,7 +230,7 @@ CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDe
                 notices.append(KorvaneCopy(language).keptAsideAuditLogStatus(pathsOf(aside)));
             }
             if (recovery.saveError) {
-                notices.append(unsavedRunMessage(*recovery.saveError, language));
+                notices.append(waitingRunsMessage(recovery.waiting, *recovery.saveError, language));
             }
             if (!notices.empty()) {
                 recoveryNotice_ = notices.join(u'\n');
@@ -299,13 +337,13 @@ CleanupAuditRecorder::Recovery CleanupAuditRecorder::recoverEarlierRuns(const Fi
         if (log != store_.fileURL()) {
             recordEntriesOf(log);
         }
-        recordUnfinishedRuns(log, fileManager, recovery.saveError);
+        recordUnfinishedRuns(log, fileManager, recovery);
     }
     return recovery;
 }
 
 void CleanupAuditRecorder::recordUnfinishedRuns(const FileURL& logURL, const FileManager& fileManager,
-                                                std::optional<FileError>& saveError) {
+                                                Recovery& recovery) {
     const auto runs = CleanupRunJournal::unfinished(logURL, fileManager);
     if (runs.empty()) {
         return;
@@ -324,10 +362,12 @@ void CleanupAuditRecorder::recordUnfinishedRuns(const FileURL& logURL, const Fil
         const CleanupAuditEntry entry = run.entry.sanitizedForStorage();
         if (isHeld) {
             unsaved_.push_back(entry);
+            recovery.waiting.push_back(entry);
         } else if (auto error = store_.append(entry).saveError) {
             unsaved_.push_back(entry);
+            recovery.waiting.push_back(entry);
             isHeld = !error->is(std::errc::file_too_large);
-            saveError = std::move(error);
+            recovery.saveError = std::move(error);
         } else {
             forget(run.fileURL);
         }

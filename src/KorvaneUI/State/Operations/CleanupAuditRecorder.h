@@ -3,8 +3,10 @@
 #include "CleanerCore/Audit/CleanupAuditStore.h"
 #include "CleanerCore/Audit/CleanupRunJournal.h"
 #include "Host/Executor.h"
+#include "Host/LockedFile.h"
 #include "KorvaneUI/State/Operations/Mailbox.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -62,6 +64,12 @@ public:
     const std::optional<QString>& recoveryNotice() const { return recoveryNotice_; }
 
     void recordAudit(const CleanupAuditEntry& entry);
+    /// For a quit: a save that waits for another process to let go of the log's lock gives up soon, as one
+    /// that the disk refused does. Its run's journal stays, and the next launch records it.
+    void stopWaitingForOtherProcesses() { lockDeadline_->endIn(quitPatience); }
+    /// How long a save may still wait for the lock once the program quits: a thread of this program lets go
+    /// of it at once, another process need not.
+    static constexpr std::chrono::milliseconds quitPatience{1000};
     /// Each time that an entry of `source` could not be saved, or was saved only after the log that it
     /// could not read was kept aside, for as long as `page` lives, has `showError` show the page's `error`
     /// followed by why. Every page that records runs tells of it so; it
@@ -101,10 +109,11 @@ private:
     struct Recovery {
         /// Why a run that a journal told of could not be saved; it waits among the unsaved entries.
         std::optional<FileError> saveError;
+        /// The runs that journals told of and that wait to be saved, cut short where `wasCancelled`.
+        std::vector<CleanupAuditEntry> waiting;
     };
     Recovery recoverEarlierRuns(const FileManager& fileManager);
-    void recordUnfinishedRuns(const FileURL& logURL, const FileManager& fileManager,
-                              std::optional<FileError>& saveError);
+    void recordUnfinishedRuns(const FileURL& logURL, const FileManager& fileManager, Recovery& recovery);
     void recordEntriesOf(const FileURL& logURL) const;
     void show(std::vector<CleanupAuditEntry> entries);
     std::set<Uuid> unsavedIDs() const;
@@ -125,6 +134,7 @@ private:
     std::promise<void> recordingEarlierRuns_;
     const std::shared_future<void> earlierRunsRecorded_ = recordingEarlierRuns_.get_future().share();
 
+    const std::shared_ptr<LockDeadline> lockDeadline_ = std::make_shared<LockDeadline>();
     // Only the queue's thread uses these two.
     const CleanupAuditStore store_;
     std::vector<CleanupAuditEntry> unsaved_;
