@@ -2542,6 +2542,54 @@ void PageKeysFocusTest::eachKeyOnEachPage(QSize size, const char* scale) {
     EXPECT_THAT(messages, IsEmpty());
 }
 
+// The evidence's tables are a list's rows: Down, End, Up and Home go to the same button of the next table,
+// the last, the one before and the first, each in view. End once scrolled the page alone, and Down did
+// nothing.
+TEST_F(PageKeysFocusTest, TheEvidenceTablesTakeTheKeysAsRows) {
+    for (int number = 1; number <= 6; ++number)
+        home.file(QStringLiteral(".cache/app-%1/data.bin").arg(number).toStdString(),
+                  100'000 + number * 1'000);
+    home.makeOld();
+    onboarded();
+    scan();
+    open({{1024, 700}, "extraLarge", false, "en"});
+    presenter().select("reviewEvidence");
+    render();
+    QTest::qWait(250);
+    QQuickItem* tables = nullptr;
+    visit(window->contentItem(), [&](QQuickItem* item) {
+        if (!tables && QByteArray(item->metaObject()->className()).startsWith("VerdictEvidenceCard"))
+            visit(item, [&](QQuickItem* inner) {
+                if (!tables && inner->inherits("QQuickColumn"))
+                    tables = inner;
+            });
+    });
+    ASSERT_TRUE(tables);
+    ASSERT_EQ(rowCount(tables), 3);
+    // The table that holds the focus, and the place of the focused button in it.
+    const auto focusedTable = [&] {
+        QQuickItem* focus = window->activeFocusItem();
+        for (QQuickItem* above = focus; above; above = above->parentItem())
+            if (above->parentItem() == tables)
+                return Place{tables, static_cast<int>(positionedRows(tables).indexOf(above)),
+                             static_cast<int>(controls(above).indexOf(focus))};
+        return Place{};
+    };
+    const QList<QQuickItem*> buttons = controls(rowItem(tables, 0));
+    ASSERT_EQ(buttons.size(), 3);
+    buttons.at(1)->forceActiveFocus(Qt::TabFocusReason);
+    for (const auto& [key, table] : std::initializer_list<std::pair<Qt::Key, int>>{
+             {Qt::Key_Down, 1}, {Qt::Key_End, 2}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_Home, 0}}) {
+        press(key);
+        const Place now = focusedTable();
+        const std::string pressed = QKeySequence(key).toString().toStdString();
+        EXPECT_EQ(now.view, tables) << pressed;
+        EXPECT_EQ(now.row, table) << pressed;
+        EXPECT_EQ(now.column, 1) << pressed;
+        EXPECT_EQ(outOfView(), QString()) << pressed;
+    }
+}
+
 TEST_F(PageKeysFocusTest, EveryKeyThatMovesThePageKeepsTheFocusInViewAtTheLargerSize) {
     eachKeyOnEachPage({1920, 1080}, "standard");
 }
