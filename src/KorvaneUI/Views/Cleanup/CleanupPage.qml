@@ -26,10 +26,19 @@ Item {
         target: () => typeof page.focusTarget === "function" ? page.focusTarget() : page.focusTarget
     }
 
+    // Set while a run's progress shows, until the review after it has given its outcome the focus.
+    property bool backFromRun: false
+
     Loader {
         id: stateLoader
         anchors.fill: parent
-        onLoaded: stateLanding.land()
+        onLoaded: {
+            if (cleanupPresenter.pageState === "operation")
+                page.backFromRun = true;
+            else if (cleanupPresenter.pageState !== "review")
+                page.backFromRun = false;
+            stateLanding.land();
+        }
         sourceComponent: {
             switch (cleanupPresenter.pageState) {
             case "scanning": return scanningState;
@@ -53,6 +62,20 @@ Item {
             spacing: 14
             // A run's fresh outcome, else the first candidate.
             readonly property var focusTarget: () => detailPanel.outcome || listPanel.firstCandidate()
+
+            // Back from a run, its outcome takes the keyboard as soon as the panel shows it, wherever the focus
+            // went when the progress left.
+            function focusOutcome() {
+                if (!page.backFromRun || !detailPanel.outcome)
+                    return;
+                page.backFromRun = false;
+                detailPanel.outcome.forceActiveFocus(Qt.TabFocusReason);
+            }
+            Component.onCompleted: Qt.callLater(focusOutcome)
+            Connections {
+                target: detailPanel
+                function onOutcomeChanged() { Qt.callLater(focusOutcome); }
+            }
 
             // The user can drag the divider; the list keeps 500 points and the details 220 to 360.
             T.SplitView {
