@@ -320,18 +320,18 @@ def opens_in_view(korvane, text):
     return None
 
 
-def outcome_on_a_full_home(desktop, executable, root, reader, count, files, midway):
+def outcome_on_a_full_home(desktop, executable, root, reader, count, files, midway, size, scale):
     """A home on a small volume of its own, filled at the confirmation, or left room for a third of the run, at
-    1024×700 with extra large text: the outcome's first line and that the run is not on record are in view."""
-    what = f"{count} items on a full home{' stopped midway' if midway else ''}"
+    `size` with `scale` text: the outcome's first line and that the run is not on record are in view."""
+    what = f"{count} items on a full home{' stopped midway' if midway else ''} at {size[0]}×{size[1]} {scale}"
     home = pathlib.Path(tempfile.mkdtemp(prefix="korvane-home-", dir=root))
     mount("-t", "tmpfs", "-o", f"size={64 if midway else 4}m", "tmpfs", str(home))
     try:
         make_cache_home(home, {f"app{i}/f{j}": 1 for i in range(count) for j in range(files)})
         write_settings(home, {"korvane.macOnboardingCompleted.v1": "true", "korvane.language": "en",
-                              "korvane.textScale": "extraLarge"})
+                              "korvane.textScale": scale})
         korvane = Korvane(desktop, executable, home, {"TMPDIR": str(root)})
-        sized_dashboard(desktop, (1024, 700))
+        sized_dashboard(desktop, size)
         mark = reader.mark()
         korvane.press("Cleanup Review")
         korvane.press("Start New Scan")
@@ -345,7 +345,7 @@ def outcome_on_a_full_home(desktop, executable, root, reader, count, files, midw
         fill_leaving(home, count // 3 * 2 + 4 if midway else 2)
         korvane.activate(button)
         first = STOPPED if midway else FAILED
-        shot = os.path.join(os.environ.get("KORVANE_ROAD_SHOTS", str(root)), f"full-home-{count}.png")
+        shot = os.path.join(os.environ.get("KORVANE_ROAD_SHOTS", str(root)), f"full-home-{count}-{size[0]}.png")
 
         def lead():
             return next((m for n in korvane.all() if (m := NOT_ON_RECORD.match(n.name or ""))
@@ -385,11 +385,12 @@ def outcome_on_a_full_home(desktop, executable, root, reader, count, files, midw
 
 def main(executable):
     root = pathlib.Path(tempfile.mkdtemp(prefix="korvane-full-"))
-    desktop = Desktop(window_manager=True)
+    desktop = Desktop(1920, 1080, window_manager=True)
     try:
         reader = Reader(desktop)
-        outcome_on_a_full_home(desktop, executable, root, reader, 5, 1, midway=False)
-        outcome_on_a_full_home(desktop, executable, root, reader, 60, 150, midway=True)
+        for size, scale in (((1024, 700), "extraLarge"), ((1920, 1080), "standard")):
+            outcome_on_a_full_home(desktop, executable, root, reader, 5, 1, False, size, scale)
+            outcome_on_a_full_home(desktop, executable, root, reader, 60, 150, True, size, scale)
         reader.process.terminate()
         refused(desktop, executable, root, "full", fill)
         refused(desktop, executable, root, "read-only", read_only)
