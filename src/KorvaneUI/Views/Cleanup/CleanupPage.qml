@@ -26,7 +26,7 @@ Item {
         target: () => typeof page.focusTarget === "function" ? page.focusTarget() : page.focusTarget
     }
 
-    // Set while a run's progress shows, until the review after it has given its outcome the focus.
+    // Set while a run's progress shows, until the review after it has come back.
     property bool backFromRun: false
 
     Loader {
@@ -63,19 +63,14 @@ Item {
             // A run's fresh outcome, else the first candidate.
             readonly property var focusTarget: () => detailPanel.outcome || listPanel.firstCandidate()
 
-            // Back from a run, its outcome takes the keyboard as soon as the panel shows it, wherever the focus
-            // went when the progress left.
+            // Back from a run, its outcome takes the keyboard, wherever the focus went when the progress left.
+            // What the run came to is told by then, in the same turn as the review comes back.
             function focusOutcome() {
-                if (!page.backFromRun || !detailPanel.outcome)
-                    return;
+                if (page.backFromRun && detailPanel.outcome)
+                    detailPanel.outcome.forceActiveFocus(Qt.TabFocusReason);
                 page.backFromRun = false;
-                detailPanel.outcome.forceActiveFocus(Qt.TabFocusReason);
             }
             Component.onCompleted: Qt.callLater(focusOutcome)
-            Connections {
-                target: detailPanel
-                function onOutcomeChanged() { Qt.callLater(focusOutcome); }
-            }
 
             // The user can drag the divider; the list keeps 500 points and the details 220 to 360.
             T.SplitView {
