@@ -1,6 +1,8 @@
 """A confirmed cleanup on a home whose data folder fills up, or turns read-only, at the moment of confirming;
 one whose data folder fills up once the run has begun, so that its journal fails midway and the next launch
-is in another time zone; an Undo after the data folder turned read-only; and a cleanup on a home whose data folder is read-only from
+is in another time zone; a home on a small volume of its own at 1024×700 with extra large text, filled at the
+confirmation or a third of the way through a run of many items, where the outcome opens in view, and is heard,
+with how many moved and that the run is not on record; an Undo after the data folder turned read-only; and a cleanup on a home whose data folder is read-only from
 the start, so that the history lives in the temporary fallback and the items go to a Trash on their own
 volume. After a restart, every item is in its place, or in the
 Trash and counted in the history; and where nothing could be recorded, the page said so and nothing moved.
@@ -16,9 +18,14 @@ import tempfile
 import threading
 import time
 
+import pyatspi
+
+from focus_road import sized_dashboard
 from korvane_desktop import Desktop, Failure, Korvane, candidate_boxes, confirmation_move_button, \
     make_cache_home, move_every_candidate, private_mounts, quit_cleanly, run_test, tick_every, wait_until, \
     write_settings
+from listening_road import Reader
+from unsaved_run_road import shown_in_view, window_box
 
 ITEMS = 4
 REFUSAL = "Nothing was moved to the Trash, because the cleanup history could not be written"
@@ -27,6 +34,9 @@ RECORDED = re.compile(r"^Clean, Cleanup dashboard, .*, (\d+) succeeded, 0 failed
 STOPPED = "The cleanup stopped. What was moved to the Trash so far stays recorded; the rest was not moved, " \
           "because the cleanup history could not be written"
 ENDED = re.compile(r"^Clean, Cleanup dashboard, .*, (\d+) succeeded, (\d+) failed, (.*)$")
+FAILED = "Some items could not be cleaned"
+NOT_ON_RECORD = re.compile(r"^(\d+) moved to Trash, (\d+) failed · Not saved to the cleanup history yet$")
+PAGE = 4096
 # Folders of many files, so that checking each again takes long enough for the disk to fill in between.
 MIDWAY_ITEMS, MIDWAY_FILES = 6, 2000
 
@@ -281,10 +291,107 @@ def in_the_fallback(desktop, executable, root):
         shutil.rmtree(volume, ignore_errors=True)
 
 
+def fill_leaving(folder, pages):
+    """Fills the volume of `folder`, then gives back `pages` of it."""
+    fill(folder)
+    filler = folder / "filler"
+    os.truncate(filler, max(0, filler.stat().st_size - pages * PAGE))
+
+
+def focused(korvane):
+    return next((n for n in korvane.all() if n.getState().contains(pyatspi.STATE_FOCUSED)), None)
+
+
+def opens_in_view(korvane, text):
+    """The object that shows `text`, once its first line is drawn within the window; a long one may run on
+    below."""
+    window = window_box(korvane)
+    for node in korvane.all():
+        try:
+            if text not in (node.name or "") or node.getRoleName() == "alert" or \
+                    not node.getState().contains(pyatspi.STATE_VISIBLE):
+                continue
+            box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            if window[1] <= box.y and box.y + 20 <= window[1] + window[3] and window[0] <= box.x and \
+                    box.x + box.width <= window[0] + window[2]:
+                return node
+        except Exception:
+            continue
+    return None
+
+
+def outcome_on_a_full_home(desktop, executable, root, reader, count, files, midway, size, scale):
+    """A home on a small volume of its own, filled at the confirmation, or left room for a third of the run, at
+    `size` with `scale` text: the outcome's first line and that the run is not on record are in view."""
+    what = f"{count} items on a full home{' stopped midway' if midway else ''} at {size[0]}×{size[1]} {scale}"
+    home = pathlib.Path(tempfile.mkdtemp(prefix="korvane-home-", dir=root))
+    mount("-t", "tmpfs", "-o", f"size={64 if midway else 4}m", "tmpfs", str(home))
+    try:
+        make_cache_home(home, {f"app{i}/f{j}": 1 for i in range(count) for j in range(files)})
+        write_settings(home, {"korvane.macOnboardingCompleted.v1": "true", "korvane.language": "en",
+                              "korvane.textScale": scale})
+        korvane = Korvane(desktop, executable, home, {"TMPDIR": str(root)})
+        sized_dashboard(desktop, size)
+        mark = reader.mark()
+        korvane.press("Cleanup Review")
+        korvane.press("Start New Scan")
+        # The list makes rows only for what is in view: its button ticks them all.
+        korvane.press("Select Visible", timeout=60)
+        wait_until(lambda: any((n.name or "").startswith(f"{count} selected") for n in korvane.all()),
+                   what=f"{what}: every item ticked")
+        button = confirmation_move_button(korvane)
+        # Each record in the Trash takes a page: with room for a third of them, the rest fail, and the run stops
+        # at the first line of its journal that finds no room.
+        fill_leaving(home, count // 3 * 2 + 4 if midway else 2)
+        korvane.activate(button)
+        first = STOPPED if midway else FAILED
+        shot = os.path.join(os.environ.get("KORVANE_ROAD_SHOTS", str(root)), f"full-home-{count}-{size[0]}.png")
+
+        def lead():
+            return next((m for n in korvane.all() if (m := NOT_ON_RECORD.match(n.name or ""))
+                         and shown_in_view(korvane, m.group(0))), None)
+        try:
+            wait_until(lambda: opens_in_view(korvane, first), timeout=60, what=f"{what}: {first!r} in view")
+            said = wait_until(lead, timeout=10, what=f"{what}: how many moved, and that the run is not on record, "
+                                                     "in view")
+        except Failure as failure:
+            desktop.screenshot(shot)
+            shown = [n.name for n in korvane.all() if first in (n.name or "")]
+            raise Failure(f"{failure}; the page says {shown}") from None
+        # The outcome takes the keyboard, as it opens with what the run came to.
+        try:
+            wait_until(lambda: (lambda node: node is not None and node.name == "Cleanup status" and
+                                said.group(0) in (node.description or ""))(focused(korvane)),
+                       timeout=10, what=f"{what}: the focus on the outcome")
+        except Failure as failure:
+            desktop.screenshot(shot)
+            node = focused(korvane)
+            raise Failure(f"{failure}; the focus is on {node and node.name!r}") from None
+        moved = len(trashed(home / ".local/share/Trash"))
+        if (int(said.group(1)), int(said.group(2))) != (moved, count - moved) or midway != (0 < moved < count):
+            raise Failure(f"{what}: the page says {said.group(0)!r}, the Trash holds {moved}")
+        reader.settle()
+        heard = " ".join((e.get("name") or "") + (e.get("value") or "") for e in reader.since(mark))
+        for text in (first, said.group(0)):
+            if text not in heard:
+                raise Failure(f"{what}: the reader did not hear {text!r}")
+        time.sleep(0.5)
+        desktop.screenshot(shot)
+        quit_cleanly(korvane)
+    finally:
+        subprocess.run(["umount", "-l", str(home)], capture_output=True)
+        shutil.rmtree(home, ignore_errors=True)
+
+
 def main(executable):
     root = pathlib.Path(tempfile.mkdtemp(prefix="korvane-full-"))
-    desktop = Desktop(window_manager=True)
+    desktop = Desktop(1920, 1080, window_manager=True)
     try:
+        reader = Reader(desktop)
+        for size, scale in (((1024, 700), "extraLarge"), ((1920, 1080), "standard")):
+            outcome_on_a_full_home(desktop, executable, root, reader, 5, 1, False, size, scale)
+            outcome_on_a_full_home(desktop, executable, root, reader, 60, 150, True, size, scale)
+        reader.process.terminate()
         refused(desktop, executable, root, "full", fill)
         refused(desktop, executable, root, "read-only", read_only)
         stopped_midway(desktop, executable, root)

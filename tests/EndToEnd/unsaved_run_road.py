@@ -20,6 +20,7 @@ from listening_road import Reader
 MIB = 1 << 20
 NOT_SAVED = "This operation could not be saved to the cleanup history: No space left on device"
 UNSAVED_ROW = ", Not saved to the cleanup history yet"
+UNSAVED_NOTE = " · Not saved to the cleanup history yet"
 LARGE = ("film-1.bin", "film-2.bin")
 COPIES = ("Documents/holiday.bin", "Pictures/holiday.bin", "Desktop/holiday.bin")
 DOWNLOADS = ("notes-1.txt", "notes-2.txt", "notes-3.txt")
@@ -129,8 +130,8 @@ def move_from(korvane, reader, data, page, what):
                                                 "unsaved-not-in-view.png"))
         said = [n.name for n in korvane.all() if "could not be saved" in (n.name or "")]
         raise Failure(f"{what}: {section} does not say in view that the run is not on record; it says {said}")
-    if not shown_in_view(korvane, f"{count} moved to Trash, 0 failed"):
-        raise Failure(f"{what}: {section} does not say in view what the move did")
+    if not shown_in_view(korvane, f"{count} moved to Trash, 0 failed{UNSAVED_NOTE}"):
+        raise Failure(f"{what}: {section} does not say in view what the move did, and that it is not on record")
     heard = [e for e in reader.since(mark) if NOT_SAVED in (e.get("name") or "") + (e.get("value") or "")]
     if not heard:
         raise Failure(f"{what}: the reader did not hear that the run from {section} is not on record")

@@ -67,6 +67,15 @@ public:
     void restoreCleanedItems(const CandidateIDs& ids, const OutcomeNotices& notices = {});
     const std::optional<CleanResult>& lastCleanResult() const { return ledger_.lastCleanResult(); }
     const std::optional<RestoreResult>& lastRestoreResult() const { return lastRestoreResult_; }
+    /// What the last cleanup or restore came to, and the entry it went to the history as.
+    struct RunSummary {
+        CleanupAuditOperation operation = CleanupAuditOperation::clean;
+        std::size_t succeeded = 0;
+        std::size_t failed = 0;
+        Uuid entryID;
+    };
+    /// Gone as soon as the next run begins.
+    const std::optional<RunSummary>& lastRun() const { return lastRun_; }
     bool canRestoreLastClean() const { return !isBusy() && ledger_.hasRestorableItems(); }
     /// Of the last cleanup; without one since launch, from the audit log.
     CleanupRestoreCenterSnapshot restoreCenterSnapshot() const;
@@ -112,8 +121,9 @@ private:
     void applyScanResult(ScanOperationResult result);
 
     Run beginRun(QString partialFailureNotice, QString cancellationNotice);
-    void completeCleanup(const Run& run, CleanResult result, const SharedScanScope& scope);
-    void completeRestore(const Run& run, RestoreResult result);
+    void completeCleanup(const Run& run, CleanResult result, const SharedScanScope& scope,
+                         const Uuid& entryID);
+    void completeRestore(const Run& run, RestoreResult result, const Uuid& entryID);
     void listAgain(std::span<const RestoredCleanedItem> restoredItems);
     void tellOfJournalStop(const Run& run, CleanupAuditOperation operation,
                            const std::optional<std::string>& reason);
@@ -148,6 +158,7 @@ private:
 
     CleanupLedger ledger_;
     std::optional<RestoreResult> lastRestoreResult_;
+    std::optional<RunSummary> lastRun_;
     /// Moves on when the results are forgotten, so that a run from before does not bring them back.
     std::int64_t resultsGeneration_ = 0;
 

@@ -53,7 +53,7 @@ void CleanerViewModel::cleanSelectedCandidates(CleaningMode mode, const Selectio
                 result, mode, *requested, CleanupAuditSource::cleanupDashboard, clock_());
             entry.id = started->id;
             auditRecorder_.recordAudit(entry);
-            completeCleanup(run, std::move(result), scope);
+            completeCleanup(run, std::move(result), scope, entry.id);
             tellOfJournalStop(run, CleanupAuditOperation::clean, attempt.journalStop);
         });
     lastRestoreResult_.reset();
@@ -61,7 +61,8 @@ void CleanerViewModel::cleanSelectedCandidates(CleaningMode mode, const Selectio
     emit resultsChanged();
 }
 
-void CleanerViewModel::completeCleanup(const Run& run, CleanResult result, const SharedScanScope& scope) {
+void CleanerViewModel::completeCleanup(const Run& run, CleanResult result, const SharedScanScope& scope,
+                                       const Uuid& entryID) {
     if (run.resultsGeneration != resultsGeneration_) {
         return;
     }
@@ -73,6 +74,7 @@ void CleanerViewModel::completeCleanup(const Run& run, CleanResult result, const
         removeCandidates(cleaned);
     }
     const Outcome outcome{result.cleanedItems.size(), result.failedItems.size(), result.wasCancelled};
+    lastRun_ = RunSummary{CleanupAuditOperation::clean, outcome.succeeded, outcome.failed, entryID};
     ledger_.add(std::move(result), scope);
     endRun(run, outcome);
 }
@@ -105,13 +107,13 @@ void CleanerViewModel::restoreCleanedItems(const CandidateIDs& ids, const Outcom
                 CleanupAuditEntry::forRestore(result, *items, CleanupAuditSource::cleanupDashboard, clock_());
             entry.id = started->id;
             auditRecorder_.recordAudit(entry);
-            completeRestore(run, std::move(result));
+            completeRestore(run, std::move(result), entry.id);
             tellOfJournalStop(run, CleanupAuditOperation::restore, attempt.journalStop);
         });
     setPhase(Phase::restoring);
 }
 
-void CleanerViewModel::completeRestore(const Run& run, RestoreResult result) {
+void CleanerViewModel::completeRestore(const Run& run, RestoreResult result, const Uuid& entryID) {
     if (run.resultsGeneration != resultsGeneration_) {
         return;
     }
@@ -120,6 +122,7 @@ void CleanerViewModel::completeRestore(const Run& run, RestoreResult result) {
     }
     ledger_.remove(result.restoredItems);
     const Outcome outcome{result.restoredItems.size(), result.failedItems.size(), result.wasCancelled};
+    lastRun_ = RunSummary{CleanupAuditOperation::restore, outcome.succeeded, outcome.failed, entryID};
     lastRestoreResult_ = std::move(result);
     endRun(run, outcome);
 }
@@ -166,6 +169,7 @@ void CleanerViewModel::tellOfJournalStop(const Run& run, CleanupAuditOperation o
 
 CleanerViewModel::Run CleanerViewModel::beginRun(QString partialFailureNotice, QString cancellationNotice) {
     setMessages(std::nullopt, std::nullopt);
+    lastRun_.reset();
     return {operations_.beginOperation(), resultsGeneration_, std::move(partialFailureNotice),
             std::move(cancellationNotice), phase_};
 }

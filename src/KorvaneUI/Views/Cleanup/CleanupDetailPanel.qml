@@ -25,9 +25,16 @@ Item {
     function revealStatus() {
         if (!statusToReveal || !statusCard.visible || statusCard.height <= 0)
             return;
+        // Its whole where it fits, else its top, with the room that the window keeps around what has the
+        // focus: what the run came to opens the card, and the failed items follow.
+        const top = content.y + statusCard.y - 12;
         const bottom = content.y + statusCard.y + statusCard.height + 16;
-        if (bottom > scroller.contentY + scroller.height)
-            scroller.contentY = Math.max(0, Math.min(scroller.contentHeight - scroller.height, bottom - scroller.height));
+        let y = scroller.contentY;
+        if (bottom > y + scroller.height)
+            y = bottom - scroller.height;
+        if (top < y)
+            y = top;
+        scroller.contentY = Math.max(0, Math.min(scroller.contentHeight - scroller.height, y));
     }
 
     Glass {

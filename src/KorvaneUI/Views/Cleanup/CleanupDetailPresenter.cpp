@@ -216,6 +216,7 @@ void CleanupDetailPresenter::refreshStatus() {
 
     statusKind_ = QStringLiteral("none");
     statusTitle_ = copy.text("정리 상태", "Cleanup status");
+    statusLead_.clear();
     statusText_.clear();
     statusSpokenText_.reset();
     failedItems_.clear();
@@ -244,6 +245,20 @@ void CleanupDetailPresenter::refreshStatus() {
         statusKind_ = QStringLiteral("result");
     } else if (impact) {
         statusKind_ = QStringLiteral("report");
+    }
+
+    // The message can run long, with paths and reasons; what the run came to goes first.
+    if (const auto& run = viewModel_.lastRun();
+        run && (statusKind_ == u"notice" || statusKind_ == u"error")) {
+        const auto succeeded = static_cast<qint64>(run->succeeded);
+        const auto failed = static_cast<qint64>(run->failed);
+        statusLead_ = run->operation == CleanupAuditOperation::restore
+                          ? copy.restoreResultSummary(succeeded, failed)
+                          : copy.cleanupResultSummary(
+                                succeeded, failed,
+                                CleanupStorageImpactReport::make({.mode = CleaningMode::moveToTrash}));
+        if (viewModel_.audit().isUnsaved(run->entryID))
+            statusLead_ += u" · "_qs + copy.unsavedAuditEntryNote();
     }
 
     // "Review the result details" points here: what failed, and why. A cleanup forgets the restore before

@@ -45,6 +45,8 @@ class CleanupDetailPresenter : public QObject {
     Q_PROPERTY(QString statusTitle READ statusTitle NOTIFY statusChanged)
     Q_PROPERTY(QString statusSymbol READ statusSymbol NOTIFY statusChanged)
     Q_PROPERTY(QColor statusTint READ statusTint NOTIFY statusChanged)
+    /// Above a notice or error of a run: how many items moved, and whether the run is on record.
+    Q_PROPERTY(QString statusLead READ statusLead NOTIFY statusChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
     /// The status as it is read out: a name in it as it is, neither marked nor isolated.
     Q_PROPERTY(QString statusSpokenText READ statusSpokenText NOTIFY statusChanged)
@@ -81,6 +83,7 @@ public:
     QString statusTitle() const { return statusTitle_; }
     QString statusSymbol() const { return statusSymbol_; }
     QColor statusTint() const { return statusTint_; }
+    QString statusLead() const { return statusLead_; }
     QString statusText() const { return statusText_; }
     QString statusSpokenText() const { return statusSpokenText_.value_or(statusText_); }
     QVariantList failedItems() const { return failedItems_; }
@@ -113,7 +116,7 @@ private:
     QString remainingCategoriesLine_;
     QVariantList safetyChecks_;
     QString statusKind_ = QStringLiteral("none");
-    QString statusTitle_, statusSymbol_, statusText_;
+    QString statusTitle_, statusSymbol_, statusLead_, statusText_;
     std::optional<QString> statusSpokenText_;
     QColor statusTint_;
     QVariantList failedItems_;

@@ -26,10 +26,19 @@ Item {
         target: () => typeof page.focusTarget === "function" ? page.focusTarget() : page.focusTarget
     }
 
+    // Set while a run's progress shows, until the review after it has come back.
+    property bool backFromRun: false
+
     Loader {
         id: stateLoader
         anchors.fill: parent
-        onLoaded: stateLanding.land()
+        onLoaded: {
+            if (cleanupPresenter.pageState === "operation")
+                page.backFromRun = true;
+            else if (cleanupPresenter.pageState !== "review")
+                page.backFromRun = false;
+            stateLanding.land();
+        }
         sourceComponent: {
             switch (cleanupPresenter.pageState) {
             case "scanning": return scanningState;
@@ -53,6 +62,15 @@ Item {
             spacing: 14
             // A run's fresh outcome, else the first candidate.
             readonly property var focusTarget: () => detailPanel.outcome || listPanel.firstCandidate()
+
+            // Back from a run, its outcome takes the keyboard, wherever the focus went when the progress left.
+            // What the run came to is told by then, in the same turn as the review comes back.
+            function focusOutcome() {
+                if (page.backFromRun && detailPanel.outcome)
+                    detailPanel.outcome.forceActiveFocus(Qt.TabFocusReason);
+                page.backFromRun = false;
+            }
+            Component.onCompleted: Qt.callLater(focusOutcome)
 
             // The user can drag the divider; the list keeps 500 points and the details 220 to 360.
             T.SplitView {

@@ -13,12 +13,25 @@ PanelCard {
     title: detail.statusTitle
     symbol: detail.statusSymbol
     tint: detail.statusTint
-    // It takes the keyboard after the run that it tells of, and is read as it stands.
+    // It takes the keyboard after the run that it tells of, and is read as it stands; a Tab stop, so that the
+    // window keeps the focus on it.
+    activeFocusOnTab: visible
     Accessible.role: Accessible.Grouping
     Accessible.name: title
-    Accessible.description: detail.statusSpokenText
+    Accessible.description: detail.statusLead !== "" ? detail.statusLead + "\n" + detail.statusSpokenText
+                                                     : detail.statusSpokenText
     Accessible.focusable: true
 
+    KText {
+        visible: text !== ""
+        text: card.detail.statusLead
+        size: 13
+        weight: Font.DemiBold
+        color: Theme.palette.ink2
+        wrapMode: Text.Wrap
+        elide: Text.ElideNone
+        Layout.fillWidth: true
+    }
     KText {
         text: card.detail.statusText
         Accessible.name: card.detail.statusSpokenText

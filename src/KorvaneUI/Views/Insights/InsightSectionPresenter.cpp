@@ -11,6 +11,18 @@
 namespace korvane {
 namespace {
 
+// The move that just ended is the pages' newest entry in the history, listed before it is saved.
+QString unsavedNote(const DashboardPresenter& dashboard, const KorvaneCopy& copy) {
+    const CleanupAuditRecorder& audit = *dashboard.dependencies().auditRecorder;
+    const CleanupAuditEntry* newest = nullptr;
+    for (const CleanupAuditEntry& entry : audit.auditEntries())
+        if (entry.source == CleanupAuditSource::macInsights &&
+            entry.operation == CleanupAuditOperation::clean &&
+            (!newest || newest->occurredAt < entry.occurredAt))
+            newest = &entry;
+    return newest && audit.isUnsaved(newest->id) ? u" · "_qs + copy.unsavedAuditEntryNote() : QString();
+}
+
 QString emptyStateSymbol(MacInsightFileSection section) {
     switch (section) {
     case MacInsightFileSection::largeFiles: return QStringLiteral("internaldrive.fill");
@@ -259,10 +271,12 @@ void InsightSectionPresenter::refreshStatus() {
     // Until the next scan or move the message is of the move that finished. The pages only move to the Trash.
     if (const auto& result = insights.lastCleanResult();
         result && !status.messageText.isEmpty() && insights.phase() == MacInsightsViewModel::Phase::finished)
-        status.messageCaption = copy.cleanupResultSummary(
-            std::ssize(result->cleanedItems), std::ssize(result->failedItems),
-            CleanupStorageImpactReport::make(
-                {.mode = CleaningMode::moveToTrash, .wasCancelled = result->wasCancelled}));
+        status.messageCaption =
+            copy.cleanupResultSummary(
+                std::ssize(result->cleanedItems), std::ssize(result->failedItems),
+                CleanupStorageImpactReport::make(
+                    {.mode = CleaningMode::moveToTrash, .wasCancelled = result->wasCancelled})) +
+            unsavedNote(*dashboard_, copy);
     status_ = std::move(status);
     emit statusChanged();
 }

@@ -201,6 +201,19 @@ TEST_F(CleanupPageTest, ListsWhatFailedUnderTheError) {
     ASSERT_EQ(failed.size(), 1);
     EXPECT_EQ(failed[0].toMap()["name"], "b");
     EXPECT_FALSE(failed[0].toMap()["reason"].toString().isEmpty());
+    // What the run came to opens the card, above the message; the run is on record.
+    EXPECT_EQ(page.detail()->statusLead(), "1 moved to Trash, 1 failed");
+
+    // An undo that cannot put its item back, as something took the item's place, tells of the restore.
+    home.write(".cache/a", "a new file in its place");
+    viewModel().restoreCleanedItems({viewModel().lastCleanResult()->cleanedItems.at(0).candidate.id});
+    ASSERT_TRUE(eventually([this] { return viewModel().isSettled(); }));
+    EXPECT_EQ(page.detail()->statusKind(), "error");
+    EXPECT_EQ(page.detail()->statusLead(), "0 restored, 1 failed");
+
+    // A new scan forgets it.
+    scan();
+    EXPECT_EQ(page.detail()->statusLead(), "");
 }
 
 TEST_F(CleanupPageTest, AFailedItemIsReadWithThePathItNamesAsItIs) {
