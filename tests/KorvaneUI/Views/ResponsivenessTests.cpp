@@ -465,9 +465,24 @@ struct RowHeightTest : ResponsivenessTest {
                            .toString()
                            .toStdString()
                     << ", " << width << " wide";
+                // Given another width, as a row made a little at a time gets its own after it is made: its
+                // height follows in the same pass, not once its layouts have arranged their parts.
+                for (const qreal other : widths) {
+                    if (!givenAnotherWidth || other == width)
+                        continue;
+                    item->setWidth(other);
+                    const qreal atOnce = item->implicitHeight();
+                    ASSERT_TRUE(drawsFrames());
+                    EXPECT_EQ(atOnce, item->implicitHeight())
+                        << where << " row " << row << ", " << width << " wide, then " << other;
+                    item->setWidth(width);
+                }
             }
         }
     }
+
+    /// Whether each row made is then given the other widths too.
+    bool givenAnotherWidth = false;
 };
 
 TEST_F(RowHeightTest, AReviewRowIsMadeAtTheHeightItSettlesAt) {
@@ -509,6 +524,8 @@ TEST_F(RowHeightTest, AnIgnoredAndARestoreRowAreMadeAtTheHeightTheySettleAt) {
     moveTheRestToTheTrash();
     ASSERT_GE(model().ignoredItems().size(), 1U);
     const auto asTheyAre = [](QVariantMap data) { return data; };
+    // Made at one width and given another, as a row made a little at a time is.
+    givenAnotherWidth = true;
     for (const char* language : {"en", "zh-Hant", "de", "fr"}) {
         watch.enter(std::string("opening the window in ") + language);
         open(language, smaller);
@@ -1096,7 +1113,9 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
         QObject* open = openDialog();
         std::string asked;
         if (!open) {
-            if (below(2) == 0 && model().selection().hasSelection() && !model().isBusy() && madeWhole()) {
+            // The review asks for the move of what is ticked in it.
+            if (below(2) == 0 && cleanup() && model().selection().hasSelection() && !model().isBusy() &&
+                madeWhole()) {
                 presenter().beginMoveSelectedToTrash();
                 asked = "ask to move the ticked rows";
             } else {
