@@ -1027,13 +1027,18 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
         return panel ? panel->property("cleanup").value<QObject*>() : nullptr;
     }
 
-    /// The dialog that is open, if one is.
+    /// The dialog that is open, the one that holds the focus where two are: one asked for while the window
+    /// was still being made opens once it is, and another may have opened meanwhile.
     QObject* openDialog() {
+        QObject* found = nullptr;
         for (QObject* object : window->findChildren<QObject*>())
             if (QByteArray(object->metaObject()->className()).startsWith("KDialog_QMLTYPE") &&
-                object->property("opened").toBool())
-                return object;
-        return nullptr;
+                object->property("opened").toBool()) {
+                QQuickItem* shown = popupItemOf(object);
+                if (!found || (shown && inside(window->activeFocusItem(), shown)))
+                    found = object;
+            }
+        return found;
     }
 
     static QQuickItem* popupItemOf(QObject* popup) {
