@@ -964,8 +964,9 @@ std::vector<std::string> walkKinds() {
     return kinds;
 }
 
-// A few fixed seeds here; `scripts/walk` runs as many others as it is given.
-constexpr unsigned fixedSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8};
+// A few fixed seeds here; `scripts/walk` runs as many others as it is given. 1028 starts a scan on a busy
+// machine while the review is still being made, which once hung or ended the window.
+constexpr unsigned fixedSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 1028};
 
 /// What a fixed seed must take besides what it draws: the pages and kinds are dealt out among the fixed
 /// seeds, so that together they take all of them. Another seed takes what it draws.
