@@ -1103,9 +1103,14 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
                 return item->inherits("QQuickMenuItem") &&
                        item->property("modelData").toMap().value("id").toString().toStdString() == section;
             });
-            return entry != nullptr;
+            // Once the menu stands in its place: it opens beside the button after it is made.
+            QObject* menu = entry && entry->parentItem()
+                                ? entry->parentItem()->property("popup").value<QObject*>()
+                                : nullptr;
+            return menu && entry->width() > 0 && menu->property("opened").toBool();
         }, 2000);
-        if (!click(entry)) {
+        QTest::qWait(50);
+        if (!click(entry) || presenter().section().toStdString() != section) {
             QTest::keyClick(window.get(), Qt::Key_Escape);
             return "no entry of More for " + section;
         }
