@@ -18,9 +18,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <random>
-#include <map>
 #include <set>
 #include <string>
 
@@ -927,9 +927,9 @@ TEST_F(RowHeightsTest, EachListAsTallAsItsRowsTakesItsHeightInOneStepAndShowsThe
 }
 
 // The pages that the rail and its More menu reach, those behind More last.
-constexpr const char* walkPages[] = {"dashboard",  "cleanup",    "reviewEvidence", "restoreHistory", "heatmap",
-                                     "largeFiles", "duplicates", "system",         "settings",       "downloads",
-                                     "security",   "cpuAnalysis", "memoryAnalysis"};
+constexpr const char* walkPages[] = {
+    "dashboard", "cleanup",  "reviewEvidence", "restoreHistory", "heatmap",     "largeFiles",    "duplicates",
+    "system",    "settings", "downloads",      "security",       "cpuAnalysis", "memoryAnalysis"};
 constexpr std::size_t firstBehindMore = 9;
 
 struct WalkKey {
@@ -938,12 +938,12 @@ struct WalkKey {
     Qt::KeyboardModifiers modifiers;
 };
 constexpr WalkKey walkKeys[] = {
-    {"Tab", Qt::Key_Tab, Qt::NoModifier},   {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
-    {"Up", Qt::Key_Up, Qt::NoModifier},     {"Down", Qt::Key_Down, Qt::NoModifier},
-    {"Left", Qt::Key_Left, Qt::NoModifier}, {"Right", Qt::Key_Right, Qt::NoModifier},
-    {"Home", Qt::Key_Home, Qt::NoModifier}, {"End", Qt::Key_End, Qt::NoModifier},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier},       {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+    {"Up", Qt::Key_Up, Qt::NoModifier},         {"Down", Qt::Key_Down, Qt::NoModifier},
+    {"Left", Qt::Key_Left, Qt::NoModifier},     {"Right", Qt::Key_Right, Qt::NoModifier},
+    {"Home", Qt::Key_Home, Qt::NoModifier},     {"End", Qt::Key_End, Qt::NoModifier},
     {"PageUp", Qt::Key_PageUp, Qt::NoModifier}, {"PageDown", Qt::Key_PageDown, Qt::NoModifier},
-    {"Space", Qt::Key_Space, Qt::NoModifier}, {"Escape", Qt::Key_Escape, Qt::NoModifier}};
+    {"Space", Qt::Key_Space, Qt::NoModifier},   {"Escape", Qt::Key_Escape, Qt::NoModifier}};
 
 // Every kind of step, each with how often the seed draws it: the keys one each, the rest as below.
 struct WalkKind {
@@ -951,9 +951,9 @@ struct WalkKind {
     int weight;
 };
 constexpr WalkKind otherKinds[] = {
-    {"resize", 1}, {"language", 1},       {"text size", 1}, {"page", 4},     {"wheel", 3},    {"list end", 1},
-    {"click", 3},  {"disclosure", 2},     {"tick", 1},      {"menu", 1},     {"filter", 1},   {"search", 1},
-    {"select visible", 1},                {"filters", 1},   {"hide row", 1}, {"dialog", 1},   {"restore", 1}};
+    {"resize", 1},         {"language", 1},   {"text size", 1}, {"page", 4},   {"wheel", 3},  {"list end", 1},
+    {"click", 3},          {"disclosure", 2}, {"tick", 1},      {"menu", 1},   {"filter", 1}, {"search", 1},
+    {"select visible", 1}, {"filters", 1},    {"hide row", 1},  {"dialog", 1}, {"restore", 1}};
 
 std::vector<std::string> walkKinds() {
     std::vector<std::string> kinds;
@@ -1081,7 +1081,8 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
 
     /// A page, through the rail's button or the entry of its More menu, as a pointer chooses it.
     std::string page(const std::string& section) {
-        const std::size_t at = std::find(std::begin(walkPages), std::end(walkPages), section) - std::begin(walkPages);
+        const std::size_t at =
+            std::find(std::begin(walkPages), std::end(walkPages), section) - std::begin(walkPages);
         if (at < firstBehindMore) {
             QQuickItem* button = first([&](QQuickItem* item) {
                 return isOfType(item, "RailButton_QMLTYPE") &&
@@ -1097,18 +1098,21 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
         if (!click(more))
             return "no More button";
         QQuickItem* entry = nullptr;
-        [[maybe_unused]] const bool shown = QTest::qWaitFor([&] {
-            watch.beat();
-            entry = first([&](QQuickItem* item) {
-                return item->inherits("QQuickMenuItem") &&
-                       item->property("modelData").toMap().value("id").toString().toStdString() == section;
-            });
-            // Once the menu stands in its place: it opens beside the button after it is made.
-            QObject* menu = entry && entry->parentItem()
-                                ? entry->parentItem()->property("popup").value<QObject*>()
-                                : nullptr;
-            return menu && entry->width() > 0 && menu->property("opened").toBool();
-        }, 2000);
+        [[maybe_unused]] const bool shown = QTest::qWaitFor(
+            [&] {
+                watch.beat();
+                entry = first([&](QQuickItem* item) {
+                    return item->inherits("QQuickMenuItem") &&
+                           item->property("modelData").toMap().value("id").toString().toStdString() ==
+                               section;
+                });
+                // Once the menu stands in its place: it opens beside the button after it is made.
+                QObject* menu = entry && entry->parentItem()
+                                    ? entry->parentItem()->property("popup").value<QObject*>()
+                                    : nullptr;
+                return menu && entry->width() > 0 && menu->property("opened").toBool();
+            },
+            2000);
         QTest::qWait(50);
         if (!click(entry) || presenter().section().toStdString() != section) {
             QTest::keyClick(window.get(), Qt::Key_Escape);
@@ -1118,8 +1122,8 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
     }
 
     /// Asks for a dialog where none is open, reads it, and answers it: by Escape, or by a click on one of its
-    /// buttons (`answer` 0, 1 and 2, else as the seed gives). A dialog that does not show as asked, or does not
-    /// hold the focus, is a fault.
+    /// buttons (`answer` 0, 1 and 2, else as the seed gives). A dialog that does not show as asked, or does
+    /// not hold the focus, is a fault.
     std::string dialog(int answer = -1) {
         QObject* open = openDialog();
         std::string asked;
@@ -1138,10 +1142,12 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
                 fake.folderOpens = true;
                 asked = "ask to show a folder that cannot be shown";
             }
-            [[maybe_unused]] const bool came = QTest::qWaitFor([&] {
-                watch.beat();
-                return (open = openDialog()) != nullptr;
-            }, 20000);
+            [[maybe_unused]] const bool came = QTest::qWaitFor(
+                [&] {
+                    watch.beat();
+                    return (open = openDialog()) != nullptr;
+                },
+                20000);
             if (!open) {
                 faults.push_back(path + ", " + asked + ": no dialog opened");
                 return asked;
@@ -1158,7 +1164,8 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
             faults.push_back(asked + ": the open dialog does not hold the focus");
         const bool confirms = !open->property("confirmTitle").toString().isEmpty();
         const int how = answer >= 0 ? answer : below(3);
-        const QString wanted = open->property(how == 2 && confirms ? "confirmTitle" : "cancelTitle").toString();
+        const QString wanted =
+            open->property(how == 2 && confirms ? "confirmTitle" : "cancelTitle").toString();
         std::string said;
         if (how == 0 || !shown) {
             QTest::keyClick(window.get(), Qt::Key_Escape);
@@ -1174,13 +1181,16 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
                 faults.push_back(asked + ": the dialog's \"" + wanted.toStdString() + "\" cannot be clicked");
             said = "\"" + wanted.toStdString() + "\"";
         }
-        if (!QTest::qWaitFor([&] {
-                watch.beat();
-                return !open->property("opened").toBool();
-            }, 4000))
+        if (!QTest::qWaitFor(
+                [&] {
+                    watch.beat();
+                    return !open->property("opened").toBool();
+                },
+                4000))
             faults.push_back(asked + ": the dialog stayed open after " + said);
         settle();
-        return (asked.empty() ? "" : asked + ", ") + "dialog \"" + title.toStdString() + "\" answered by " + said;
+        return (asked.empty() ? "" : asked + ", ") + "dialog \"" + title.toStdString() + "\" answered by " +
+               said;
     }
 
     bool dialogOpen() { return openDialog() != nullptr; }
@@ -1212,7 +1222,8 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
         if (kind == "dialog")
             return dialog();
         if (kind == "click") {
-            // Whatever can be clicked where the pointer can reach it; a modal dialog takes the click to itself.
+            // Whatever can be clicked where the pointer can reach it; a modal dialog takes the click to
+            // itself.
             QQuickItem* button = any([&](QQuickItem* item) {
                 if (!item->inherits("QQuickAbstractButton") || !item->isEnabled() || item->width() <= 0)
                     return false;
@@ -1371,7 +1382,8 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
 
     /// One step, of the kind or to the page named: whether there was something to work on.
     bool take(const std::string& wanted) {
-        const bool isPage = std::find(std::begin(walkPages), std::end(walkPages), wanted) != std::end(walkPages);
+        const bool isPage =
+            std::find(std::begin(walkPages), std::end(walkPages), wanted) != std::end(walkPages);
         const std::string done = isPage ? page(wanted) : step(wanted);
         if (done.starts_with("no ") || done.starts_with("nothing "))
             return false;
@@ -1413,8 +1425,8 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
         // A step with nothing to work on is tried again as another, up to a bound. A fixed seed takes what it
         // owes among the steps it draws.
         for (int taken = 0, tried = 0; taken < steps && tried < 4 * steps && faults.empty(); ++tried) {
-            const std::string kind = !owed.empty() && below(5) == 0 ? owed[below(static_cast<int>(owed.size()))]
-                                                                   : drawKind();
+            const std::string kind =
+                !owed.empty() && below(5) == 0 ? owed[below(static_cast<int>(owed.size()))] : drawKind();
             taken += take(kind);
         }
         // What it still owes, from the pages where the review's controls and the others' are.

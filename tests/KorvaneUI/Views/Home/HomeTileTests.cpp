@@ -52,13 +52,13 @@ Window {
     for (const Case& one : cases) {
         for (const double from : widths) {
             const QVariantMap data{{"title", QString::fromUtf8(one.title)},
-                                                  {"gradeText", QString::fromUtf8(one.grade)},
-                                                  {"gradeKind", "caution"},
-                                                  {"role", "neutral"},
-                                                  {"symbol", "hammer"},
-                                                  {"valueText", "1.2 GB"},
-                                                  {"detailText", QString::fromUtf8(one.detail)},
-                                                  {"accessibilityLabel", QString::fromUtf8(one.title)}};
+                                   {"gradeText", QString::fromUtf8(one.grade)},
+                                   {"gradeKind", "caution"},
+                                   {"role", "neutral"},
+                                   {"symbol", "hammer"},
+                                   {"valueText", "1.2 GB"},
+                                   {"detailText", QString::fromUtf8(one.detail)},
+                                   {"accessibilityLabel", QString::fromUtf8(one.title)}};
             window.reset(qobject_cast<QQuickWindow*>(
                 component.createWithInitialProperties({{QStringLiteral("tileData"), data}})));
             ASSERT_TRUE(window) << component.errorString().toStdString();
