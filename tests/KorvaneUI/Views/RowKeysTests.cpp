@@ -26,7 +26,15 @@ Window {
     // The rows that have controls.
     property int firstControlled: 0
     property int lastControlled: 199
+    property bool controlBefore: false
 
+    Rectangle {
+        objectName: "before"
+        x: 380
+        width: 30
+        height: 30
+        activeFocusOnTab: controlBefore
+    }
     KorvaneList {
         id: list
         width: parent.width
@@ -183,6 +191,27 @@ TEST_P(RowKeysTest, TabPastRowsWithoutControlsLeavesTheListThoughItsRowWasLetGoO
     QTest::keyClick(window.get(), Qt::Key_Backtab);
     ASSERT_TRUE(window->activeFocusItem());
     EXPECT_EQ(window->activeFocusItem()->objectName(), QStringLiteral("after"));
+}
+
+// The same with a control before the list too: a Tab that the list left to the window would go round to
+// whatever comes first in it.
+TEST_P(RowKeysTest, TabPastRowsWithoutControlsGoesOnToTheControlAfterTheListAndBackToTheOneBefore) {
+    ASSERT_TRUE(window && list);
+    window->setProperty("controlBefore", true);
+    window->setProperty("firstControlled", 3);
+    window->setProperty("lastControlled", 3);
+    for (const bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+        wheelTo(0);
+        QQuickItem* start = control(3, forward ? "details" : "tick");
+        ASSERT_TRUE(start);
+        start->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.get(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                        forward ? Qt::NoModifier : Qt::ShiftModifier);
+        ASSERT_TRUE(window->activeFocusItem());
+        EXPECT_EQ(window->activeFocusItem()->objectName(),
+                  forward ? QStringLiteral("after") : QStringLiteral("before"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, RowKeysTest, ::testing::Values(true, false),
