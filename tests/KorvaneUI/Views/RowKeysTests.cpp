@@ -214,6 +214,24 @@ TEST_P(RowKeysTest, TabPastRowsWithoutControlsGoesOnToTheControlAfterTheListAndB
     }
 }
 
+// The list that takes the focus from its row while it stands still, as a change of the list or its page
+// makes it, keeps no place for that row once it is out of view: the focus goes to a neighbour that shows.
+// Only a row that the user scrolls away keeps its place.
+TEST_P(RowKeysTest, ARowTakenFromTheListWhileItStandsStillKeepsNoPlace) {
+    ASSERT_TRUE(window && list);
+    QQuickItem* start = control(3, "tick");
+    ASSERT_TRUE(start);
+    start->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focusedRow(), 3);
+    list->forceActiveFocus(Qt::OtherFocusReason);
+    ASSERT_FALSE(list->property("moving").toBool());
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 150), Q_ARG(int, 0));
+    QTest::qWait(50);
+    QVariant kept;
+    QMetaObject::invokeMethod(list, "keepsFocusPlace", Q_RETURN_ARG(QVariant, kept));
+    EXPECT_FALSE(kept.toBool());
+}
+
 INSTANTIATE_TEST_SUITE_P(Lists, RowKeysTest, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "ReusingItsRows" : "EndingItsRows";
