@@ -156,7 +156,8 @@ int measure() {
     std::filesystem::create_directories(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
 
-    const std::string display = ":" + std::to_string(90 + getpid() % 100);
+    const OwnDisplay server;
+    const std::string& display = server.name();
     // The folders named, not left to follow HOME: Mesa's shader cache would take the real home instead.
     const auto desktop = environment(
         {"DISPLAY=" + display, "HOME=" + home.url().path(), "XDG_RUNTIME_DIR=" + runtime,
@@ -164,8 +165,6 @@ int measure() {
          "XDG_DATA_HOME=" + home.url(".local/share").path(),
          "XDG_STATE_HOME=" + home.url(".local/state").path()});
     Started started;
-    started.add(spawn({"Xvfb", display, "-screen", "0", "1400x900x24", "-nolisten", "tcp"}, desktop));
-    pause(1500ms);
     started.add(spawn({"openbox"}, desktop));
     started.add(spawn({"trayer", "--edge", "top", "--align", "right", "--SetDockType", "true"}, desktop));
     pause(1500ms);

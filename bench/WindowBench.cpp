@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -27,6 +28,9 @@ using namespace korvane;
 using namespace korvane::bench;
 
 namespace {
+
+/// The run's own X server, while the run lasts.
+const OwnDisplay* display = nullptr;
 
 struct FirstFrame {
     double seconds = 0;
@@ -58,11 +62,13 @@ FirstFrame firstFrame(const std::vector<std::string>& arguments, const testing::
     std::filesystem::permissions(home.url("runtime").path(), std::filesystem::perms::owner_all);
     for (char** variable = environ; *variable; ++variable) {
         const std::string text = *variable;
-        if (text.rfind("PATH=", 0) == 0 || text.rfind("LANG=", 0) == 0 || text.rfind("DISPLAY=", 0) == 0)
+        if (text.rfind("PATH=", 0) == 0 || text.rfind("LANG=", 0) == 0)
             variables.push_back(text);
     }
-    // On a display when there is one, as people see it; else off screen.
-    if (!std::getenv("DISPLAY"))
+    // On an X server, as people see it, but one of the run's own; off screen where there is none.
+    if (display)
+        variables.push_back("DISPLAY=" + display->name());
+    else
         variables.push_back("QT_QPA_PLATFORM=offscreen");
     std::vector<char*> argv = nullTerminated(arguments), envp = nullTerminated(variables);
 
@@ -137,12 +143,7 @@ int emptyWindow(int argc, char** argv) {
     return QGuiApplication::exec();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc > 1 && std::string_view(argv[1]) == "--empty-window")
-        return emptyWindow(argc, argv);
-
+int measure() {
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     const std::string korvane = (std::filesystem::path(self).parent_path() / "korvane").string();
     std::vector<FirstFrame> empty, full, newcomer;
@@ -177,4 +178,24 @@ int main(int argc, char** argv) {
     Scorecard::figure("empty window's memory, MB", medianMegabytes(empty));
     card.atMost("Korvane's memory, MB", medianMegabytes(full), 90);
     return card.exitCode();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--empty-window")
+        return emptyWindow(argc, argv);
+    try {
+        std::unique_ptr<OwnDisplay> server;
+        try {
+            server = std::make_unique<OwnDisplay>();
+            display = server.get();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s: drawn off screen instead\n", error.what());
+        }
+        return measure();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
 }

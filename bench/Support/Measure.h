@@ -21,6 +21,26 @@ std::vector<char*> nullTerminated(const std::vector<std::string>& texts);
 /// Runs a program to its end, and throws if it fails.
 void run(const std::vector<std::string>& arguments);
 
+/// An X server of the run's own, on a display that the server picks among the free ones, so that nothing is
+/// drawn on another program's display. It ends with the object.
+class OwnDisplay {
+public:
+    /// Throws if Xvfb cannot be started or names no display.
+    explicit OwnDisplay(const std::string& screen = "1400x900x24");
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+    ~OwnDisplay();
+
+    /// Such as ":3".
+    const std::string& name() const { return name_; }
+
+private:
+    void stop();
+
+    int pid_ = 0;
+    std::string name_;
+};
+
 /// Prints the figures, and remembers whether each met its target.
 class Scorecard {
 public:

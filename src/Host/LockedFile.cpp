@@ -5,7 +5,9 @@
 #include "Host/Files.h"
 #include "Host/Links.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -23,12 +25,44 @@ void setAside(const FileURL& url, const std::string& newName) {
     }
 }
 
-LockedFile::LockedFile(FileURL url) : url_(std::move(url)) {
+void LockDeadline::endIn(std::chrono::milliseconds time) {
+    const Clock::rep end = (Clock::now() + time).time_since_epoch().count();
+    Clock::rep current = end_.load();
+    while (end < current && !end_.compare_exchange_weak(current, end)) {
+    }
+}
+
+namespace {
+
+// Sleeps that grow from a millisecond, so that a lock held for a moment by another thread is taken at once,
+// and one that another process keeps costs little.
+void waitForLock(int folder, const FileURL& folderURL, const LockDeadline& deadline) {
+    std::chrono::milliseconds pause{1};
+    while (flock(folder, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            throw FileError(errno, folderURL);
+        }
+        if (deadline.hasPassed()) {
+            throw FileError(ETIMEDOUT, folderURL);
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
+}
+
+} // namespace
+
+LockedFile::LockedFile(FileURL url, const std::shared_ptr<const LockDeadline>& deadline)
+    : url_(std::move(url)) {
     const FileURL folderURL = url_.parent();
     // Each lock opens the folder anew, which is what makes flock hold between threads.
     folder_ = FileDescriptor(open(folderURL.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder_) {
         throw FileError(errno, folderURL);
+    }
+    if (deadline) {
+        waitForLock(folder_.get(), folderURL, *deadline);
+        return;
     }
     while (flock(folder_.get(), LOCK_EX) != 0) {
         if (errno != EINTR) {

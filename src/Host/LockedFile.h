@@ -3,11 +3,28 @@
 #include "Host/FileDescriptor.h"
 #include "Host/FileURL.h"
 
+#include <atomic>
+#include <chrono>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace korvane {
+
+/// Until when a wait for a lock may go on: for as long as it takes, until `endIn` gives a time. Another
+/// process may hold a lock for as long as it likes, and a quit must not wait for it. For any thread.
+class LockDeadline {
+public:
+    using Clock = std::chrono::steady_clock;
+    /// From now; an earlier end stands.
+    void endIn(std::chrono::milliseconds time);
+    bool hasPassed() const { return Clock::now().time_since_epoch().count() >= end_.load(); }
+
+private:
+    std::atomic<Clock::rep> end_{std::numeric_limits<Clock::rep>::max()};
+};
 
 /// The sole right, among threads and processes, to replace one of Korvane's own files.
 ///
@@ -15,8 +32,9 @@ namespace korvane {
 /// thread must not hold two for one folder. Everything here throws FileError.
 class LockedFile {
 public:
-    /// Waits for the lock. The folder must exist; the file need not.
-    explicit LockedFile(FileURL url);
+    /// Waits for the lock. The folder must exist; the file need not. With a `deadline`, throws
+    /// FileError(ETIMEDOUT) once it has passed.
+    explicit LockedFile(FileURL url, const std::shared_ptr<const LockDeadline>& deadline = {});
     LockedFile(const LockedFile&) = delete;
     ~LockedFile();
 

@@ -16,7 +16,8 @@ row with the name it shows; the copies of a duplicate read each with its folder;
 reads the name as it is; and System Pulse and CPU Analysis hold nothing undrawn and tell of nothing outside the
 tree while they follow the machine. The move confirmation, first opened in English, is heard in German after
 the switches; and the controls that each row of the review, Storage Map and Review & Evidence has say which
-item they are for.
+item they are for. On Review & Evidence, End, Home, PageDown, PageUp and the arrows move the focus with the page,
+each heard where it went.
 
 Run inside `dbus-run-session`: listening_road.py KORVANE_EXECUTABLE"""
 
@@ -28,6 +29,7 @@ import time
 
 import pyatspi
 
+from focus_road import in_view
 from korvane_desktop import (Desktop, Failure, Korvane, candidate_boxes, confirmation_move_button, make_cache_home,
                              quit_cleanly, run_test, scratch_folder, tick_every, wait_until)
 
@@ -346,6 +348,35 @@ def repeated_in_pages(korvane, failures):
         told_apart(korvane, "Review & Evidence", name, failures)
 
 
+def evidence_keys(reader, desktop, korvane, failures):
+    """On Review & Evidence, from the first table's first button: each key that moves the page moves the focus
+    with it, to a control in view, and the reader hears where it went."""
+    korvane.open_section("Review & Evidence")
+    buttons = wait_until(lambda: [n for n in korvane.all("Select in cleanup list", "push button")
+                                  if korvane.is_enabled(n)] or None, what="a table's Select in cleanup list")
+    grab(korvane, min(buttons, key=lambda n: n.queryComponent().getExtents(0).y))
+    for key in ("End", "Home", "Next", "Prior", "Down", "Up", "End", "Prior"):
+        reader.settle(quiet=0.3, timeout=3)
+        mark = reader.mark()
+        desktop.keys(key)
+        try:
+            heard = reader.wait(mark, f"a focus heard after {key}",
+                                lambda e: e in focus_events([e]) and not e.get("gone"), timeout=5)
+        except Failure as failure:
+            failures.append(f"Review & Evidence: {failure}")
+            continue
+        reader.settle(quiet=0.3, timeout=3)
+        reading = korvane.focus_afresh()
+        focus = reading["focused"]
+        last = last_focus(reader, mark) or heard
+        fault = focus and in_view(focus, reading)
+        if not focus or fault:
+            failures.append(f"Review & Evidence: after {key} the focus on {focus and focus['name']!r} is {fault}")
+        elif (last["name"], last["role"]) != (focus["name"], focus["role"]):
+            failures.append(f"Review & Evidence: after {key} the reader heard {last['name']!r}, where the focus is "
+                            f"on {focus['name']!r}")
+
+
 def objects_of(korvane):
     """Every object of the window that a reader finds, by its path: the page and the rail beside it."""
     return {node["path"]: (node["name"], node["role"]) for node in korvane.read_afresh()}
@@ -631,6 +662,7 @@ def main(executable):
                      lambda: duplicates(korvane, failures),
                      lambda: map_tool_tip(desktop, korvane, failures),
                      lambda: repeated_in_pages(korvane, failures),
+                     lambda: evidence_keys(reader, desktop, korvane, failures),
                      lambda: following(reader, korvane, failures)):
             try:
                 part()

@@ -2,7 +2,9 @@
 never comes back would hold it, and SIGINT still ends the program within a few seconds. Then during a cleanup,
 held with every thread but the one that watches for a quit, so that the cleanup is caught halfway: SIGTERM ends
 it as a kill would, every item is whole in one place, and the next launch shows the run in the history,
-cancelled, with as many items as reached the Trash.
+cancelled, with as many items as reached the Trash. Last, a cleanup whose save waits for the data folder's lock,
+which another process holds: SIGTERM, and then Ctrl+Q, end the program within the quit watch's time, and the
+next launch records the run once, as it ended.
 
 Run inside `dbus-run-session`: stuck_quit_road.py KORVANE_EXECUTABLE"""
 
@@ -11,15 +13,19 @@ import os
 import pathlib
 import shutil
 import signal
+import subprocess
 import sys
 import time
 
-from korvane_desktop import Desktop, Failure, Korvane, run_test
-from killed_road import FILES, ITEMS, RUN_ZONE, check_every_item, expect_clean_recorded, make_home, \
-    start_cleanup
+from korvane_desktop import Desktop, Failure, Korvane, candidate_boxes, confirmation_move_button, run_test, \
+    tick_every, trash_names, wait_until
+from killed_road import FILES, ITEMS, RUN_ZONE, check_every_item, expect_clean_recorded, journals, make_home, \
+    quit_without_journals, row, start_cleanup
 
 # What the program allows its loop to take a quit up in, and what this road allows for the rest.
 ANSWER_WITHIN = 8.0
+# The quit watch's time: the program gives its loop three seconds to take a quit up.
+WATCH = 3.0
 PTRACE_SEIZE, PTRACE_INTERRUPT = 0x4206, 0x4207
 WALL = 0x40000000
 
@@ -132,11 +138,85 @@ def cleanup_under_way(desktop, executable):
         shutil.rmtree(home, ignore_errors=True)
 
 
+def hold_the_lock(folder):
+    """Another process that takes the folder's lock, as the history's writers take it, and keeps it."""
+    holder = subprocess.Popen(["flock", str(folder), "sleep", "600"], start_new_session=True)
+    wait_until(lambda: subprocess.run(["flock", "-n", str(folder), "true"]).returncode != 0,
+               what="the other process to hold the lock")
+    return holder
+
+
+def let_go(holder):
+    # The lock is held by the command that flock runs too.
+    os.killpg(holder.pid, signal.SIGTERM)
+    holder.wait()
+
+
+def save_waits_for_another_process(desktop, executable, how):
+    home = make_home(1)
+    data = pathlib.Path(home) / ".local/share/Korvane"
+    holder = None
+    try:
+        korvane = Korvane(desktop, executable, home, RUN_ZONE)
+        korvane.press("Cleanup Review")
+        korvane.press("Start New Scan")
+        korvane.find("Move Selected to Trash", timeout=60)
+        boxes = candidate_boxes(korvane)
+        tick_every(korvane, boxes)
+        confirm = confirmation_move_button(korvane)
+        holder = hold_the_lock(data)
+        korvane.activate(confirm)
+        wait_until(lambda: len(trash_names(home)) == ITEMS, timeout=60, what="every item in the Trash")
+        # The run has ended; its entry waits for the lock.
+        time.sleep(1.5)
+        if not journals(home) or korvane.process.poll() is not None:
+            raise Failure(f"{how}: the run's journal is gone, or the program, before the quit")
+        start = time.monotonic()
+        if how == "SIGTERM":
+            os.kill(korvane.process.pid, signal.SIGTERM)
+        else:
+            korvane.desktop.keys("ctrl+q")
+        try:
+            code = korvane.process.wait(ANSWER_WITHIN)
+        except subprocess.TimeoutExpired:
+            korvane.process.kill()
+            raise Failure(f"{how} did not end Korvane within {ANSWER_WITHIN:.0f} s while another process held "
+                          f"its data folder's lock:\n{korvane.output()[-2000:]}")
+        took = time.monotonic() - start
+        print(f"{how} ended the program in {took:.1f} s while another process held the lock")
+        if took > WATCH:
+            raise Failure(f"{how} took {took:.1f} s, longer than the quit watch's {WATCH:.0f} s")
+        if code != 0:
+            raise Failure(f"{how}: Korvane exited with {code}")
+        if len(journals(home)) != 1:
+            raise Failure(f"{how}: the run's journal did not stay for the next launch")
+        let_go(holder)
+        holder = None
+
+        # Recorded once, as it ended, at the next launch and no more at the one after.
+        for _ in range(2):
+            korvane = Korvane(desktop, executable, home, RUN_ZONE)
+            korvane.press("Restore History")
+            rows = wait_until(lambda: [m for n in korvane.all() if (m := row("Clean").match(n.name or ""))] or None,
+                              what="the cleanup in the history")
+            time.sleep(0.5)
+            rows = [m for n in korvane.all() if (m := row("Clean").match(n.name or ""))]
+            if len(rows) != 1 or int(rows[0].group(1)) != ITEMS or rows[0].group(2).endswith("cancelled"):
+                raise Failure(f"{how}: the history shows {[m.group(0) for m in rows]}")
+            quit_without_journals(korvane, home)
+    finally:
+        if holder:
+            let_go(holder)
+        shutil.rmtree(home, ignore_errors=True)
+
+
 def main(executable):
     desktop = Desktop(window_manager=True)
     try:
         idle_window(desktop, executable)
         cleanup_under_way(desktop, executable)
+        for how in ("SIGTERM", "Ctrl+Q"):
+            save_waits_for_another_process(desktop, executable, how)
     finally:
         desktop.close()
 

@@ -1,9 +1,13 @@
 #include "Host/FileError.h"
 #include "Host/LockedFile.h"
+#include "Support/LockHolder.h"
 #include "Support/Programs.h"
 #include "Support/TemporaryHome.h"
 
 #include <gmock/gmock.h>
+
+#include <future>
+#include <thread>
 
 namespace korvane::testing {
 namespace {
@@ -47,6 +51,41 @@ TEST(LockedFile, ClearsALeftoverWithoutWritingThroughIt) {
     LockedFile(home.url("log")).replace("new");
     EXPECT_THAT(home.names(""), ElementsAre("log", "other"));
     EXPECT_EQ(home.read("other"), "untouched");
+}
+
+// Another process may hold the lock as long as it likes; a wait with a deadline ends there.
+TEST(LockedFile, AWaitForAnotherProcessEndsAtItsDeadline) {
+    using namespace std::chrono_literals;
+    const TemporaryHome home;
+    auto deadline = std::make_shared<LockDeadline>();
+    {
+        const LockHolder holder(home.url());
+        auto waiting = std::async(std::launch::async, [&] {
+            try {
+                LockedFile file(home.url("log"), deadline);
+                return false;
+            } catch (const FileError& error) {
+                return error.is(std::errc::timed_out);
+            }
+        });
+        EXPECT_EQ(waiting.wait_for(300ms), std::future_status::timeout);
+        const auto asked = std::chrono::steady_clock::now();
+        deadline->endIn(200ms);
+        // A later end does not put it off.
+        deadline->endIn(10s);
+        ASSERT_EQ(waiting.wait_for(5s), std::future_status::ready);
+        EXPECT_TRUE(waiting.get());
+        EXPECT_GE(std::chrono::steady_clock::now() - asked, 200ms);
+        EXPECT_THROW(LockedFile(home.url("log"), deadline), FileError);
+    }
+    // A lock let go before the deadline is taken.
+    deadline = std::make_shared<LockDeadline>();
+    deadline->endIn(5s);
+    std::optional<LockHolder> holder(std::in_place, home.url());
+    auto taking = std::async(std::launch::async, [&] { LockedFile file(home.url("log"), deadline); });
+    std::this_thread::sleep_for(100ms);
+    holder.reset();
+    EXPECT_NO_THROW(taking.get());
 }
 
 } // namespace

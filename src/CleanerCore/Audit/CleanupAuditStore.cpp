@@ -130,13 +130,18 @@ CleanupAuditStore CleanupAuditStore::atDefaultLocation(const HomeLayout& layout)
     return store;
 }
 
+CleanupAuditStore CleanupAuditStore::waitingForTheLockUntil(std::shared_ptr<const LockDeadline> deadline) && {
+    lockDeadline_ = std::move(deadline);
+    return std::move(*this);
+}
+
 CleanupAuditStore::LoadResult CleanupAuditStore::load(std::int64_t limit) const {
     if (limit < 1) {
         return {};
     }
     // The file is always whole, so without the lock it can still be read, only not rewritten.
     std::optional<LockedFile> file;
-    errorOf([&] { file.emplace(fileURL_); });
+    errorOf([&] { file.emplace(fileURL_, lockDeadline_); });
     StoredLog log = readLog(fileURL_);
     LoadResult result;
     if (log.setAsideReason) {
@@ -170,7 +175,7 @@ CleanupAuditStore::AppendResult CleanupAuditStore::append(const CleanupAuditEntr
     std::optional<LockedFile> file;
     result.saveError = errorOf([&] {
         createDirectories(fileURL_.parent(), FileAccess::ownerOnly);
-        file.emplace(fileURL_);
+        file.emplace(fileURL_, lockDeadline_);
     });
     StoredLog log = readLog(fileURL_);
     // A full log gives up its oldest entries by place, never the new one.
@@ -225,7 +230,7 @@ void CleanupAuditStore::save(Entries entries, std::int64_t limit) const {
     sanitize(entries);
     entries = CleanupAuditEntry::rechained(std::move(entries));
     createDirectories(fileURL_.parent(), FileAccess::ownerOnly);
-    LockedFile(fileURL_).replace(encodeForStorage(entries, limit));
+    LockedFile(fileURL_, lockDeadline_).replace(encodeForStorage(entries, limit));
 }
 
 } // namespace korvane

@@ -6,11 +6,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace korvane {
+
+class LockDeadline;
 
 /// The only reader and writer of the audit log. Its lists are newest first, and in storage form.
 ///
@@ -62,6 +65,9 @@ public:
     static CleanupAuditStore atDefaultLocation(const HomeLayout& layout);
 
     const FileURL& fileURL() const { return fileURL_; }
+    /// The same store, whose waits for the lock end at `deadline`: a load then reads without the lock, and a
+    /// save fails as one that the disk refused, so that one that waits for another process can be let go.
+    CleanupAuditStore waitingForTheLockUntil(std::shared_ptr<const LockDeadline> deadline) &&;
     /// The fallback, when this log is elsewhere: an earlier run that could not write the data folder may
     /// have left its entries and journals there.
     const std::optional<FileURL>& otherFallbackFileURL() const { return otherFallback_; }
@@ -84,6 +90,7 @@ private:
     FileURL fileURL_;
     Clock clock_;
     std::optional<FileURL> otherFallback_;
+    std::shared_ptr<const LockDeadline> lockDeadline_;
 };
 
 } // namespace korvane

@@ -28,6 +28,7 @@ namespace korvane {
 namespace {
 
 constexpr std::string_view marker = ".unfinished-";
+constexpr std::string_view setAsideMarker = ".undecodable-";
 constexpr const char* requestedKey = "requested";
 constexpr const char* failedKey = "failed";
 constexpr const char* endedKey = "ended";
@@ -533,7 +534,7 @@ std::vector<FileURL> CleanupRunJournal::setAsideUnreadable(const FileURL& auditL
                 // Nothing moves before the first line is on the disk.
                 removeFile(url);
             } else if (!linesIn(bytes)) {
-                const std::string name = url.lastPathComponent() + ".undecodable-" +
+                const std::string name = url.lastPathComponent() + std::string(setAsideMarker) +
                                          std::to_string(static_cast<std::int64_t>(now.unixSeconds())) + '-' +
                                          Uuid::random().uuidString();
                 korvane::setAside(url, name);
@@ -544,6 +545,60 @@ std::vector<FileURL> CleanupRunJournal::setAsideUnreadable(const FileURL& auditL
         }
     }
     return setAside;
+}
+
+// The first line names the operation, unless the damage is there; a restore asks for items that are in the
+// Trash, where a cleanup asks for candidates only.
+std::optional<CleanupAuditOperation> CleanupRunJournal::operationOf(const std::string& bytes) {
+    const std::string_view first = std::string_view(bytes).substr(0, bytes.find('\n'));
+    const bool saysClean = first.find(R"("operation":"clean")") != std::string_view::npos;
+    const bool saysRestore = first.find(R"("operation":"restore")") != std::string_view::npos;
+    if (saysClean != saysRestore) {
+        return saysRestore ? CleanupAuditOperation::restore : CleanupAuditOperation::clean;
+    }
+    // The last line may be cut short, and is not read.
+    for (std::size_t start = first.size() + 1, end;
+         start < bytes.size() && (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
+        const Json json = Json::parse(bytes.data() + start, bytes.data() + end, nullptr, false);
+        if (json.is_object() && json.contains(requestedKey) && json[requestedKey].is_object()) {
+            const Json& item = json[requestedKey];
+            return item.contains("destinationURL") && !item["destinationURL"].is_null()
+                       ? CleanupAuditOperation::restore
+                       : CleanupAuditOperation::clean;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<CleanupRunJournal::KeptAside> CleanupRunJournal::keptAside(const FileURL& auditLogURL) {
+    std::vector<std::pair<std::string, FileURL>> found;
+    const std::string prefix = auditLogURL.lastPathComponent() + std::string(marker);
+    try {
+        for (const std::string& name : Directory::open(auditLogURL.parent()).list().names) {
+            const auto at = name.find(setAsideMarker, prefix.size());
+            if (name.starts_with(prefix) && at != std::string::npos &&
+                Uuid::fromString(std::string_view(name).substr(prefix.size(), at - prefix.size()))) {
+                // The time comes first after the marker, so that the name orders them.
+                found.emplace_back(name.substr(at + setAsideMarker.size()),
+                                   auditLogURL.parent().appending(name));
+            }
+        }
+    } catch (const FileError&) {
+    }
+    std::ranges::sort(found, [](const auto& a, const auto& b) {
+        return a.first.size() != b.first.size() ? a.first.size() < b.first.size() : a.first < b.first;
+    });
+    std::vector<KeptAside> kept;
+    for (auto& [key, url] : found) {
+        std::optional<CleanupAuditOperation> operation;
+        try {
+            // Enough for the first line and some items after it, without reading a large run through.
+            operation = operationOf(readFile(url, 1 << 20));
+        } catch (const FileError&) {
+        }
+        kept.push_back({std::move(url), operation});
+    }
+    return kept;
 }
 
 std::vector<CleanupRunJournal::Unfinished> CleanupRunJournal::unfinished(const FileURL& auditLogURL,

@@ -72,9 +72,21 @@ public:
     static std::string restoreStopReason(const std::string& failure);
 
     static FileURL fileURL(const FileURL& auditLogURL, const Uuid& entryID);
+    /// A journal that `setAsideUnreadable` kept aside, and what ran, as far as the file still tells.
+    struct KeptAside {
+        FileURL fileURL;
+        std::optional<CleanupAuditOperation> operation;
+
+        bool operator==(const KeptAside&) const = default;
+    };
     /// Keeps each file whose first line cannot be read under a new name beside the log, where no launch reads
     /// it again, and gives those names. A file without a whole first line started no run, and goes.
     static std::vector<FileURL> setAsideUnreadable(const FileURL& auditLogURL, Date now);
+    /// What `setAsideUnreadable` kept beside the log, for as long as it lies there, oldest first: the moves
+    /// or restores that those files name are on no record.
+    static std::vector<KeptAside> keptAside(const FileURL& auditLogURL);
+    /// What ran, as far as a journal whose first line cannot be read still tells it.
+    static std::optional<CleanupAuditOperation> operationOf(const std::string& bytes);
     /// Files whose first line cannot be read are left alone. A cleanup has moved what the file says it moved,
     /// and each other item that it was asked to move to the Trash and that came there since it began; it
     /// failed where the file says it failed. A restore has put back each item that is in its place again, and

@@ -5,6 +5,7 @@
 #include <QQmlContext>
 
 #include <algorithm>
+#include <limits>
 
 namespace korvane {
 
@@ -35,29 +36,45 @@ void RowHeights::setDelegate(QQmlComponent* delegate) {
     remake();
 }
 
+void RowHeights::refreshAll() {
+    refresh(0, std::numeric_limits<int>::max());
+}
+
 void RowHeights::setModel(const QVariant& model) {
     if (model_ == model)
         return;
     if (itemModel_)
         disconnect(itemModel_, nullptr, this, nullptr);
+    const bool wasArray = model_.isValid() && !itemModel_;
     model_ = model;
     itemModel_ = model.value<QAbstractItemModel*>();
     entries_.clear();
     if (itemModel_) {
-        // Any change of the rows makes them again: a row's data is set as it is made.
-        connect(itemModel_, &QAbstractItemModel::rowsInserted, this, &RowHeights::remake);
-        connect(itemModel_, &QAbstractItemModel::rowsRemoved, this, &RowHeights::remake);
-        connect(itemModel_, &QAbstractItemModel::rowsMoved, this, &RowHeights::remake);
-        connect(itemModel_, &QAbstractItemModel::modelReset, this, &RowHeights::remake);
-        connect(itemModel_, &QAbstractItemModel::layoutChanged, this, &RowHeights::remake);
-        connect(itemModel_, &QAbstractItemModel::dataChanged, this, &RowHeights::remake);
+        // A row made here is kept while its data changes: it is given the new data, and says a new height
+        // only if that changes it. Making rows is what costs, so only rows that were never made are made.
+        const auto fromRow = [this](const QModelIndex&, int first) {
+            refresh(first, std::numeric_limits<int>::max());
+        };
+        connect(itemModel_, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                    refresh(topLeft.row(), bottomRight.row());
+                });
+        connect(itemModel_, &QAbstractItemModel::rowsInserted, this, fromRow);
+        connect(itemModel_, &QAbstractItemModel::rowsRemoved, this, fromRow);
+        connect(itemModel_, &QAbstractItemModel::rowsMoved, this, &RowHeights::refreshAll);
+        connect(itemModel_, &QAbstractItemModel::modelReset, this, &RowHeights::refreshAll);
+        connect(itemModel_, &QAbstractItemModel::layoutChanged, this, &RowHeights::refreshAll);
     } else {
         entries_ = model.metaType() == QMetaType::fromType<QJSValue>()
                        ? model.value<QJSValue>().toVariant().toList()
                        : model.toList();
     }
     emit inputsChanged();
-    remake();
+    // Another array keeps the rows made for the last one; another item model has other roles.
+    if (wasArray && !itemModel_)
+        refreshAll();
+    else
+        remake();
 }
 
 void RowHeights::setWidth(qreal width) {
@@ -92,16 +109,22 @@ int RowHeights::rowCount() const {
     return itemModel_ ? itemModel_->rowCount() : static_cast<int>(entries_.size());
 }
 
-QVariantMap RowHeights::rowProperties(int index) const {
+QVariantMap RowHeights::rowProperties(const QQuickItem& row, int index) const {
     QVariantMap properties{{QStringLiteral("index"), index}};
     if (itemModel_) {
-        const QModelIndex row = itemModel_->index(index, 0);
+        const QModelIndex at = itemModel_->index(index, 0);
         const auto roles = itemModel_->roleNames();
         for (auto role = roles.begin(); role != roles.end(); ++role)
-            properties.insert(QString::fromUtf8(role.value()), row.data(role.key()));
+            properties.insert(QString::fromUtf8(role.value()), at.data(role.key()));
     } else {
         properties.insert(QStringLiteral("modelData"), entries_.at(index));
     }
+    // Only what the row has.
+    for (auto property = properties.begin(); property != properties.end();)
+        if (row.metaObject()->indexOfProperty(property.key().toUtf8().constData()) >= 0)
+            ++property;
+        else
+            property = properties.erase(property);
     return properties;
 }
 
@@ -130,6 +153,30 @@ void RowHeights::sumLater() {
 
 void RowHeights::remake() {
     rows_.clear();
+    given_.clear();
+    sum();
+}
+
+void RowHeights::refresh(int first, int last) {
+    const int count = rowCount();
+    if (static_cast<int>(rows_.size()) > count) {
+        rows_.resize(count);
+        given_.resize(count);
+    }
+    summing_ = true;
+    const int made = static_cast<int>(rows_.size());
+    for (int index = std::max(first, 0); index <= last && index < made; ++index) {
+        const QVariantMap properties = rowProperties(*rows_[index], index);
+        QVariantMap& given = given_[index];
+        for (auto property = properties.begin(); property != properties.end(); ++property) {
+            if (const auto before = given.constFind(property.key());
+                before != given.constEnd() && before.value() == property.value())
+                continue;
+            rows_[index]->setProperty(property.key().toUtf8().constData(), property.value());
+            given.insert(property.key(), property.value());
+        }
+    }
+    summing_ = false;
     sum();
 }
 
@@ -154,17 +201,16 @@ void RowHeights::sum() {
                 break;
             }
             row->setParentItem(parent);
-            QVariantMap known{{QStringLiteral("width"), width_}};
-            const QVariantMap properties = rowProperties(index);
-            for (auto property = properties.begin(); property != properties.end(); ++property)
-                if (row->metaObject()->indexOfProperty(property.key().toUtf8().constData()) >= 0)
-                    known.insert(property.key(), property.value());
+            const QVariantMap properties = rowProperties(*row, index);
+            QVariantMap known = properties;
+            known.insert(QStringLiteral("width"), width_);
             delegate_->setInitialProperties(row, known);
             delegate_->completeCreate();
             // Given here, whatever the delegate binds it to.
             row->setWidth(width_);
             connect(row, &QQuickItem::implicitHeightChanged, this, &RowHeights::sumLater);
             rows_.emplace_back(qobject_cast<QQuickItem*>(object.release()));
+            given_.push_back(properties);
         }
         total += (index > 0 ? spacing_ : 0) + rows_[index]->implicitHeight();
     }

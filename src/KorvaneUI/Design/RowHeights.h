@@ -21,7 +21,8 @@ namespace korvane {
 /// stays lazy.
 ///
 /// `model` is an item model, whose roles a row takes as its properties, or an array, whose entries it takes
-/// as `modelData`; each row takes its `index` too.
+/// as `modelData`; each row takes its `index` too. A change of the data gives the rows made what changed of
+/// theirs, so that only rows never made are made.
 class RowHeights : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -57,13 +58,18 @@ signals:
 private:
     /// Makes the rows again, from the model as it stands.
     void remake();
+    /// Gives the rows made, from `first` to `last`, what changed of their data, and drops those past the
+    /// end: a row whose height that leaves alone is measured no further.
+    void refresh(int first, int last);
+    void refreshAll();
     /// Sums the rows' heights, and makes more rows while they fall short of `maximum`.
     void sum();
     /// Sums them once the layout that gave the width is through: a height that changes inside a layout's own
     /// pass is one that the layout may no longer take up.
     void sumLater();
     int rowCount() const;
-    QVariantMap rowProperties(int index) const;
+    /// The row's data that the row has a property for.
+    QVariantMap rowProperties(const QQuickItem& row, int index) const;
     QQuickItem* holder();
     class Holder;
 
@@ -78,6 +84,8 @@ private:
     // Out of sight: neither drawn, nor read out, nor reached by the keys.
     std::unique_ptr<Holder> holder_;
     std::vector<std::unique_ptr<QQuickItem>> rows_;
+    // What each row was given, so that it is given only what changed.
+    std::vector<QVariantMap> given_;
     bool summing_ = false;
 };
 

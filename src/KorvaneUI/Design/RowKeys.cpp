@@ -40,7 +40,6 @@ QList<QQuickItem*> controls(QQuickItem* row) {
 
 // The position modes of a list view.
 constexpr int positionBeginning = 0;
-constexpr int positionEnd = 2;
 constexpr int positionContain = 4;
 
 } // namespace
@@ -196,21 +195,29 @@ QQuickItem* RowKeys::viewport() const {
 }
 
 int RowKeys::pageFrom(QQuickItem* row, int index, int by) const {
-    const QQuickItem* area = viewport();
+    QQuickItem* area = viewport();
     if (!area)
         return by > 0 ? count() - 1 : 0;
-    // The focused row at the top of the view (for PageUp at its bottom), so that the rows a view's height on
-    // are made.
-    if (lazy())
-        QMetaObject::invokeMethod(view_, "positionViewAtIndex", Q_ARG(int, index),
-                                  Q_ARG(int, by > 0 ? positionBeginning : positionEnd));
     QQuickItem* rowsIn = content();
     const auto place = [&](QQuickItem* item) {
         return item->mapRectToItem(rowsIn, QRectF(0, 0, item->width(), item->height()));
     };
+    // Both ways measure between the rows' tops, so that PageUp comes back to the row that PageDown came from
+    // when rows and headings differ in height.
     const QRectF here = place(row);
-    const qreal point = by > 0 ? here.top() + area->height() : here.bottom() - area->height();
-    // The row that the point falls in, or the last one before it (for PageUp the first one after it).
+    const qreal point = by > 0 ? here.top() + area->height() : here.top() - area->height();
+    // The rows a view's height on are made: for PageDown with the focused row at the top of the view, for
+    // PageUp with the view's top at that point.
+    if (lazy()) {
+        if (by > 0) {
+            QMetaObject::invokeMethod(view_, "positionViewAtIndex", Q_ARG(int, index),
+                                      Q_ARG(int, positionBeginning));
+        } else {
+            const qreal top = area->property("originY").toReal() - area->property("topMargin").toReal();
+            area->setProperty("contentY", std::max(top, point));
+        }
+    }
+    // The last row that starts within a view's height on, for PageUp the first.
     int target = index;
     for (QQuickItem* other : rowsIn->childItems()) {
         if (!other->isVisible() || other->inherits("QQuickRepeater"))
@@ -219,9 +226,9 @@ int RowKeys::pageFrom(QQuickItem* row, int index, int by) const {
         const QRectF there = place(other);
         if (at < 0)
             continue;
-        if (by > 0 && there.top() <= point && at > target)
+        if (by > 0 && there.top() <= point + 0.5 && at > target)
             target = at;
-        if (by < 0 && there.bottom() >= point && at < target)
+        if (by < 0 && there.top() >= point - 0.5 && at < target)
             target = at;
     }
     // A row taller than the view moves on by one.

@@ -45,6 +45,8 @@ void ApplicationTermination::requestQuit() {
     // An insight cleanup likewise stops after its current item.
     if (insights_ && insights_->isBusy())
         insights_->cancelScan();
+    // Another process may hold the log's lock for as long as it likes; the journals outlast the process.
+    cleaner_.stopWaitingForOtherProcesses();
     // Settled may already have been announced before the quit was asked for.
     QTimer::singleShot(0, this, &ApplicationTermination::exitIfSettled);
 }
@@ -65,6 +67,7 @@ void ApplicationTermination::waitUntilSettled(CleanerViewModel& cleaner, MacInsi
     cleaner.cancelScan();
     if (insights)
         insights->cancelScan();
+    cleaner.stopWaitingForOtherProcesses();
     QEventLoop loop;
     const auto quitIfSettled = [&] {
         if (settled(cleaner, insights))

@@ -10,6 +10,8 @@
 
 #include <QGlyphRun>
 #include <QImage>
+#include <QKeySequence>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -2233,6 +2235,367 @@ TEST_F(LayoutMatrixTest, AToolTipNeverStandsBetweenThePointerAndTheWheel) {
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(window.get(), &event);
     EXPECT_TRUE(eventually([&] { return area->property("contentY").toReal() > 0; }));
+}
+
+// Every page at both sizes, each control that Tab reaches focused in turn, then Home, End, PageUp and
+// PageDown: the focus stays in the window, whole in every area that scrolls around it, and in a list it goes
+// to the first row, the last, or on, and PageUp comes back to where PageDown came from. A page once scrolled
+// away from its focused control, and PageUp once stopped short of a group's heading.
+struct PageKeysFocusTest : LayoutMatrixTest {
+    void eachKeyOnEachPage(QSize size, const char* scale);
+
+    // A list that takes its rows' keys, and the place of a control in it.
+    struct Place {
+        QQuickItem* view = nullptr;
+        int row = -1;
+        int column = 0;
+    };
+
+    static bool takesTab(const QQuickItem* item) {
+        return item->activeFocusOnTab() && item->isVisible() && item->isEnabled();
+    }
+
+    static bool lazy(const QQuickItem* view) { return view->inherits("QQuickItemView"); }
+
+    static QQuickItem* content(QQuickItem* view) {
+        return lazy(view) ? view->property("contentItem").value<QQuickItem*>() : view;
+    }
+
+    static QList<QQuickItem*> positionedRows(QQuickItem* view) {
+        QList<QQuickItem*> rows;
+        for (QQuickItem* child : view->childItems())
+            if (child->isVisible() && !child->inherits("QQuickRepeater"))
+                rows.append(child);
+        std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+        return rows;
+    }
+
+    static QQuickItem* rowItem(QQuickItem* view, int index) {
+        if (!lazy(view)) {
+            const auto rows = positionedRows(view);
+            return index >= 0 && index < rows.size() ? rows.at(index) : nullptr;
+        }
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+        return row;
+    }
+
+    static int rowCount(QQuickItem* view) {
+        return lazy(view) ? view->property("count").toInt() : static_cast<int>(positionedRows(view).size());
+    }
+
+    // A row's controls in the order that Tab meets them.
+    static QList<QQuickItem*> controls(QQuickItem* row) {
+        QList<QQuickItem*> found;
+        visit(row, [&](QQuickItem* item) {
+            if (takesTab(item))
+                found.append(item);
+        });
+        return found;
+    }
+
+    QList<QQuickItem*> lists() const {
+        QList<QQuickItem*> views;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            for (QObject* child : item->children())
+                if (child->inherits("korvane::RowKeys"))
+                    if (auto* view = child->property("view").value<QQuickItem*>(); view && view->isVisible())
+                        views.append(view);
+        });
+        return views;
+    }
+
+    Place placeOf(QQuickItem* item) const {
+        for (QQuickItem* view : lists()) {
+            QQuickItem* rows = content(view);
+            for (QQuickItem* above = item; above; above = above->parentItem()) {
+                if (above->parentItem() != rows)
+                    continue;
+                int index = -1;
+                if (lazy(view))
+                    QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, index),
+                                              Q_ARG(qreal, above->x() + above->width() / 2),
+                                              Q_ARG(qreal, above->y() + above->height() / 2));
+                else
+                    index = static_cast<int>(positionedRows(view).indexOf(above));
+                return {view, index, static_cast<int>(std::max<qsizetype>(0, controls(above).indexOf(item)))};
+            }
+        }
+        return {};
+    }
+
+    // Whether a made row before `row` (after it, for `by` 1) has a control.
+    static bool controlledRowPast(QQuickItem* view, int row, int by) {
+        for (int index = row + by; index >= 0 && index < rowCount(view); index += by)
+            if (QQuickItem* made = rowItem(view, index); made && !controls(made).isEmpty())
+                return true;
+        return false;
+    }
+
+    // The control again, made and in view: a list may have let go of its row's item.
+    QQuickItem* again(QPointer<QQuickItem> control, const Place& place) const {
+        if (!place.view)
+            return control;
+        if (lazy(place.view))
+            QMetaObject::invokeMethod(place.view, "positionViewAtIndex", Q_ARG(int, place.row),
+                                      Q_ARG(int, 4));
+        QQuickItem* row = rowItem(place.view, place.row);
+        if (!row)
+            return nullptr;
+        const auto found = controls(row);
+        return place.column < found.size() ? found.at(place.column) : nullptr;
+    }
+
+    // Why the focus is not where the eye is, or nothing.
+    QString outOfView() const {
+        QQuickItem* focus = window->activeFocusItem();
+        if (!focus || focus == window->contentItem())
+            return QStringLiteral("no control has the focus");
+        const QRectF place = focus->mapRectToScene(focus->boundingRect());
+        if (place.top() < -0.5 || place.bottom() > window->height() + 0.5 || place.left() < -0.5 ||
+            place.right() > window->width() + 0.5)
+            return QStringLiteral("the focus is at y %1 in a window %2 high")
+                .arg(place.top())
+                .arg(window->height());
+        for (QQuickItem* above = focus->parentItem(); above; above = above->parentItem()) {
+            if (!above->inherits("QQuickFlickable") || !above->isVisible())
+                continue;
+            const QRectF in = focus->mapRectToItem(above, focus->boundingRect());
+            if (in.top() < -0.5 || in.bottom() > above->height() + 0.5)
+                return QStringLiteral("the focus is at y %1 in an area %2 high")
+                    .arg(in.top())
+                    .arg(above->height());
+        }
+        return {};
+    }
+
+    static QString nameOf(const QQuickItem* item) {
+        if (!item)
+            return QStringLiteral("nothing");
+        QString name = item->property("text").toString();
+        for (const QObject* child : item->children())
+            if (QByteArray(child->metaObject()->className()) == "QQuickAccessibleAttached")
+                name = child->property("name").toString();
+        return QStringLiteral("%1 \"%2\"").arg(QString::fromUtf8(item->metaObject()->className()), name);
+    }
+
+    void press(Qt::Key key) {
+        watch.beat();
+        QTest::keyClick(window.get(), key);
+        QCoreApplication::processEvents();
+    }
+
+    /// How many of the page's controls stood in a list.
+    int checkKeys(const QString& where);
+};
+
+int PageKeysFocusTest::checkKeys(const QString& where) {
+    QQuickItem* router = nullptr;
+    visit(window->contentItem(), [&](QQuickItem* item) {
+        if (!router && QByteArray(item->metaObject()->className()).startsWith("ContentRouter"))
+            router = item;
+    });
+    EXPECT_TRUE(router);
+    if (!router)
+        return 0;
+    // Each control of the page that Tab reaches, in its order.
+    QList<QPointer<QQuickItem>> all;
+    QQuickItem* const first = router->nextItemInFocusChain(true);
+    int guard = 0;
+    for (QQuickItem* item = first; item && ++guard < 5000; item = item->nextItemInFocusChain(true)) {
+        if (item == first && guard > 1)
+            break;
+        bool inPage = false;
+        for (QQuickItem* above = item; above && !inPage; above = above->parentItem())
+            inPage = above == router;
+        if (inPage && takesTab(item) && !all.contains(item))
+            all.append(item);
+    }
+    // A lazy list's rows stand in the window's chain in the order they were made, and only some of them.
+    for (QQuickItem* view : lists()) {
+        bool inPage = false;
+        for (QQuickItem* above = view; above && !inPage; above = above->parentItem())
+            inPage = above == router;
+        for (int index = 0; inPage && index < rowCount(view); ++index)
+            if (QQuickItem* row = rowItem(view, index))
+                for (QQuickItem* control : controls(row))
+                    if (!all.contains(control))
+                        all.append(control);
+    }
+    // Where each stands, as the keys scroll a list and let go of its rows.
+    QList<std::pair<QPointer<QQuickItem>, Place>> places;
+    for (const QPointer<QQuickItem>& each : std::as_const(all))
+        places.append({each, placeOf(each)});
+    int checked = 0;
+    int inLists = 0;
+    for (const auto& [each, start] : std::as_const(places)) {
+        watch.beat();
+        QQuickItem* focused = again(each, start);
+        if (!focused || !takesTab(focused))
+            continue;
+        focused->forceActiveFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        if (!focused->hasActiveFocus())
+            continue;
+        ++checked;
+        inLists += start.view ? 1 : 0;
+        const QString name = nameOf(focused);
+        const QList<QList<Qt::Key>> sequences = {
+            {Qt::Key_Home},
+            {Qt::Key_End},
+            {Qt::Key_PageDown, Qt::Key_PageUp},
+            {Qt::Key_PageUp, Qt::Key_PageDown},
+            {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageUp},
+            {Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_PageDown}};
+        for (const QList<Qt::Key>& keys : sequences) {
+            QQuickItem* control = again(each, start);
+            if (!control)
+                break;
+            control->forceActiveFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            Place from = start;
+            QString pressed;
+            for (qsizetype step = 0; step < keys.size(); ++step) {
+                const Qt::Key key = keys.at(step);
+                press(key);
+                pressed += (pressed.isEmpty() ? QString() : QStringLiteral(", ")) +
+                           QKeySequence(key).toString(QKeySequence::PortableText);
+                const QString fault = outOfView();
+                const auto report = [&](const QString& what) {
+                    faults.append(QStringLiteral("%1 %2: %3 from %4 (row %5): %6, the focus on %7")
+                                      .arg(variant_.name(), where, pressed, name)
+                                      .arg(start.row)
+                                      .arg(what, nameOf(window->activeFocusItem())));
+                };
+                if (!fault.isEmpty()) {
+                    report(fault);
+                    break;
+                }
+                if (!start.view)
+                    continue;
+                const Place now = placeOf(window->activeFocusItem());
+                if (now.view != start.view) {
+                    report(QStringLiteral("the focus left the list"));
+                    break;
+                }
+                const int by = key == Qt::Key_Home || key == Qt::Key_PageUp ? -1 : 1;
+                const bool whole = key == Qt::Key_Home || key == Qt::Key_End;
+                if (whole && controlledRowPast(start.view, now.row, by))
+                    report(QStringLiteral("on row %1, not the %2 row")
+                               .arg(now.row)
+                               .arg(by < 0 ? "first" : "last"));
+                else if (!whole && (now.row - from.row) * by <= 0 &&
+                         controlledRowPast(start.view, from.row, by))
+                    report(QStringLiteral("on row %1 from row %2").arg(now.row).arg(from.row));
+                else if (step > 0 && step == keys.size() - 1 && (now.row - start.row) * by < 0)
+                    report(QStringLiteral("back on row %1, short of row %2").arg(now.row).arg(start.row));
+                from = now;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0) << where.toStdString();
+    return inLists;
+}
+
+void PageKeysFocusTest::eachKeyOnEachPage(QSize size, const char* scale) {
+    for (int number = 1; number <= 72; ++number)
+        home.file(QStringLiteral(".cache/app-%1/data.bin").arg(number, 2, 10, QLatin1Char('0')).toStdString(),
+                  100'000 + number * 1'000);
+    userFiles();
+    sparseCopies({"Pictures/Lisbon 2023.jpg", "Downloads/Lisbon 2023 (1).jpg"}, 24 << 20);
+    onboarded();
+    // Twelve moved to the Trash, to be restored, and sixty to review.
+    scan();
+    model().selection().clearSelection();
+    for (std::size_t index = 0; index < 12; ++index)
+        model().selection().setCandidate(model().report().candidates.at(index), true);
+    model().cleanSelectedCandidates(CleaningMode::moveToTrash);
+    settle();
+    presenter().dismissCleanupSuccess();
+    scan();
+    presenter().startInsightsScan();
+    settle();
+    open({size, scale, false, "en"});
+    ASSERT_EQ(window->size(), size);
+    for (const char* section :
+         {"dashboard", "cleanup", "reviewEvidence", "restoreHistory", "heatmap", "largeFiles", "duplicates",
+          "system", "downloads", "security", "cpuAnalysis", "memoryAnalysis", "settings"}) {
+        watch.enter(section);
+        presenter().select(section);
+        render();
+        QTest::qWait(250);
+        const int inLists = checkKeys(QString::fromUtf8(section));
+        // The review's rows and the evidence's tables take their keys as lists.
+        if (std::string_view(section) == "cleanup" || std::string_view(section) == "reviewEvidence") {
+            EXPECT_GT(inLists, 0) << section;
+        }
+    }
+    // End in the language's box chose the last language.
+    presenter().setLanguage("en");
+    presenter().setTextScale(scale);
+    // The review grouped, with a heading over each group's rows.
+    model().list().setCandidateGroupingMode(CandidateListGroupingMode::category);
+    presenter().select("cleanup");
+    render();
+    checkKeys(QStringLiteral("cleanup grouped"));
+    expectNoFaults();
+    EXPECT_THAT(messages, IsEmpty());
+}
+
+// The evidence's tables are a list's rows: Down, End, Up and Home go to the same button of the next table,
+// the last, the one before and the first, each in view. End once scrolled the page alone, and Down did
+// nothing.
+TEST_F(PageKeysFocusTest, TheEvidenceTablesTakeTheKeysAsRows) {
+    for (int number = 1; number <= 6; ++number)
+        home.file(QStringLiteral(".cache/app-%1/data.bin").arg(number).toStdString(),
+                  100'000 + number * 1'000);
+    home.makeOld();
+    onboarded();
+    scan();
+    open({{1024, 700}, "extraLarge", false, "en"});
+    presenter().select("reviewEvidence");
+    render();
+    QTest::qWait(250);
+    QQuickItem* tables = nullptr;
+    visit(window->contentItem(), [&](QQuickItem* item) {
+        if (!tables && QByteArray(item->metaObject()->className()).startsWith("VerdictEvidenceCard"))
+            visit(item, [&](QQuickItem* inner) {
+                if (!tables && inner->inherits("QQuickColumn"))
+                    tables = inner;
+            });
+    });
+    ASSERT_TRUE(tables);
+    ASSERT_EQ(rowCount(tables), 3);
+    // The table that holds the focus, and the place of the focused button in it.
+    const auto focusedTable = [&] {
+        QQuickItem* focus = window->activeFocusItem();
+        for (QQuickItem* above = focus; above; above = above->parentItem())
+            if (above->parentItem() == tables)
+                return Place{tables, static_cast<int>(positionedRows(tables).indexOf(above)),
+                             static_cast<int>(controls(above).indexOf(focus))};
+        return Place{};
+    };
+    const QList<QQuickItem*> buttons = controls(rowItem(tables, 0));
+    ASSERT_EQ(buttons.size(), 3);
+    buttons.at(1)->forceActiveFocus(Qt::TabFocusReason);
+    for (const auto& [key, table] : std::initializer_list<std::pair<Qt::Key, int>>{
+             {Qt::Key_Down, 1}, {Qt::Key_End, 2}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_Home, 0}}) {
+        press(key);
+        const Place now = focusedTable();
+        const std::string pressed = QKeySequence(key).toString().toStdString();
+        EXPECT_EQ(now.view, tables) << pressed;
+        EXPECT_EQ(now.row, table) << pressed;
+        EXPECT_EQ(now.column, 1) << pressed;
+        EXPECT_EQ(outOfView(), QString()) << pressed;
+    }
+}
+
+TEST_F(PageKeysFocusTest, EveryKeyThatMovesThePageKeepsTheFocusInViewAtTheLargerSize) {
+    eachKeyOnEachPage({1920, 1080}, "standard");
+}
+
+TEST_F(PageKeysFocusTest, EveryKeyThatMovesThePageKeepsTheFocusInViewAtTheSmallerSize) {
+    eachKeyOnEachPage({1024, 700}, "extraLarge");
 }
 
 } // namespace

@@ -27,6 +27,8 @@ Window {
     property int firstControlled: 0
     property int lastControlled: 199
     property bool controlBefore: false
+    // A group's heading, shorter than the rows under it.
+    property int firstHeight: 44
 
     Rectangle {
         objectName: "before"
@@ -44,7 +46,7 @@ Window {
             id: row
             required property int index
             width: ListView.view.width
-            height: 44
+            height: index === 0 ? firstHeight : 44
             Rectangle {
                 objectName: "tick"
                 width: 30
@@ -230,6 +232,31 @@ TEST_P(RowKeysTest, ARowTakenFromTheListWhileItStandsStillKeepsNoPlace) {
     QVariant kept;
     QMetaObject::invokeMethod(list, "keepsFocusPlace", Q_RETURN_ARG(QVariant, kept));
     EXPECT_FALSE(kept.toBool());
+}
+
+// PageUp measures a view's height as PageDown does, so that it comes back to a heading shorter than the rows:
+// it once went from the row that PageDown reached to the row under the heading.
+TEST_P(RowKeysTest, PageUpComesBackToTheShortHeadingThatPageDownLeft) {
+    ASSERT_TRUE(window && list);
+    window->setProperty("firstHeight", 20);
+    QTest::qWait(50);
+    QQuickItem* heading = control(0, "details");
+    ASSERT_TRUE(heading);
+    heading->forceActiveFocus(Qt::TabFocusReason);
+    QList<int> rows;
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageUp}) {
+        QTest::keyClick(window.get(), key);
+        rows.append(focusedRow());
+        QQuickItem* focus = window->activeFocusItem();
+        ASSERT_TRUE(focus);
+        EXPECT_TRUE(inView(focus)) << "row " << rows.last();
+        EXPECT_EQ(focus->objectName(), QStringLiteral("details"));
+    }
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_GT(rows[0], 0);
+    EXPECT_GT(rows[1], rows[0]);
+    EXPECT_LE(rows[2], rows[0]) << "PageUp from row " << rows[1];
+    EXPECT_EQ(rows[3], 0) << "PageUp from row " << rows[2];
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, RowKeysTest, ::testing::Values(true, false),

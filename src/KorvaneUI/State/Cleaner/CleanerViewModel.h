@@ -42,6 +42,8 @@ public:
     CandidateList& list() { return list_; }
     CandidateSelection& selection() { return selection_; }
     const CleanupAuditRecorder& audit() const { return auditRecorder_; }
+    /// A quit lets go of a save that waits for another process's lock; the next launch records the run.
+    void stopWaitingForOtherProcesses() { auditRecorder_.stopWaitingForOtherProcesses(); }
 
     // A scan supersedes a running scan, and is refused during a cleanup or a restore.
     void startScan(const ScanRequest& request = {});

@@ -1,4 +1,5 @@
 #include "KorvaneUI/State/Cleaner/CleanerViewModel.h"
+#include "KorvaneUI/State/Cleaner/CleanupReviewFacts.h"
 
 // A run that was superseded may still have moved files. So it is always recorded and, unless the results
 // were forgotten meanwhile, kept; only the report and the phase belong to the newer operation.
@@ -187,8 +188,12 @@ void CleanerViewModel::endRun(const Run& run, const Outcome& outcome) {
 }
 
 CleanupRestoreCenterSnapshot CleanerViewModel::restoreCenterSnapshot() const {
+    const auto entries =
+        entriesAsTheTrashHolds(auditRecorder_.auditEntries(), [this](const CleanedItem& item) {
+            return auditRecorder_.isGoneFromTrash(item);
+        });
     const CleanupAuditEntry* recorded =
-        lastCleanResult() ? nullptr : latestRestorableCleanAuditEntry(auditRecorder_.auditEntries());
+        lastCleanResult() ? nullptr : latestRestorableCleanAuditEntry(entries);
     return recorded ? CleanupRestoreCenterSnapshot::of(*recorded)
                     : CleanupRestoreCenterSnapshot::of(lastCleanResult());
 }

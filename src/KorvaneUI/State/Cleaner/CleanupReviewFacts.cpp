@@ -43,6 +43,15 @@ bool showsAccessGuidance(std::span<const SkippedItem> permissionRelatedItems, bo
     return !permissionRelatedItems.empty() || hasCustomFolders;
 }
 
+std::vector<CleanupAuditEntry> entriesAsTheTrashHolds(std::span<const CleanupAuditEntry> entries,
+                                                      const std::function<bool(const CleanedItem&)>& isGone) {
+    std::vector<CleanupAuditEntry> held(entries.begin(), entries.end());
+    for (CleanupAuditEntry& entry : held) {
+        std::erase_if(entry.cleanedItems, isGone);
+    }
+    return held;
+}
+
 CleanupRestoreCenterSnapshot restoreCenterSnapshot(const std::optional<CleanResult>& lastCleanResult,
                                                    std::span<const CleanupAuditEntry> combinedEntries) {
     if (lastCleanResult) {

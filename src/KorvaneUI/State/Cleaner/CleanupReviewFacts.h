@@ -6,6 +6,7 @@
 #include "CleanerCore/Scan/ScanReport.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -27,6 +28,11 @@ std::vector<SkippedItem> permissionRelatedSkippedItems(std::span<const SkippedIt
                                                        std::span<const SkippedItem> insightsSkippedItems);
 
 bool showsAccessGuidance(std::span<const SkippedItem> permissionRelatedItems, bool hasCustomFolders);
+
+/// The entries with only the items that are still in the Trash, among those they say went there: a history
+/// offers nothing that has left it since, as by a restore that is on no record.
+std::vector<CleanupAuditEntry> entriesAsTheTrashHolds(std::span<const CleanupAuditEntry> entries,
+                                                      const std::function<bool(const CleanedItem&)>& isGone);
 
 /// The last cleanup while it moved anything; else the newest recorded Trash move that no later restore of
 /// its own source followed.

@@ -35,30 +35,113 @@ QString keptAsideMessage(const FileURL& keptAside, AppLanguage language) {
             path);
 }
 
-QString setAsideMessage(const std::vector<FileURL>& setAside, AppLanguage language) {
-    QStringList names;
-    for (const FileURL& url : setAside) {
-        names.append(QString::fromStdString(url.text()));
-    }
-    const QString list = names.join(u", ");
-    return KorvaneCopy(language).text(
-        "중단된 정리의 기록을 읽을 수 없어 따로 보관했습니다. 그 기록이 말하는 이동은 정리 기록에 "
-        "없습니다: " +
-            list,
-        "The record of an interrupted cleanup could not be read, and was kept aside. The moves that it "
-        "names are not in the cleanup history: " +
-            list);
+// Each journal is told apart: one may be of a cleanup, the next of a restore.
+QString setAsideMessage(const CleanupRunJournal::KeptAside& journal, AppLanguage language) {
+    const QString path = QString::fromStdString(journal.fileURL.text());
+    const KorvaneCopy copy(language);
+    if (!journal.operation)
+        return copy.text("중단된 작업의 기록을 읽을 수 없어 따로 보관했습니다. 그 작업이 한 일은 정리 기록에 "
+                         "없습니다: " +
+                             path,
+                         "The record of an interrupted operation could not be read, and was kept aside. What "
+                         "it did is not in the cleanup history: " +
+                             path);
+    if (*journal.operation == CleanupAuditOperation::restore)
+        return copy.text(
+            "중단된 복원의 기록을 읽을 수 없어 따로 보관했습니다. 그 복원이 되돌려 놓은 항목은 "
+            "정리 기록에 없습니다: " +
+                path,
+            "The record of an interrupted restore could not be read, and was kept aside. What it "
+            "put back is not in the cleanup history: " +
+                path);
+    return copy.text("중단된 정리의 기록을 읽을 수 없어 따로 보관했습니다. 그 기록이 말하는 이동은 정리 "
+                     "기록에 없습니다: " +
+                         path,
+                     "The record of an interrupted cleanup could not be read, and was kept aside. The moves "
+                     "that it names are not in the cleanup history: " +
+                         path);
 }
 
-QString unsavedRunMessage(const FileError& error, AppLanguage language) {
+QString keptAsideJournalStatus(const CleanupRunJournal::KeptAside& journal, AppLanguage language) {
+    const QString path = QString::fromStdString(journal.fileURL.text());
+    const KorvaneCopy copy(language);
+    if (!journal.operation)
+        return copy.text(
+            "기록 무결성: 중단된 작업의 기록을 읽을 수 없어 따로 보관했습니다. 그 작업이 한 일은 "
+            "기록에 없습니다: " +
+                path,
+            "Record integrity: the record of an interrupted operation could not be read, and was "
+            "kept aside. What it did is not on record: " +
+                path);
+    if (*journal.operation == CleanupAuditOperation::restore)
+        return copy.text("기록 무결성: 중단된 복원의 기록을 읽을 수 없어 따로 보관했습니다. 그 복원이 되돌려 "
+                         "놓은 항목은 기록에 없습니다: " +
+                             path,
+                         "Record integrity: the record of an interrupted restore could not be read, and was "
+                         "kept aside. What it put back is not on record: " +
+                             path);
+    return copy.text("기록 무결성: 중단된 정리의 기록을 읽을 수 없어 따로 보관했습니다. 그 기록이 말하는 "
+                     "이동은 기록에 없습니다: " +
+                         path,
+                     "Record integrity: the record of an interrupted cleanup could not be read, and was kept "
+                     "aside. The moves that it names are not on record: " +
+                         path);
+}
+
+QStringList pathsOf(const std::vector<FileURL>& urls) {
+    QStringList paths;
+    for (const FileURL& url : urls) {
+        paths.append(QString::fromStdString(url.text()));
+    }
+    return paths;
+}
+
+// One sentence for each kind of run, finished or cut short, so that each is named as it was.
+QString waitingRunsMessage(const std::vector<CleanupAuditEntry>& runs, const FileError& error,
+                           AppLanguage language) {
+    const KorvaneCopy copy(language);
+    const auto count = [&](CleanupAuditOperation operation, bool wasCancelled) {
+        return std::ranges::count_if(runs, [&](const CleanupAuditEntry& run) {
+            return run.operation == operation && run.wasCancelled == wasCancelled;
+        });
+    };
+    QStringList sentences;
+    const auto say = [&](std::int64_t runCount, const char* koreanOne, const char* englishOne,
+                         const char* koreanMany, const char* englishMany) {
+        if (runCount == 1) {
+            sentences.append(copy.text(koreanOne, englishOne));
+        } else if (runCount > 1) {
+            sentences.append(copy.filledText(koreanMany, englishMany, static_cast<qint64>(runCount)));
+        }
+    };
+    say(count(CleanupAuditOperation::clean, false), "끝난 정리 1건을 아직 정리 기록에 저장하지 못했습니다.",
+        "A finished cleanup could not be saved to the cleanup history yet.",
+        "끝난 정리 {0}건을 아직 정리 기록에 저장하지 못했습니다.",
+        "{0} finished cleanups could not be saved to the cleanup history yet.");
+    say(count(CleanupAuditOperation::clean, true), "중단된 정리 1건을 아직 정리 기록에 저장하지 못했습니다.",
+        "An interrupted cleanup could not be saved to the cleanup history yet.",
+        "중단된 정리 {0}건을 아직 정리 기록에 저장하지 못했습니다.",
+        "{0} interrupted cleanups could not be saved to the cleanup history yet.");
+    say(count(CleanupAuditOperation::restore, false), "끝난 복원 1건을 아직 정리 기록에 저장하지 못했습니다.",
+        "A finished restore could not be saved to the cleanup history yet.",
+        "끝난 복원 {0}건을 아직 정리 기록에 저장하지 못했습니다.",
+        "{0} finished restores could not be saved to the cleanup history yet.");
+    say(count(CleanupAuditOperation::restore, true),
+        "중단된 복원 1건을 아직 정리 기록에 저장하지 못했습니다.",
+        "An interrupted restore could not be saved to the cleanup history yet.",
+        "중단된 복원 {0}건을 아직 정리 기록에 저장하지 못했습니다.",
+        "{0} interrupted restores could not be saved to the cleanup history yet.");
     const QString reason = QString::fromUtf8(error.what());
-    return KorvaneCopy(language).text(
-        "중단된 작업을 아직 정리 기록에 저장하지 못했습니다. 그 기록은 남아 있고, 다음 작업을 저장할 때 먼저 "
-        "저장합니다: " +
-            reason,
-        "An interrupted operation could not be saved to the cleanup history yet. Its record is kept, and is "
-        "saved ahead of the next operation: " +
-            reason);
+    sentences.append(
+        runs.size() == 1
+            ? copy.text("그 기록은 남아 있고, 다음 작업을 저장할 때 먼저 저장합니다: " + reason,
+                        "Its record is kept, and is saved ahead of the next operation: " + reason)
+            : copy.text("그 기록은 모두 남아 있고, 다음 작업을 저장할 때 먼저 저장합니다: " + reason,
+                        "Their records are kept, and are saved ahead of the next operation: " + reason));
+    // Japanese and Chinese set sentences side by side without a space.
+    const bool isSpaced = language != AppLanguage::japanese && language != AppLanguage::simplifiedChinese &&
+                          language != AppLanguage::traditionalChinese;
+    return sentences.join(isSpaced ? QStringLiteral(" ") : QString());
 }
 
 // What is left is recorded again at the next launch, and an entry is saved only once.
@@ -110,7 +193,8 @@ Entries reconcileAuditEntries(Entries loaded, const Entries& current, const Clea
 
 CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDefaults& defaults,
                                            std::shared_ptr<const FileManager> fileManager)
-    : defaults_(defaults), store_(std::move(store)) {
+    : defaults_(defaults), store_(std::move(store).waitingForTheLockUntil(lockDeadline_)),
+      fileManager_(fileManager) {
     queue_.post([this, fileManager = std::move(fileManager)] {
         // Read first: recording a run would keep aside what cannot be read, and leave nothing to tell of.
         auto unusable = store_.load().unusable;
@@ -126,18 +210,27 @@ CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDe
         }
         // A recovered run that waits to be saved is listed, as a cleanup's entry that waits is.
         Entries listed = merged({unsaved_.rbegin(), unsaved_.rend()}, loaded.entries);
-        answers_.post([this, recovery, loaded = std::move(listed), unusable = std::move(unusable),
-                       unsaved = unsavedIDs(), aside = store_.keptAsideLogs()] {
+        auto gone = goneFromTrash(listed);
+        answers_.post([this, recovery, gone = std::move(gone), loaded = std::move(listed),
+                       unusable = std::move(unusable), unsaved = unsavedIDs(), aside = store_.keptAsideLogs(),
+                       journals = journalsAside()] {
             isLoaded_ = true;
+            goneFromTrash_ = gone;
             unsavedIDs_ = unsaved;
             keptAsideLogs_ = aside;
+            keptAsideJournals_ = journals;
             unusableLog_ = unusable;
+            const AppLanguage language = currentLanguage(defaults_);
+            // Every launch says what lies aside, for as long as it does: what it names is on no record.
             QStringList notices;
-            if (!recovery.setAside.empty()) {
-                notices.append(setAsideMessage(recovery.setAside, currentLanguage(defaults_)));
+            for (const CleanupRunJournal::KeptAside& journal : journals) {
+                notices.append(setAsideMessage(journal, language));
+            }
+            if (!aside.empty()) {
+                notices.append(KorvaneCopy(language).keptAsideAuditLogStatus(pathsOf(aside)));
             }
             if (recovery.saveError) {
-                notices.append(unsavedRunMessage(*recovery.saveError, currentLanguage(defaults_)));
+                notices.append(waitingRunsMessage(recovery.waiting, *recovery.saveError, language));
             }
             if (!notices.empty()) {
                 recoveryNotice_ = notices.join(u'\n');
@@ -154,10 +247,13 @@ void CleanupAuditRecorder::recordAudit(const CleanupAuditEntry& newEntry) {
     ++pendingWrites_;
     queue_.post([this, entry] {
         auto result = append(entry);
-        answers_.post([this, entry, result = std::move(result), unsaved = unsavedIDs(),
-                       aside = store_.keptAsideLogs()] {
+        auto gone = goneFromTrash(result.entries);
+        answers_.post([this, entry, gone = std::move(gone), result = std::move(result),
+                       unsaved = unsavedIDs(), aside = store_.keptAsideLogs(), journals = journalsAside()] {
+            goneFromTrash_ = gone;
             unsavedIDs_ = unsaved;
             keptAsideLogs_ = aside;
+            keptAsideJournals_ = journals;
             if (result.saveError) {
                 emit saveFailed(entry.source,
                                 saveFailureMessage(*result.saveError, currentLanguage(defaults_)));
@@ -232,21 +328,22 @@ CleanupAuditRecorder::Recovery CleanupAuditRecorder::recoverEarlierRuns(const Fi
         privateTemporaryFolder(fileManager.layout()) == fallback->parent().parent()) {
         logs.push_back(*fallback);
     }
+    journalLogs_ = logs;
     Recovery recovery;
     for (const FileURL& log : logs) {
-        std::ranges::copy(CleanupRunJournal::setAsideUnreadable(log, Date::now()),
-                          std::back_inserter(recovery.setAside));
+        // What it keeps aside is told at every launch, as long as it lies there.
+        CleanupRunJournal::setAsideUnreadable(log, Date::now());
         // A run that a process left in the fallback ended after what that process saved there.
         if (log != store_.fileURL()) {
             recordEntriesOf(log);
         }
-        recordUnfinishedRuns(log, fileManager, recovery.saveError);
+        recordUnfinishedRuns(log, fileManager, recovery);
     }
     return recovery;
 }
 
 void CleanupAuditRecorder::recordUnfinishedRuns(const FileURL& logURL, const FileManager& fileManager,
-                                                std::optional<FileError>& saveError) {
+                                                Recovery& recovery) {
     const auto runs = CleanupRunJournal::unfinished(logURL, fileManager);
     if (runs.empty()) {
         return;
@@ -265,10 +362,12 @@ void CleanupAuditRecorder::recordUnfinishedRuns(const FileURL& logURL, const Fil
         const CleanupAuditEntry entry = run.entry.sanitizedForStorage();
         if (isHeld) {
             unsaved_.push_back(entry);
+            recovery.waiting.push_back(entry);
         } else if (auto error = store_.append(entry).saveError) {
             unsaved_.push_back(entry);
+            recovery.waiting.push_back(entry);
             isHeld = !error->is(std::errc::file_too_large);
-            saveError = std::move(error);
+            recovery.saveError = std::move(error);
         } else {
             forget(run.fileURL);
         }
@@ -330,6 +429,44 @@ CleanupAuditStore::AppendResult CleanupAuditRecorder::append(const CleanupAuditE
     result.entries = merged({unsaved_.rbegin(), unsaved_.rend()}, result.entries);
     result.keptAside = std::move(keptAside);
     return result;
+}
+
+std::vector<CleanupRunJournal::KeptAside> CleanupAuditRecorder::journalsAside() const {
+    std::vector<CleanupRunJournal::KeptAside> journals;
+    for (const FileURL& log : journalLogs_) {
+        std::ranges::move(CleanupRunJournal::keptAside(log), std::back_inserter(journals));
+    }
+    return journals;
+}
+
+std::set<FileURL> CleanupAuditRecorder::goneFromTrash(const Entries& entries) const {
+    std::set<FileURL> gone;
+    for (const CleanupAuditEntry& entry : entries) {
+        if (entry.operation != CleanupAuditOperation::clean) {
+            continue;
+        }
+        for (const CleanedItem& item : entry.cleanedItems) {
+            if (item.destinationURL && !fileManager_->status(*item.destinationURL)) {
+                gone.insert(*item.destinationURL);
+            }
+        }
+    }
+    return gone;
+}
+
+std::optional<QString> CleanupAuditRecorder::keptAsideStatus() const {
+    const AppLanguage language = currentLanguage(defaults_);
+    QStringList status;
+    if (!keptAsideLogs_.empty()) {
+        status.append(KorvaneCopy(language).keptAsideAuditLogStatus(pathsOf(keptAsideLogs_)));
+    }
+    for (const CleanupRunJournal::KeptAside& journal : keptAsideJournals_) {
+        status.append(keptAsideJournalStatus(journal, language));
+    }
+    if (status.empty()) {
+        return std::nullopt;
+    }
+    return status.join(u'\n');
 }
 
 std::set<Uuid> CleanupAuditRecorder::unsavedIDs() const {

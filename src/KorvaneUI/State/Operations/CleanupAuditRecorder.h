@@ -3,8 +3,10 @@
 #include "CleanerCore/Audit/CleanupAuditStore.h"
 #include "CleanerCore/Audit/CleanupRunJournal.h"
 #include "Host/Executor.h"
+#include "Host/LockedFile.h"
 #include "KorvaneUI/State/Operations/Mailbox.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -44,6 +46,16 @@ public:
     const std::optional<CleanupAuditStore::Unusable>& unusableAuditLog() const { return unusableLog_; }
     /// The logs that a save or a load kept aside beside this one, as long as they lie there.
     const std::vector<FileURL>& keptAsideAuditLogs() const { return keptAsideLogs_; }
+    /// The journals that a launch could not read and kept aside, as long as they lie there.
+    const std::vector<CleanupRunJournal::KeptAside>& keptAsideJournals() const { return keptAsideJournals_; }
+    /// Where the log says that an item went to the Trash, and nothing lies there now: it was put back, as by
+    /// a restore that is on no record, or the Trash was emptied. As the disk was when the log last changed.
+    bool isGoneFromTrash(const CleanedItem& item) const {
+        return item.destinationURL && goneFromTrash_.contains(*item.destinationURL);
+    }
+    /// What lies aside, the history files and the journals, and that what they name is on no record; none
+    /// when nothing does.
+    std::optional<QString> keptAsideStatus() const;
     bool hasPendingWrites() const { return pendingWrites_ > 0; }
     /// A listed entry whose save failed: it waits to be saved ahead of the next one, and is not on record.
     bool isUnsaved(const Uuid& id) const { return unsavedIDs_.contains(id); }
@@ -52,6 +64,12 @@ public:
     const std::optional<QString>& recoveryNotice() const { return recoveryNotice_; }
 
     void recordAudit(const CleanupAuditEntry& entry);
+    /// For a quit: a save that waits for another process to let go of the log's lock gives up soon, as one
+    /// that the disk refused does. Its run's journal stays, and the next launch records it.
+    void stopWaitingForOtherProcesses() { lockDeadline_->endIn(quitPatience); }
+    /// How long a save may still wait for the lock once the program quits: a thread of this program lets go
+    /// of it at once, another process need not.
+    static constexpr std::chrono::milliseconds quitPatience{1000};
     /// Each time that an entry of `source` could not be saved, or was saved only after the log that it
     /// could not read was kept aside, for as long as `page` lives, has `showError` show the page's `error`
     /// followed by why. Every page that records runs tells of it so; it
@@ -89,23 +107,26 @@ signals:
 private:
     CleanupAuditStore::AppendResult append(const CleanupAuditEntry& entry);
     struct Recovery {
-        /// The journals that could not be read, now set aside.
-        std::vector<FileURL> setAside;
         /// Why a run that a journal told of could not be saved; it waits among the unsaved entries.
         std::optional<FileError> saveError;
+        /// The runs that journals told of and that wait to be saved, cut short where `wasCancelled`.
+        std::vector<CleanupAuditEntry> waiting;
     };
     Recovery recoverEarlierRuns(const FileManager& fileManager);
-    void recordUnfinishedRuns(const FileURL& logURL, const FileManager& fileManager,
-                              std::optional<FileError>& saveError);
+    void recordUnfinishedRuns(const FileURL& logURL, const FileManager& fileManager, Recovery& recovery);
     void recordEntriesOf(const FileURL& logURL) const;
     void show(std::vector<CleanupAuditEntry> entries);
     std::set<Uuid> unsavedIDs() const;
+    std::vector<CleanupRunJournal::KeptAside> journalsAside() const;
+    std::set<FileURL> goneFromTrash(const std::vector<CleanupAuditEntry>& entries) const;
 
     const UserDefaults& defaults_;
     std::vector<CleanupAuditEntry> entries_;
     bool isLoaded_ = false;
     std::optional<CleanupAuditStore::Unusable> unusableLog_;
     std::vector<FileURL> keptAsideLogs_;
+    std::vector<CleanupRunJournal::KeptAside> keptAsideJournals_;
+    std::set<FileURL> goneFromTrash_;
     std::optional<QString> recoveryNotice_;
     int pendingWrites_ = 0;
     std::set<Uuid> unsavedIDs_;
@@ -113,9 +134,13 @@ private:
     std::promise<void> recordingEarlierRuns_;
     const std::shared_future<void> earlierRunsRecorded_ = recordingEarlierRuns_.get_future().share();
 
+    const std::shared_ptr<LockDeadline> lockDeadline_ = std::make_shared<LockDeadline>();
     // Only the queue's thread uses these two.
     const CleanupAuditStore store_;
     std::vector<CleanupAuditEntry> unsaved_;
+    /// The logs whose journals the launch read.
+    std::vector<FileURL> journalLogs_;
+    const std::shared_ptr<const FileManager> fileManager_;
     ThreadPool queue_{1};
 };
 

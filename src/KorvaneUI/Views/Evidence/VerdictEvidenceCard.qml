@@ -37,6 +37,8 @@ Item {
         // the repeater has just destroyed.
         Column {
             id: entryRows
+            // The same keys from table to table as in every list.
+            RowKeys { view: entryRows }
             spacing: 14
             visible: entries.count > 0
             Layout.fillWidth: true

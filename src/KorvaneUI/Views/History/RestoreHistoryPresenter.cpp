@@ -160,15 +160,12 @@ QString RestoreHistoryPresenter::historyState() const {
 QString RestoreHistoryPresenter::integrityText() const {
     const auto& audit = dashboard_.dependencies().cleanerViewModel->audit();
     const auto& unusable = audit.unusableAuditLog();
+    // Whatever the log holds, the runs of the files beside it are not in it.
+    const auto aside = audit.keptAsideStatus();
     if (unusable && !unusable->isKeptAside)
-        return dashboard_.copy().unreadableAuditLogStatus(false);
-    // Whatever the new log holds, the runs of the one beside it are not in it.
-    if (const auto& aside = audit.keptAsideAuditLogs(); !aside.empty()) {
-        QStringList paths;
-        for (const FileURL& url : aside)
-            paths.append(QString::fromStdString(url.text()));
-        return dashboard_.copy().keptAsideAuditLogStatus(paths);
-    }
+        return dashboard_.copy().unreadableAuditLogStatus(false) + (aside ? u'\n' + *aside : QString());
+    if (aside)
+        return *aside;
     return dashboard_.copy().auditIntegrityStatus(chainReport_, waitingEntryCount_);
 }
 
@@ -176,7 +173,7 @@ bool RestoreHistoryPresenter::integrityBroken() const {
     const auto& audit = dashboard_.dependencies().cleanerViewModel->audit();
     return chainReport_.status == CleanupAuditChainStatus::broken ||
            (audit.unusableAuditLog() && !audit.unusableAuditLog()->isKeptAside) ||
-           !audit.keptAsideAuditLogs().empty();
+           audit.keptAsideStatus().has_value();
 }
 
 QString RestoreHistoryPresenter::historyToggleTitle() const {
@@ -215,8 +212,11 @@ void RestoreHistoryPresenter::refreshEntries() {
 }
 
 void RestoreHistoryPresenter::refreshSnapshot() {
-    snapshot_ =
-        restoreCenterSnapshot(dashboard_.dependencies().cleanerViewModel->lastCleanResult(), entries_);
+    const CleanerViewModel& cleaner = *dashboard_.dependencies().cleanerViewModel;
+    snapshot_ = restoreCenterSnapshot(cleaner.lastCleanResult(),
+                                      entriesAsTheTrashHolds(entries_, [&cleaner](const CleanedItem& item) {
+                                          return cleaner.audit().isGoneFromTrash(item);
+                                      }));
     CandidateIDs eligible;
     if (snapshot_.allowsRestoreAttempts)
         for (const CleanedItem& item : snapshot_.restoreAuthorizedItems)

@@ -269,14 +269,12 @@ void HomePresenter::refresh() {
     }
     // A history that could not be read is not an empty one; what a later save wrote is listed above it.
     const auto& audit = dependencies.cleanerViewModel->audit();
+    const auto aside = audit.keptAsideStatus();
     if (const auto& unusable = audit.unusableAuditLog(); unusable && !unusable->isKeptAside) {
-        state.activityNote = copy.unreadableAuditLogStatus(false);
+        state.activityNote = copy.unreadableAuditLogStatus(false) + (aside ? u'\n' + *aside : QString());
         state.activityNoteWarns = true;
-    } else if (!audit.keptAsideAuditLogs().empty()) {
-        QStringList paths;
-        for (const FileURL& url : audit.keptAsideAuditLogs())
-            paths.append(QString::fromStdString(url.text()));
-        state.activityNote = copy.keptAsideAuditLogStatus(paths);
+    } else if (aside) {
+        state.activityNote = *aside;
         state.activityNoteWarns = true;
     } else if (unusable) {
         state.activityNote = copy.unreadableAuditLogStatus(true);

@@ -56,7 +56,12 @@ MacDashboardHomeMetrics SafetyReviewPresenter::metrics() const {
             .cadence = preferences_->cadence(),
             .lastReviewedAt = preferences_->lastReviewedAt(),
             .cleanerAuditEntries = cleaner.audit().auditEntries(),
-            .restoreCenterSnapshot = restoreCenterSnapshot(cleaner.lastCleanResult(), combined),
+            .restoreCenterSnapshot =
+                restoreCenterSnapshot(cleaner.lastCleanResult(),
+                                      entriesAsTheTrashHolds(combined,
+                                                             [&cleaner](const CleanedItem& item) {
+                                                                 return cleaner.audit().isGoneFromTrash(item);
+                                                             })),
             .insightAuditEntries = insights.auditEntries(),
             .now = Date::now()};
 }

@@ -4,12 +4,33 @@
 #include "KorvaneUI/Copy/KorvaneCopy.h"
 #include "KorvaneUI/Views/Frame/DashboardPresenter.h"
 
+#include <algorithm>
+
 namespace korvane {
 
 void IgnoredItemListModel::setItems(std::vector<IgnoredCleanupItem> items, AppLanguage language,
                                     FileURL home) {
     if (items == items_ && language == language_ && home == home_)
         return;
+    const bool sameEntries =
+        std::ranges::equal(items, items_, {}, &IgnoredCleanupItem::id, &IgnoredCleanupItem::id);
+    if (sameEntries && language == language_ && home == home_) {
+        // Each run of changed rows is one signal, so the list keeps its rows and its place.
+        std::size_t position = 0;
+        while (position < items.size()) {
+            if (items[position] == items_[position]) {
+                ++position;
+                continue;
+            }
+            const std::size_t first = position;
+            while (position < items.size() && items[position] != items_[position]) {
+                items_[position] = std::move(items[position]);
+                ++position;
+            }
+            emit dataChanged(index(static_cast<int>(first)), index(static_cast<int>(position - 1)));
+        }
+        return;
+    }
     beginResetModel();
     items_ = std::move(items);
     language_ = language;

@@ -21,6 +21,7 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
+    /// The same entries in the same order only change the rows that differ; others replace the list.
     void setItems(std::vector<IgnoredCleanupItem> items, AppLanguage language, FileURL home);
     const IgnoredCleanupItem* item(int row) const;
 

@@ -4,12 +4,16 @@
 #include "Host/PrivateFolders.h"
 #include "KorvaneUI/Copy/AppLanguage.h"
 #include "KorvaneUI/State/Operations/CleanupAuditRecorder.h"
+#include "Support/LockHolder.h"
 #include "Support/Qt/QtTesting.h"
 #include "Support/TemporaryHome.h"
 
 #include <QSignalSpy>
 
 #include <fstream>
+#include <map>
+#include <thread>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -186,10 +190,11 @@ TEST_F(CleanupAuditRecorderTest, RecordsEachRunThatAKilledProcessLeftOnceAndSets
     EXPECT_THAT(recorder.recoveryNotice().value_or("").toStdString(),
                 AllOf(HasSubstr("could not be read"), HasSubstr(names[1])));
 
-    // Set aside, it is not read again.
+    // Set aside, it is not read again as a run, but it is told of as long as it lies there.
     const CleanupAuditRecorder next(store, defaults, fileManager);
     ASSERT_TRUE(eventually([&] { return next.isAuditLogLoaded(); }));
-    EXPECT_EQ(next.recoveryNotice(), std::nullopt);
+    EXPECT_THAT(next.recoveryNotice().value_or("").toStdString(),
+                AllOf(HasSubstr("could not be read"), HasSubstr(names[1])));
     EXPECT_EQ(home.names("data"), names);
 }
 
@@ -216,7 +221,8 @@ TEST_F(CleanupAuditRecorderTest, SaysWhenARecoveredRunCannotBeSavedAndSavesItAhe
         const std::string notice = recorder->recoveryNotice().value_or("").toStdString();
         EXPECT_THAT(notice, HasSubstr(store.fileURL().text()));
         EXPECT_EQ(
-            notice.starts_with("An interrupted operation could not be saved to the cleanup history yet"),
+            notice.starts_with("An interrupted cleanup could not be saved to the cleanup history yet. Its "
+                               "record is kept"),
             language == AppLanguage::english)
             << notice;
         EXPECT_THAT(timesOf(recorder->auditEntries()), ElementsAre(50, 1));
@@ -298,6 +304,152 @@ TEST_F(CleanupAuditRecorderTest, ARunBegunDuringTheLaunchIsNotTakenForAKilledOne
     EXPECT_EQ(store.loadEntries().size(), 100);
     EXPECT_TRUE(
         home.exists("data/" + CleanupRunJournal::fileURL(store.fileURL(), running.id).lastPathComponent()));
+}
+
+namespace {
+
+CleanupAuditEntry journaledRun(const FileURL& log, CleanupAuditOperation operation, bool finished,
+                               double at) {
+    const auto entry =
+        operation == CleanupAuditOperation::restore
+            ? CleanupAuditEntry::forRestore({}, {}, CleanupAuditSource::cleanupDashboard, Date{at})
+            : CleanupAuditEntry::forClean({}, CleaningMode::moveToTrash, {},
+                                          CleanupAuditSource::cleanupDashboard, Date{at});
+    CleanupRunJournal journal(log, entry);
+    if (finished) {
+        journal.end(false);
+    }
+    return entry;
+}
+
+} // namespace
+
+// The runs that wait to be saved at a launch are told as they were: cleanups or restores, finished or cut
+// short, one or many, in each language.
+TEST_F(CleanupAuditRecorderTest, TellsEachWaitingRunAsItWasInEachLanguage) {
+    using Operation = CleanupAuditOperation;
+    struct Runs {
+        int finishedCleanups = 0;
+        int interruptedCleanups = 0;
+        int finishedRestores = 0;
+        int interruptedRestores = 0;
+        const char* english;
+    };
+    const std::vector<Runs> cases{
+        {.finishedCleanups = 1,
+         .english = "A finished cleanup could not be saved to the cleanup history yet. Its record is kept"},
+        {.interruptedCleanups = 1,
+         .english =
+             "An interrupted cleanup could not be saved to the cleanup history yet. Its record is kept"},
+        {.finishedCleanups = 2,
+         .english =
+             "2 finished cleanups could not be saved to the cleanup history yet. Their records are kept"},
+        {.interruptedCleanups = 2,
+         .english =
+             "2 interrupted cleanups could not be saved to the cleanup history yet. Their records are kept"},
+        {.finishedCleanups = 5,
+         .english =
+             "5 finished cleanups could not be saved to the cleanup history yet. Their records are kept"},
+        {.interruptedCleanups = 5,
+         .english =
+             "5 interrupted cleanups could not be saved to the cleanup history yet. Their records are kept"},
+        {.finishedRestores = 1,
+         .english = "A finished restore could not be saved to the cleanup history yet. Its record is kept"},
+        {.interruptedRestores = 2,
+         .english =
+             "2 interrupted restores could not be saved to the cleanup history yet. Their records are kept"},
+        {.finishedCleanups = 2,
+         .interruptedCleanups = 1,
+         .finishedRestores = 1,
+         .interruptedRestores = 1,
+         .english =
+             "2 finished cleanups could not be saved to the cleanup history yet. An interrupted cleanup "
+             "could not be saved to the cleanup history yet. A finished restore could not be saved to "
+             "the cleanup history yet. An interrupted restore could not be saved to the cleanup history "
+             "yet. Their records are kept"},
+    };
+    // Two finished cleanups, as a history that could not be written leaves them, in full.
+    const std::map<AppLanguage, std::string> twoFinished{
+        {AppLanguage::korean,
+         "끝난 정리 2건을 아직 정리 기록에 저장하지 못했습니다. 그 기록은 모두 남아 있고"},
+        {AppLanguage::english, cases[2].english},
+        {AppLanguage::japanese,
+         "完了したクリーンアップ2件をまだクリーンアップ履歴に保存できていません。それらの記録は"},
+        {AppLanguage::simplifiedChinese, "尚未能将 2 次已完成的清理保存到清理历史记录中。这些记录已保留"},
+        {AppLanguage::traditionalChinese, "尚未能將 2 次已完成的清理儲存到清理歷史記錄中。這些記錄已保留"},
+        {AppLanguage::spanish,
+         "Aún no se pudieron guardar 2 limpiezas terminadas en el historial de limpieza. "
+         "Sus registros se conservan"},
+        {AppLanguage::french,
+         "2 nettoyages terminés n’ont pas encore pu être enregistrés dans l’historique de "
+         "nettoyage. Leurs enregistrements sont conservés"},
+        {AppLanguage::german, "2 abgeschlossene Bereinigungen konnten noch nicht im Bereinigungsverlauf "
+                              "gespeichert werden. Ihre Aufzeichnungen bleiben erhalten"},
+    };
+    // Every save is kept out; each launch leaves the journals as they are.
+    home.folder("data/.log.json.tmp/in-the-way");
+    std::map<AppLanguage, std::set<std::string>> told;
+    double at = 1;
+    for (const Runs& runs : cases) {
+        SCOPED_TRACE(runs.english);
+        for (const std::string& name : home.names("data")) {
+            if (name != ".log.json.tmp") {
+                home.remove("data/" + name);
+            }
+        }
+        for (const auto& [operation, finished, count] :
+             {std::tuple{Operation::clean, true, runs.finishedCleanups},
+              std::tuple{Operation::clean, false, runs.interruptedCleanups},
+              std::tuple{Operation::restore, true, runs.finishedRestores},
+              std::tuple{Operation::restore, false, runs.interruptedRestores}}) {
+            for (int index = 0; index < count; ++index) {
+                journaledRun(store.fileURL(), operation, finished, at++);
+            }
+        }
+        for (const AppLanguage language : allCases<AppLanguage>()) {
+            SCOPED_TRACE(rawValue(language));
+            defaults.set(languageStorageKey, rawValue(language));
+            const CleanupAuditRecorder recorder(store, defaults, fileManager);
+            ASSERT_TRUE(eventually([&] { return recorder.isAuditLogLoaded(); }));
+            const std::string notice = recorder.recoveryNotice().value_or("").toStdString();
+            EXPECT_THAT(notice, ::testing::EndsWith(store.fileURL().text()));
+            EXPECT_EQ(notice.starts_with(runs.english), language == AppLanguage::english) << notice;
+            if (&runs == &cases[2]) {
+                EXPECT_THAT(notice, StartsWith(twoFinished.at(language)));
+            }
+            // Each case reads differently from every other in the language.
+            EXPECT_TRUE(told[language].insert(notice).second) << notice;
+        }
+    }
+}
+
+// A save that waits for another process's lock lets go once the program quits; the run's journal stays, and
+// the next launch records the run once.
+TEST_F(CleanupAuditRecorderTest, AQuitLetsGoOfASaveThatWaitsForAnotherProcess) {
+    store.append(entryAt(1));
+    const CleanupAuditEntry run = journaledRun(store.fileURL(), CleanupAuditOperation::clean, true, 2);
+    const FileURL journal = CleanupRunJournal::fileURL(store.fileURL(), run.id);
+    {
+        const LockHolder holder(store.fileURL().parent());
+        CleanupAuditRecorder recorder(store, defaults, fileManager);
+        recorder.recordAudit(run);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(recorder.hasPendingWrites());
+        const auto asked = std::chrono::steady_clock::now();
+        recorder.stopWaitingForOtherProcesses();
+        ASSERT_TRUE(eventually([&] { return !recorder.hasPendingWrites(); }));
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(2500));
+        EXPECT_TRUE(recorder.isUnsaved(run.id));
+        EXPECT_TRUE(fileManager->status(journal));
+    }
+    EXPECT_THAT(timesOf(store.loadEntries()), ElementsAre(1));
+    for (int launch = 0; launch < 2; ++launch) {
+        const CleanupAuditRecorder recorder(store, defaults, fileManager);
+        ASSERT_TRUE(eventually([&] { return recorder.isAuditLogLoaded(); }));
+        EXPECT_THAT(timesOf(store.loadEntries()), ElementsAre(2, 1));
+        EXPECT_FALSE(fileManager->status(journal));
+    }
+    EXPECT_EQ(CleanupAuditChainReport::verify(store.loadEntries()).status, CleanupAuditChainStatus::intact);
 }
 
 } // namespace korvane::testing

@@ -125,6 +125,7 @@ TEST_F(RestoreHistoryTest, ARecordedCleanupIsRevealOnlyAfterARelaunch) {
     item.restoreSourceIdentity = FileResourceIdentity{};
     recorded.cleanedItems = {item};
     auditStore.save({recorded});
+    home.file(".local/share/Trash/files/a");
     loaded();
     ASSERT_EQ(rows().size(), 1U);
     EXPECT_FALSE(rows()[0].selectable);
@@ -137,11 +138,35 @@ TEST_F(RestoreHistoryTest, ARecordedCleanupIsRevealOnlyAfterARelaunch) {
     EXPECT_TRUE(history().selectedEligibleIDs().empty());
 
     // Revealing still works, for either place.
-    home.file(".local/share/Trash/files/a");
     home.folder(".cache");
     history().revealTrash(0);
     history().revealOriginal(0);
     EXPECT_EQ(fake.opened.size() + fake.selected.size(), 2U);
+}
+
+// A restore cut short that is on no record put some items back: the history offers only what the Trash holds,
+// here and on the home's Trash tile, while the record itself stays as it was.
+TEST_F(RestoreHistoryTest, ARecordedCleanupOffersOnlyWhatTheTrashStillHolds) {
+    CleanupAuditEntry recorded = entry(1000, 3 * 4096);
+    recorded.succeededItemCount = 3;
+    for (const std::string name : {"a", "b", "c"}) {
+        CleanedItem item;
+        item.candidate = CleanupCandidate::make({.url = home.url(".cache/" + name), .sizeBytes = 4096});
+        item.destinationURL = home.url(".local/share/Trash/files/" + name);
+        item.restoreSourceIdentity = FileResourceIdentity{};
+        recorded.cleanedItems.push_back(item);
+    }
+    auditStore.save({recorded});
+    home.file(".local/share/Trash/files/a");
+    home.file(".cache/b");
+    home.file(".local/share/Trash/files/c");
+    loaded();
+    ASSERT_EQ(rows().size(), 2U);
+    EXPECT_THAT(history().countersText().toStdString(), HasSubstr("2 recorded Trash moves"));
+    const auto snapshot = model().restoreCenterSnapshot();
+    EXPECT_EQ(snapshot.trashMovedItemCount(), 2);
+    EXPECT_EQ(snapshot.trashMovedBytes(), 2 * 4096);
+    EXPECT_EQ(model().audit().auditEntries().front().cleanedItems.size(), 3U);
 }
 
 // A run whose entry could not be saved is listed as it happened, and said not to be on record until a later
