@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <random>
 #include <set>
@@ -464,9 +465,24 @@ struct RowHeightTest : ResponsivenessTest {
                            .toString()
                            .toStdString()
                     << ", " << width << " wide";
+                // Given another width, as a row made a little at a time gets its own after it is made: its
+                // height follows in the same pass, not once its layouts have arranged their parts.
+                for (const qreal other : widths) {
+                    if (!givenAnotherWidth || other == width)
+                        continue;
+                    item->setWidth(other);
+                    const qreal atOnce = item->implicitHeight();
+                    ASSERT_TRUE(drawsFrames());
+                    EXPECT_EQ(atOnce, item->implicitHeight())
+                        << where << " row " << row << ", " << width << " wide, then " << other;
+                    item->setWidth(width);
+                }
             }
         }
     }
+
+    /// Whether each row made is then given the other widths too.
+    bool givenAnotherWidth = false;
 };
 
 TEST_F(RowHeightTest, AReviewRowIsMadeAtTheHeightItSettlesAt) {
@@ -508,6 +524,8 @@ TEST_F(RowHeightTest, AnIgnoredAndARestoreRowAreMadeAtTheHeightTheySettleAt) {
     moveTheRestToTheTrash();
     ASSERT_GE(model().ignoredItems().size(), 1U);
     const auto asTheyAre = [](QVariantMap data) { return data; };
+    // Made at one width and given another, as a row made a little at a time is.
+    givenAnotherWidth = true;
     for (const char* language : {"en", "zh-Hant", "de", "fr"}) {
         watch.enter(std::string("opening the window in ") + language);
         open(language, smaller);
@@ -908,10 +926,69 @@ TEST_F(RowHeightsTest, EachListAsTallAsItsRowsTakesItsHeightInOneStepAndShowsThe
     }
 }
 
-/// A seeded walk over the window: a page's own controls, the list's wheel and ends, a size anywhere between
-/// the two extremes, the language and the text size, in whatever order the seed gives, on a home whose rows
-/// differ in height. Every step is checked as a state of its own; a failure names the seed and the steps that
-/// led to it.
+// The pages that the rail and its More menu reach, those behind More last.
+constexpr const char* walkPages[] = {
+    "dashboard", "cleanup",  "reviewEvidence", "restoreHistory", "heatmap",     "largeFiles",    "duplicates",
+    "system",    "settings", "downloads",      "security",       "cpuAnalysis", "memoryAnalysis"};
+constexpr std::size_t firstBehindMore = 9;
+
+struct WalkKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+constexpr WalkKey walkKeys[] = {
+    {"Tab", Qt::Key_Tab, Qt::NoModifier},       {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+    {"Up", Qt::Key_Up, Qt::NoModifier},         {"Down", Qt::Key_Down, Qt::NoModifier},
+    {"Left", Qt::Key_Left, Qt::NoModifier},     {"Right", Qt::Key_Right, Qt::NoModifier},
+    {"Home", Qt::Key_Home, Qt::NoModifier},     {"End", Qt::Key_End, Qt::NoModifier},
+    {"PageUp", Qt::Key_PageUp, Qt::NoModifier}, {"PageDown", Qt::Key_PageDown, Qt::NoModifier},
+    {"Space", Qt::Key_Space, Qt::NoModifier},   {"Escape", Qt::Key_Escape, Qt::NoModifier}};
+
+// Every kind of step, each with how often the seed draws it: the keys one each, the rest as below.
+struct WalkKind {
+    const char* name;
+    int weight;
+};
+constexpr WalkKind otherKinds[] = {
+    {"resize", 1},         {"language", 1},   {"text size", 1}, {"page", 4},   {"wheel", 3},  {"list end", 1},
+    {"click", 3},          {"disclosure", 2}, {"tick", 1},      {"menu", 1},   {"filter", 1}, {"search", 1},
+    {"select visible", 1}, {"filters", 1},    {"hide row", 1},  {"dialog", 1}, {"restore", 1}};
+
+std::vector<std::string> walkKinds() {
+    std::vector<std::string> kinds;
+    for (const WalkKind& kind : otherKinds)
+        kinds.emplace_back(kind.name);
+    for (const WalkKey& key : walkKeys)
+        kinds.emplace_back(key.name);
+    return kinds;
+}
+
+// A few fixed seeds here; `scripts/walk` runs as many others as it is given. 1028 starts a scan on a busy
+// machine while the review is still being made, which once hung or ended the window.
+constexpr unsigned fixedSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 1028};
+
+/// What a fixed seed must take besides what it draws: the pages and kinds are dealt out among the fixed
+/// seeds, so that together they take all of them. Another seed takes what it draws.
+std::vector<std::string> shareOf(unsigned seed) {
+    const auto at = std::find(std::begin(fixedSeeds), std::end(fixedSeeds), seed);
+    if (at == std::end(fixedSeeds))
+        return {};
+    std::vector<std::string> all(std::begin(walkPages), std::end(walkPages));
+    for (std::string& kind : walkKinds())
+        all.push_back(std::move(kind));
+    std::vector<std::string> share;
+    for (std::size_t index = static_cast<std::size_t>(at - std::begin(fixedSeeds)); index < all.size();
+         index += std::size(fixedSeeds))
+        share.push_back(all[index]);
+    return share;
+}
+
+/// A seeded walk over the whole window, as a user goes: the rail and its More menu to every page, clicks,
+/// the keys, the wheel over a list and its ends, dialogs opened, read and answered, a page's own controls, a
+/// size anywhere between the two extremes, the language and the text size, in whatever order the seed gives,
+/// on a home whose rows differ in height. Every step is checked as a state of its own; a failure names the
+/// seed and the steps that led to it. Each walk says which pages and kinds of step it took.
 struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
     // A step is one call, and a page made a little at a time on a loaded machine takes longer than a state of
     // the other tests; a loop that makes rows still ends the walk through its memory within seconds.
@@ -951,6 +1028,44 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
         return panel ? panel->property("cleanup").value<QObject*>() : nullptr;
     }
 
+    /// The dialog that is open, the one that holds the focus where two are: one asked for while the window
+    /// was still being made opens once it is, and another may have opened meanwhile.
+    QObject* openDialog() {
+        QObject* found = nullptr;
+        for (QObject* object : window->findChildren<QObject*>())
+            if (QByteArray(object->metaObject()->className()).startsWith("KDialog_QMLTYPE") &&
+                object->property("opened").toBool()) {
+                QQuickItem* shown = popupItemOf(object);
+                if (!found || (shown && inside(window->activeFocusItem(), shown)))
+                    found = object;
+            }
+        return found;
+    }
+
+    static QQuickItem* popupItemOf(QObject* popup) {
+        auto* content = popup->property("contentItem").value<QQuickItem*>();
+        return content ? content->parentItem() : nullptr;
+    }
+
+    static bool inside(QQuickItem* item, QQuickItem* holder) {
+        for (; item; item = item->parentItem())
+            if (item == holder)
+                return true;
+        return false;
+    }
+
+    /// A press and release of the pointer at the middle of the item, where that is inside the window.
+    bool click(QQuickItem* item) {
+        if (!item || item->width() <= 0 || item->height() <= 0)
+            return false;
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        if (!QRectF(0, 0, window->width(), window->height()).contains(at))
+            return false;
+        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        watch.beat();
+        return true;
+    }
+
     void wheel(QQuickItem* over, int clicks) {
         const QPointF at = over->mapToScene(QPointF(over->width() / 2, std::min(over->height() / 2, 40.0)));
         for (int click = 0; click < std::abs(clicks); ++click) {
@@ -964,13 +1079,169 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
         }
     }
 
-    /// One step the seed chose, and what it was called.
-    std::string step() {
-        static constexpr const char* sections[] = {"cleanup",        "cleanup",  "cleanup",   "dashboard",
-                                                   "restoreHistory", "settings", "largeFiles"};
+    /// A page, through the rail's button or the entry of its More menu, as a pointer chooses it.
+    std::string page(const std::string& section) {
+        const std::size_t at =
+            std::find(std::begin(walkPages), std::end(walkPages), section) - std::begin(walkPages);
+        if (at < firstBehindMore) {
+            QQuickItem* button = first([&](QQuickItem* item) {
+                return isOfType(item, "RailButton_QMLTYPE") &&
+                       item->property("entry").toMap().value("id").toString().toStdString() == section;
+            });
+            if (!click(button))
+                return "no rail button for " + section;
+            return "page " + section;
+        }
+        QQuickItem* more = first([](QQuickItem* item) {
+            return isOfType(item, "RailButton_QMLTYPE") && item->property("symbol").toString() == "ellipsis";
+        });
+        if (!click(more))
+            return "no More button";
+        QQuickItem* entry = nullptr;
+        [[maybe_unused]] const bool shown = QTest::qWaitFor(
+            [&] {
+                watch.beat();
+                entry = first([&](QQuickItem* item) {
+                    return item->inherits("QQuickMenuItem") &&
+                           item->property("modelData").toMap().value("id").toString().toStdString() ==
+                               section;
+                });
+                // Once the menu stands in its place: it opens beside the button after it is made.
+                QObject* menu = entry && entry->parentItem()
+                                    ? entry->parentItem()->property("popup").value<QObject*>()
+                                    : nullptr;
+                return menu && entry->width() > 0 && menu->property("opened").toBool();
+            },
+            2000);
+        QTest::qWait(50);
+        if (!click(entry) || presenter().section().toStdString() != section) {
+            QTest::keyClick(window.get(), Qt::Key_Escape);
+            return "no entry of More for " + section;
+        }
+        return "page " + section + " from More";
+    }
+
+    /// Asks for a dialog where none is open, reads it, and answers it: by Escape, or by a click on one of its
+    /// buttons (`answer` 0, 1 and 2, else as the seed gives). A dialog that does not show as asked, or does
+    /// not hold the focus, is a fault.
+    std::string dialog(int answer = -1) {
+        QObject* open = openDialog();
+        std::string asked;
+        if (!open) {
+            // The review asks for the move of what is ticked in it.
+            if (below(2) == 0 && cleanup() && model().selection().hasSelection() && !model().isBusy() &&
+                madeWhole()) {
+                presenter().beginMoveSelectedToTrash();
+                asked = "ask to move the ticked rows";
+            } else {
+                // The file manager neither answers nor opens the folder: the alert says so.
+                fake.fileManagerAnswers = false;
+                fake.folderOpens = false;
+                presenter().revealInFinder(home.url(".cache/pip"));
+                fake.fileManagerAnswers = true;
+                fake.folderOpens = true;
+                asked = "ask to show a folder that cannot be shown";
+            }
+            [[maybe_unused]] const bool came = QTest::qWaitFor(
+                [&] {
+                    watch.beat();
+                    return (open = openDialog()) != nullptr;
+                },
+                20000);
+            if (!open) {
+                faults.push_back(path + ", " + asked + ": no dialog opened");
+                return asked;
+            }
+        }
+        const QString title = open->property("title").toString();
+        QQuickItem* shown = popupItemOf(open);
+        if (title.isEmpty())
+            faults.push_back(asked + ": the dialog has no title");
+        if (!shown || !QRectF(0, 0, window->width(), window->height())
+                           .contains(shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()))))
+            faults.push_back(asked + ": the dialog is not inside the window");
+        else if (!inside(window->activeFocusItem(), shown))
+            faults.push_back(asked + ": the open dialog does not hold the focus");
+        const bool confirms = !open->property("confirmTitle").toString().isEmpty();
+        const int how = answer >= 0 ? answer : below(3);
+        const QString wanted =
+            open->property(how == 2 && confirms ? "confirmTitle" : "cancelTitle").toString();
+        std::string said;
+        if (how == 0 || !shown) {
+            QTest::keyClick(window.get(), Qt::Key_Escape);
+            said = "Escape";
+        } else {
+            QQuickItem* button = nullptr;
+            visit(shown, [&](QQuickItem* item) {
+                if (!button && item->inherits("QQuickAbstractButton") && item->isVisible() &&
+                    item->property("text").toString() == wanted)
+                    button = item;
+            });
+            if (!click(button))
+                faults.push_back(asked + ": the dialog's \"" + wanted.toStdString() + "\" cannot be clicked");
+            said = "\"" + wanted.toStdString() + "\"";
+        }
+        if (!QTest::qWaitFor(
+                [&] {
+                    watch.beat();
+                    return !open->property("opened").toBool();
+                },
+                4000))
+            faults.push_back(asked + ": the dialog stayed open after " + said);
+        settle();
+        return (asked.empty() ? "" : asked + ", ") + "dialog \"" + title.toStdString() + "\" answered by " +
+               said;
+    }
+
+    bool dialogOpen() { return openDialog() != nullptr; }
+
+    /// One step of the kind named, and what it was; a step with nothing to work on starts with "no " or
+    /// "nothing ".
+    std::string step(const std::string& kind) {
         static constexpr const char* scales[] = {"standard", "large", "extraLarge"};
-        switch (below(19)) {
-        case 16: {
+        for (const WalkKey& key : walkKeys)
+            if (kind == key.name) {
+                QTest::keyClick(window.get(), key.key, key.modifiers);
+                return std::string("key ") + key.name;
+            }
+        if (kind == "resize") {
+            const QSize size(1024 + below(1920 - 1024 + 1), 700 + below(1080 - 700 + 1));
+            window->resize(size);
+            return "resize to " + std::to_string(size.width()) + "x" + std::to_string(size.height());
+        }
+        if (kind == "language") {
+            const char* language = languages[below(std::size(languages))];
+            presenter().setLanguage(language);
+            return std::string("language ") + language;
+        }
+        if (kind == "text size") {
+            const char* scale = scales[below(std::size(scales))];
+            presenter().setTextScale(scale);
+            return std::string("text size ") + scale;
+        }
+        if (kind == "dialog")
+            return dialog();
+        if (kind == "click") {
+            // Whatever can be clicked where the pointer can reach it; a modal dialog takes the click to
+            // itself.
+            QQuickItem* button = any([&](QQuickItem* item) {
+                if (!item->inherits("QQuickAbstractButton") || !item->isEnabled() || item->width() <= 0)
+                    return false;
+                const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+                return QRectF(0, 0, window->width(), window->height()).contains(at);
+            });
+            if (!button)
+                return "no button to click";
+            const std::string name = label(button).toStdString();
+            click(button);
+            return "click \"" + name + "\"";
+        }
+        // The rest reach into the page, which a modal dialog keeps the user from.
+        if (dialogOpen())
+            return "nothing but the dialog can be reached";
+        if (kind == "page")
+            return page(walkPages[below(std::size(walkPages))]);
+        if (kind == "hide row") {
             // A row hidden from the review fills the ignore list.
             QObject* presenter = cleanup();
             QObject* candidates = presenter ? presenter->property("candidates").value<QObject*>() : nullptr;
@@ -982,20 +1253,7 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
                                       Q_ARG(QString, below(2) ? "untilShownAgain" : "oneWeek"));
             return "hide row " + std::to_string(index);
         }
-        case 17: {
-            // What is ticked goes to the Trash, and the outcome and the Restore Center have rows.
-            if (!cleanup() || !model().selection().hasSelection() || !madeWhole())
-                return "nothing ticked to move";
-            presenter().beginMoveSelectedToTrash();
-            if (below(4) == 0) {
-                presenter().cancelMoveSelectedToTrash();
-                return "ask to move the ticked rows, and cancel";
-            }
-            presenter().confirmMoveSelectedToTrash();
-            settle();
-            return "move the ticked rows to the Trash";
-        }
-        case 18:
+        if (kind == "restore") {
             // Its button is there once the page is made: a state changed while the engine still makes the
             // page it leaves can hang Qt 6.4 in the half-made page's teardown.
             if (!madeWhole())
@@ -1003,29 +1261,8 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
             presenter().restoreLastCleanResult();
             settle();
             return "restore the last move";
-        case 0: {
-            const QSize size(1024 + below(1920 - 1024 + 1), 700 + below(1080 - 700 + 1));
-            window->resize(size);
-            return "resize to " + std::to_string(size.width()) + "x" + std::to_string(size.height());
         }
-        case 1: {
-            const char* language = languages[below(std::size(languages))];
-            presenter().setLanguage(language);
-            return std::string("language ") + language;
-        }
-        case 2: {
-            const char* scale = scales[below(std::size(scales))];
-            presenter().setTextScale(scale);
-            return std::string("text size ") + scale;
-        }
-        case 3: {
-            const char* section = sections[below(std::size(sections))];
-            presenter().select(section);
-            return std::string("page ") + section;
-        }
-        case 4:
-        case 5:
-        case 6: {
+        if (kind == "wheel") {
             QQuickItem* list = anyList();
             if (!list)
                 return "no list to turn the wheel over";
@@ -1033,7 +1270,7 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
             wheel(list, clicks);
             return "wheel " + std::to_string(clicks) + " over " + list->metaObject()->className();
         }
-        case 7: {
+        if (kind == "list end") {
             QQuickItem* list = anyList();
             if (!list)
                 return "no list to go to the end of";
@@ -1041,8 +1278,7 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
             QMetaObject::invokeMethod(list, end ? "positionViewAtEnd" : "positionViewAtBeginning");
             return std::string("to the list's ") + (end ? "end" : "start");
         }
-        case 8:
-        case 9: {
+        if (kind == "disclosure") {
             QQuickItem* button = any([](QQuickItem* item) {
                 return item->inherits("QQuickAbstractButton") && item->property("expanded").isValid();
             });
@@ -1052,7 +1288,7 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
             press(button);
             return "disclosure \"" + name + "\"";
         }
-        case 10: {
+        if (kind == "tick") {
             QQuickItem* tick = any([](QQuickItem* item) {
                 return item->inherits("QQuickCheckBox") &&
                        isOfType(item->parentItem()->parentItem()->parentItem(), "CandidateRow_QMLTYPE");
@@ -1062,7 +1298,7 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
             press(tick);
             return "tick a row";
         }
-        case 11: {
+        if (kind == "menu") {
             QQuickItem* box = any([](QQuickItem* item) { return item->inherits("QQuickComboBox"); });
             QObject* popup = box ? box->property("popup").value<QObject*>() : nullptr;
             if (!popup)
@@ -1071,7 +1307,7 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
             QMetaObject::invokeMethod(popup, open ? "open" : "close");
             return open ? "open a menu" : "close a menu";
         }
-        case 12: {
+        if (kind == "filter") {
             QObject* presenter = cleanup();
             if (!presenter)
                 return "no filter";
@@ -1083,7 +1319,7 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
             presenter->setProperty(filter, value);
             return std::string(filter) + " " + std::to_string(value);
         }
-        case 13: {
+        if (kind == "search") {
             QObject* presenter = cleanup();
             if (!presenter)
                 return "no search";
@@ -1092,29 +1328,39 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
             presenter->setProperty("searchText", QString::fromUtf8(search));
             return std::string("search \"") + search + "\"";
         }
-        case 14: {
+        if (kind == "select visible") {
             QObject* presenter = cleanup();
             if (!presenter)
                 return "no selection";
             QMetaObject::invokeMethod(presenter, "toggleVisibleSelection");
             return "select the visible rows";
         }
-        default: {
-            QQuickItem* panel =
-                first([](QQuickItem* item) { return isOfType(item, "CandidateListPanel_QMLTYPE"); });
-            if (!panel)
-                return "no filters";
-            const bool shows = !panel->property("showsFilters").toBool();
-            panel->setProperty("showsFilters", shows);
-            return shows ? "show the filters" : "hide the filters";
-        }
-        }
+        QQuickItem* panel =
+            first([](QQuickItem* item) { return isOfType(item, "CandidateListPanel_QMLTYPE"); });
+        if (!panel)
+            return "no filters";
+        const bool shows = !panel->property("showsFilters").toBool();
+        panel->setProperty("showsFilters", shows);
+        return shows ? "show the filters" : "hide the filters";
+    }
+
+    /// The kind of step that the seed draws.
+    std::string drawKind() {
+        int total = static_cast<int>(std::size(walkKeys));
+        for (const WalkKind& kind : otherKinds)
+            total += kind.weight;
+        int drawn = below(total);
+        for (const WalkKind& kind : otherKinds)
+            if ((drawn -= kind.weight) < 0)
+                return kind.name;
+        return walkKeys[drawn].name;
     }
 
     /// A binding or polish loop that Qt caught, a fault of its own, and often the start of one it does not.
     static inline std::vector<std::string>* loops = nullptr;
     static void hearLoops(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (loops && (message.contains(u"Binding loop") || message.contains(u"polish() loop")))
+        if (loops && (message.contains(u"Binding loop") || message.contains(u"polish() loop") ||
+                      message.contains(u"polish() inside updatePolish()")))
             loops->push_back(message.toStdString());
         previousHandler(type, context, message);
     }
@@ -1128,10 +1374,43 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
         });
     }
 
+    std::string path;
+    std::map<std::string, int> kindsTaken;
+    std::set<std::string> pagesTaken;
+    std::vector<std::string> owed;
+    std::vector<std::string> heard;
+
+    /// One step, of the kind or to the page named: whether there was something to work on.
+    bool take(const std::string& wanted) {
+        const bool isPage =
+            std::find(std::begin(walkPages), std::end(walkPages), wanted) != std::end(walkPages);
+        const std::string done = isPage ? page(wanted) : step(wanted);
+        if (done.starts_with("no ") || done.starts_with("nothing "))
+            return false;
+        path += ", " + done;
+        QTest::qWait(below(3) * 100);
+        check(path);
+        if (QObject* open = openDialog()) {
+            QQuickItem* shown = popupItemOf(open);
+            if (shown && !inside(window->activeFocusItem(), shown))
+                faults.push_back(path + ": the open dialog does not hold the focus");
+        }
+        for (const std::string& loop : heard)
+            faults.emplace_back(path).append(": ").append(loop);
+        heard.clear();
+        const std::string kind = isPage ? "page" : wanted;
+        ++kindsTaken[kind];
+        const std::string shownPage = presenter().section().toStdString();
+        pagesTaken.insert(shownPage);
+        std::erase_if(owed, [&](const std::string& one) { return one == kind || one == shownPage; });
+        return true;
+    }
+
     void walk(int steps) {
-        std::vector<std::string> heard;
         loops = &heard;
         previousHandler = qInstallMessageHandler(hearLoops);
+        owed = shareOf(GetParam());
+        const std::vector<std::string> share = owed;
         // Half the walks on what a busy machine leaves the window: rows past the view made a little at a
         // time.
         const bool busy = below(2);
@@ -1141,27 +1420,44 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
         open(language, below(2) ? smaller : larger);
         presenter().select("cleanup");
         scan();
-        std::string path = "seed " + std::to_string(GetParam()) + (busy ? ", busy," : "") + " in " + language;
+        path = "seed " + std::to_string(GetParam()) + (busy ? ", busy," : "") + " in " + language;
         itemBound = 20000;
-        // A step with nothing to work on is tried again as another, up to a bound.
+        // A step with nothing to work on is tried again as another, up to a bound. A fixed seed takes what it
+        // owes among the steps it draws.
         for (int taken = 0, tried = 0; taken < steps && tried < 4 * steps && faults.empty(); ++tried) {
-            const std::string done = step();
-            if (done.starts_with("no ") || done.starts_with("nothing "))
-                continue;
-            ++taken;
-            path += ", " + done;
-            QTest::qWait(below(3) * 100);
-            check(path);
-            for (const std::string& loop : heard)
-                faults.emplace_back(path).append(": ").append(loop);
-            heard.clear();
+            const std::string kind =
+                !owed.empty() && below(5) == 0 ? owed[below(static_cast<int>(owed.size()))] : drawKind();
+            taken += take(kind);
         }
+        // What it still owes, from the pages where the review's controls and the others' are.
+        for (const char* from : {"cleanup", "settings", "dashboard"}) {
+            if (owed.empty() || !faults.empty())
+                break;
+            if (dialogOpen())
+                take("Escape");
+            take(from);
+            madeWhole();
+            for (const std::string& one : std::vector(owed))
+                if (faults.empty())
+                    take(one);
+        }
+        std::string pages;
+        for (const std::string& one : pagesTaken)
+            pages += " " + one;
+        std::string kinds;
+        for (const auto& [kind, count] : kindsTaken)
+            kinds += " " + kind + "×" + std::to_string(count);
+        std::printf("seed %u took %zu pages:%s\nand %zu kinds of step:%s\n", GetParam(), pagesTaken.size(),
+                    pages.c_str(), kindsTaken.size(), kinds.c_str());
         if (std::getenv("KORVANE_WALK_SAY"))
             std::fprintf(stderr, "%s\n", path.c_str());
         closeWindow();
         qInstallMessageHandler(previousHandler);
         loops = nullptr;
         EXPECT_THAT(faults, IsEmpty());
+        if (faults.empty()) {
+            EXPECT_THAT(owed, IsEmpty()) << "of its share of the pages and kinds of step; " << path;
+        }
     }
 
     ulong wheelTime = 1000;
@@ -1174,10 +1470,10 @@ struct WalkTest : ResponsivenessTest, ::testing::WithParamInterface<unsigned> {
 };
 
 TEST_P(WalkTest, NoOrderOfStepsStopsTheWindow) {
-    walk(60);
+    const char* steps = std::getenv("KORVANE_WALK_STEPS");
+    walk(steps ? std::stoi(steps) : 60);
 }
 
-// A few fixed seeds here; `scripts/walk` runs as many others as it is given.
 std::vector<unsigned> walkSeeds() {
     if (const char* given = std::getenv("KORVANE_WALK_SEEDS")) {
         const unsigned first = std::getenv("KORVANE_WALK_FIRST")
@@ -1187,9 +1483,30 @@ std::vector<unsigned> walkSeeds() {
         std::iota(seeds.begin(), seeds.end(), first);
         return seeds;
     }
-    return {1, 2, 3, 4, 5, 6, 7, 8};
+    return {std::begin(fixedSeeds), std::end(fixedSeeds)};
 }
 INSTANTIATE_TEST_SUITE_P(Seeds, WalkTest, ::testing::ValuesIn(walkSeeds()));
+
+// The fixed seeds' shares, each of which its walk checks that it took, are every page that the rail and its
+// More menu offer and every kind of step.
+struct WalkPlanTest : DashboardTest {};
+
+TEST_F(WalkPlanTest, TheFixedSeedsShareEveryPageOfTheRailAndEveryKindOfStep) {
+    onboarded();
+    std::set<std::string> offered;
+    for (const QVariant& entry : presenter().railSections())
+        offered.insert(entry.toMap().value("id").toString().toStdString());
+    EXPECT_EQ(offered, std::set<std::string>(std::begin(walkPages), std::end(walkPages)));
+    std::set<std::string> shared;
+    for (const unsigned seed : fixedSeeds)
+        for (const std::string& one : shareOf(seed)) {
+            EXPECT_TRUE(shared.insert(one).second) << one << " is dealt twice";
+        }
+    std::set<std::string> all(std::begin(walkPages), std::end(walkPages));
+    for (const std::string& kind : walkKinds())
+        all.insert(kind);
+    EXPECT_EQ(shared, all);
+}
 
 } // namespace
 } // namespace korvane::testing

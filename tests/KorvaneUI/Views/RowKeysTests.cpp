@@ -26,9 +26,17 @@ Window {
     // The rows that have controls.
     property int firstControlled: 0
     property int lastControlled: 199
+    property bool controlBefore: false
     // A group's heading, shorter than the rows under it.
     property int firstHeight: 44
 
+    Rectangle {
+        objectName: "before"
+        x: 380
+        width: 30
+        height: 30
+        activeFocusOnTab: controlBefore
+    }
     KorvaneList {
         id: list
         width: parent.width
@@ -185,6 +193,45 @@ TEST_P(RowKeysTest, TabPastRowsWithoutControlsLeavesTheListThoughItsRowWasLetGoO
     QTest::keyClick(window.get(), Qt::Key_Backtab);
     ASSERT_TRUE(window->activeFocusItem());
     EXPECT_EQ(window->activeFocusItem()->objectName(), QStringLiteral("after"));
+}
+
+// The same with a control before the list too: a Tab that the list left to the window would go round to
+// whatever comes first in it.
+TEST_P(RowKeysTest, TabPastRowsWithoutControlsGoesOnToTheControlAfterTheListAndBackToTheOneBefore) {
+    ASSERT_TRUE(window && list);
+    window->setProperty("controlBefore", true);
+    window->setProperty("firstControlled", 3);
+    window->setProperty("lastControlled", 3);
+    for (const bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+        wheelTo(0);
+        QQuickItem* start = control(3, forward ? "details" : "tick");
+        ASSERT_TRUE(start);
+        start->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.get(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                        forward ? Qt::NoModifier : Qt::ShiftModifier);
+        ASSERT_TRUE(window->activeFocusItem());
+        EXPECT_EQ(window->activeFocusItem()->objectName(),
+                  forward ? QStringLiteral("after") : QStringLiteral("before"));
+    }
+}
+
+// The list that takes the focus from its row while it stands still, as a change of the list or its page
+// makes it, keeps no place for that row once it is out of view: the focus goes to a neighbour that shows.
+// Only a row that the user scrolls away keeps its place.
+TEST_P(RowKeysTest, ARowTakenFromTheListWhileItStandsStillKeepsNoPlace) {
+    ASSERT_TRUE(window && list);
+    QQuickItem* start = control(3, "tick");
+    ASSERT_TRUE(start);
+    start->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focusedRow(), 3);
+    list->forceActiveFocus(Qt::OtherFocusReason);
+    ASSERT_FALSE(list->property("moving").toBool());
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 150), Q_ARG(int, 0));
+    QTest::qWait(50);
+    QVariant kept;
+    QMetaObject::invokeMethod(list, "keepsFocusPlace", Q_RETURN_ARG(QVariant, kept));
+    EXPECT_FALSE(kept.toBool());
 }
 
 // PageUp measures a view's height as PageDown does, so that it comes back to a heading shorter than the rows:

@@ -29,23 +29,39 @@ Item {
     // Set while a run's progress shows, until the review after it has come back.
     property bool backFromRun: false
 
+    // The loader follows the page's state once it has made the state before whole: Qt 6.4 cannot take back a
+    // half-made combo box, and a review let go of while it was made, as a scan started on a busy machine lets
+    // go of it, hung or crashed in its destruction. Set, not bound, so that nothing switches it meanwhile.
+    function followState() {
+        if (stateLoader.status === Loader.Loading)
+            return;
+        let wanted = reviewState;
+        switch (cleanupPresenter.pageState) {
+        case "scanning": wanted = scanningState; break;
+        case "operation": wanted = operationState; break;
+        }
+        if (stateLoader.sourceComponent !== wanted)
+            stateLoader.sourceComponent = wanted;
+    }
+    Component.onCompleted: followState()
+    Connections {
+        target: cleanupPresenter
+        function onStateChanged() { page.followState(); }
+    }
+
     Loader {
         id: stateLoader
         anchors.fill: parent
         onLoaded: {
-            if (cleanupPresenter.pageState === "operation")
+            // By what was made, which may lag the presenter's state by a step.
+            if (sourceComponent === operationState)
                 page.backFromRun = true;
-            else if (cleanupPresenter.pageState !== "review")
+            else if (sourceComponent !== reviewState)
                 page.backFromRun = false;
             stateLanding.land();
         }
-        sourceComponent: {
-            switch (cleanupPresenter.pageState) {
-            case "scanning": return scanningState;
-            case "operation": return operationState;
-            default: return reviewState;
-            }
-        }
+        // Later: the item is still being handed out while the loader tells that it is whole.
+        onStatusChanged: if (status !== Loader.Loading) Qt.callLater(page.followState)
     }
 
     Component {
