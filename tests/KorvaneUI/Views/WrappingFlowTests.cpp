@@ -1,3 +1,5 @@
+#include "KorvaneUI/Design/KorvaneTheme.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -75,6 +77,88 @@ Window {
             EXPECT_EQ(foot, flow->height());
         }
     }
+}
+
+// Rows whose heading is a flow of a title and badges over texts that wrap, in words of several lengths and
+// scripts, at both text sizes: given another width after they are made, as a row made a little at a time
+// is, their height follows in the same pass.
+struct WrappedRow {
+    const char* type;
+    const char* property;
+    QVariantMap (*data)(const char* language);
+};
+
+QVariantMap opportunity(const char* language) {
+    const QString title = QString::fromUtf8(
+        std::string(language) == "ja" ? "ビルド成果物フォルダー（古いプロジェクト）"
+        : std::string(language) == "de" ? "Build-Ausgabeordner eines Entwicklungsprojekts"
+                                        : "Build output of a development project");
+    return {{"title", title},
+            {"sizeText", "1.4 GB"},
+            {"path", "~/Projects/VeryLongProjectNameForTesting/target/debug/incremental"},
+            {"activityText", title + " · " + title},
+            {"guidanceText", title + " " + title + " " + title},
+            {"uncertain", false}};
+}
+
+QVariantMap step(const char* language) {
+    const QString words = QString::fromUtf8(
+        std::string(language) == "ja" ? "写真とビデオの最適化をオンにして、iPhone のストレージを確認します"
+        : std::string(language) == "de" ? "Fotospeicheroptimierung einschalten und Gerätespeicher überprüfen"
+                                        : "Turn on photo storage optimisation and check the device storage");
+    return {{"title", words},
+            {"actorTitle", QString::fromUtf8(std::string(language) == "de" ? "Auf dem Gerät" : "On the phone")},
+            {"sourceTitle", "Settings > General > iPhone Storage"},
+            {"isAppleSupported", true},
+            {"path", "Settings/General/iPhone Storage/Photos"},
+            {"detail", words + " " + words},
+            {"supportedAction", words},
+            {"safetyNote", words},
+            {"symbol", "iphone"}};
+}
+
+constexpr WrappedRow wrappedRows[] = {
+    {"ProjectOpportunityRow", "opportunity", opportunity},
+    {"IOSGuideStepCard", "step", step},
+};
+
+TEST(WrappingFlowTest, ARowOverAFlowTakesItsHeightInThePassThatGivesTheWidth) {
+    KorvaneTheme theme;
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    for (const WrappedRow& row : wrappedRows) {
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick\nimport Korvane.Views\n"
+                                          "Window { width: 1200; height: 800; visible: true\n"
+                                          "required property var rowData\nproperty alias row: row\n"
+                                          "%1 { id: row; %2: rowData; width: 400 } }")
+                              .arg(QString::fromUtf8(row.type), QString::fromUtf8(row.property))
+                              .toUtf8(),
+                          QUrl());
+        for (const char* language : {"en", "de", "ja"}) {
+            theme.setLanguageTag(language);
+            for (const KorvaneTextScale scale : {KorvaneTextScale::standard, KorvaneTextScale::extraLarge}) {
+                theme.setTextScale(scale);
+                std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(
+                    component.createWithInitialProperties({{QStringLiteral("rowData"), row.data(language)}})));
+                ASSERT_TRUE(window) << component.errorString().toStdString();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+                auto* item = window->property("row").value<QQuickItem*>();
+                for (const double width : {260.0, 420.0, 700.0, 1100.0, 300.0}) {
+                    SCOPED_TRACE(std::string(row.type) + ", " + language + ", " +
+                                 (scale == KorvaneTextScale::standard ? "standard" : "extra large") + ", " +
+                                 std::to_string(width) + " wide");
+                    item->setWidth(width);
+                    // Read before the window polishes anything.
+                    const double atOnce = item->implicitHeight();
+                    QTest::qWait(30);
+                    EXPECT_EQ(atOnce, item->implicitHeight());
+                }
+            }
+        }
+    }
+    theme.setLanguageTag("en");
+    theme.setTextScale(KorvaneTextScale::standard);
 }
 
 } // namespace
