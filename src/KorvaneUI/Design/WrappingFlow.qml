@@ -32,6 +32,10 @@ Flow {
 
     width: givenWidth
     height: reckonedHeight
-    Layout.preferredWidth: givenWidth
+    // In a layout, as wide as the layout, which is the width given; its own width is never asked for, so that
+    // the parts it holds do not widen what holds it.
+    Layout.fillWidth: true
+    Layout.preferredWidth: 0
+    Layout.minimumWidth: 0
     Layout.preferredHeight: reckonedHeight
 }
