@@ -222,7 +222,8 @@ struct LayoutMatrixTest : DashboardTest {
                 if (part->isVisible() && part->width() > 0 && part->height() > 0)
                     foot = std::max(foot, part->y() + part->height());
             if (std::abs(foot - item->height()) > 0.5)
-                flows.append(QStringLiteral("a flow %1 high holds parts %2 high").arg(item->height()).arg(foot));
+                flows.append(
+                    QStringLiteral("a flow %1 high holds parts %2 high").arg(item->height()).arg(foot));
         });
         record(place, flows);
         shoot(where);

@@ -89,10 +89,10 @@ struct WrappedRow {
 };
 
 QVariantMap opportunity(const char* language) {
-    const QString title = QString::fromUtf8(
-        std::string(language) == "ja" ? "ビルド成果物フォルダー（古いプロジェクト）"
-        : std::string(language) == "de" ? "Build-Ausgabeordner eines Entwicklungsprojekts"
-                                        : "Build output of a development project");
+    const QString title =
+        QString::fromUtf8(std::string(language) == "ja" ? "ビルド成果物フォルダー（古いプロジェクト）"
+                          : std::string(language) == "de" ? "Build-Ausgabeordner eines Entwicklungsprojekts"
+                                                          : "Build output of a development project");
     return {{"title", title},
             {"sizeText", "1.4 GB"},
             {"path", "~/Projects/VeryLongProjectNameForTesting/target/debug/incremental"},
@@ -106,15 +106,16 @@ QVariantMap step(const char* language) {
         std::string(language) == "ja" ? "写真とビデオの最適化をオンにして、iPhone のストレージを確認します"
         : std::string(language) == "de" ? "Fotospeicheroptimierung einschalten und Gerätespeicher überprüfen"
                                         : "Turn on photo storage optimisation and check the device storage");
-    return {{"title", words},
-            {"actorTitle", QString::fromUtf8(std::string(language) == "de" ? "Auf dem Gerät" : "On the phone")},
-            {"sourceTitle", "Settings > General > iPhone Storage"},
-            {"isAppleSupported", true},
-            {"path", "Settings/General/iPhone Storage/Photos"},
-            {"detail", words + " " + words},
-            {"supportedAction", words},
-            {"safetyNote", words},
-            {"symbol", "iphone"}};
+    return {
+        {"title", words},
+        {"actorTitle", QString::fromUtf8(std::string(language) == "de" ? "Auf dem Gerät" : "On the phone")},
+        {"sourceTitle", "Settings > General > iPhone Storage"},
+        {"isAppleSupported", true},
+        {"path", "Settings/General/iPhone Storage/Photos"},
+        {"detail", words + " " + words},
+        {"supportedAction", words},
+        {"safetyNote", words},
+        {"symbol", "iphone"}};
 }
 
 constexpr WrappedRow wrappedRows[] = {
@@ -129,9 +130,9 @@ TEST(WrappingFlowTest, ARowOverAFlowTakesItsHeightInThePassThatGivesTheWidth) {
     for (const WrappedRow& row : wrappedRows) {
         QQmlComponent component(&engine);
         component.setData(QStringLiteral("import QtQuick\nimport Korvane.Views\n"
-                                          "Window { width: 1200; height: 800; visible: true\n"
-                                          "required property var rowData\nproperty alias row: row\n"
-                                          "%1 { id: row; %2: rowData; width: 400 } }")
+                                         "Window { width: 1200; height: 800; visible: true\n"
+                                         "required property var rowData\nproperty alias row: row\n"
+                                         "%1 { id: row; %2: rowData; width: 400 } }")
                               .arg(QString::fromUtf8(row.type), QString::fromUtf8(row.property))
                               .toUtf8(),
                           QUrl());
@@ -139,8 +140,9 @@ TEST(WrappingFlowTest, ARowOverAFlowTakesItsHeightInThePassThatGivesTheWidth) {
             theme.setLanguageTag(language);
             for (const KorvaneTextScale scale : {KorvaneTextScale::standard, KorvaneTextScale::extraLarge}) {
                 theme.setTextScale(scale);
-                std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(
-                    component.createWithInitialProperties({{QStringLiteral("rowData"), row.data(language)}})));
+                std::unique_ptr<QQuickWindow> window(
+                    qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+                        {{QStringLiteral("rowData"), row.data(language)}})));
                 ASSERT_TRUE(window) << component.errorString().toStdString();
                 ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
                 auto* item = window->property("row").value<QQuickItem*>();

@@ -14,13 +14,14 @@ Item {
 
     // The visible parts' own heights and the spaces between them; a group's from its own parts (`reckoned`). A
     // positioner reckons its height a pass later, so a height read from it would lag a change of width, and the
-    // row and the list with it.
+    // row and the list with it. A text's height, not its implicit one: a text asked for that first lays itself
+    // out as it is read, and tells the binding that reads it of a change inside its own evaluation.
     function stacked(parts, spacing) {
         let sum = 0;
         let shown = 0;
         for (const part of parts) {
             if (part && part.visible) {
-                sum += part.reckoned !== undefined ? part.reckoned : part.implicitHeight;
+                sum += part.reckoned !== undefined ? part.reckoned : part.height;
                 ++shown;
             }
         }

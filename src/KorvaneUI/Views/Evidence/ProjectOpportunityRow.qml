@@ -14,8 +14,8 @@ Rectangle {
     // The width the texts take, from the row's own, and the height from their own heights at it, in the pass
     // that gives the width: a height read from what a layout or a Flow laid out comes a pass later.
     readonly property real textWidth: Math.max(0, width - 24 - 32 - 12)
-    implicitHeight: Math.max(32, heading.reckonedHeight + pathLabel.implicitHeight + activityLabel.implicitHeight
-                                 + guidanceLabel.implicitHeight + 3 * texts.spacing) + 24
+    implicitHeight: Math.max(32, heading.reckonedHeight + pathLabel.height + activityLabel.height
+                                 + guidanceLabel.height + 3 * texts.spacing) + 24
     radius: 16
     color: Theme.palette.elevated2
     border.width: 1

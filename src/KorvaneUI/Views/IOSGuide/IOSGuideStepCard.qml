@@ -57,7 +57,7 @@ Rectangle {
                 for (let index = 0; index < children.length; ++index) {
                     const part = children[index];
                     if (part.visible) {
-                        sum += part.reckonedHeight !== undefined ? part.reckonedHeight : part.implicitHeight;
+                        sum += part.reckonedHeight !== undefined ? part.reckonedHeight : part.height;
                         ++shown;
                     }
                 }
