@@ -490,7 +490,9 @@ TEST_F(RowHeightTest, AReviewRowIsMadeAtTheHeightItSettlesAt) {
     home.file(".cache/com.example.VeryLongApplicationIdentifierForTesting.Helper/entry", 40960);
     home.makeOld();
     onboarded();
-    for (const char* language : {"en", "zh-Hant", "de"}) {
+    // Made at one width and given another, as a row made a little at a time is.
+    givenAnotherWidth = true;
+    for (const char* language : {"en", "zh-Hant", "de", "ja"}) {
         open(language, larger);
         presenter().select("cleanup");
         scan();
