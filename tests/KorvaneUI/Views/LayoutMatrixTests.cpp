@@ -2256,7 +2256,8 @@ TEST_F(LayoutMatrixTest, AToolTipNeverStandsBetweenThePointerAndTheWheel) {
 // to the first row, the last, or on, and PageUp comes back to where PageDown came from. A page once scrolled
 // away from its focused control, and PageUp once stopped short of a group's heading.
 struct PageKeysFocusTest : LayoutMatrixTest {
-    void eachKeyOnEachPage(QSize size, const char* scale);
+    void eachKeyOnEachPage(QSize size, const char* scale, std::initializer_list<const char*> sections,
+                           bool grouped);
 
     // A list that takes its rows' keys, and the place of a control in it.
     struct Place {
@@ -2425,13 +2426,19 @@ int PageKeysFocusTest::checkKeys(const QString& where) {
         if (inPage && takesTab(item) && !all.contains(item))
             all.append(item);
     }
+#ifdef __SANITIZE_ADDRESS__
+    // Checked builds run many times slower: every fourth row of a list and its last stand for the rest.
+    const auto sampled = [](int index, int count) { return index % 4 == 0 || index == count - 1; };
+#else
+    const auto sampled = [](int, int) { return true; };
+#endif
     // A lazy list's rows stand in the window's chain in the order they were made, and only some of them.
     for (QQuickItem* view : lists()) {
         bool inPage = false;
         for (QQuickItem* above = view; above && !inPage; above = above->parentItem())
             inPage = above == router;
         for (int index = 0; inPage && index < rowCount(view); ++index)
-            if (QQuickItem* row = rowItem(view, index))
+            if (QQuickItem* row = sampled(index, rowCount(view)) ? rowItem(view, index) : nullptr)
                 for (QQuickItem* control : controls(row))
                     if (!all.contains(control))
                         all.append(control);
@@ -2511,7 +2518,8 @@ int PageKeysFocusTest::checkKeys(const QString& where) {
     return inLists;
 }
 
-void PageKeysFocusTest::eachKeyOnEachPage(QSize size, const char* scale) {
+void PageKeysFocusTest::eachKeyOnEachPage(QSize size, const char* scale,
+                                          std::initializer_list<const char*> sections, bool grouped) {
     for (int number = 1; number <= 72; ++number)
         home.file(QStringLiteral(".cache/app-%1/data.bin").arg(number, 2, 10, QLatin1Char('0')).toStdString(),
                   100'000 + number * 1'000);
@@ -2531,9 +2539,7 @@ void PageKeysFocusTest::eachKeyOnEachPage(QSize size, const char* scale) {
     settle();
     open({size, scale, false, "en"});
     ASSERT_EQ(window->size(), size);
-    for (const char* section :
-         {"dashboard", "cleanup", "reviewEvidence", "restoreHistory", "heatmap", "largeFiles", "duplicates",
-          "system", "downloads", "security", "cpuAnalysis", "memoryAnalysis", "settings"}) {
+    for (const char* section : sections) {
         watch.enter(section);
         presenter().select(section);
         render();
@@ -2544,14 +2550,16 @@ void PageKeysFocusTest::eachKeyOnEachPage(QSize size, const char* scale) {
             EXPECT_GT(inLists, 0) << section;
         }
     }
-    // End in the language's box chose the last language.
-    presenter().setLanguage("en");
-    presenter().setTextScale(scale);
-    // The review grouped, with a heading over each group's rows.
-    model().list().setCandidateGroupingMode(CandidateListGroupingMode::category);
-    presenter().select("cleanup");
-    render();
-    checkKeys(QStringLiteral("cleanup grouped"));
+    if (grouped) {
+        // End in the language's box chose the last language.
+        presenter().setLanguage("en");
+        presenter().setTextScale(scale);
+        // The review grouped, with a heading over each group's rows.
+        model().list().setCandidateGroupingMode(CandidateListGroupingMode::category);
+        presenter().select("cleanup");
+        render();
+        EXPECT_GT(checkKeys(QStringLiteral("cleanup grouped")), 0);
+    }
     expectNoFaults();
     EXPECT_THAT(messages, IsEmpty());
 }
@@ -2604,12 +2612,42 @@ TEST_F(PageKeysFocusTest, TheEvidenceTablesTakeTheKeysAsRows) {
     }
 }
 
-TEST_F(PageKeysFocusTest, EveryKeyThatMovesThePageKeepsTheFocusInViewAtTheLargerSize) {
-    eachKeyOnEachPage({1920, 1080}, "standard");
+// Every page of the rail and its More menu, in parts that each stay short in the checked builds: the review
+// and the evidence hold most of the controls.
+constexpr std::initializer_list<const char*> otherPages{
+    "dashboard", "restoreHistory", "heatmap",     "largeFiles",     "duplicates", "downloads",
+    "system",    "security",       "cpuAnalysis", "memoryAnalysis", "settings"};
+
+TEST_F(PageKeysFocusTest, EveryKeyThatMovesThePageKeepsTheFocusInViewOnTheReviewAtTheLargerSize) {
+    eachKeyOnEachPage({1920, 1080}, "standard", {"cleanup"}, false);
 }
 
-TEST_F(PageKeysFocusTest, EveryKeyThatMovesThePageKeepsTheFocusInViewAtTheSmallerSize) {
-    eachKeyOnEachPage({1024, 700}, "extraLarge");
+TEST_F(PageKeysFocusTest, EveryKeyThatMovesThePageKeepsTheFocusInViewOnTheGroupedReviewAtTheLargerSize) {
+    eachKeyOnEachPage({1920, 1080}, "standard", {}, true);
+}
+
+TEST_F(PageKeysFocusTest, EveryKeyThatMovesThePageKeepsTheFocusInViewOnTheEvidenceAtTheLargerSize) {
+    eachKeyOnEachPage({1920, 1080}, "standard", {"reviewEvidence"}, false);
+}
+
+TEST_F(PageKeysFocusTest, EveryKeyThatMovesThePageKeepsTheFocusInViewOnTheOtherPagesAtTheLargerSize) {
+    eachKeyOnEachPage({1920, 1080}, "standard", otherPages, false);
+}
+
+TEST_F(PageKeysFocusTest, EveryKeyThatMovesThePageKeepsTheFocusInViewOnTheReviewAtTheSmallerSize) {
+    eachKeyOnEachPage({1024, 700}, "extraLarge", {"cleanup"}, false);
+}
+
+TEST_F(PageKeysFocusTest, EveryKeyThatMovesThePageKeepsTheFocusInViewOnTheGroupedReviewAtTheSmallerSize) {
+    eachKeyOnEachPage({1024, 700}, "extraLarge", {}, true);
+}
+
+TEST_F(PageKeysFocusTest, EveryKeyThatMovesThePageKeepsTheFocusInViewOnTheEvidenceAtTheSmallerSize) {
+    eachKeyOnEachPage({1024, 700}, "extraLarge", {"reviewEvidence"}, false);
+}
+
+TEST_F(PageKeysFocusTest, EveryKeyThatMovesThePageKeepsTheFocusInViewOnTheOtherPagesAtTheSmallerSize) {
+    eachKeyOnEachPage({1024, 700}, "extraLarge", otherPages, false);
 }
 
 } // namespace
