@@ -228,11 +228,10 @@ Item {
                     }
                 }
 
-                // Its width from the panel's, less the margins around it; its height from its pickers.
-                WrappingFlow {
+                Flow {
                     visible: panel.showsFilters
                     spacing: 8
-                    givenWidth: scroller.width - 20 - 20
+                    Layout.fillWidth: true
                     Layout.topMargin: 6
                     FilterPicker {
                         title: Copy.current.categoryFilterTitle()

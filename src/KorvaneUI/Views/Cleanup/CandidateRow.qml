@@ -17,10 +17,7 @@ Item {
     // Where the keyboard begins on this row.
     readonly property Item firstControl: main
 
-    // From its parts' own heights at the row's width, in the pass that gives the width: a height read from
-    // what a layout arranged comes a pass later, and the list, which places the row by it, with it.
-    implicitHeight: topRow.implicitHeight + detailsToggle.implicitHeight
-                    + (detailsLoader.item ? 8 + detailsLoader.item.implicitHeight : 0) + 12
+    implicitHeight: column.implicitHeight
     // The two buttons beside the check box, with their margins.
     readonly property real buttonsWidth: 30 + 4 + 30 + 12
 
@@ -43,15 +40,14 @@ Item {
         selected: row.model.selected
     }
 
-    Column {
+    ColumnLayout {
         id: column
         width: parent.width
         spacing: 0
 
         RowLayout {
-            id: topRow
             spacing: 0
-            width: row.width
+            Layout.fillWidth: true
 
             // A check box to screen readers; the selection itself lives in the model.
             T.CheckBox {
@@ -216,10 +212,12 @@ Item {
             }
         }
 
-        Column {
+        ColumnLayout {
             spacing: 8
-            x: 72
-            width: row.width - 72 - 14
+            Layout.fillWidth: true
+            Layout.leftMargin: 72
+            Layout.rightMargin: 14
+            Layout.bottomMargin: 12
 
             T.AbstractButton {
                 id: detailsToggle
@@ -250,10 +248,9 @@ Item {
                 }
             }
             Loader {
-                id: detailsLoader
                 active: row.model.expanded
                 visible: active
-                width: row.width - 72 - 14
+                Layout.fillWidth: true
                 // The row's width less the margins around the details.
                 sourceComponent: CandidateRowDetails { model: row.model; textWidth: row.width - 72 - 14 }
             }

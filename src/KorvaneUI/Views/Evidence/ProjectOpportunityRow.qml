@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Korvane.Design
 import Korvane.Views
 
@@ -11,11 +12,7 @@ Rectangle {
     required property var opportunity
     readonly property color tint: opportunity.uncertain ? Theme.palette.caution : Theme.palette.accent
 
-    // The width the texts take, from the row's own, and the height from their own heights at it, in the pass
-    // that gives the width: a height read from what a layout or a Flow laid out comes a pass later.
-    readonly property real textWidth: Math.max(0, width - 24 - 32 - 12)
-    implicitHeight: Math.max(32, heading.reckonedHeight + pathLabel.height + activityLabel.height
-                                 + guidanceLabel.height + 3 * texts.spacing) + 24
+    implicitHeight: content.implicitHeight + 24
     radius: 16
     color: Theme.palette.elevated2
     border.width: 1
@@ -24,10 +21,10 @@ Rectangle {
     Accessible.name: [opportunity.title, opportunity.sizeText, opportunity.path, opportunity.activityText,
                       opportunity.guidanceText].join(", ")
 
-    Row {
+    RowLayout {
         id: content
-        x: 12
-        y: 12
+        anchors.fill: parent
+        anchors.margins: 12
         spacing: 12
 
         Rectangle {
@@ -35,6 +32,7 @@ Rectangle {
             implicitHeight: 32
             radius: 11
             color: row.opportunity.uncertain ? Theme.palette.cautionSoft : Theme.palette.accentSoft
+            Layout.alignment: Qt.AlignTop
             Symbol {
                 anchors.centerIn: parent
                 name: row.opportunity.uncertain ? "questionmark.folder" : "folder.badge.gearshape"
@@ -42,14 +40,12 @@ Rectangle {
                 color: row.tint
             }
         }
-        Column {
-            id: texts
+        ColumnLayout {
             spacing: 5
-            width: row.textWidth
-            WrappingFlow {
-                id: heading
+            Layout.fillWidth: true
+            Flow {
                 spacing: 8
-                givenWidth: row.textWidth
+                Layout.fillWidth: true
                 KText {
                     id: projectTitle
                     text: row.opportunity.title
@@ -58,7 +54,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                     elide: Text.ElideNone
                     // Measured apart: a wrapped text's own width would follow the width given to it.
-                    width: Math.min(Math.ceil(projectTitleWidth.advanceWidth) + 1, row.textWidth)
+                    width: Math.min(Math.ceil(projectTitleWidth.advanceWidth) + 1, parent.width)
                     Accessible.ignored: true
                     TextMetrics {
                         id: projectTitleWidth
@@ -76,8 +72,6 @@ Rectangle {
                 }
             }
             NameText {
-                id: pathLabel
-                width: row.textWidth
                 name: row.opportunity.path
                 size: 11.2
                 weight: Font.Medium
@@ -85,27 +79,26 @@ Rectangle {
                 color: Theme.palette.ink4
                 maximumLineCount: 1
                 elide: Text.ElideMiddle
+                Layout.fillWidth: true
                 Accessible.ignored: true
             }
             KText {
-                id: activityLabel
-                width: row.textWidth
                 text: row.opportunity.activityText
                 size: 11.8
                 color: Theme.palette.ink3
                 wrapMode: Text.Wrap
                 elide: Text.ElideNone
+                Layout.fillWidth: true
                 Accessible.ignored: true
             }
             KText {
-                id: guidanceLabel
-                width: row.textWidth
                 text: row.opportunity.guidanceText
                 size: 11.8
                 weight: Font.Medium
                 color: row.opportunity.uncertain ? Theme.palette.caution : Theme.palette.ink3
                 wrapMode: Text.Wrap
                 elide: Text.ElideNone
+                Layout.fillWidth: true
                 Accessible.ignored: true
             }
         }

@@ -167,9 +167,9 @@ ColumnLayout {
             figureText: table.entry.accessText
         }
     }
-    WrappingFlow {
+    Flow {
         spacing: 8
-        givenWidth: table.width
+        Layout.fillWidth: true
         Layout.topMargin: 6
         KButton {
             text: Copy.current.text("정리 목록에서 선택", "Select in cleanup list")

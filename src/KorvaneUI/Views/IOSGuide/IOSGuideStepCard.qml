@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Korvane.Design
 
 // One step of the iOS guide: who does it, whose action it is, where to find it and what to mind.
@@ -7,10 +8,7 @@ Rectangle {
 
     required property var step
 
-    // The width the texts take, from the card's own, and the height from their own heights at it, in the pass
-    // that gives the width: a height read from what a layout or a Flow laid out comes a pass later.
-    readonly property real textWidth: Math.max(0, width - 32 - 32 - 12)
-    implicitHeight: Math.max(32, texts.reckonedHeight) + 32
+    implicitHeight: row.implicitHeight + 32
     radius: 14
     color: Theme.palette.elevated2
     border.width: 1
@@ -34,13 +32,14 @@ Rectangle {
         }
     }
 
-    Row {
+    RowLayout {
         id: row
-        x: 16
-        y: 16
+        anchors.fill: parent
+        anchors.margins: 16
         spacing: 12
 
         Rectangle {
+            Layout.alignment: Qt.AlignTop
             implicitWidth: 32
             implicitHeight: 32
             radius: 14
@@ -49,32 +48,20 @@ Rectangle {
             Symbol { anchors.centerIn: parent; name: card.step.symbol; size: 16; color: Theme.palette.accent }
         }
 
-        Column {
-            id: texts
-            readonly property real reckonedHeight: {
-                let sum = 0;
-                let shown = 0;
-                for (let index = 0; index < children.length; ++index) {
-                    const part = children[index];
-                    if (part.visible) {
-                        sum += part.reckonedHeight !== undefined ? part.reckonedHeight : part.height;
-                        ++shown;
-                    }
-                }
-                return sum + Math.max(0, shown - 1) * spacing;
-            }
-            width: card.textWidth
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
             spacing: 3
 
             KText {
-                width: card.textWidth
+                Layout.fillWidth: true
                 text: card.step.title
                 size: 15
                 weight: Font.DemiBold
                 wrapMode: Text.Wrap
             }
-            WrappingFlow {
-                givenWidth: card.textWidth
+            Flow {
+                Layout.fillWidth: true
                 spacing: 6
                 Badge { text: card.step.actorTitle; color: Theme.palette.accentSoft; ink: Theme.palette.accent }
                 Badge {
@@ -84,7 +71,7 @@ Rectangle {
                 }
             }
             KText {
-                width: card.textWidth
+                Layout.fillWidth: true
                 text: card.step.path
                 size: 11
                 mono: true
@@ -92,14 +79,14 @@ Rectangle {
                 wrapMode: Text.Wrap
             }
             KText {
-                width: card.textWidth
+                Layout.fillWidth: true
                 text: card.step.detail
                 size: 13
                 color: Theme.palette.ink3
                 wrapMode: Text.Wrap
             }
             KText {
-                width: card.textWidth
+                Layout.fillWidth: true
                 text: card.step.supportedAction
                 size: 12.5
                 weight: Font.Medium
@@ -107,7 +94,7 @@ Rectangle {
                 wrapMode: Text.Wrap
             }
             KText {
-                width: card.textWidth
+                Layout.fillWidth: true
                 text: card.step.safetyNote
                 size: 12
                 color: Theme.palette.ink4

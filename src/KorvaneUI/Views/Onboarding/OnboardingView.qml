@@ -148,9 +148,9 @@ Item {
                     spacing: 10
                     Layout.fillWidth: true
                     // Side by side while both fit, the primary one first; stacked otherwise.
-                    WrappingFlow {
+                    Flow {
                         spacing: 10
-                        givenWidth: column.width
+                        Layout.fillWidth: true
                         KButton {
                             primary: true
                             symbol: view.page.primarySymbol

@@ -147,9 +147,9 @@ Item {
             }
 
             Tile {
-                WrappingFlow {
+                Flow {
                     spacing: 8
-                    givenWidth: card.tileBodyWidth
+                    Layout.fillWidth: true
                     RowLayout {
                         spacing: 6
                         Symbol { name: "rectangle.stack.badge.person.crop"; size: 14; color: Theme.palette.ink }

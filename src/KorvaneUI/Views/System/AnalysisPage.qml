@@ -42,15 +42,14 @@ Glass {
             spacing: 14
 
             PanelCard {
-                id: descriptionCard
                 title: analysis.title
                 symbol: analysis.symbol
                 tint: Theme.palette.heatmapMid
                 Layout.fillWidth: true
                 KText { text: analysis.descriptionText; size: 15; color: Theme.palette.ink3; wrapMode: Text.WordWrap; Layout.fillWidth: true }
-                WrappingFlow {
+                Flow {
                     spacing: 8
-                    givenWidth: content.width - 2 * descriptionCard.padding
+                    Layout.fillWidth: true
                     Repeater {
                         id: pills
                         // By count, as the cards below: a status that changes rewords its pill in place.
