@@ -97,7 +97,7 @@ QStringList pathsOf(const std::vector<FileURL>& urls) {
 }
 
 // One sentence for each kind of run, finished or cut short, so that each is named as it was.
-QString waitingRunsMessage(const std::vector<CleanupAuditEntry>& runs, const FileError& error,
+QString waitingRunsMessage(const std::vector<CleanupAuditEntry>& runs, const std::string& why,
                            AppLanguage language) {
     const KorvaneCopy copy(language);
     const auto count = [&](CleanupAuditOperation operation, bool wasCancelled) {
@@ -131,7 +131,7 @@ QString waitingRunsMessage(const std::vector<CleanupAuditEntry>& runs, const Fil
         "An interrupted restore could not be saved to the cleanup history yet.",
         "중단된 복원 {0}건을 아직 정리 기록에 저장하지 못했습니다.",
         "{0} interrupted restores could not be saved to the cleanup history yet.");
-    const QString reason = QString::fromUtf8(error.what());
+    const QString reason = QString::fromStdString(why);
     sentences.append(
         runs.size() == 1
             ? copy.text("그 기록은 남아 있고, 다음 작업을 저장할 때 먼저 저장합니다: " + reason,
@@ -211,9 +211,13 @@ CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDe
         // A recovered run that waits to be saved is listed, as a cleanup's entry that waits is.
         Entries listed = merged({unsaved_.rbegin(), unsaved_.rend()}, loaded.entries);
         auto gone = goneFromTrash(listed);
-        answers_.post([this, recovery, gone = std::move(gone), loaded = std::move(listed),
-                       unusable = std::move(unusable), unsaved = unsavedIDs(), aside = store_.keptAsideLogs(),
-                       journals = journalsAside()] {
+        // The reason as text of its own: an error's message is shared between its copies, and this one stays.
+        std::optional<std::string> saveReason;
+        if (recovery.saveError)
+            saveReason = std::string(recovery.saveError->what());
+        answers_.post([this, waiting = std::move(recovery.waiting), saveReason = std::move(saveReason),
+                       gone = std::move(gone), loaded = std::move(listed), unusable = std::move(unusable),
+                       unsaved = unsavedIDs(), aside = store_.keptAsideLogs(), journals = journalsAside()] {
             isLoaded_ = true;
             goneFromTrash_ = gone;
             unsavedIDs_ = unsaved;
@@ -229,8 +233,8 @@ CleanupAuditRecorder::CleanupAuditRecorder(CleanupAuditStore store, const UserDe
             if (!aside.empty()) {
                 notices.append(KorvaneCopy(language).keptAsideAuditLogStatus(pathsOf(aside)));
             }
-            if (recovery.saveError) {
-                notices.append(waitingRunsMessage(recovery.waiting, *recovery.saveError, language));
+            if (saveReason) {
+                notices.append(waitingRunsMessage(waiting, *saveReason, language));
             }
             if (!notices.empty()) {
                 recoveryNotice_ = notices.join(u'\n');
