@@ -212,6 +212,20 @@ struct LayoutMatrixTest : DashboardTest {
         watch.enter(place.toStdString());
         render();
         record(place, LayoutCheck(window.get()).faults());
+        // A flow that reckons its height from its parts stands as tall as the parts it has laid out.
+        QStringList flows;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (!item->isVisible() || !isOfType(item, "WrappingFlow_QMLTYPE"))
+                return;
+            qreal foot = 0;
+            for (QQuickItem* part : item->childItems())
+                if (part->isVisible() && part->width() > 0 && part->height() > 0)
+                    foot = std::max(foot, part->y() + part->height());
+            if (std::abs(foot - item->height()) > 0.5)
+                flows.append(
+                    QStringLiteral("a flow %1 high holds parts %2 high").arg(item->height()).arg(foot));
+        });
+        record(place, flows);
         shoot(where);
         std::vector<QQuickItem*> scrolling;
         visit(window->contentItem(), [&](QQuickItem* item) {

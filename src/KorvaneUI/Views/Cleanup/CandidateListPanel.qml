@@ -228,10 +228,11 @@ Item {
                     }
                 }
 
-                Flow {
+                // Its width from the panel's, less the margins around it; its height from its pickers.
+                WrappingFlow {
                     visible: panel.showsFilters
                     spacing: 8
-                    Layout.fillWidth: true
+                    givenWidth: scroller.width - 20 - 20
                     Layout.topMargin: 6
                     FilterPicker {
                         title: Copy.current.categoryFilterTitle()

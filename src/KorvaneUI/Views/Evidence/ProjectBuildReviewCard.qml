@@ -152,13 +152,13 @@ EvidenceCard {
         }
     }
     // A positioner: the note takes its width from the card in one pass, beside the buttons where both fit.
-    Flow {
+    WrappingFlow {
         id: footer
         readonly property bool narrow: card.width - 2 * card.padding < 640
         spacing: 10
-        Layout.fillWidth: true
+        givenWidth: card.width - 2 * card.padding
         KText {
-            width: footer.narrow ? footer.width : footer.width - footerButtons.width - footer.spacing
+            width: footer.narrow ? footer.givenWidth : footer.givenWidth - footerButtons.givenWidth - footer.spacing
             height: footer.narrow ? implicitHeight : Math.max(implicitHeight, footerButtons.height)
             verticalAlignment: Text.AlignVCenter
             text: Copy.current.text("전역 개발자 캐시와 시스템 위치는 제외합니다. 항목 선택은 정리 항목 검토 화면에서만 합니다.", "Global developer caches and system locations are excluded here. Choices stay in the existing review screen.")
@@ -168,11 +168,11 @@ EvidenceCard {
             wrapMode: Text.Wrap
             elide: Text.ElideNone
         }
-        Flow {
+        WrappingFlow {
             id: footerButtons
             spacing: 10
-            width: footer.narrow ? footer.width
-                                 : reviewButton.implicitWidth + (settingsButton.visible ? spacing + settingsButton.implicitWidth : 0)
+            givenWidth: footer.narrow ? footer.givenWidth
+                                      : reviewButton.implicitWidth + (settingsButton.visible ? spacing + settingsButton.implicitWidth : 0)
             KButton {
                 id: reviewButton
                 text: Copy.current.text("정리 항목 검토", "Open cleanup review")

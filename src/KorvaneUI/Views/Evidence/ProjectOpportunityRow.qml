@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Korvane.Design
 import Korvane.Views
 
@@ -12,7 +11,11 @@ Rectangle {
     required property var opportunity
     readonly property color tint: opportunity.uncertain ? Theme.palette.caution : Theme.palette.accent
 
-    implicitHeight: content.implicitHeight + 24
+    // The width the texts take, from the row's own, and the height from their own heights at it, in the pass
+    // that gives the width: a height read from what a layout or a Flow laid out comes a pass later.
+    readonly property real textWidth: Math.max(0, width - 24 - 32 - 12)
+    implicitHeight: Math.max(32, heading.reckonedHeight + pathLabel.height + activityLabel.height
+                                 + guidanceLabel.height + 3 * texts.spacing) + 24
     radius: 16
     color: Theme.palette.elevated2
     border.width: 1
@@ -21,10 +24,10 @@ Rectangle {
     Accessible.name: [opportunity.title, opportunity.sizeText, opportunity.path, opportunity.activityText,
                       opportunity.guidanceText].join(", ")
 
-    RowLayout {
+    Row {
         id: content
-        anchors.fill: parent
-        anchors.margins: 12
+        x: 12
+        y: 12
         spacing: 12
 
         Rectangle {
@@ -32,7 +35,6 @@ Rectangle {
             implicitHeight: 32
             radius: 11
             color: row.opportunity.uncertain ? Theme.palette.cautionSoft : Theme.palette.accentSoft
-            Layout.alignment: Qt.AlignTop
             Symbol {
                 anchors.centerIn: parent
                 name: row.opportunity.uncertain ? "questionmark.folder" : "folder.badge.gearshape"
@@ -40,12 +42,14 @@ Rectangle {
                 color: row.tint
             }
         }
-        ColumnLayout {
+        Column {
+            id: texts
             spacing: 5
-            Layout.fillWidth: true
-            Flow {
+            width: row.textWidth
+            WrappingFlow {
+                id: heading
                 spacing: 8
-                Layout.fillWidth: true
+                givenWidth: row.textWidth
                 KText {
                     id: projectTitle
                     text: row.opportunity.title
@@ -54,7 +58,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                     elide: Text.ElideNone
                     // Measured apart: a wrapped text's own width would follow the width given to it.
-                    width: Math.min(Math.ceil(projectTitleWidth.advanceWidth) + 1, parent.width)
+                    width: Math.min(Math.ceil(projectTitleWidth.advanceWidth) + 1, row.textWidth)
                     Accessible.ignored: true
                     TextMetrics {
                         id: projectTitleWidth
@@ -72,6 +76,8 @@ Rectangle {
                 }
             }
             NameText {
+                id: pathLabel
+                width: row.textWidth
                 name: row.opportunity.path
                 size: 11.2
                 weight: Font.Medium
@@ -79,26 +85,27 @@ Rectangle {
                 color: Theme.palette.ink4
                 maximumLineCount: 1
                 elide: Text.ElideMiddle
-                Layout.fillWidth: true
                 Accessible.ignored: true
             }
             KText {
+                id: activityLabel
+                width: row.textWidth
                 text: row.opportunity.activityText
                 size: 11.8
                 color: Theme.palette.ink3
                 wrapMode: Text.Wrap
                 elide: Text.ElideNone
-                Layout.fillWidth: true
                 Accessible.ignored: true
             }
             KText {
+                id: guidanceLabel
+                width: row.textWidth
                 text: row.opportunity.guidanceText
                 size: 11.8
                 weight: Font.Medium
                 color: row.opportunity.uncertain ? Theme.palette.caution : Theme.palette.ink3
                 wrapMode: Text.Wrap
                 elide: Text.ElideNone
-                Layout.fillWidth: true
                 Accessible.ignored: true
             }
         }

@@ -167,9 +167,9 @@ ColumnLayout {
             figureText: table.entry.accessText
         }
     }
-    Flow {
+    WrappingFlow {
         spacing: 8
-        Layout.fillWidth: true
+        givenWidth: table.width
         Layout.topMargin: 6
         KButton {
             text: Copy.current.text("정리 목록에서 선택", "Select in cleanup list")

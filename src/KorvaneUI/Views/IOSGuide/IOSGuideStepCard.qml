@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Korvane.Design
 
 // One step of the iOS guide: who does it, whose action it is, where to find it and what to mind.
@@ -8,7 +7,10 @@ Rectangle {
 
     required property var step
 
-    implicitHeight: row.implicitHeight + 32
+    // The width the texts take, from the card's own, and the height from their own heights at it, in the pass
+    // that gives the width: a height read from what a layout or a Flow laid out comes a pass later.
+    readonly property real textWidth: Math.max(0, width - 32 - 32 - 12)
+    implicitHeight: Math.max(32, texts.reckonedHeight) + 32
     radius: 14
     color: Theme.palette.elevated2
     border.width: 1
@@ -32,14 +34,13 @@ Rectangle {
         }
     }
 
-    RowLayout {
+    Row {
         id: row
-        anchors.fill: parent
-        anchors.margins: 16
+        x: 16
+        y: 16
         spacing: 12
 
         Rectangle {
-            Layout.alignment: Qt.AlignTop
             implicitWidth: 32
             implicitHeight: 32
             radius: 14
@@ -48,20 +49,32 @@ Rectangle {
             Symbol { anchors.centerIn: parent; name: card.step.symbol; size: 16; color: Theme.palette.accent }
         }
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignTop
+        Column {
+            id: texts
+            readonly property real reckonedHeight: {
+                let sum = 0;
+                let shown = 0;
+                for (let index = 0; index < children.length; ++index) {
+                    const part = children[index];
+                    if (part.visible) {
+                        sum += part.reckonedHeight !== undefined ? part.reckonedHeight : part.height;
+                        ++shown;
+                    }
+                }
+                return sum + Math.max(0, shown - 1) * spacing;
+            }
+            width: card.textWidth
             spacing: 3
 
             KText {
-                Layout.fillWidth: true
+                width: card.textWidth
                 text: card.step.title
                 size: 15
                 weight: Font.DemiBold
                 wrapMode: Text.Wrap
             }
-            Flow {
-                Layout.fillWidth: true
+            WrappingFlow {
+                givenWidth: card.textWidth
                 spacing: 6
                 Badge { text: card.step.actorTitle; color: Theme.palette.accentSoft; ink: Theme.palette.accent }
                 Badge {
@@ -71,7 +84,7 @@ Rectangle {
                 }
             }
             KText {
-                Layout.fillWidth: true
+                width: card.textWidth
                 text: card.step.path
                 size: 11
                 mono: true
@@ -79,14 +92,14 @@ Rectangle {
                 wrapMode: Text.Wrap
             }
             KText {
-                Layout.fillWidth: true
+                width: card.textWidth
                 text: card.step.detail
                 size: 13
                 color: Theme.palette.ink3
                 wrapMode: Text.Wrap
             }
             KText {
-                Layout.fillWidth: true
+                width: card.textWidth
                 text: card.step.supportedAction
                 size: 12.5
                 weight: Font.Medium
@@ -94,7 +107,7 @@ Rectangle {
                 wrapMode: Text.Wrap
             }
             KText {
-                Layout.fillWidth: true
+                width: card.textWidth
                 text: card.step.safetyNote
                 size: 12
                 color: Theme.palette.ink4

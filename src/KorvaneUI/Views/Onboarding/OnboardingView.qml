@@ -148,9 +148,9 @@ Item {
                     spacing: 10
                     Layout.fillWidth: true
                     // Side by side while both fit, the primary one first; stacked otherwise.
-                    Flow {
+                    WrappingFlow {
                         spacing: 10
-                        Layout.fillWidth: true
+                        givenWidth: column.width
                         KButton {
                             primary: true
                             symbol: view.page.primarySymbol

@@ -147,9 +147,9 @@ Item {
             }
 
             Tile {
-                Flow {
+                WrappingFlow {
                     spacing: 8
-                    Layout.fillWidth: true
+                    givenWidth: card.tileBodyWidth
                     RowLayout {
                         spacing: 6
                         Symbol { name: "rectangle.stack.badge.person.crop"; size: 14; color: Theme.palette.ink }

@@ -42,14 +42,15 @@ Glass {
             spacing: 14
 
             PanelCard {
+                id: descriptionCard
                 title: analysis.title
                 symbol: analysis.symbol
                 tint: Theme.palette.heatmapMid
                 Layout.fillWidth: true
                 KText { text: analysis.descriptionText; size: 15; color: Theme.palette.ink3; wrapMode: Text.WordWrap; Layout.fillWidth: true }
-                Flow {
+                WrappingFlow {
                     spacing: 8
-                    Layout.fillWidth: true
+                    givenWidth: content.width - 2 * descriptionCard.padding
                     Repeater {
                         id: pills
                         // By count, as the cards below: a status that changes rewords its pill in place.

@@ -1,0 +1,167 @@
+#include "KorvaneUI/Design/KorvaneTheme.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gmock/gmock.h>
+
+#include <memory>
+
+// A card's layout sets a flow of pickers and badges as tall as the flow says. A flow whose height came from
+// what it had laid out would give it a pass late, after the layout had taken the old one, and at some widths
+// the two go round each other until Qt gives up.
+namespace korvane::testing {
+namespace {
+
+constexpr double widths[] = {90, 140, 230, 310, 500, 900};
+
+TEST(WrappingFlowTest, TakesItsHeightFromItsPartsAndItsWidthInThePassThatGivesTheWidth) {
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    // Parts of several widths and heights, one wider than the narrowest width, one hidden and a repeater.
+    component.setData(R"(
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Design
+Window {
+    width: 1000
+    height: 600
+    visible: true
+    property alias holder: holder
+    property alias flow: flow
+    property real given: 300
+    ColumnLayout {
+        id: holder
+        width: given
+        spacing: 0
+        Rectangle { implicitWidth: 10; implicitHeight: 20 }
+        WrappingFlow {
+            id: flow
+            givenWidth: given
+            spacing: 8
+            Rectangle { width: 120; height: 30 }
+            Rectangle { width: 60; height: 44 }
+            Rectangle { width: 95; height: 30; visible: false }
+            Repeater { model: 3; Rectangle { width: 70 + 40 * index; height: 26 + index } }
+            Rectangle { width: 200; height: 30 }
+        }
+        Rectangle { implicitWidth: 10; implicitHeight: 20 }
+    }
+})",
+                      QUrl());
+    for (const double from : widths) {
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        window->setProperty("given", from);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QTest::qWait(30);
+        auto* flow = window->property("flow").value<QQuickItem*>();
+        auto* holder = window->property("holder").value<QQuickItem*>();
+        for (const double to : widths) {
+            SCOPED_TRACE("from " + std::to_string(from) + " to " + std::to_string(to));
+            window->setProperty("given", to);
+            // Read before the window polishes anything.
+            const double atOnce = flow->height();
+            QTest::qWait(30);
+            EXPECT_EQ(atOnce, flow->height());
+            // The layout around it takes that height, once.
+            EXPECT_EQ(20 + atOnce + 20, holder->implicitHeight());
+            // Its parts, once laid out, fill it to its foot and no further.
+            double foot = 0;
+            for (QQuickItem* part : flow->childItems())
+                if (part->isVisible() && part->width() > 0)
+                    foot = std::max(foot, part->y() + part->height());
+            EXPECT_EQ(foot, flow->height());
+        }
+    }
+}
+
+// Rows whose heading is a flow of a title and badges over texts that wrap, in words of several lengths and
+// scripts, at both text sizes: given another width after they are made, as a row made a little at a time
+// is, their height follows in the same pass.
+struct WrappedRow {
+    const char* type;
+    const char* property;
+    QVariantMap (*data)(const char* language);
+};
+
+QVariantMap opportunity(const char* language) {
+    const QString title =
+        QString::fromUtf8(std::string(language) == "ja" ? "ビルド成果物フォルダー（古いプロジェクト）"
+                          : std::string(language) == "de" ? "Build-Ausgabeordner eines Entwicklungsprojekts"
+                                                          : "Build output of a development project");
+    return {{"title", title},
+            {"sizeText", "1.4 GB"},
+            {"path", "~/Projects/VeryLongProjectNameForTesting/target/debug/incremental"},
+            {"activityText", title + " · " + title},
+            {"guidanceText", title + " " + title + " " + title},
+            {"uncertain", false}};
+}
+
+QVariantMap step(const char* language) {
+    const QString words = QString::fromUtf8(
+        std::string(language) == "ja" ? "写真とビデオの最適化をオンにして、iPhone のストレージを確認します"
+        : std::string(language) == "de" ? "Fotospeicheroptimierung einschalten und Gerätespeicher überprüfen"
+                                        : "Turn on photo storage optimisation and check the device storage");
+    return {
+        {"title", words},
+        {"actorTitle", QString::fromUtf8(std::string(language) == "de" ? "Auf dem Gerät" : "On the phone")},
+        {"sourceTitle", "Settings > General > iPhone Storage"},
+        {"isAppleSupported", true},
+        {"path", "Settings/General/iPhone Storage/Photos"},
+        {"detail", words + " " + words},
+        {"supportedAction", words},
+        {"safetyNote", words},
+        {"symbol", "iphone"}};
+}
+
+constexpr WrappedRow wrappedRows[] = {
+    {"ProjectOpportunityRow", "opportunity", opportunity},
+    {"IOSGuideStepCard", "step", step},
+};
+
+TEST(WrappingFlowTest, ARowOverAFlowTakesItsHeightInThePassThatGivesTheWidth) {
+    KorvaneTheme theme;
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    for (const WrappedRow& row : wrappedRows) {
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick\nimport Korvane.Views\n"
+                                         "Window { width: 1200; height: 800; visible: true\n"
+                                         "required property var rowData\nproperty alias row: row\n"
+                                         "%1 { id: row; %2: rowData; width: 400 } }")
+                              .arg(QString::fromUtf8(row.type), QString::fromUtf8(row.property))
+                              .toUtf8(),
+                          QUrl());
+        for (const char* language : {"en", "de", "ja"}) {
+            theme.setLanguageTag(language);
+            for (const KorvaneTextScale scale : {KorvaneTextScale::standard, KorvaneTextScale::extraLarge}) {
+                theme.setTextScale(scale);
+                std::unique_ptr<QQuickWindow> window(
+                    qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+                        {{QStringLiteral("rowData"), row.data(language)}})));
+                ASSERT_TRUE(window) << component.errorString().toStdString();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+                auto* item = window->property("row").value<QQuickItem*>();
+                for (const double width : {260.0, 420.0, 700.0, 1100.0, 300.0}) {
+                    SCOPED_TRACE(std::string(row.type) + ", " + language + ", " +
+                                 (scale == KorvaneTextScale::standard ? "standard" : "extra large") + ", " +
+                                 std::to_string(width) + " wide");
+                    item->setWidth(width);
+                    // Read before the window polishes anything.
+                    const double atOnce = item->implicitHeight();
+                    QTest::qWait(30);
+                    EXPECT_EQ(atOnce, item->implicitHeight());
+                }
+            }
+        }
+    }
+    theme.setLanguageTag("en");
+    theme.setTextScale(KorvaneTextScale::standard);
+}
+
+} // namespace
+} // namespace korvane::testing
