@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Korvane.Design
 import QtQuick.Templates as T
 
@@ -76,41 +75,89 @@ T.Popup {
         }
     }
 
-    contentItem: ColumnLayout {
-        spacing: 12
+    // Placed by bindings, its height reckoned from its texts at the dialog's width in the pass that gives the
+    // width: a layout around wrapping texts takes their heights a pass late, and its buttons then lie below
+    // the dialog. A message taller than the window has room for scrolls between the title and the buttons.
+    contentItem: Item {
+        id: body
+
+        // What the window leaves for the message once the title and the buttons have theirs, and at least a
+        // few lines.
+        readonly property real messageRoom: Math.max(
+            60, (dialog.parent ? dialog.parent.height - 80 : 600) - dialog.topPadding - dialog.bottomPadding
+                    - heading.height - 12 - 20 - buttons.height)
+
+        implicitHeight: buttons.y + buttons.height
+        // The keys that scroll the message, while the focus stays on the button that holds it.
+        Keys.onPressed: event => {
+            const step = event.key === Qt.Key_Up ? -40 : event.key === Qt.Key_Down ? 40
+                       : event.key === Qt.Key_PageUp ? -messageView.height : event.key === Qt.Key_PageDown
+                       ? messageView.height : 0;
+            if (step === 0 || !messageView.interactive)
+                return;
+            messageView.contentY = Math.max(0, Math.min(messageView.contentHeight - messageView.height,
+                                                        messageView.contentY + step));
+            event.accepted = true;
+        }
 
         FittingText {
+            id: heading
+            width: body.width
             text: dialog.title
             size: 17
             weight: Font.Bold
             wrapMode: Text.Wrap
             elide: Text.ElideNone
-            Layout.fillWidth: true
             Accessible.role: Accessible.Heading
         }
-        KText {
+        Flickable {
+            id: messageView
             visible: dialog.message !== ""
-            text: dialog.message
-            Accessible.name: dialog.spokenMessage
-            size: 13
-            color: Theme.palette.ink2
-            wrapMode: Text.Wrap
-            elide: Text.ElideNone
-            lineHeight: 1.1
-            Layout.fillWidth: true
-        }
-        RowLayout {
-            spacing: 10
-            Layout.topMargin: 8
-            Layout.fillWidth: true
+            y: heading.height + 12
+            width: body.width
+            height: visible ? Math.min(messageText.height, body.messageRoom) : 0
+            contentWidth: width
+            contentHeight: messageText.height
+            interactive: contentHeight > height + 0.5
+            boundsBehavior: Flickable.StopAtBounds
+            clip: interactive
+            // In the dialog's margin, so that the text keeps its width whether it scrolls or not.
+            T.ScrollBar.vertical: KScrollBar {
+                parent: body
+                x: messageView.width + 7
+                y: messageView.y
+                height: messageView.height
+            }
 
-            Item { Layout.fillWidth: true }
+            KText {
+                id: messageText
+                width: messageView.width
+                text: dialog.message
+                Accessible.name: dialog.spokenMessage
+                size: 13
+                color: Theme.palette.ink2
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                lineHeight: 1.1
+            }
+        }
+        // Side by side at the right while both fit on a line, else one above the other across the dialog.
+        Item {
+            id: buttons
+            readonly property bool stacked: confirmButton.visible
+                && confirmButton.implicitWidth + 10 + cancelButton.implicitWidth > body.width
+            y: (messageView.visible ? messageView.y + messageView.height : heading.height) + 20
+            width: body.width
+            height: stacked ? confirmButton.height + 10 + cancelButton.height
+                            : Math.max(confirmButton.visible ? confirmButton.height : 0, cancelButton.height)
+
             KButton {
                 id: confirmButton
                 visible: dialog.confirmTitle !== ""
                 text: dialog.confirmTitle
                 destructive: dialog.destructive
-                Layout.maximumWidth: dialog.availableWidth - cancelButton.implicitWidth - 10
+                width: buttons.stacked ? buttons.width : implicitWidth
+                x: buttons.stacked ? 0 : cancelButton.x - 10 - width
                 onClicked: dialog.answer(true)
                 KeyNavigation.right: cancelButton
                 KeyNavigation.tab: cancelButton
@@ -120,6 +167,9 @@ T.Popup {
                 id: cancelButton
                 primary: true
                 text: dialog.cancelTitle
+                width: buttons.stacked ? buttons.width : Math.min(implicitWidth, buttons.width)
+                x: buttons.width - width
+                y: buttons.stacked ? confirmButton.height + 10 : 0
                 onClicked: dialog.answer(false)
                 KeyNavigation.left: confirmButton
                 // Focus stays inside the dialog, whichever way it goes round.
