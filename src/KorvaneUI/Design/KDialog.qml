@@ -115,7 +115,7 @@ T.Popup {
             visible: dialog.message !== ""
             y: heading.height + 12
             width: body.width
-            height: visible ? Math.min(messageText.height, body.messageRoom) : 0
+            height: dialog.message !== "" ? Math.min(messageText.height, body.messageRoom) : 0
             contentWidth: width
             contentHeight: messageText.height
             interactive: contentHeight > height + 0.5
@@ -144,12 +144,12 @@ T.Popup {
         // Side by side at the right while both fit on a line, else one above the other across the dialog.
         Item {
             id: buttons
-            readonly property bool stacked: confirmButton.visible
+            readonly property bool stacked: dialog.confirmTitle !== ""
                 && confirmButton.implicitWidth + 10 + cancelButton.implicitWidth > body.width
-            y: (messageView.visible ? messageView.y + messageView.height : heading.height) + 20
+            y: (dialog.message !== "" ? messageView.y + messageView.height : heading.height) + 20
             width: body.width
             height: stacked ? confirmButton.height + 10 + cancelButton.height
-                            : Math.max(confirmButton.visible ? confirmButton.height : 0, cancelButton.height)
+                            : Math.max(dialog.confirmTitle !== "" ? confirmButton.height : 0, cancelButton.height)
 
             KButton {
                 id: confirmButton
