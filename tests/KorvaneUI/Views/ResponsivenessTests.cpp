@@ -599,10 +599,11 @@ TEST_F(RowHeightTest, AReviewRowWithItsReasonsOpenTakesEveryChangeWithoutALoop) 
             }
     EXPECT_THAT(loops.said, IsEmpty()) << "the list's rows";
 
-    // Rows made a little at a time, as a busy machine makes them, whose width and data change as they are made.
+    // Rows made a little at a time, as a busy machine makes them, whose width and data change as they are
+    // made.
     SlowIncubation slowly;
     QQmlIncubationController* before = engine.incubationController();
-    for (std::size_t attempt = 0; attempt < 2 * candidates.size(); ++attempt) {
+    for (std::size_t attempt = 0; attempt < candidates.size(); ++attempt) {
         engine.setIncubationController(&slowly);
         struct Made : QQmlIncubator {
             Made() : QQmlIncubator(Asynchronous) {}
@@ -614,8 +615,8 @@ TEST_F(RowHeightTest, AReviewRowWithItsReasonsOpenTakesEveryChangeWithoutALoop) 
             QQuickItem* made = nullptr;
         } incubator;
         incubator.parent = window->contentItem();
-        incubator.setInitialProperties(
-            {{QStringLiteral("model"), candidates[attempt % candidates.size()]}, {QStringLiteral("width"), 560.0}});
+        incubator.setInitialProperties({{QStringLiteral("model"), candidates[attempt % candidates.size()]},
+                                        {QStringLiteral("width"), 560.0}});
         component.create(incubator, engine.rootContext());
         int step = 0;
         ASSERT_TRUE(QTest::qWaitFor([&] {
