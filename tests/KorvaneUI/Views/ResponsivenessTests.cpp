@@ -490,7 +490,9 @@ TEST_F(RowHeightTest, AReviewRowIsMadeAtTheHeightItSettlesAt) {
     home.file(".cache/com.example.VeryLongApplicationIdentifierForTesting.Helper/entry", 40960);
     home.makeOld();
     onboarded();
-    for (const char* language : {"en", "zh-Hant", "de"}) {
+    // Made at one width and given another, as a row made a little at a time is.
+    givenAnotherWidth = true;
+    for (const char* language : {"en", "zh-Hant", "de", "ja"}) {
         open(language, larger);
         presenter().select("cleanup");
         scan();
@@ -505,6 +507,154 @@ TEST_F(RowHeightTest, AReviewRowIsMadeAtTheHeightItSettlesAt) {
                     return QVariantMap{{QStringLiteral("model"), data}};
                 });
     }
+}
+
+/// Every binding or polish loop that Qt reports while it lives.
+struct LoopsHeard {
+    LoopsHeard() {
+        heard = &said;
+        previous = qInstallMessageHandler(hear);
+    }
+    ~LoopsHeard() {
+        qInstallMessageHandler(previous);
+        heard = nullptr;
+    }
+    static void hear(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (heard && (message.contains(u"Binding loop") || message.contains(u"polish()")))
+            heard->push_back(message.toStdString());
+        previous(type, context, message);
+    }
+    static inline std::vector<std::string>* heard = nullptr;
+    static inline QtMessageHandler previous = nullptr;
+    std::vector<std::string> said;
+};
+
+// Rows whose reasons are open, given another candidate's data, other widths, languages and text sizes, with
+// lines of their own coming and going: each settles without going round a binding.
+TEST_F(RowHeightTest, AReviewRowWithItsReasonsOpenTakesEveryChangeWithoutALoop) {
+    dozenCaches();
+    home.file(".cache/com.example.VeryLongApplicationIdentifierForTesting.Helper/entry", 40960);
+    home.file(".npm/_cacache/entry", 40960);
+    home.file(".cargo/registry/cache/entry", 40960);
+    home.makeOld();
+    onboarded();
+    open("en", smaller);
+    presenter().select("cleanup");
+    scan();
+    ASSERT_TRUE(eventually([&] { return !isLoading(window->contentItem()); }));
+    QAbstractItemModel* rows = modelOf("CandidateList_QMLTYPE");
+    ASSERT_TRUE(rows);
+    const auto roles = rows->roleNames();
+    std::vector<QVariantMap> candidates;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        QVariantMap data;
+        for (auto role = roles.begin(); role != roles.end(); ++role)
+            data.insert(QString::fromUtf8(role.value()), rows->index(row, 0).data(role.key()));
+        if (data.value(QStringLiteral("kind")).toString() == u"candidate") {
+            data.insert(QStringLiteral("expanded"), true);
+            candidates.push_back(data);
+        }
+    }
+    ASSERT_GE(candidates.size(), 4U);
+    LoopsHeard loops;
+
+    // One row, handed each candidate in turn at each width, in each language and text size.
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/CandidateRow.qml")));
+    std::unique_ptr<QObject> object(component.createWithInitialProperties(
+        {{QStringLiteral("model"), candidates.front()}, {QStringLiteral("width"), 560.0}}));
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    auto* item = qobject_cast<QQuickItem*>(object.get());
+    item->setParentItem(window->contentItem());
+    for (const char* language : {"en", "ja", "de"})
+        for (const char* scale : {"standard", "extraLarge"}) {
+            presenter().setLanguage(language);
+            presenter().setTextScale(scale);
+            for (std::size_t index = 0; index < candidates.size(); ++index) {
+                QVariantMap data = candidates[(index * 7 + 3) % candidates.size()];
+                // Lines of its own come and go with it.
+                if (index % 3 == 1)
+                    data.insert(QStringLiteral("proofLines"), QStringList());
+                item->setProperty("model", data);
+                item->setWidth(index % 2 ? 330.0 : 1400.0);
+                item->setWidth(560.0 + 40.0 * static_cast<double>(index % 5));
+                QCoreApplication::processEvents();
+            }
+            ASSERT_TRUE(drawsFrames());
+        }
+    object.reset();
+    EXPECT_THAT(loops.said, IsEmpty()) << "one row";
+
+    // The list's own rows, each open, through the same changes and resizes of the window.
+    presenter().setLanguage("en");
+    for (int row = 0; row < rows->rowCount(); ++row)
+        if (rows->index(row, 0).data(roles.key("kind")).toString() == u"candidate")
+            QMetaObject::invokeMethod(rows, "toggleDetails", Q_ARG(int, row));
+    for (const char* language : {"ja", "de", "en"})
+        for (const char* scale : {"extraLarge", "standard", "large"})
+            for (const QSize size : {QSize(1024, 700), QSize(1537, 775), QSize(1250, 966)}) {
+                presenter().setLanguage(language);
+                presenter().setTextScale(scale);
+                window->resize(size);
+                ASSERT_TRUE(drawsFrames());
+            }
+    EXPECT_THAT(loops.said, IsEmpty()) << "the list's rows";
+
+    // Rows made a little at a time, as a busy machine makes them, whose width and data change as they are
+    // made.
+    SlowIncubation slowly;
+    QQmlIncubationController* before = engine.incubationController();
+    for (std::size_t attempt = 0; attempt < candidates.size(); ++attempt) {
+        engine.setIncubationController(&slowly);
+        struct Made : QQmlIncubator {
+            Made() : QQmlIncubator(Asynchronous) {}
+            void setInitialState(QObject* object) override {
+                made = qobject_cast<QQuickItem*>(object);
+                made->setParentItem(parent);
+            }
+            QQuickItem* parent = nullptr;
+            QQuickItem* made = nullptr;
+        } incubator;
+        incubator.parent = window->contentItem();
+        incubator.setInitialProperties({{QStringLiteral("model"), candidates[attempt % candidates.size()]},
+                                        {QStringLiteral("width"), 560.0}});
+        component.create(incubator, engine.rootContext());
+        int step = 0;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            watch.beat();
+            if (incubator.made) {
+                ++step;
+                incubator.made->setWidth(step % 2 ? 330.0 : 900.0);
+                incubator.made->setProperty("model", candidates[(attempt + step) % candidates.size()]);
+            }
+            return !incubator.isLoading();
+        }));
+        std::unique_ptr<QObject> made(incubator.object());
+        engine.setIncubationController(before);
+        ASSERT_TRUE(made);
+        ASSERT_TRUE(drawsFrames());
+    }
+    EXPECT_THAT(loops.said, IsEmpty()) << "rows made a little at a time";
+
+    // A row that its list hides or drops as it is told of the row's new height, as a list that follows its
+    // current row does when the height moves the view.
+    for (const bool dropped : {false, true})
+        for (std::size_t index = 0; index + 1 < candidates.size(); ++index) {
+            std::unique_ptr<QObject> held(component.createWithInitialProperties(
+                {{QStringLiteral("model"), candidates[index]}, {QStringLiteral("width"), 560.0}}));
+            ASSERT_TRUE(held) << component.errorString().toStdString();
+            auto* row = qobject_cast<QQuickItem*>(held.get());
+            row->setParentItem(window->contentItem());
+            ASSERT_TRUE(drawsFrames());
+            QObject::connect(row, &QQuickItem::implicitHeightChanged, row, [row, dropped] {
+                if (dropped)
+                    row->setParentItem(nullptr);
+                else
+                    row->setVisible(false);
+            });
+            row->setWidth(330.0);
+            row->setProperty("model", candidates[index + 1]);
+        }
+    EXPECT_THAT(loops.said, IsEmpty()) << "rows hidden or dropped as their height is told";
 }
 
 // The ignore list's rows, the Restore Center's and those of a restore that fell short, with names long enough

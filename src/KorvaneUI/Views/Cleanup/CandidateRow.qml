@@ -17,7 +17,10 @@ Item {
     // Where the keyboard begins on this row.
     readonly property Item firstControl: main
 
-    implicitHeight: column.implicitHeight
+    // From its parts' own heights at the row's width, in the pass that gives the width: a height read from
+    // what a layout arranged comes a pass later, and the list, which places the row by it, with it.
+    implicitHeight: topRow.implicitHeight + detailsToggle.implicitHeight
+                    + (detailsLoader.item ? 8 + detailsLoader.item.implicitHeight : 0) + 12
     // The two buttons beside the check box, with their margins.
     readonly property real buttonsWidth: 30 + 4 + 30 + 12
 
@@ -40,14 +43,15 @@ Item {
         selected: row.model.selected
     }
 
-    ColumnLayout {
+    Column {
         id: column
         width: parent.width
         spacing: 0
 
         RowLayout {
+            id: topRow
             spacing: 0
-            Layout.fillWidth: true
+            width: row.width
 
             // A check box to screen readers; the selection itself lives in the model.
             T.CheckBox {
@@ -212,12 +216,10 @@ Item {
             }
         }
 
-        ColumnLayout {
+        Column {
             spacing: 8
-            Layout.fillWidth: true
-            Layout.leftMargin: 72
-            Layout.rightMargin: 14
-            Layout.bottomMargin: 12
+            x: 72
+            width: row.width - 72 - 14
 
             T.AbstractButton {
                 id: detailsToggle
@@ -248,9 +250,10 @@ Item {
                 }
             }
             Loader {
+                id: detailsLoader
                 active: row.model.expanded
                 visible: active
-                Layout.fillWidth: true
+                width: row.width - 72 - 14
                 // The row's width less the margins around the details.
                 sourceComponent: CandidateRowDetails { model: row.model; textWidth: row.width - 72 - 14 }
             }
