@@ -21,9 +21,8 @@ import time
 import pyatspi
 
 from focus_road import sized_dashboard
-from korvane_desktop import Desktop, Failure, Korvane, candidate_boxes, confirmation_move_button, \
-    make_cache_home, move_every_candidate, private_mounts, quit_cleanly, run_test, tick_every, wait_until, \
-    write_settings
+from korvane_desktop import Desktop, Failure, Korvane, confirmation_move_button, make_cache_home, \
+    move_a_fresh_scan, private_mounts, quit_cleanly, run_test, wait_until, write_settings
 from listening_road import Reader
 from unsaved_run_road import shown_in_view, window_box
 
@@ -72,18 +71,6 @@ def check_every_item(home, trash, recorded):
         raise Failure(f"the Trash holds {names}, the history counts {recorded} moved")
 
 
-def confirm_with(korvane, fault):
-    """Scans, ticks every candidate and confirms the move just after `fault` struck."""
-    korvane.press("Cleanup Review")
-    korvane.press("Start New Scan")
-    korvane.find("Move Selected to Trash", timeout=60)
-    boxes = candidate_boxes(korvane)
-    tick_every(korvane, boxes)
-    button = confirmation_move_button(korvane)
-    fault()
-    korvane.activate(button)
-
-
 def recorded_moves(korvane):
     """How many moves the history counts; a history without a cleanup shows none within a few seconds."""
     korvane.press("Restore History")
@@ -102,7 +89,7 @@ def refused(desktop, executable, root, name, fault):
     mount("-t", "tmpfs", "-o", "size=256k", "tmpfs", str(data))
     try:
         korvane = Korvane(desktop, executable, home, {"TMPDIR": str(root)})
-        confirm_with(korvane, lambda: fault(data))
+        move_a_fresh_scan(korvane, lambda: fault(data))
         # Where the button was pressed: the cleanup page still lists the candidates.
         wait_until(lambda: any(REFUSAL in (n.name or "") for n in korvane.all()), timeout=30,
                    what=f"the page to say why nothing moved ({name})")
@@ -141,7 +128,7 @@ def undo_refused(desktop, executable, root):
     trash = home / ".local/share/Trash"
     try:
         korvane = Korvane(desktop, executable, home, {"TMPDIR": str(root)})
-        confirm_with(korvane, lambda: None)
+        move_a_fresh_scan(korvane)
         korvane.find("Undo", timeout=60)
         read_only(data)
         korvane.press("Undo")
@@ -205,7 +192,7 @@ def stopped_midway(desktop, executable, root):
     try:
         korvane = Korvane(desktop, executable, home, {"TMPDIR": str(root), "TZ": "UTC"})
         filling = []
-        confirm_with(korvane, lambda: filling.append(fill_once_journaled(data)))
+        move_a_fresh_scan(korvane, lambda: filling.append(fill_once_journaled(data)))
         filling[0].join()
         wait_until(lambda: any(STOPPED in (n.name or "") for n in korvane.all()), timeout=60,
                    what="the page to say why the cleanup stopped")
@@ -269,7 +256,7 @@ def in_the_fallback(desktop, executable, root):
         mount("--bind", str(share), str(share))
         mount("-o", "remount,bind,ro", str(share))
         korvane = Korvane(desktop, executable, home, {"TMPDIR": str(root)})
-        confirm_with(korvane, lambda: None)
+        move_a_fresh_scan(korvane)
         try:
             korvane.find("Undo", timeout=60)
         finally:

@@ -15,7 +15,7 @@ import tempfile
 import time
 import urllib.parse
 
-from korvane_desktop import Desktop, Failure, Korvane, clean_everything, make_cache_home, move_every_candidate, \
+from korvane_desktop import Desktop, Failure, Korvane, clean_everything, make_cache_home, move_a_fresh_scan, \
     quit_cleanly, run_test, wait_until, write_settings
 
 # Each item is a folder of many files, so that checking it again takes long enough to be caught halfway.
@@ -125,10 +125,7 @@ def forget_last_move(home):
 def start_cleanup(desktop, executable, home):
     """Korvane on `home`, moving every candidate of a fresh scan to the Trash."""
     korvane = Korvane(desktop, executable, home, RUN_ZONE)
-    korvane.press("Cleanup Review")
-    korvane.press("Start New Scan")
-    korvane.find("Move Selected to Trash", timeout=60)
-    count = move_every_candidate(korvane)
+    count = move_a_fresh_scan(korvane)
     if count != ITEMS:
         raise Failure(f"expected {ITEMS} candidates, found {count}")
     return korvane

@@ -508,12 +508,23 @@ def tick_every(korvane, boxes):
     wait_until(lambda: all(korvane.is_checked(box) for box in boxes), what="every candidate ticked")
 
 
-def move_every_candidate(korvane):
-    """Ticks every candidate of the scan shown, moves them and confirms; returns how many there were."""
+def move_every_candidate(korvane, before_confirming=lambda: None):
+    """Ticks every candidate of the scan shown, moves them and confirms, just after `before_confirming` ran, as
+    a fault that strikes at the confirmation; returns how many there were."""
     boxes = candidate_boxes(korvane)
     tick_every(korvane, boxes)
-    korvane.activate(confirmation_move_button(korvane))
+    button = confirmation_move_button(korvane)
+    before_confirming()
+    korvane.activate(button)
     return len(boxes)
+
+
+def move_a_fresh_scan(korvane, before_confirming=lambda: None):
+    """Scans afresh from the review and moves every candidate, as `move_every_candidate` does."""
+    korvane.press("Cleanup Review")
+    korvane.press("Start New Scan")
+    korvane.find("Move Selected to Trash", timeout=60)
+    return move_every_candidate(korvane, before_confirming)
 
 
 def confirmation_move_button(korvane):
@@ -533,10 +544,7 @@ def confirmation_move_button(korvane):
 
 def clean_everything(korvane):
     """Scans, moves every candidate to the Trash and waits until the cleanup is done."""
-    korvane.press("Cleanup Review")
-    korvane.press("Start New Scan")
-    korvane.find("Move Selected to Trash", timeout=60)
-    move_every_candidate(korvane)
+    move_a_fresh_scan(korvane)
     korvane.find("Undo", timeout=60)
 
 

@@ -17,8 +17,7 @@ import subprocess
 import sys
 import time
 
-from korvane_desktop import Desktop, Failure, Korvane, candidate_boxes, confirmation_move_button, run_test, \
-    tick_every, trash_names, wait_until
+from korvane_desktop import Desktop, Failure, Korvane, move_a_fresh_scan, run_test, trash_names, wait_until
 from killed_road import FILES, ITEMS, RUN_ZONE, check_every_item, expect_clean_recorded, journals, make_home, \
     quit_without_journals, row, start_cleanup
 
@@ -155,17 +154,10 @@ def let_go(holder):
 def save_waits_for_another_process(desktop, executable, how):
     home = make_home(1)
     data = pathlib.Path(home) / ".local/share/Korvane"
-    holder = None
+    holders = []
     try:
         korvane = Korvane(desktop, executable, home, RUN_ZONE)
-        korvane.press("Cleanup Review")
-        korvane.press("Start New Scan")
-        korvane.find("Move Selected to Trash", timeout=60)
-        boxes = candidate_boxes(korvane)
-        tick_every(korvane, boxes)
-        confirm = confirmation_move_button(korvane)
-        holder = hold_the_lock(data)
-        korvane.activate(confirm)
+        move_a_fresh_scan(korvane, lambda: holders.append(hold_the_lock(data)))
         wait_until(lambda: len(trash_names(home)) == ITEMS, timeout=60, what="every item in the Trash")
         # The run has ended; its entry waits for the lock.
         time.sleep(1.5)
@@ -190,8 +182,7 @@ def save_waits_for_another_process(desktop, executable, how):
             raise Failure(f"{how}: Korvane exited with {code}")
         if len(journals(home)) != 1:
             raise Failure(f"{how}: the run's journal did not stay for the next launch")
-        let_go(holder)
-        holder = None
+        let_go(holders.pop())
 
         # Recorded once, as it ended, at the next launch and no more at the one after.
         for _ in range(2):
@@ -205,7 +196,7 @@ def save_waits_for_another_process(desktop, executable, how):
                 raise Failure(f"{how}: the history shows {[m.group(0) for m in rows]}")
             quit_without_journals(korvane, home)
     finally:
-        if holder:
+        for holder in holders:
             let_go(holder)
         shutil.rmtree(home, ignore_errors=True)
 

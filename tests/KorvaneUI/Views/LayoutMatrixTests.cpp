@@ -149,6 +149,24 @@ struct LayoutMatrixTest : DashboardTest {
             [this] { return copy.language(); }, configuration);
     }
 
+    /// A machine with its memory pressed and its heat unknown: the popover has a reminder of it.
+    static SystemResourceSnapshot pressedMachine() {
+        SystemResourceSnapshot system;
+        system.physicalMemoryBytes = 16ULL << 30;
+        system.usedMemoryBytes = 15ULL << 30;
+        system.memoryPressure = "High";
+        system.thermalState = "Unknown";
+        system.normalizedCPULoad = 0.42;
+        return system;
+    }
+
+    /// The tray's popover, a window of its own, on `status`.
+    void showPopover(KorvaneMenuBarStatusPresenter& status) {
+        QQmlComponent component(
+            &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/KorvaneMenuBarStatusView.qml")));
+        showWindow(component, {{QStringLiteral("presenter"), QVariant::fromValue(&status)}});
+    }
+
     /// Makes the component's window, with the given properties, and waits until it shows.
     void showWindow(QQmlComponent& component, const QVariantMap& properties = {}, QSize size = {}) {
         window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(properties)));
@@ -1843,13 +1861,7 @@ TEST_F(RealNamesTest, TheReliefListAndTheVisitingLineWithNamesInEveryScript) {
 // unknown.
 TEST_F(RealNamesTest, TheSystemPulseAndTheTrayPopoverInEveryLanguage) {
     onboarded();
-    SystemResourceSnapshot system;
-    system.physicalMemoryBytes = 16ULL << 30;
-    system.usedMemoryBytes = 15ULL << 30;
-    system.memoryPressure = "High";
-    system.thermalState = "Unknown";
-    system.normalizedCPULoad = 0.42;
-    const auto tray = trayShowing(system);
+    const auto tray = trayShowing(pressedMachine());
     for (const Variant& variant : everyLanguage()) {
         open(variant);
         presenter().select("system");
@@ -1863,10 +1875,7 @@ TEST_F(RealNamesTest, TheSystemPulseAndTheTrayPopoverInEveryLanguage) {
         presenter().setAppearanceMode(variant.dark ? "dark" : "light");
         presenter().setTextScale(variant.scale);
         KorvaneMenuBarStatusPresenter status(*tray, {}, {});
-        QQmlComponent component(
-            &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/KorvaneMenuBarStatusView.qml")));
-        ASSERT_NO_FATAL_FAILURE(
-            showWindow(component, {{QStringLiteral("presenter"), QVariant::fromValue(&status)}}));
+        ASSERT_NO_FATAL_FAILURE(showPopover(status));
         lookCloser(QStringLiteral("tray popover"));
         closeWindow();
     }
@@ -2167,10 +2176,7 @@ void PageOpeningTest::openEachPage(const QSize size, const char* scale) {
             closeWindow();
 
             KorvaneMenuBarStatusPresenter status(*tray, {}, {});
-            QQmlComponent component(
-                &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/KorvaneMenuBarStatusView.qml")));
-            ASSERT_NO_FATAL_FAILURE(
-                showWindow(component, {{QStringLiteral("presenter"), QVariant::fromValue(&status)}}));
+            ASSERT_NO_FATAL_FAILURE(showPopover(status));
             check(window->contentItem(), QStringLiteral("tray popover"));
             closeWindow();
         }
@@ -2400,12 +2406,12 @@ struct PageKeysFocusTest : LayoutMatrixTest {
         QCoreApplication::processEvents();
     }
 
-    /// How many of the page's controls stood in a list.
-    int checkKeys(const QString& where);
+    /// How many of the page's controls stood in a list: those under `root`, or under the window's page.
+    int checkKeys(const QString& where, QQuickItem* root = nullptr);
 };
 
-int PageKeysFocusTest::checkKeys(const QString& where) {
-    QQuickItem* router = nullptr;
+int PageKeysFocusTest::checkKeys(const QString& where, QQuickItem* root) {
+    QQuickItem* router = root;
     visit(window->contentItem(), [&](QQuickItem* item) {
         if (!router && QByteArray(item->metaObject()->className()).startsWith("ContentRouter"))
             router = item;
@@ -2610,6 +2616,24 @@ TEST_F(PageKeysFocusTest, TheEvidenceTablesTakeTheKeysAsRows) {
         EXPECT_EQ(now.column, 1) << pressed;
         EXPECT_EQ(outOfView(), QString()) << pressed;
     }
+}
+
+// The tray's popover is a window of its own, with a reminder to review and, in the larger text, more than it
+// shows at once: its keys keep the focus in it and in view as the window's pages do.
+TEST_F(PageKeysFocusTest, EveryKeyThatMovesThePopoverKeepsTheFocusInViewAtBothSizes) {
+    onboarded();
+    const auto tray = trayShowing(pressedMachine());
+    for (const char* scale : {"standard", "extraLarge"}) {
+        variant_ = {{360, 440}, scale, false, "en"};
+        presenter().setLanguage("en");
+        presenter().setTextScale(scale);
+        KorvaneMenuBarStatusPresenter status(*tray, {}, {});
+        ASSERT_NO_FATAL_FAILURE(showPopover(status));
+        render();
+        checkKeys(QStringLiteral("tray popover"), window->contentItem());
+        closeWindow();
+    }
+    expectNoFaults();
 }
 
 // Every page of the rail and its More menu, in parts that each stay short in the checked builds: the review

@@ -423,6 +423,51 @@ TEST_F(CleanupAuditRecorderTest, TellsEachWaitingRunAsItWasInEachLanguage) {
     }
 }
 
+// The launch's answer reads why the waiting runs could not be saved while the launch's thread may still be
+// letting go of what it loaded. A reason that shared its text with that thread's copy of the error would be
+// freed there after it was read here, with nothing between the two that ThreadSanitizer sees. A full log of
+// long entries keeps that thread busy after the hand-off; a hundred waiting runs keep those entries out of
+// the answer, which the event loop takes up at once. The process's first answer is slow for its own reasons,
+// so a launch on an empty log comes first.
+TEST_F(CleanupAuditRecorderTest, ReadsWhyRunsWaitWhileTheLaunchLetsGoOfALongLog) {
+    for (int run = 0; run < CleanupAuditStore::defaultEntryLimit; ++run) {
+        journaledRun(store.fileURL(), CleanupAuditOperation::clean, false, 1000 + run);
+    }
+    const auto keepSavesOut = [&] { home.folder("data/.log.json.tmp/in-the-way"); };
+    keepSavesOut();
+    defaults.set(languageStorageKey, rawValue(AppLanguage::english));
+    const auto launch = [&] {
+        const CleanupAuditRecorder recorder(store, defaults, fileManager);
+        QSignalSpy told(&recorder, &CleanupAuditRecorder::recoveryNoticeChanged);
+        ASSERT_TRUE(told.wait(60'000));
+        EXPECT_THAT(
+            recorder.recoveryNotice().value_or("").toStdString(),
+            AllOf(StartsWith("100 interrupted cleanups could not be saved to the cleanup history yet."),
+                  ::testing::EndsWith(store.fileURL().text())));
+    };
+    launch();
+
+    std::vector<CleanupAuditEntry> longEntries;
+    for (int time = 1; time <= CleanupAuditStore::defaultEntryLimit; ++time) {
+        CleanupAuditEntry entry = entryAt(time);
+        // Items enough that a hundred entries nearly fill the log, with room for a longer home.
+        for (int index = 0; index < 14; ++index) {
+            const std::string name = std::to_string(time) + '-' + std::to_string(index);
+            entry.cleanedItems.push_back(
+                {.candidate = CleanupCandidate::make({.url = home.url(".cache/" + name), .sizeBytes = 1}),
+                 .destinationURL = home.url("Trash/files/" + name),
+                 .restoreSourceRootURL = home.url("Trash/files")});
+        }
+        longEntries.insert(longEntries.begin(), entry);
+    }
+    home.remove("data/.log.json.tmp");
+    store.save(longEntries);
+    ASSERT_EQ(store.loadEntries().size(), longEntries.size());
+    keepSavesOut();
+    launch();
+    launch();
+}
+
 // A save that waits for another process's lock lets go once the program quits; the run's journal stays, and
 // the next launch records the run once.
 TEST_F(CleanupAuditRecorderTest, AQuitLetsGoOfASaveThatWaitsForAnotherProcess) {
