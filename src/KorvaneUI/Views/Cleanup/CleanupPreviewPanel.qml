@@ -17,11 +17,13 @@ Item {
     readonly property real textWidth: Math.max(0, width - 2 * 16)
     readonly property real reportTextWidth: Math.max(0, textWidth - 2 * 10)
 
-    implicitHeight: column.implicitHeight + 32
+    // From the parts' heights at the card's width, in the pass that gives it, never from where the columns
+    // placed them.
+    implicitHeight: column.reckonedHeight + 32
 
     Glass { anchors.fill: parent; radius: 14; level: 2 }
 
-    Column {
+    ReckonedColumn {
         id: column
         x: 16
         y: 16
@@ -51,7 +53,7 @@ Item {
             }
         }
 
-        Column {
+        ReckonedColumn {
             spacing: 10
             width: preview.textWidth
 
@@ -67,13 +69,13 @@ Item {
             // The Space Reality Report.
             Rectangle {
                 width: preview.textWidth
-                implicitHeight: report.implicitHeight + 20
+                implicitHeight: report.reckonedHeight + 20
                 radius: 14
                 color: Theme.palette.elevated2
                 Accessible.role: Accessible.Grouping
                 Accessible.name: reportTitle.text + ". " + reportNote.text
 
-                Column {
+                ReckonedColumn {
                     id: report
                     x: 10
                     y: 10
@@ -133,10 +135,10 @@ Item {
                                 id: cell
                                 required property var modelData
                                 width: reportCells.cellWidth
-                                implicitHeight: cellColumn.implicitHeight + 16
+                                implicitHeight: cellColumn.reckonedHeight + 16
                                 radius: 10
                                 color: Theme.tileFill(modelData.role)
-                                Column {
+                                ReckonedColumn {
                                     id: cellColumn
                                     x: 9
                                     y: 8
@@ -172,8 +174,8 @@ Item {
                 }
             }
 
-            Flow {
-                width: preview.textWidth
+            WrappingFlow {
+                givenWidth: preview.textWidth
                 visible: preview.detail.confidenceChips.length > 0
                 spacing: 6
                 Accessible.role: Accessible.StaticText
@@ -248,7 +250,7 @@ Item {
                 }
             }
 
-            Column {
+            ReckonedColumn {
                 visible: preview.showsCategories
                 spacing: 6
                 width: preview.textWidth
@@ -264,7 +266,7 @@ Item {
                 }
                 // A positioner holds the rows: each selection replaces them, and a layout can still be arranging
                 // one that the repeater has just destroyed.
-                Column {
+                ReckonedColumn {
                     id: categoryRows
                     width: preview.textWidth
                     spacing: 6
@@ -272,16 +274,19 @@ Item {
                     Repeater {
                         id: categoryRepeater
                         model: preview.detail.categoryRows
-                        delegate: Row {
+                        // Placed by bindings, so that the row is as tall as its text in the pass that gives it.
+                        delegate: Item {
                             required property var modelData
-                            spacing: 8
                             width: categoryRows.width
+                            height: Math.max(16, categoryText.height)
                             Item {
                                 width: 16
                                 height: 16
                                 Symbol { anchors.centerIn: parent; name: modelData.symbol; size: 13; color: modelData.tint }
                             }
                             KText {
+                                id: categoryText
+                                x: 16 + 8
                                 width: Math.max(0, categoryRows.width - 16 - 8)
                                 text: modelData.text
                                 size: 13
