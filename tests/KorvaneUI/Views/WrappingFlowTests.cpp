@@ -1,4 +1,5 @@
 #include "KorvaneUI/Design/KorvaneTheme.h"
+#include "KorvaneUI/Views/Frame/SkippedItemsViews.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -84,9 +85,17 @@ Window {
 // is, their height follows in the same pass.
 struct WrappedRow {
     const char* type;
-    const char* property;
+    /// What the row is given, from `rowData`.
+    const char* bindings;
     QVariantMap (*data)(const char* language);
+    /// The property that gives it its width.
+    const char* width = "width";
 };
+
+QString words(const char* language, const char* en, const char* de, const char* ja) {
+    const std::string code(language);
+    return QString::fromUtf8(code == "ja" ? ja : code == "de" ? de : en);
+}
 
 QVariantMap opportunity(const char* language) {
     const QString title =
@@ -118,9 +127,52 @@ QVariantMap step(const char* language) {
         {"symbol", "iphone"}};
 }
 
+QVariantMap listHeader(const char* language) {
+    return {{"title", words(language, "Duplicate Files", "Doppelte Dateien in mehreren Ordnern",
+                            "重複ファイルと重複グループ")},
+            {"subtitle", words(language, "12 groups · 3.4 GB in copies", "12 Gruppen · 3,4 GB in Kopien",
+                               "12 グループ · コピー 3.4 GB")},
+            {"toggle", words(language, "Select All", "Alle auswählen", "すべて選択")},
+            {"selection", words(language, "2 selected · 1.2 GB", "2 ausgewählt · 1,2 GB", "2 件選択 · 1.2 GB")}};
+}
+
+QVariantMap headline(const char* language) {
+    return {{"title", words(language, "Your storage is in good shape,", "Ihr Speicher ist in gutem Zustand,",
+                            "ストレージは良好な状態です。")},
+            {"subtitle", words(language, "with 38 GB of caches ready to review before anything is moved.",
+                               "mit 38 GB Zwischenspeicher, die vor jedem Verschieben geprüft werden können.",
+                               "移動する前に確認できるキャッシュが 38 GB あります。")}};
+}
+
+QVariantMap skippedSummary(const char* language) {
+    std::vector<SkippedItem> skipped;
+    for (const char* reason :
+         {StorageScannerSkipReason::protectedUserDataPath, StorageScannerSkipReason::recentlyModified,
+          StorageScannerSkipReason::symbolicLinkSkipped, StorageScannerSkipReason::couldNotEnumerateFolder,
+          StorageScannerSkipReason::folderDoesNotExist, StorageScannerSkipReason::folderInventoryLimitExceeded})
+        skipped.push_back({.url = FileURL(std::string("/home/someone/.cache/") + reason), .reason = reason});
+    const std::string code(language);
+    return skippedItemsSafetySummary(skipped, code == "ja"   ? AppLanguage::japanese
+                                              : code == "de" ? AppLanguage::german
+                                                             : AppLanguage::english);
+}
+
+QVariantMap note(const char* language) {
+    return {{"text", words(language, "Free space counts after Trash is emptied; the storage view may update later.",
+                           "Der freie Speicher zählt erst nach dem Leeren des Papierkorbs.",
+                           "ゴミ箱を空にした後に空き容量として反映されます。")}};
+}
+
 constexpr WrappedRow wrappedRows[] = {
-    {"ProjectOpportunityRow", "opportunity", opportunity},
-    {"IOSGuideStepCard", "step", step},
+    {"ProjectOpportunityRow", "opportunity: rowData", opportunity},
+    {"IOSGuideStepCard", "step: rowData", step},
+    {"SectionListHeader",
+     "title: rowData.title; subtitle: rowData.subtitle; toggleTitle: rowData.toggle; toggleSymbol: 'checkmark'; "
+     "toggleEnabled: true; selectionText: rowData.selection; hasSelection: true",
+     listHeader},
+    {"HomeHeadlineText", "title: rowData.title; subtitle: rowData.subtitle", headline, "givenWidth"},
+    {"SkippedItemsSafetySummaryView", "summary: rowData", skippedSummary},
+    {"NoteLine", "symbol: 'trash'; text: rowData.text", note},
 };
 
 TEST(WrappingFlowTest, ARowOverAFlowTakesItsHeightInThePassThatGivesTheWidth) {
@@ -132,8 +184,9 @@ TEST(WrappingFlowTest, ARowOverAFlowTakesItsHeightInThePassThatGivesTheWidth) {
         component.setData(QStringLiteral("import QtQuick\nimport Korvane.Views\n"
                                          "Window { width: 1200; height: 800; visible: true\n"
                                          "required property var rowData\nproperty alias row: row\n"
-                                         "%1 { id: row; %2: rowData; width: 400 } }")
-                              .arg(QString::fromUtf8(row.type), QString::fromUtf8(row.property))
+                                         "%1 { id: row; %2; %3: 400 } }")
+                              .arg(QString::fromUtf8(row.type), QString::fromUtf8(row.bindings),
+                                   QString::fromUtf8(row.width))
                               .toUtf8(),
                           QUrl());
         for (const char* language : {"en", "de", "ja"}) {
@@ -150,11 +203,11 @@ TEST(WrappingFlowTest, ARowOverAFlowTakesItsHeightInThePassThatGivesTheWidth) {
                     SCOPED_TRACE(std::string(row.type) + ", " + language + ", " +
                                  (scale == KorvaneTextScale::standard ? "standard" : "extra large") + ", " +
                                  std::to_string(width) + " wide");
-                    item->setWidth(width);
+                    ASSERT_TRUE(item->setProperty(row.width, width));
                     // Read before the window polishes anything.
-                    const double atOnce = item->implicitHeight();
+                    const double atOnce = item->height();
                     QTest::qWait(30);
-                    EXPECT_EQ(atOnce, item->implicitHeight());
+                    EXPECT_EQ(atOnce, item->height());
                 }
             }
         }
