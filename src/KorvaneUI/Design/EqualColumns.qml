@@ -13,40 +13,7 @@ Item {
     readonly property real cellWidth: Math.max(0, (width - (columns - 1) * columnSpacing) / columns)
     default property alias content: grid.data
 
-    // Reckoned from the children's heights, each row as tall as its tallest, in the pass that gives them: the
-    // grid takes its own height only once it has placed them, and what reads this one would wait on that.
-    // While the item is hidden, so are all its parts, as an ancestor hidden or moved to another parent leaves
-    // them: the height is kept as it was, and a move between parents sends nothing round again.
-    property real keptHeight: 0
-    onReckonedHeightChanged: keptHeight = reckonedHeight
-    readonly property real reckonedHeight: {
-        if (!equalColumns.visible)
-            return equalColumns.keptHeight;
-        let sum = 0;
-        let rows = 0;
-        let tallest = 0;
-        let inRow = 0;
-        for (let index = 0; index < grid.children.length; ++index) {
-            const child = grid.children[index];
-            // As the grid does: an invisible or empty child takes no cell.
-            if (!child.visible || child.width <= 0 || child.height <= 0)
-                continue;
-            tallest = Math.max(tallest, child.height);
-            if (++inRow === columns) {
-                sum += tallest;
-                ++rows;
-                tallest = 0;
-                inRow = 0;
-            }
-        }
-        if (inRow > 0) {
-            sum += tallest;
-            ++rows;
-        }
-        return sum + Math.max(0, rows - 1) * rowSpacing;
-    }
-
-    implicitHeight: reckonedHeight
+    implicitHeight: grid.implicitHeight
 
     Grid {
         id: grid

@@ -14,6 +14,9 @@ Column {
     readonly property real reckonedHeight: {
         if (!column.visible)
             return column.keptHeight;
+        // Reckoned again once the column has placed its parts too, should a repeater put one in unannounced.
+        if (column.implicitHeight < 0)
+            return 0;
         let sum = 0;
         let shown = 0;
         for (let index = 0; index < column.children.length; ++index) {

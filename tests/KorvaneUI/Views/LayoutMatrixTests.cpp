@@ -226,6 +226,20 @@ struct LayoutMatrixTest : DashboardTest {
                     QStringLiteral("a flow %1 high holds parts %2 high").arg(item->height()).arg(foot));
         });
         record(place, flows);
+        // So do the columns of equal cells, each row as tall as its tallest cell.
+        QStringList grids;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (!item->isVisible() || !isOfType(item, "EqualColumns_QMLTYPE") || item->childItems().isEmpty())
+                return;
+            qreal foot = 0;
+            for (QQuickItem* cell : item->childItems().constFirst()->childItems())
+                if (cell->isVisible() && cell->width() > 0 && cell->height() > 0)
+                    foot = std::max(foot, cell->y() + cell->height());
+            if (std::abs(foot - item->height()) > 0.5)
+                grids.append(
+                    QStringLiteral("columns %1 high hold cells %2 high").arg(item->height()).arg(foot));
+        });
+        record(place, grids);
         shoot(where);
         std::vector<QQuickItem*> scrolling;
         visit(window->contentItem(), [&](QQuickItem* item) {

@@ -13,10 +13,31 @@ Rectangle {
     /// As `DashboardPresenter.skippedItemsSafetySummary` makes it.
     property var summary: ({ totalCount: 0, title: "", note: "", buckets: [] })
 
-    readonly property real textWidth: Math.max(0, width - 2 * 12)
-    readonly property int columns: Math.max(1, Math.min(bucketRepeater.count, Math.floor((textWidth + 8) / (146 + 8))))
+    readonly property real textWidth: Math.max(0, view.width - 2 * 12)
+    readonly property int columns: Math.max(1, Math.min(bucketRepeater.count, Math.floor((view.textWidth + 8) / (146 + 8))))
+    // Each row of buckets as tall as its tallest, from the buckets' own heights at the card's width. Counted
+    // again whenever the repeater puts a bucket in or takes one out, as a new scan with as many buckets does.
+    property int bucketRevision: 0
+    readonly property real bucketsHeight: {
+        if (view.bucketRevision < 0)
+            return 0;
+        let sum = 0;
+        let rows = 0;
+        for (let first = 0; first < bucketRepeater.count; first += view.columns) {
+            let tallest = 0;
+            for (let index = first; index < Math.min(first + view.columns, bucketRepeater.count); ++index) {
+                const bucket = bucketRepeater.itemAt(index);
+                if (bucket)
+                    tallest = Math.max(tallest, bucket.implicitHeight);
+            }
+            sum += tallest;
+            ++rows;
+        }
+        return sum + Math.max(0, rows - 1) * buckets.rowSpacing;
+    }
+
     visible: summary.totalCount > 0
-    implicitHeight: summary.totalCount > 0 ? 12 + titleText.height + 4 + noteText.height + 10 + buckets.reckonedHeight + 12 : 0
+    implicitHeight: view.summary.totalCount > 0 ? 12 + titleText.height + 4 + noteText.height + 10 + view.bucketsHeight + 12 : 0
     radius: 14
     color: Theme.palette.elevated2
     Accessible.role: Accessible.Grouping
@@ -52,6 +73,7 @@ Rectangle {
         x: 12
         y: noteText.y + noteText.height + 10
         width: view.textWidth
+        height: view.bucketsHeight
         columns: view.columns
         columnSpacing: 8
         rowSpacing: 8
@@ -59,6 +81,8 @@ Rectangle {
         Repeater {
             id: bucketRepeater
             model: view.summary.buckets
+            onItemAdded: ++view.bucketRevision
+            onItemRemoved: ++view.bucketRevision
             delegate: Rectangle {
                 id: bucket
                 required property var modelData

@@ -21,13 +21,13 @@ Item {
             const pill = pillRepeater.itemAt(index);
             if (!pill)
                 continue;
-            across = stacked ? Math.max(across, pill.implicitWidth) : across + pill.implicitWidth;
-            down = stacked ? down + pill.implicitHeight : Math.max(down, pill.implicitHeight);
+            across = header.stacked ? Math.max(across, pill.implicitWidth) : across + pill.implicitWidth;
+            down = header.stacked ? down + pill.implicitHeight : Math.max(down, pill.implicitHeight);
             ++shown;
         }
         const gaps = Math.max(0, shown - 1);
-        return Qt.size(across + (stacked ? 0 : gaps * pills.columnSpacing),
-                       down + (stacked ? gaps * pills.rowSpacing : 0));
+        return Qt.size(across + (header.stacked ? 0 : gaps * pills.columnSpacing),
+                       down + (header.stacked ? gaps * pills.rowSpacing : 0));
     }
     readonly property real firstRowHeight: Math.max(headline.height, pillsSize.height)
 
