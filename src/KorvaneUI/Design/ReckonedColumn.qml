@@ -7,16 +7,7 @@ import QtQuick.Layouts
 Column {
     id: column
 
-    // While the item is hidden, so are all its parts, as an ancestor hidden or moved to another parent leaves
-    // them: the height is kept as it was, and a move between parents sends nothing round again.
-    property real keptHeight: 0
-    onReckonedHeightChanged: keptHeight = reckonedHeight
     readonly property real reckonedHeight: {
-        if (!column.visible)
-            return column.keptHeight;
-        // Reckoned again once the column has placed its parts too, should a repeater put one in unannounced.
-        if (column.implicitHeight < 0)
-            return 0;
         let sum = 0;
         let shown = 0;
         for (let index = 0; index < column.children.length; ++index) {

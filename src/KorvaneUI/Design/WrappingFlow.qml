@@ -10,13 +10,7 @@ Flow {
     // The width to wrap to, from the card or page around the flow, never from a layout that holds it.
     property real givenWidth: 0
 
-    // While the item is hidden, so are all its parts, as an ancestor hidden or moved to another parent leaves
-    // them: the height is kept as it was, and a move between parents sends nothing round again.
-    property real keptHeight: 0
-    onReckonedHeightChanged: keptHeight = reckonedHeight
     readonly property real reckonedHeight: {
-        if (!flow.visible)
-            return flow.keptHeight;
         let x = 0;
         let y = 0;
         let line = 0;
