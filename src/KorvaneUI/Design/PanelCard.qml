@@ -38,8 +38,6 @@ Item {
     // inside a card before the layout that gives the card its width, and a frame can come between: arranged
     // at a width below nothing, nested wrapping texts went round until Qt Quick gave up with a polish loop.
     readonly property bool hasWidth: width > 2 * padding
-    /// The width of the body, from the card's own, for parts that must have it before the body's layout runs.
-    readonly property real bodyWidth: Math.max(0, width - 2 * padding)
 
     ColumnLayout {
         id: column
@@ -47,26 +45,24 @@ Item {
         anchors.margins: card.padding
         spacing: 14
 
-        // Placed by bindings from the card's width: a wrapped title in a layout has its height read before
-        // its width is given, and the card's height came a pass late.
-        Item {
+        RowLayout {
             visible: card.hasWidth
-            implicitHeight: Math.max(22, heading.height)
+            spacing: 12
             Layout.fillWidth: true
             // At the title's first line, however many lines the title takes.
             Item {
-                width: 22
-                height: Math.max(22, heading.firstLineHeight)
+                implicitWidth: 22
+                implicitHeight: Math.max(22, heading.firstLineHeight)
+                Layout.alignment: Qt.AlignTop
                 Symbol { anchors.centerIn: parent; name: card.symbol; size: 14; color: card.tint }
             }
             FittingText {
                 id: heading
                 readonly property real firstLineHeight: lineCount > 0 ? contentHeight / lineCount : height
-                x: 22 + 12
-                width: Math.max(0, card.bodyWidth - x)
                 text: card.title
                 size: 17
                 weight: Font.DemiBold
+                Layout.fillWidth: true
                 elide: Text.ElideNone
                 Accessible.role: Accessible.Heading
             }

@@ -1,5 +1,6 @@
 #include "KorvaneUI/Design/KorvaneTheme.h"
 #include "KorvaneUI/Views/Frame/SkippedItemsViews.h"
+#include "KorvaneUI/Views/Insights/InsightSectionPresenter.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -90,7 +91,18 @@ struct WrappedRow {
     QVariantMap (*data)(const char* language);
     /// The property that gives it its width.
     const char* width = "width";
+    /// The part whose height is read, by its object name, where not the whole.
+    const char* part = nullptr;
 };
+
+QQuickItem* partNamed(QQuickItem* item, const char* name) {
+    if (item->objectName() == QLatin1String(name))
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = partNamed(child, name))
+            return found;
+    return nullptr;
+}
 
 QString words(const char* language, const char* en, const char* de, const char* ja) {
     const std::string code(language);
@@ -163,6 +175,12 @@ QVariantMap note(const char* language) {
                            "ゴミ箱を空にした後に空き容量として反映されます。")}};
 }
 
+// With no dashboard: the card's own texts, its pill and its note.
+QVariantMap largeFiles(const char*) {
+    static InsightSectionPresenter section;
+    return {{"section", QVariant::fromValue(&section)}};
+}
+
 constexpr WrappedRow wrappedRows[] = {
     {"ProjectOpportunityRow", "opportunity: rowData", opportunity},
     {"IOSGuideStepCard", "step: rowData", step},
@@ -173,6 +191,8 @@ constexpr WrappedRow wrappedRows[] = {
     {"HomeHeadlineText", "title: rowData.title; subtitle: rowData.subtitle", headline, "givenWidth"},
     {"SkippedItemsSafetySummaryView", "summary: rowData", skippedSummary},
     {"NoteLine", "symbol: 'trash'; text: rowData.text", note},
+    // Its body: the card's heading and layout are the card's own.
+    {"LargeFileReviewCard", "section: rowData.section", largeFiles, "width", "reviewBody"},
 };
 
 TEST(WrappingFlowTest, ARowOverAFlowTakesItsHeightInThePassThatGivesTheWidth) {
@@ -181,7 +201,7 @@ TEST(WrappingFlowTest, ARowOverAFlowTakesItsHeightInThePassThatGivesTheWidth) {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     for (const WrappedRow& row : wrappedRows) {
         QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import QtQuick\nimport Korvane.Views\n"
+        component.setData(QStringLiteral("import QtQuick\nimport Korvane.Design\nimport Korvane.Views\n"
                                          "Window { width: 1200; height: 800; visible: true\n"
                                          "required property var rowData\nproperty alias row: row\n"
                                          "%1 { id: row; %2; %3: 400 } }")
@@ -199,15 +219,17 @@ TEST(WrappingFlowTest, ARowOverAFlowTakesItsHeightInThePassThatGivesTheWidth) {
                 ASSERT_TRUE(window) << component.errorString().toStdString();
                 ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
                 auto* item = window->property("row").value<QQuickItem*>();
+                QQuickItem* measured = row.part ? partNamed(item, row.part) : item;
+                ASSERT_TRUE(measured);
                 for (const double width : {260.0, 420.0, 700.0, 1100.0, 300.0}) {
                     SCOPED_TRACE(std::string(row.type) + ", " + language + ", " +
                                  (scale == KorvaneTextScale::standard ? "standard" : "extra large") + ", " +
                                  std::to_string(width) + " wide");
                     ASSERT_TRUE(item->setProperty(row.width, width));
                     // Read before the window polishes anything.
-                    const double atOnce = item->height();
+                    const double atOnce = measured->height();
                     QTest::qWait(30);
-                    EXPECT_EQ(atOnce, item->height());
+                    EXPECT_EQ(atOnce, measured->height());
                 }
             }
         }

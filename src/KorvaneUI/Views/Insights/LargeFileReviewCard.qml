@@ -13,10 +13,13 @@ PanelCard {
     symbol: "doc.text.magnifyingglass"
     tint: Theme.palette.caution
 
+    readonly property real bodyWidth: Math.max(0, width - 2 * padding)
+
     // A positioner: each text has its width from the card before its height is read, in one pass. A layout
     // reads a wrapped text's height before it gives it a width, and keeps that height. The widths come from
     // the card's own, never from the layout that holds the column, and the heights from the parts at them.
     ReckonedColumn {
+        objectName: "reviewBody"
         spacing: 10
         width: card.bodyWidth
         Layout.fillWidth: true
