@@ -1,6 +1,9 @@
 #include "KorvaneUI/Design/KorvaneTheme.h"
 #include "KorvaneUI/Views/Frame/SkippedItemsViews.h"
+#include "KorvaneUI/Views/Cleanup/CleanupPresenter.h"
+#include "KorvaneUI/Views/Home/HomePresenter.h"
 #include "KorvaneUI/Views/Insights/InsightSectionPresenter.h"
+#include "KorvaneUI/Views/PageFixture.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -235,6 +238,73 @@ TEST(WrappingFlowTest, ARowOverAFlowTakesItsHeightInThePassThatGivesTheWidth) {
         }
     }
     theme.setLanguageTag("en");
+    theme.setTextScale(KorvaneTextScale::standard);
+}
+
+
+// The parts of the pages over what a scan found, some of it ticked: the cleanup preview, the head of the
+// candidate list and the home's header, given another width after they are made.
+struct PagePartsTest : PageTest {};
+
+TEST_F(PagePartsTest, TakeTheirHeightInThePassThatGivesTheWidth) {
+    oldFiles({".cache/alpha", ".cache/beta-with-a-longer-name", ".cache/gamma"});
+    endFirstRun();
+    dashboard->startCleanupScan();
+    settle();
+    model().selection().selectAllCandidates();
+    CleanupPresenter cleanup;
+    cleanup.setDashboard(&*dashboard);
+    HomePresenter homePage;
+    homePage.setDashboard(&*dashboard);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    struct Part {
+        const char* qml;
+        const char* part;
+    };
+    for (const Part& part : {Part{"CleanupPreviewPanel { id: row; detail: cleanupPage.detail; width: 400 }", nullptr},
+                             Part{"CandidateListPanel { id: row; cleanup: cleanupPage; width: 400; height: 700 }",
+                                  "candidateListHeader"},
+                             Part{"HomeHeroHeader { id: row; home: homePage; width: 400 }", nullptr}}) {
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick\nimport Korvane.Views\n"
+                                         "Window { width: 1200; height: 800; visible: true\n"
+                                         "required property CleanupPresenter cleanupPage\n"
+                                         "required property HomePresenter homePage\nproperty alias row: row\n%1 }")
+                              .arg(QString::fromUtf8(part.qml))
+                              .toUtf8(),
+                          QUrl());
+        for (const char* language : {"en", "de", "ja"}) {
+            dashboard->setLanguage(QString::fromUtf8(language));
+            for (const KorvaneTextScale scale : {KorvaneTextScale::standard, KorvaneTextScale::extraLarge}) {
+                // There the preview's German title is wider than the line, and a fitted title takes its size
+                // once the pass is done, by design.
+                if (std::string(language) == "de" && scale == KorvaneTextScale::extraLarge)
+                    continue;
+                theme.setTextScale(scale);
+                std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+                    {{QStringLiteral("cleanupPage"), QVariant::fromValue(&cleanup)},
+                     {QStringLiteral("homePage"), QVariant::fromValue(&homePage)}})));
+                ASSERT_TRUE(window) << component.errorString().toStdString();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+                auto* item = window->property("row").value<QQuickItem*>();
+                QQuickItem* measured = part.part ? partNamed(item, part.part) : item;
+                ASSERT_TRUE(measured);
+                for (const double width : {260.0, 420.0, 700.0, 1100.0, 300.0}) {
+                    SCOPED_TRACE(std::string(part.qml).substr(0, 20) + ", " + language + ", " +
+                                 (scale == KorvaneTextScale::standard ? "standard" : "extra large") + ", " +
+                                 std::to_string(width) + " wide");
+                    item->setWidth(width);
+                    // Read before the window polishes anything; a part in a layout as the layout reads it.
+                    const auto height = [&] { return part.part ? measured->implicitHeight() : measured->height(); };
+                    const double atOnce = height();
+                    QTest::qWait(30);
+                    EXPECT_EQ(atOnce, height());
+                }
+            }
+        }
+    }
+    dashboard->setLanguage(QStringLiteral("en"));
     theme.setTextScale(KorvaneTextScale::standard);
 }
 

@@ -128,9 +128,32 @@ Item {
                         }
                         columnSpacing: 8
                         rowSpacing: 8
+                        // Each row as tall as its tallest cell, from the cells' own heights at the panel's width,
+                        // and counted again whenever the repeater puts a cell in or takes one out.
+                        property int cellRevision: 0
+                        readonly property real cellsHeight: {
+                            if (reportCells.cellRevision < 0)
+                                return 0;
+                            let sum = 0;
+                            let rows = 0;
+                            for (let first = 0; first < reportRepeater.count; first += reportCells.columns) {
+                                let tallest = 0;
+                                for (let index = first; index < Math.min(first + reportCells.columns, reportRepeater.count); ++index) {
+                                    const cell = reportRepeater.itemAt(index);
+                                    if (cell)
+                                        tallest = Math.max(tallest, cell.implicitHeight);
+                                }
+                                sum += tallest;
+                                ++rows;
+                            }
+                            return sum + Math.max(0, rows - 1) * reportCells.rowSpacing;
+                        }
+                        height: cellsHeight
                         Repeater {
                             id: reportRepeater
                             model: preview.detail.reportCells
+                            onItemAdded: ++reportCells.cellRevision
+                            onItemRemoved: ++reportCells.cellRevision
                             delegate: Rectangle {
                                 id: cell
                                 required property var modelData
