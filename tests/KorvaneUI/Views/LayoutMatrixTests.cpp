@@ -212,7 +212,8 @@ struct LayoutMatrixTest : DashboardTest {
         watch.enter(place.toStdString());
         render();
         record(place, LayoutCheck(window.get()).faults());
-        // A flow or a column that reckons its height from its parts stands as tall as the parts it has laid out.
+        // A flow or a column that reckons its height from its parts stands as tall as the parts it has laid
+        // out.
         QStringList flows;
         visit(window->contentItem(), [&](QQuickItem* item) {
             const bool flow = isOfType(item, "WrappingFlow_QMLTYPE");

@@ -1,6 +1,6 @@
 #include "KorvaneUI/Design/KorvaneTheme.h"
-#include "KorvaneUI/Views/Frame/SkippedItemsViews.h"
 #include "KorvaneUI/Views/Cleanup/CleanupPresenter.h"
+#include "KorvaneUI/Views/Frame/SkippedItemsViews.h"
 #include "KorvaneUI/Views/Home/HomePresenter.h"
 #include "KorvaneUI/Views/Insights/InsightSectionPresenter.h"
 #include "KorvaneUI/Views/PageFixture.h"
@@ -143,12 +143,13 @@ QVariantMap step(const char* language) {
 }
 
 QVariantMap listHeader(const char* language) {
-    return {{"title", words(language, "Duplicate Files", "Doppelte Dateien in mehreren Ordnern",
-                            "重複ファイルと重複グループ")},
-            {"subtitle", words(language, "12 groups · 3.4 GB in copies", "12 Gruppen · 3,4 GB in Kopien",
-                               "12 グループ · コピー 3.4 GB")},
-            {"toggle", words(language, "Select All", "Alle auswählen", "すべて選択")},
-            {"selection", words(language, "2 selected · 1.2 GB", "2 ausgewählt · 1,2 GB", "2 件選択 · 1.2 GB")}};
+    return {
+        {"title", words(language, "Duplicate Files", "Doppelte Dateien in mehreren Ordnern",
+                        "重複ファイルと重複グループ")},
+        {"subtitle", words(language, "12 groups · 3.4 GB in copies", "12 Gruppen · 3,4 GB in Kopien",
+                           "12 グループ · コピー 3.4 GB")},
+        {"toggle", words(language, "Select All", "Alle auswählen", "すべて選択")},
+        {"selection", words(language, "2 selected · 1.2 GB", "2 ausgewählt · 1,2 GB", "2 件選択 · 1.2 GB")}};
 }
 
 QVariantMap headline(const char* language) {
@@ -164,7 +165,8 @@ QVariantMap skippedSummary(const char* language) {
     for (const char* reason :
          {StorageScannerSkipReason::protectedUserDataPath, StorageScannerSkipReason::recentlyModified,
           StorageScannerSkipReason::symbolicLinkSkipped, StorageScannerSkipReason::couldNotEnumerateFolder,
-          StorageScannerSkipReason::folderDoesNotExist, StorageScannerSkipReason::folderInventoryLimitExceeded})
+          StorageScannerSkipReason::folderDoesNotExist,
+          StorageScannerSkipReason::folderInventoryLimitExceeded})
         skipped.push_back({.url = FileURL(std::string("/home/someone/.cache/") + reason), .reason = reason});
     const std::string code(language);
     return skippedItemsSafetySummary(skipped, code == "ja"   ? AppLanguage::japanese
@@ -173,9 +175,10 @@ QVariantMap skippedSummary(const char* language) {
 }
 
 QVariantMap note(const char* language) {
-    return {{"text", words(language, "Free space counts after Trash is emptied; the storage view may update later.",
-                           "Der freie Speicher zählt erst nach dem Leeren des Papierkorbs.",
-                           "ゴミ箱を空にした後に空き容量として反映されます。")}};
+    return {{"text",
+             words(language, "Free space counts after Trash is emptied; the storage view may update later.",
+                   "Der freie Speicher zählt erst nach dem Leeren des Papierkorbs.",
+                   "ゴミ箱を空にした後に空き容量として反映されます。")}};
 }
 
 // With no dashboard: the card's own texts, its pill and its note.
@@ -188,7 +191,8 @@ constexpr WrappedRow wrappedRows[] = {
     {"ProjectOpportunityRow", "opportunity: rowData", opportunity},
     {"IOSGuideStepCard", "step: rowData", step},
     {"SectionListHeader",
-     "title: rowData.title; subtitle: rowData.subtitle; toggleTitle: rowData.toggle; toggleSymbol: 'checkmark'; "
+     "title: rowData.title; subtitle: rowData.subtitle; toggleTitle: rowData.toggle; toggleSymbol: "
+     "'checkmark'; "
      "toggleEnabled: true; selectionText: rowData.selection; hasSelection: true",
      listHeader},
     {"HomeHeadlineText", "title: rowData.title; subtitle: rowData.subtitle", headline, "givenWidth"},
@@ -241,7 +245,6 @@ TEST(WrappingFlowTest, ARowOverAFlowTakesItsHeightInThePassThatGivesTheWidth) {
     theme.setTextScale(KorvaneTextScale::standard);
 }
 
-
 // The parts of the pages over what a scan found, some of it ticked: the cleanup preview, the head of the
 // candidate list and the home's header, given another width after they are made.
 struct PagePartsTest : PageTest {};
@@ -262,18 +265,20 @@ TEST_F(PagePartsTest, TakeTheirHeightInThePassThatGivesTheWidth) {
         const char* qml;
         const char* part;
     };
-    for (const Part& part : {Part{"CleanupPreviewPanel { id: row; detail: cleanupPage.detail; width: 400 }", nullptr},
-                             Part{"CandidateListPanel { id: row; cleanup: cleanupPage; width: 400; height: 700 }",
-                                  "candidateListHeader"},
-                             Part{"HomeHeroHeader { id: row; home: homePage; width: 400 }", nullptr}}) {
+    for (const Part& part :
+         {Part{"CleanupPreviewPanel { id: row; detail: cleanupPage.detail; width: 400 }", nullptr},
+          Part{"CandidateListPanel { id: row; cleanup: cleanupPage; width: 400; height: 700 }",
+               "candidateListHeader"},
+          Part{"HomeHeroHeader { id: row; home: homePage; width: 400 }", nullptr}}) {
         QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import QtQuick\nimport Korvane.Views\n"
-                                         "Window { width: 1200; height: 800; visible: true\n"
-                                         "required property CleanupPresenter cleanupPage\n"
-                                         "required property HomePresenter homePage\nproperty alias row: row\n%1 }")
-                              .arg(QString::fromUtf8(part.qml))
-                              .toUtf8(),
-                          QUrl());
+        component.setData(
+            QStringLiteral("import QtQuick\nimport Korvane.Views\n"
+                           "Window { width: 1200; height: 800; visible: true\n"
+                           "required property CleanupPresenter cleanupPage\n"
+                           "required property HomePresenter homePage\nproperty alias row: row\n%1 }")
+                .arg(QString::fromUtf8(part.qml))
+                .toUtf8(),
+            QUrl());
         for (const char* language : {"en", "de", "ja"}) {
             dashboard->setLanguage(QString::fromUtf8(language));
             for (const KorvaneTextScale scale : {KorvaneTextScale::standard, KorvaneTextScale::extraLarge}) {
@@ -282,9 +287,10 @@ TEST_F(PagePartsTest, TakeTheirHeightInThePassThatGivesTheWidth) {
                 if (std::string(language) == "de" && scale == KorvaneTextScale::extraLarge)
                     continue;
                 theme.setTextScale(scale);
-                std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
-                    {{QStringLiteral("cleanupPage"), QVariant::fromValue(&cleanup)},
-                     {QStringLiteral("homePage"), QVariant::fromValue(&homePage)}})));
+                std::unique_ptr<QQuickWindow> window(
+                    qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+                        {{QStringLiteral("cleanupPage"), QVariant::fromValue(&cleanup)},
+                         {QStringLiteral("homePage"), QVariant::fromValue(&homePage)}})));
                 ASSERT_TRUE(window) << component.errorString().toStdString();
                 ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
                 auto* item = window->property("row").value<QQuickItem*>();
@@ -296,7 +302,9 @@ TEST_F(PagePartsTest, TakeTheirHeightInThePassThatGivesTheWidth) {
                                  std::to_string(width) + " wide");
                     item->setWidth(width);
                     // Read before the window polishes anything; a part in a layout as the layout reads it.
-                    const auto height = [&] { return part.part ? measured->implicitHeight() : measured->height(); };
+                    const auto height = [&] {
+                        return part.part ? measured->implicitHeight() : measured->height();
+                    };
                     const double atOnce = height();
                     QTest::qWait(30);
                     EXPECT_EQ(atOnce, height());

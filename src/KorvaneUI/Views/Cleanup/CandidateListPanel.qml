@@ -89,50 +89,38 @@ Item {
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.textScaleFactor > 0 ? Theme.fontSize(13) : 1
                     }
-                    // Placed by bindings, as tall as its texts at the width given, in the pass that gives it.
-                    Item {
+                    ColumnLayout {
                         id: titleBlock
-                        implicitWidth: Math.max(Math.ceil(titleWidthMeasure.advanceWidth) + 1, listSubtitle.implicitWidth)
+                        spacing: 2
                         width: headerRow.titleWidth
-                        height: listTitle.height + 2 + listSubtitle.height
                         y: (headerRow.firstRowHeight - height) / 2
-                        TextMetrics {
-                            id: titleWidthMeasure
-                            font.family: Theme.fontFamily
-                            font.weight: Font.Bold
-                            font.pixelSize: Theme.textScaleFactor > 0 ? Theme.fontSize(20) : 1
-                            text: listTitle.text
-                        }
                         // A long word, as in German, shrinks before it is cut.
                         KText {
-                            id: listTitle
-                            width: titleBlock.width
                             text: Copy.current.cleanupCandidatesTitle()
                             size: 20
                             weight: Font.Bold
                             fontSizeMode: Text.HorizontalFit
                             minimumPixelSize: Math.round(Theme.fontSize(20) * 0.7)
+                            Layout.fillWidth: true
                             Accessible.role: Accessible.Heading
                         }
                         KText {
-                            id: listSubtitle
-                            y: listTitle.height + 2
-                            width: titleBlock.width
                             text: panel.cleanup.listSubtitle
                             size: 13
                             color: Theme.palette.ink3
                             wrapMode: Text.Wrap
                             elide: Text.ElideNone
+                            Layout.fillWidth: true
                         }
                     }
-                    WrappingFlow {
+                    Flow {
                         id: pills
                         spacing: 8
                         layoutDirection: headerRow.oneRow ? Qt.RightToLeft : Qt.LeftToRight
                         x: headerRow.oneRow ? headerRow.titleWidth + headerRow.spacing : 0
                         y: headerRow.oneRow ? (headerRow.firstRowHeight - height) / 2
                                             : headerRow.firstRowHeight + headerRow.rowSpacing
-                        givenWidth: headerRow.oneRow ? headerRow.pillsWidth : headerRow.room
+                        width: headerRow.oneRow ? headerRow.pillsWidth : headerRow.room
                         // In a right-to-left flow the first child sits rightmost: the pill, then the badge.
                         CapsuleLabel {
                             id: selectionPill
