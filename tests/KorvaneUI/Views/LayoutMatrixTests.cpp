@@ -230,20 +230,40 @@ struct LayoutMatrixTest : DashboardTest {
         watch.enter(place.toStdString());
         render();
         record(place, LayoutCheck(window.get()).faults());
-        // A flow that reckons its height from its parts stands as tall as the parts it has laid out.
+        // A flow or a column that reckons its height from its parts stands as tall as the parts it has laid
+        // out.
         QStringList flows;
         visit(window->contentItem(), [&](QQuickItem* item) {
-            if (!item->isVisible() || !isOfType(item, "WrappingFlow_QMLTYPE"))
+            const bool flow = isOfType(item, "WrappingFlow_QMLTYPE");
+            if (!item->isVisible() || !(flow || isOfType(item, "ReckonedColumn_QMLTYPE")))
                 return;
             qreal foot = 0;
             for (QQuickItem* part : item->childItems())
                 if (part->isVisible() && part->width() > 0 && part->height() > 0)
                     foot = std::max(foot, part->y() + part->height());
+            if (!flow)
+                foot += item->property("bottomPadding").toReal();
             if (std::abs(foot - item->height()) > 0.5)
-                flows.append(
-                    QStringLiteral("a flow %1 high holds parts %2 high").arg(item->height()).arg(foot));
+                flows.append(QStringLiteral("a %1 %2 high holds parts %3 high")
+                                 .arg(flow ? "flow" : "column")
+                                 .arg(item->height())
+                                 .arg(foot));
         });
         record(place, flows);
+        // So do the columns of equal cells, each row as tall as its tallest cell.
+        QStringList grids;
+        visit(window->contentItem(), [&](QQuickItem* item) {
+            if (!item->isVisible() || !isOfType(item, "EqualColumns_QMLTYPE") || item->childItems().isEmpty())
+                return;
+            qreal foot = 0;
+            for (QQuickItem* cell : item->childItems().constFirst()->childItems())
+                if (cell->isVisible() && cell->width() > 0 && cell->height() > 0)
+                    foot = std::max(foot, cell->y() + cell->height());
+            if (std::abs(foot - item->height()) > 0.5)
+                grids.append(
+                    QStringLiteral("columns %1 high hold cells %2 high").arg(item->height()).arg(foot));
+        });
+        record(place, grids);
         shoot(where);
         std::vector<QQuickItem*> scrolling;
         visit(window->contentItem(), [&](QQuickItem* item) {

@@ -722,7 +722,7 @@ TEST_F(QmlTest, TheSettingsAccessCardCopiesThroughTheDashboardAndClosesAChangedS
 TEST_F(QmlTest, TheHomesHeadlineShowsMarkupAsItIsAndWrapsBetweenWords) {
     QQuickWindow* window = show("import QtQuick\nimport QtQuick.Window\nimport Korvane.Views\n"
                                 "Window { width: 300; height: 400\n"
-                                "HomeHeadlineText { width: 280; title: 'Kept <b>x<img src=y>'; "
+                                "HomeHeadlineText { givenWidth: 280; title: 'Kept <b>x<img src=y>'; "
                                 "subtitle: 'in &lt;Folder&gt; for now, which is a long sentence.' } }");
     ASSERT_TRUE(window);
     QStringList words;

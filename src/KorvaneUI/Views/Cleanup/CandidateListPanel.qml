@@ -64,6 +64,7 @@ Item {
                 // width.
                 Item {
                     id: headerRow
+                    objectName: "candidateListHeader"
                     readonly property real room: panel.width - 4 * 10
                     readonly property real spacing: 12
                     readonly property real rowSpacing: 8

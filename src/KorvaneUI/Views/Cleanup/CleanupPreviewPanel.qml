@@ -17,11 +17,13 @@ Item {
     readonly property real textWidth: Math.max(0, width - 2 * 16)
     readonly property real reportTextWidth: Math.max(0, textWidth - 2 * 10)
 
-    implicitHeight: column.implicitHeight + 32
+    // From the parts' heights at the card's width, in the pass that gives it, never from where the columns
+    // placed them.
+    implicitHeight: column.reckonedHeight + 32
 
     Glass { anchors.fill: parent; radius: 14; level: 2 }
 
-    Column {
+    ReckonedColumn {
         id: column
         x: 16
         y: 16
@@ -51,7 +53,7 @@ Item {
             }
         }
 
-        Column {
+        ReckonedColumn {
             spacing: 10
             width: preview.textWidth
 
@@ -67,13 +69,13 @@ Item {
             // The Space Reality Report.
             Rectangle {
                 width: preview.textWidth
-                implicitHeight: report.implicitHeight + 20
+                implicitHeight: report.reckonedHeight + 20
                 radius: 14
                 color: Theme.palette.elevated2
                 Accessible.role: Accessible.Grouping
                 Accessible.name: reportTitle.text + ". " + reportNote.text
 
-                Column {
+                ReckonedColumn {
                     id: report
                     x: 10
                     y: 10
@@ -126,17 +128,40 @@ Item {
                         }
                         columnSpacing: 8
                         rowSpacing: 8
+                        // Each row as tall as its tallest cell, from the cells' own heights at the panel's width,
+                        // and counted again whenever the repeater puts a cell in or takes one out.
+                        property int cellRevision: 0
+                        readonly property real cellsHeight: {
+                            if (reportCells.cellRevision < 0)
+                                return 0;
+                            let sum = 0;
+                            let rows = 0;
+                            for (let first = 0; first < reportRepeater.count; first += reportCells.columns) {
+                                let tallest = 0;
+                                for (let index = first; index < Math.min(first + reportCells.columns, reportRepeater.count); ++index) {
+                                    const cell = reportRepeater.itemAt(index);
+                                    if (cell)
+                                        tallest = Math.max(tallest, cell.implicitHeight);
+                                }
+                                sum += tallest;
+                                ++rows;
+                            }
+                            return sum + Math.max(0, rows - 1) * reportCells.rowSpacing;
+                        }
+                        height: cellsHeight
                         Repeater {
                             id: reportRepeater
                             model: preview.detail.reportCells
+                            onItemAdded: ++reportCells.cellRevision
+                            onItemRemoved: ++reportCells.cellRevision
                             delegate: Rectangle {
                                 id: cell
                                 required property var modelData
                                 width: reportCells.cellWidth
-                                implicitHeight: cellColumn.implicitHeight + 16
+                                implicitHeight: cellColumn.reckonedHeight + 16
                                 radius: 10
                                 color: Theme.tileFill(modelData.role)
-                                Column {
+                                ReckonedColumn {
                                     id: cellColumn
                                     x: 9
                                     y: 8
@@ -172,8 +197,8 @@ Item {
                 }
             }
 
-            Flow {
-                width: preview.textWidth
+            WrappingFlow {
+                givenWidth: preview.textWidth
                 visible: preview.detail.confidenceChips.length > 0
                 spacing: 6
                 Accessible.role: Accessible.StaticText
@@ -248,7 +273,7 @@ Item {
                 }
             }
 
-            Column {
+            ReckonedColumn {
                 visible: preview.showsCategories
                 spacing: 6
                 width: preview.textWidth
@@ -264,7 +289,7 @@ Item {
                 }
                 // A positioner holds the rows: each selection replaces them, and a layout can still be arranging
                 // one that the repeater has just destroyed.
-                Column {
+                ReckonedColumn {
                     id: categoryRows
                     width: preview.textWidth
                     spacing: 6
@@ -272,16 +297,19 @@ Item {
                     Repeater {
                         id: categoryRepeater
                         model: preview.detail.categoryRows
-                        delegate: Row {
+                        // Placed by bindings, so that the row is as tall as its text in the pass that gives it.
+                        delegate: Item {
                             required property var modelData
-                            spacing: 8
                             width: categoryRows.width
+                            height: Math.max(16, categoryText.height)
                             Item {
                                 width: 16
                                 height: 16
                                 Symbol { anchors.centerIn: parent; name: modelData.symbol; size: 13; color: modelData.tint }
                             }
                             KText {
+                                id: categoryText
+                                x: 16 + 8
                                 width: Math.max(0, categoryRows.width - 16 - 8)
                                 text: modelData.text
                                 size: 13

@@ -13,9 +13,14 @@ Row {
     property color tint: Theme.palette.ink3
 
     spacing: 8
+    // As tall as the note at its width, in the pass that gives it: the Row takes its own height only once it
+    // has placed its parts.
+    height: Math.max(mark.height, note.height)
     Layout.fillWidth: true
+    Layout.preferredHeight: height
 
     Symbol {
+        id: mark
         y: Math.max(0, (note.firstLineHeight - height) / 2)
         name: line.symbol
         size: 12

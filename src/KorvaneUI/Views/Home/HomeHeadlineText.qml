@@ -3,8 +3,9 @@ import Korvane.Design
 import Korvane.Views
 
 // The title and, in a quieter ink, the subtitle, as one sentence that wraps between words. Every word is a
-// plain text of its own, so nothing in the sentence is ever read as markup.
-Flow {
+// plain text of its own, so nothing in the sentence is ever read as markup. Its width is given by what holds
+// it, and its height reckoned from the words at that width in the same pass.
+WrappingFlow {
     id: headline
 
     required property string title
@@ -46,8 +47,8 @@ Flow {
             // A word wider than the line, as a sentence without spaces is, wraps inside itself. The others
             // never wrap, so that they are laid out once, on one line, before the line has its width.
             width: Math.min(implicitWidth + (index + 1 < headline.words.length ? space.advanceWidth : 0),
-                            headline.width)
-            wrapMode: headline.width > 0 && implicitWidth > headline.width ? Text.Wrap : Text.NoWrap
+                            headline.givenWidth)
+            wrapMode: headline.givenWidth > 0 && implicitWidth > headline.givenWidth ? Text.Wrap : Text.NoWrap
             elide: Text.ElideNone
             Accessible.ignored: true
         }

@@ -13,16 +13,21 @@ PanelCard {
     symbol: "doc.text.magnifyingglass"
     tint: Theme.palette.caution
 
+    readonly property real bodyWidth: Math.max(0, width - 2 * padding)
+
     // A positioner: each text has its width from the card before its height is read, in one pass. A layout
-    // reads a wrapped text's height before it gives it a width, and keeps that height.
-    Column {
+    // reads a wrapped text's height before it gives it a width, and keeps that height. The widths come from
+    // the card's own, never from the layout that holds the column, and the heights from the parts at them.
+    ReckonedColumn {
+        objectName: "reviewBody"
         spacing: 10
+        width: card.bodyWidth
         Layout.fillWidth: true
         // The count goes under the pill where the panel is too narrow for both.
-        Flow {
+        WrappingFlow {
             id: badges
             spacing: 8
-            width: parent.width
+            givenWidth: card.bodyWidth
             Pill {
                 text: Copy.current.text("수동 검토 전용", "Manual review only")
                 kind: "caution"
@@ -54,7 +59,7 @@ PanelCard {
             color: Theme.palette.ink3
             wrapMode: Text.Wrap
             elide: Text.ElideNone
-            width: parent.width
+            width: card.bodyWidth
         }
         CapsuleLabel {
             text: card.section.selectionPill
@@ -63,14 +68,14 @@ PanelCard {
             mono: true
             fill: Theme.palette.elevated2
             ink: card.section.hasSelection ? Theme.palette.caution : Theme.palette.ink4
-            width: Math.min(implicitWidth, parent.width)
+            width: Math.min(implicitWidth, card.bodyWidth)
         }
         // A positioner holds the steps: a change of language replaces them, and a layout can still be arranging one
         // that the repeater has just destroyed.
-        Column {
+        ReckonedColumn {
             id: reviewSteps
             spacing: 8
-            width: parent.width
+            width: card.bodyWidth
             Repeater {
                 model: card.section.reviewSteps
                 // The symbol stands at the text's first line, however many lines it wraps to.

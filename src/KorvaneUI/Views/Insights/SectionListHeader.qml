@@ -64,11 +64,13 @@ Item {
             size: 13
             color: Theme.palette.ink3
         }
-        Flow {
+        // Its height from its parts at the width given here, in the pass that gives it: the header's own height
+        // reads it.
+        WrappingFlow {
             id: actions
             x: layout.narrow ? 0 : layout.width - width
             y: layout.narrow ? subtitleText.y + subtitleText.height + 10 : 0
-            width: layout.narrow ? layout.width : layout.actionsWidth
+            givenWidth: layout.narrow ? layout.width : layout.actionsWidth
             spacing: 12
             KButton {
                 id: toggleButton
