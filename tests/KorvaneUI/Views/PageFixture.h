@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
+#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -184,6 +185,17 @@ struct SlowIncubation : QQmlIncubationController {
         timer.start(30);
     }
     QTimer timer;
+};
+
+/// An item made a little at a time, under `parent` from its first moment, as a list puts its rows.
+struct ParentedIncubator : QQmlIncubator {
+    ParentedIncubator() : QQmlIncubator(Asynchronous) {}
+    void setInitialState(QObject* object) override {
+        made = qobject_cast<QQuickItem*>(object);
+        made->setParentItem(parent);
+    }
+    QQuickItem* parent = nullptr;
+    QQuickItem* made = nullptr;
 };
 
 // Whether a loader below `root` is still reading its file or making its item.

@@ -605,15 +605,7 @@ TEST_F(RowHeightTest, AReviewRowWithItsReasonsOpenTakesEveryChangeWithoutALoop) 
     QQmlIncubationController* before = engine.incubationController();
     for (std::size_t attempt = 0; attempt < candidates.size(); ++attempt) {
         engine.setIncubationController(&slowly);
-        struct Made : QQmlIncubator {
-            Made() : QQmlIncubator(Asynchronous) {}
-            void setInitialState(QObject* object) override {
-                made = qobject_cast<QQuickItem*>(object);
-                made->setParentItem(parent);
-            }
-            QQuickItem* parent = nullptr;
-            QQuickItem* made = nullptr;
-        } incubator;
+        ParentedIncubator incubator;
         incubator.parent = window->contentItem();
         incubator.setInitialProperties({{QStringLiteral("model"), candidates[attempt % candidates.size()]},
                                         {QStringLiteral("width"), 560.0}});
@@ -802,15 +794,7 @@ void expectMadeALittleAtATimeStacksItsTexts(RowHeightTest& test, SlowIncubation&
     for (int attempt = 0; attempt < 8; ++attempt) {
         test.engine.setIncubationController(&slowly);
         QQmlComponent component(&test.engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Views/") + file));
-        struct Made : QQmlIncubator {
-            Made() : QQmlIncubator(Asynchronous) {}
-            void setInitialState(QObject* object) override {
-                made = qobject_cast<QQuickItem*>(object);
-                made->setParentItem(parent);
-            }
-            QQuickItem* parent = nullptr;
-            QQuickItem* made = nullptr;
-        } incubator;
+        ParentedIncubator incubator;
         incubator.parent = test.window->contentItem();
         incubator.setInitialProperties(properties);
         component.create(incubator, test.engine.rootContext());
