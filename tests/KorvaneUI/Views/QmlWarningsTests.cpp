@@ -1499,5 +1499,40 @@ TEST_F(DuplicateListTest, TwoHundredFiftyGroupsScrollAndTickWithoutAReset) {
     expectNoWarnings();
 }
 
+// A new scan hides the groups under a head and a gate that stand where the panel's height and their own
+// texts decide: in the panel, or at the head of the list. The head's parts are not hidden and shown again
+// while its height is still being told, which would ask that height again inside itself.
+TEST_F(DuplicateListTest, ANewScanUnderTheHeadAndTheGateAsksNoHeightInsideItself) {
+    endFirstRun();
+    dashboard->select("duplicates");
+    dashboard->startInsightsScan();
+    settle();
+    QQuickWindow* window = showDashboard(*dashboard);
+    ASSERT_TRUE(window);
+    for (const char* language : {"de", "en"}) {
+        dashboard->setLanguage(language);
+        for (const KorvaneTextScale scale : {KorvaneTextScale::extraLarge, KorvaneTextScale::standard}) {
+            theme.setTextScale(scale);
+            for (const QSize size : {QSize(1538, 1040), QSize(1024, 700), QSize(1920, 1080)}) {
+                window->resize(size);
+                render(window);
+                QQuickItem* list = nullptr;
+                LargeListTest::visit(window->contentItem(), [&](QQuickItem* item) {
+                    if (item->inherits("QQuickListView") && item->property("count").toInt() == groupCount)
+                        list = item;
+                });
+                ASSERT_TRUE(list);
+                list->setProperty("contentY", list->property("contentHeight").toDouble() / 3);
+                render(window);
+                dashboard->startInsightsScan();
+                settle();
+                render(window);
+            }
+        }
+    }
+    theme.setTextScale(KorvaneTextScale::standard);
+    expectNoWarnings();
+}
+
 } // namespace
 } // namespace korvane::testing

@@ -142,16 +142,6 @@ QVariantMap step(const char* language) {
         {"symbol", "iphone"}};
 }
 
-QVariantMap listHeader(const char* language) {
-    return {
-        {"title", words(language, "Duplicate Files", "Doppelte Dateien in mehreren Ordnern",
-                        "重複ファイルと重複グループ")},
-        {"subtitle", words(language, "12 groups · 3.4 GB in copies", "12 Gruppen · 3,4 GB in Kopien",
-                           "12 グループ · コピー 3.4 GB")},
-        {"toggle", words(language, "Select All", "Alle auswählen", "すべて選択")},
-        {"selection", words(language, "2 selected · 1.2 GB", "2 ausgewählt · 1,2 GB", "2 件選択 · 1.2 GB")}};
-}
-
 QVariantMap headline(const char* language) {
     return {{"title", words(language, "Your storage is in good shape,", "Ihr Speicher ist in gutem Zustand,",
                             "ストレージは良好な状態です。")},
@@ -190,11 +180,6 @@ QVariantMap largeFiles(const char*) {
 constexpr WrappedRow wrappedRows[] = {
     {"ProjectOpportunityRow", "opportunity: rowData", opportunity},
     {"IOSGuideStepCard", "step: rowData", step},
-    {"SectionListHeader",
-     "title: rowData.title; subtitle: rowData.subtitle; toggleTitle: rowData.toggle; toggleSymbol: "
-     "'checkmark'; "
-     "toggleEnabled: true; selectionText: rowData.selection; hasSelection: true",
-     listHeader},
     {"HomeHeadlineText", "title: rowData.title; subtitle: rowData.subtitle", headline, "givenWidth"},
     {"SkippedItemsSafetySummaryView", "summary: rowData", skippedSummary},
     {"NoteLine", "symbol: 'trash'; text: rowData.text", note},

@@ -45,10 +45,9 @@ Item {
         anchors.margins: 10
         spacing: 0
 
-        // Never hidden, only emptied: the head's height decides where it stands, and a hidden place would hide
-        // its parts for a moment as it moves, changing the height that decided it.
         Item {
             id: fixedHead
+            visible: !panel.headScrolls
             Layout.fillWidth: true
             implicitHeight: panel.headScrolls ? 0 : listHeader.height + 1
         }

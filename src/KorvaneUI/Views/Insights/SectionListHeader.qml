@@ -64,13 +64,11 @@ Item {
             size: 13
             color: Theme.palette.ink3
         }
-        // Its height from its parts at the width given here, in the pass that gives it: the header's own height
-        // reads it.
-        WrappingFlow {
+        Flow {
             id: actions
             x: layout.narrow ? 0 : layout.width - width
             y: layout.narrow ? subtitleText.y + subtitleText.height + 10 : 0
-            givenWidth: layout.narrow ? layout.width : layout.actionsWidth
+            width: layout.narrow ? layout.width : layout.actionsWidth
             spacing: 12
             KButton {
                 id: toggleButton
